@@ -385,6 +385,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   // the truck's departure the invoicing asks for when the company invoices by it
   edtHorarioSaida = edit(Panel1, "edtHorarioSaida", "Horário Saída", "HORARIO_SAIDA", 60);
   edtHorarioSaida->SetMaxLength(5);
+  // an export load list also leaves with its simple-remittance note, whose time is asked too
+  edtHorarioSaidaRemessa = edit(Panel1, "edtHorarioSaidaRemessa", "Horário Saída Remessa", "HORARIO_SAIDA_REMESSA", 60);
+  edtHorarioSaidaRemessa->SetMaxLength(5);
+  lblHorarioSaidaRemessa = ultimoRotulo;
   PanelNumeroRomaneio = CreateControl<TPanel>(this, Panel1, "PanelNumeroRomaneio");
   PanelNumeroRomaneio->SetBounds(8 + coluna * 240, 8 + linha * 40, 160, 38);
   rotulo(PanelNumeroRomaneio, "lblRomaneio", "Romaneio", 4, 0);
@@ -875,6 +879,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   TabSheet3->SetTabVisible(csn);
   LabelCarregamento->SetVisible(csn);
   DBEditCarregamento->SetVisible(csn);
+  const bool exportacao = r->FieldByName("EXPORTACAO")->AsInteger() == 1;
+  lblHorarioSaidaRemessa->SetVisible(exportacao);
+  edtHorarioSaidaRemessa->SetVisible(exportacao);
   const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
   for (TControl *c : std::initializer_list<TControl *>{lblSeloFiscal, DBEdit16, lblDigito, DBEdit19, lblSerie, DBEdit20})
     c->SetVisible(selo);

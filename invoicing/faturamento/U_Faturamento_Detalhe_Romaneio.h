@@ -36,13 +36,13 @@ public:
   TTabSheet *TabPedidoSemLeitor, *TabPedidoSemLeitorRoscalia, *TabSheet2, *TabSheet3, *TabFreteAutomatico,
       *TabExpedicaoArmazem, *tbsTransporte, *tabRemessaFormacaoLote, *tabRemessaContaOrdem;
   TPanel *pnlPainelDados, *Panel1, *Panel2, *Panel5, *PanelNumeroRomaneio, *pnlPlacaVeiculo, *PanelSetorEntrega;
-  TDBEdit *DBEdit6, *DBEdit3, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2, *cxDBTimeEdit1, *edtHorarioSaida, *DBEdit17, *DBEdit18,
+  TDBEdit *DBEdit6, *DBEdit3, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2, *cxDBTimeEdit1, *edtHorarioSaida, *edtHorarioSaidaRemessa, *DBEdit17, *DBEdit18,
       *DBEdit13, *DBEdit16, *DBEdit19, *DBEdit20, *DBEdit2, *DBEditCarregamento, *edtPedidoCTe, *DBEdit1, *cmbUF,
       *DBEdit4, *DBEdit5, *DBEdit11, *DBEdit12, *dbEdtLacreNavio, *dbEdtLacreInsp;
   TDBText *DBText1;
   TDBLookupComboBox *cmbTipoOperacaoTransportadora;
   TLabel *lblTipoOperacaoTransportadora;
-  TLabel *Label3, *Label20, *LabelCarregamento, *lblSeloFiscal, *lblDigito, *lblSerie;
+  TLabel *Label3, *Label20, *LabelCarregamento, *lblHorarioSaidaRemessa, *lblSeloFiscal, *lblDigito, *lblSerie;
   TCheckBox *CheckBox1;
   TGroupBox *GroupBox4;
   TLabel *lblCreditoCliente[6], *lblCreditoRede[6], *lblTituloCliente, *lblTituloRede, *lblObservacaoCredito;

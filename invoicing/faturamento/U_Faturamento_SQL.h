@@ -248,6 +248,7 @@ inline QString SQL_Upd_Romaneio() {
                                   "VALOR_FRETE_TABELA",
                                   "HORARIO_LACRE",
                                   "HORARIO_SAIDA",
+                                  "HORARIO_SAIDA_REMESSA",
                                   "NUMERO_CONTAINER",
                                   "NUMERO_LACRE_AGENCIA",
                                   "PLACA_CARRETA",

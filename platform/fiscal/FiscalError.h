@@ -26,6 +26,13 @@ public:
 class EspdSchemaError : public EspdFiscalError {
 public:
   explicit EspdSchemaError(const QString &Msg) : EspdFiscalError("EspdSchemaError", Msg) {}
+  // What is wrong as the clerk reads it, in Portuguese: the message without the class and
+  // the component's member that raised it ("TspdNFe.ConverterLoteParaXml: ").
+  QString Descricao() const {
+    const QString texto = Message().mid(ClassName().size() + 1);
+    const qsizetype membro = texto.indexOf(": ");
+    return texto.startsWith("Tspd") && membro > 0 && !texto.left(membro).contains(' ') ? texto.mid(membro + 2) : texto;
+  }
 };
 // The document breaks a rule of the tax authorities that its schema cannot state
 // (DocumentRules.h): the message names the element, its TX2 field, the value and the rule.

@@ -40,6 +40,12 @@ QString modeName(TModoOperacao m) {
 
 QString envName(TAmbiente a) { return a == akProducao ? "Producao" : "Homologacao"; }
 
+// What the schema found, as the clerk reads it: "Erro de validação do XML[ do …]: o campo <x> …".
+QString ErroDeValidacao(const QStringList &errors, const QString &doQue = QString()) {
+  return "Erro de validação do XML" + (doQue.isEmpty() ? QString() : " " + doQue) + ": " +
+         DescreveErrosEsquema(errors).join("; ");
+}
+
 }  // namespace
 
 TspdFiscalComponent::TspdFiscalComponent(const QString &name, TVersaoManual manual, int maxLote)
@@ -158,7 +164,7 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
   const QString schema = SchemaPath(layout.Schema);
   for (size_t i = 0; i < docs.size(); ++i) {
     const TTx2Document &d = docs[i];
-    const QString which = QString("document %1 (TX2 line %2, %3)").arg(i + 1).arg(d.FirstLine).arg(d.Id);
+    const QString which = QString("documento %1 (linha %2 do TX2, %3)").arg(i + 1).arg(d.FirstLine).arg(d.Id);
     QStringList errors = ValidateXml(d.Xml.toUtf8(), schema, {"xmldsig#}Signature"});
     const QByteArray utf8 = d.Xml.toUtf8();
     pugi::xml_document x;
@@ -184,8 +190,7 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
       if (!fields.isEmpty()) e += " (TX2 field " + fields.join(" or ") + ")";
     }
     if (!errors.isEmpty())
-      throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
-                            errors.join("; "));
+      throw EspdSchemaError(className + "." + operation + ": " + which + ": " + ErroDeValidacao(errors));
     pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
     if (!layout.ModalSchema.isEmpty()) {
       pugi::xml_node modal = signedNode.first_element_by_path(layout.ModalGroup.toUtf8().constData()).first_child();
@@ -196,8 +201,9 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
       alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
       const QStringList modalErrors = ValidateXml(QByteArray::fromStdString(text.str()), SchemaPath(layout.ModalSchema));
       if (!modal || !modalErrors.isEmpty())
-        throw EspdSchemaError(className + "." + operation + ": " + which + ": the modal in " + layout.ModalGroup +
-                              " does not follow its schema: " + (modal ? modalErrors.join("; ") : "it is missing"));
+        throw EspdSchemaError(className + "." + operation + ": " + which + ": " +
+                              (modal ? ErroDeValidacao(modalErrors, "do modal em " + layout.ModalGroup)
+                                     : "Erro de validação do XML: falta o modal em " + layout.ModalGroup));
     }
     TAccessKeyParts fields;
     QHash<QString, QString *> keyParts = {{"cUF", &fields.cUF},   {"AAMM", &fields.AAMM},     {"CNPJ", &fields.CNPJ},
@@ -245,7 +251,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   const QString where = className + "." + member;
   const QStringList errors = service.Schema ? ValidateXml(request, SchemaPath(service.Schema)) : QStringList();
   if (!errors.isEmpty())
-    throw EspdSchemaError(where + ": the request does not follow the schema: " + errors.join("; "));
+    throw EspdSchemaError(where + ": " + ErroDeValidacao(errors, "do pedido"));
   const QString base = EnderecoServico(ambiente, modo);
   if (base.isEmpty())
     throw EspdConfigError(where + ": the settings file gives no address for " + envName(ambiente) + "." +
@@ -372,8 +378,7 @@ QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const 
       ValidateXml(QString(detalhe).insert(detalhe.indexOf('>'), QString(" xmlns=\"%1\"").arg(tipo.Namespace)).toUtf8(),
                   SchemaPath(tipoEvento.SchemaDetalhe));
   if (!detailErrors.isEmpty())
-    throw EspdSchemaError(className + "." + member + ": the event " + tpEvento + " does not follow the schema " +
-                          tipoEvento.SchemaDetalhe + ": " + detailErrors.join("; "));
+    throw EspdSchemaError(className + "." + member + ": " + ErroDeValidacao(detailErrors, "do evento " + tpEvento));
   const QString evento =
       QString("<%1 xmlns=\"%2\" versao=\"%3\"><infEvento Id=\"ID%4%5%6\"><cOrgao>%7</cOrgao><tpAmb>%8</tpAmb>"
               "<CNPJ>%9</CNPJ>")
@@ -491,7 +496,8 @@ void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind
     const QStringList erros = ValidateXml(xmlDocumento.toUtf8(), SchemaPath(esquema));
     if (!erros.isEmpty())
       throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
-                            " não segue o esquema publicado " + esquema + ": " + erros.mid(0, 3).join("; "));
+                            " não segue o esquema publicado " + esquema + ": " +
+                            DescreveErrosEsquema(erros).mid(0, 3).join("; "));
     static const QHash<QString, QString> assinados{
         {"NFe", "infNFe"}, {"CTe", "infCte"}, {"MDFe", "infMDFe"}, {"procEventoNFe", "infEvento"}};
     const QString assinatura = VerifyXmlSignatures(form->XmlAssinado(i).toUtf8(), assinados.value(d.Elemento), QString());

@@ -521,6 +521,24 @@ TEST_F(NativoEnvio, NoteBreakingARuleIsRefusedBeforeSigningAndStaysInTyping) {
   for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");
 }
 
+// A note the schema refuses (the recipient's phone of four digits) is named to the clerk in
+// Portuguese: which element, what it holds and what was expected, with no English word of the
+// engine; it was never sent and stays in typing.
+TEST_F(NativoEnvio, NoteFailingTheSchemaIsToldInPortugueseAndStaysInTyping) {
+  db.Exec("UPDATE kovra_ven.entidade_endereco SET fone = '1234' WHERE id_entidade ="
+          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001)");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("Erro de validação do XML: o campo <fone> tem o valor \"1234\", fora do formato esperado"))
+        << log.toStdString();
+    for (const char *ingles : {"Element", "facet", "schema", "does not", "Espd", "TspdNFe", "line "})
+      EXPECT_FALSE(log.contains(ingles)) << ingles << "\n" << log.toStdString();
+  });
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");
+}
+
 // Resolve refuses the contingency modes; a selected note without key goes back to typing.
 TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
   NaTela([&](TForm &) {

@@ -227,3 +227,22 @@ void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QStri
   c.Gone(Detalhe);
   c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
 }
+
+bool FaixaAcabando(Clerk &c) {
+  return c.Gui([] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == "F_MensagemNossoNumero" && w->isVisible()) return true;
+    return false;
+  });
+}
+
+void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs) {
+  for (;;) {
+    c.WaitFor([&] { return FaixaAcabando(c) || c.Showing().contains(mensagem); }, "a mensagem \"" + mensagem + "\"",
+              timeoutMs, true);
+    if (!FaixaAcabando(c)) return;
+    c.Grab();
+    c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.Gone("F_MensagemNossoNumero");
+  }
+}

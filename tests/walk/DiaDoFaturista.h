@@ -52,3 +52,8 @@ protected:
 // A new correction letter typed on the letter screen `tela` and sent, seen in its list
 // under its event number.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero);
+// Whether the warning that an account's range of slip numbers nears its end shows.
+bool FaixaAcabando(Clerk &c);
+// Waits for the message holding `mensagem`, leaving by "Ok" every warning of a range of slip
+// numbers near its end that a slip made on the way shows first (the message is not answered).
+void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 120000);

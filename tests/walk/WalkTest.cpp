@@ -4564,6 +4564,8 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Gone(detalhe);
     c.Step("faturamento-romaneio-fatura");
     Fatura(c, romaneio);
+    // the run makes the slips' typed lines, at Bradesco, whose range of slip numbers nears its end
+    PassaAvisosDaFaixa(c, "Processamento Concluído!");
     c.Answer("Processamento Concluído!", "OK");
     c.Foto("faturamento");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");

@@ -1,10 +1,16 @@
 // The sales side of a clerk's day with data he types himself: a new order of his own items,
 // closed at the plant that produces to order, put on a load list and sent to expedition, where
 // the host's expedition loads it; the load list closed with its departure time, invoiced, its
-// NF-e sent and its DANFE previewed.
+// NF-e sent with its slip, its DANFE previewed and printed, the slip printed, the note found in
+// the fiscal-note browser, corrected by a letter, cancelled; and another load list of his
+// invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
 
 namespace {
 
@@ -64,6 +70,106 @@ protected:
     c.Close(tela);
     c.Gone(tela);
   }
+  // The order on a new load list of its own (100 kg ordered), sent to expedition ("Enviar
+  // Expedição" says so); the load list's number.
+  QString RomaneioEnviado(Clerk &c, const QString &numero) {
+    AdicionaAoRomaneio(c, numero);
+    c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
+    const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
+    EXPECT_EQ(c.Text(Rom, "Label5"), "100,000 KG");
+    c.Grab();
+    c.Click(Rom, "b_enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
+    c.Click(Rom, "B_Sair");
+    c.Gone(Rom);
+    c.Close(Ped);
+    c.Gone(Ped);
+    return romaneio;
+  }
+  // The plant's expedition (the host's) loads the truck as the order was made.
+  void Carrega(Clerk &c, const QString &romaneio) {
+    NaTelaDoHost(c, "carregamento_romaneio", "F_CarregamentoRomaneio", "Romaneio", romaneio, "b_Carregar",
+                 "Romaneio(s) " + romaneio + " carregado(s).");
+  }
+  // The invoicing screen from the menus, listing the load lists of the situations ticked.
+  void Faturamento(Clerk &c, std::initializer_list<const char *> situacoes) {
+    c.Menu("executa_faturamento");
+    c.Window(Fat);
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, false);
+    for (const char *caixa : situacoes) c.Check(Fat, caixa, true);
+    c.Click(Fat, "B_Localiza");
+  }
+  // The pending load list's detail: truck, seal, carrier and departure time typed, closed and saved.
+  void FechaRomaneio(Clerk &c, const QString &romaneio, const QString &placa, const QString &horario) {
+    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+    c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+    c.Click(Fat, "b_fechamento");
+    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+    c.Window(detalhe);
+    c.Type(detalhe, "cmbUF", "GO");
+    c.Type(detalhe, "DBEdit1", placa);
+    c.Type(detalhe, "DBEdit6", "L-" + romaneio);
+    c.Type(detalhe, "DBEdit2", "1");
+    // a load list for the home market leaves no simple-remittance time to type
+    EXPECT_FALSE(c.Visible(detalhe, "edtHorarioSaidaRemessa"));
+    c.Type(detalhe, "edtHorarioSaida", horario);
+    c.Grab();
+    c.Click(detalhe, "btnEncerrar");
+    c.Answer("Deseja fechar o Romaneio?", "Sim");
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+  }
+  // The load list ticked on the invoicing screen, and no other.
+  void MarcaSo(Clerk &c, const QString &romaneio) {
+    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+    for (const QString &outro : c.Column(Fat, Grade, "Romaneio"))
+      if (c.Ticked(Fat, Grade, "Romaneio", outro) != (outro == romaneio)) c.ClickCell(Fat, Grade, "Romaneio", outro, "");
+  }
+  // The one load list ticked and invoiced: "Faturar" confirmed and done.
+  void Fatura(Clerk &c, const QString &romaneio) {
+    MarcaSo(c, romaneio);
+    c.Click(Fat, "b_faturar");
+    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    // the run makes the slips' typed lines, and warns that the bank's range of slip numbers nears its end
+    PassaAvisosDaFaixa(c, "Processamento Concluído!");
+    c.Answer("Processamento Concluído!", "OK");
+  }
+  // The e-document manager of the load list, ticked alone.
+  void Gerenciador(Clerk &c, const QString &romaneio) {
+    MarcaSo(c, romaneio);
+    c.Click(Fat, "b_eDoc");
+    c.Window(Edoc);
+    c.SeeInGrid(Edoc, Notas, "Romaneio", romaneio);
+  }
+  // What a print says on screen, while it shows (the modules' print layer shows it).
+  QString Aviso(Clerk &c) {
+    return c.Gui([] {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *aviso = qobject_cast<QLabel *>(w); aviso && w->objectName() == "PrintNotice" && w->isVisible())
+          return aviso->text();
+      return QString();
+    });
+  }
+  // The files the print folder holds that `antes` did not, once there are some.
+  QStringList NovosImpressos(Clerk &c, const QStringList &antes, const QString &oque) {
+    QStringList novos;
+    c.WaitFor(
+        [&] {
+          novos.clear();
+          for (const QString &nome : Impressos())
+            if (!antes.contains(nome) && nome.endsWith(".pdf")) novos << nome;
+          return !novos.isEmpty();
+        },
+        oque, 60000);
+    return novos;
+  }
+  // The first page of a printed PDF as a PNG beside the grabs, and its text.
+  QString FolhaImpressa(const QString &pdf, const QString &png) {
+    QProcess::execute("pdftoppm", {"-png", "-r", "70", "-singlefile", QDir(impressoes).filePath(pdf), pasta + "/" + png});
+    return TextoDoPdf(QDir(impressoes).filePath(pdf)).simplified();
+  }
+
+  const QString Edoc = "F_eDoc_Nativo", Notas = "DBTVRomaneio";
 };
 
 TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
@@ -74,87 +180,202 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     EXPECT_EQ(Banco("select fechado || situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "1ES");
 
     c.Step("pedido-romaneio");
-    AdicionaAoRomaneio(c, numero);
-    c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
-    const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
-    // 100 kg of loin ordered
-    EXPECT_EQ(c.Text(Rom, "Label5"), "100,000 KG");
-    c.Grab();
-    c.Click(Rom, "b_enviar");
-    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
-    c.Click(Rom, "B_Sair");
-    c.Gone(Rom);
-    c.Close(Ped);
-    c.Gone(Ped);
+    const QString romaneio = RomaneioEnviado(c, numero);
 
-    // the plant's expedition (the host's) loads the truck as the order was made
     c.Step("romaneio-carregamento");
-    NaTelaDoHost(c, "carregamento_romaneio", "F_CarregamentoRomaneio", "Romaneio", romaneio, "b_Carregar",
-                 "Romaneio(s) " + romaneio + " carregado(s).");
+    Carrega(c, romaneio);
 
     // closed with its departure time, the load list leaves the pending ones for the apt ones
     c.Step("romaneio-fechamento");
-    c.Menu("executa_faturamento");
-    c.Window(Fat);
-    for (const char *caixa : {"cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, false);
-    c.Check(Fat, "cbPendentes", true);
-    c.Click(Fat, "B_Localiza");
-    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-    c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
-    c.Click(Fat, "b_fechamento");
-    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
-    c.Window(detalhe);
-    c.Type(detalhe, "cmbUF", "GO");
-    c.Type(detalhe, "DBEdit1", "KOV5V01");
-    c.Type(detalhe, "DBEdit6", "L-5001");
-    c.Type(detalhe, "DBEdit2", "1");
-    c.Type(detalhe, "edtHorarioSaida", "07:30");
-    c.Grab();
-    c.Click(detalhe, "btnEncerrar");
-    c.Answer("Deseja fechar o Romaneio?", "Sim");
-    c.Click(detalhe, "B_Grava");
-    c.Gone(detalhe);
+    Faturamento(c, {"cbPendentes"});
+    FechaRomaneio(c, romaneio, "KOV5V01", "07:30");
     EXPECT_FALSE(c.Column(Fat, Grade, "Romaneio").contains(romaneio));
     EXPECT_EQ(Banco("select horario_saida from kovra_ven.romaneio where sequencial_romaneio = " + romaneio), "07:30");
 
+    // the note's title is collected at the bank of the customer's slip
     c.Step("romaneio-fatura");
     c.Check(Fat, "cbAptosFaturar", true);
-    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-    if (!c.Ticked(Fat, Grade, "Romaneio", romaneio)) c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
-    c.Answer("Processamento Concluído!", "OK");
+    Fatura(c, romaneio);
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "1");
+    const QString nota = "select s.sequencial_nota_saida from kovra_mat.nota_saida s where s.sequencial_romaneio = " + romaneio;
+    EXPECT_EQ(Banco("select string_agg(t.codigo_banco::text, ',') from kovra_fin.titulo_receber t where"
+                    " t.sequencial_nota_saida = (" + nota + ")"),
+              "237");
 
+    // sent, the note is authorised and its slip made with the send
     c.Step("romaneio-envia");
     c.Check(Fat, "cbFaturados", true);
-    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-    if (!c.Ticked(Fat, Grade, "Romaneio", romaneio)) c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
-    c.Click(Fat, "b_eDoc");
-    const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
-    c.Window(edoc);
-    c.SeeInGrid(edoc, notas, "Romaneio", romaneio);
-    c.Click(edoc, "b_SelecionarTodos");
+    c.Click(Fat, "B_Localiza");
+    Gerenciador(c, romaneio);
+    c.Click(Edoc, "b_SelecionarTodos");
     const QString situacao = "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on "
                              "s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " +
                              romaneio;
-    c.Click(edoc, "btnEnvia");
-    c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota autorizada", 60000, true);
+    c.Click(Edoc, "btnEnvia");
+    const auto fim = [&] {
+      const QString log = c.Text(Edoc, "RichProgresso");
+      return log.contains("Geração dos Boletos Concluída...") || log.contains("Falha");
+    };
+    c.WaitFor([&] { return FaixaAcabando(c) || fim(); }, "o boleto da nota do romaneio " + romaneio, 120000);
+    if (FaixaAcabando(c)) {
+      c.Grab();
+      c.Click("F_MensagemNossoNumero", "B_Sair");
+    }
+    c.WaitFor(fim, "o fim da geração dos boletos", 90000);
+    EXPECT_TRUE(c.Text(Edoc, "RichProgresso").contains("Geração dos Boletos Concluída..."))
+        << c.Text(Edoc, "RichProgresso").toStdString();
     EXPECT_EQ(Banco(situacao), "A");
-    // the note is paid by slip, whose title the run leaves without a bank: the slip form says
-    // so (the note itself is authorised and stays so)
-    c.Answer("O título referente a nota", "OK");
-    EXPECT_EQ(Banco(situacao), "A");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto b join kovra_fin.titulo_receber t"
+                    " using (sequencial_titulo_receber) where t.sequencial_nota_saida = (" + nota +
+                    ") and t.numero_titulo_banco is not null"),
+              "1");
     c.Grab();
 
+    // the DANFE previewed, and printed from the preview where every print without a named
+    // printer goes; the clerk is told where
     c.Step("romaneio-danfe");
-    c.Click(edoc, "btnPreview");
-    c.Window("PrintPreview");
+    c.Click(Edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    QStringList antes = Impressos();
+    c.Click("PrintPreview", "Print");
+    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QStringList danfe = NovosImpressos(c, antes, "o DANFE impresso");
+    const QString numeroNota = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio);
+    const QString folha = FolhaImpressa(danfe.first(), "danfe-pedido-digitado");
+    EXPECT_TRUE(folha.contains("DANFE")) << folha.left(600).toStdString();
+    // the recipient (named for the homologation environment) by its CNPJ, the time the clerk typed
+    EXPECT_TRUE(folha.contains("11.222.333/0001-81")) << folha.left(1500).toStdString();
+    EXPECT_TRUE(folha.contains("07:30:00")) << folha.left(3000).toStdString();
+    EXPECT_TRUE(folha.contains("4.290,00")) << folha.left(3000).toStdString();
+
+    // the note's slip printed from "Documentos", where the DANFE went
+    c.Step("romaneio-boleto");
+    antes = Impressos();
+    c.Click(Edoc, "btnDocumentos");
+    // the load list's report comes after the slips, on screen
+    c.Window("F_Preview", 60000);
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    const QStringList boleto = NovosImpressos(c, antes, "o boleto impresso");
+    const QString recibo = FolhaImpressa(boleto.first(), "boleto-pedido-digitado");
+    EXPECT_TRUE(recibo.contains("237-2")) << recibo.left(1500).toStdString();
+    EXPECT_TRUE(recibo.contains("EMPORIO PAULISTA LTDA")) << recibo.left(1500).toStdString();
+    EXPECT_TRUE(recibo.contains("4.290,00")) << recibo.left(1500).toStdString();
+    c.Grab();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+    c.Close(Fat);
+    c.Gone(Fat);
+
+    // Vendix's browser finds the run's note among the issued ones of the typed period
+    c.Step("notas-fiscais");
+    const QString Nf = "F_NotasFiscais", Grid = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente",
+                  Carta = "F_CartaCorrecaoEletronicaDetalhe";
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit2", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.SeeInGrid(Nf, Grid, "Documento", numeroNota);
+    EXPECT_EQ(c.Cell(Nf, Grid, "Documento", numeroNota, "Romaneio"), romaneio);
+    EXPECT_EQ(c.Cell(Nf, Grid, "Documento", numeroNota, "Origem Doc."), "Faturamento");
+    c.Grab();
+
+    // a letter of fewer than 15 characters is refused before anything is sent; the longer
+    // one is sent and printed
+    c.Step("carta-correcao");
+    c.ClickCell(Nf, Grid, "Documento", numeroNota, "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    c.Click(Cce, "B_Novo");
+    c.Window(Carta);
+    c.Type(Carta, "cxMemoTextoCorrecao", "Peso errado");
+    c.Click(Carta, "B_Grava");
+    c.Answer("O campo \"Texto da Correção\" deve conter mais de 15 caracteres!", "OK");
+    c.Click(Carta, "B_Sair");
+    c.Gone(Carta);
+    const QString cartas = "select count(*) from kovra_nfe.nota_fiscal_cce c join kovra_mat.nota_saida s"
+                           " on s.id_nota_fiscal = c.id_nota_fiscal where s.sequencial_romaneio = " + romaneio;
+    EXPECT_EQ(Banco(cartas), "0");
+    EnviaCarta(c, Cce, "Placa do veiculo correta: KOV5V01", "1");
+    EXPECT_EQ(Banco(cartas), "1");
+    c.ClickCell(Cce, "DBGrid1", "Id Evento", "1", "Id Evento");
+    antes = Impressos();
+    c.Click(Cce, "B_Print");
+    c.Window("PrintPreview", 60000);
     c.Grab();
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
-    c.Close(edoc);
-    c.Gone(edoc);
+    const QStringList carta = NovosImpressos(c, antes, "a carta de correção impressa");
+    const QString impressa = FolhaImpressa(carta.first(), "carta-correcao-pedido-digitado");
+    EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(600).toStdString();
+    EXPECT_TRUE(impressa.contains("Placa do veiculo correta: KOV5V01")) << impressa.left(2000).toStdString();
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+    c.Close(Nf);
+    c.Gone(Nf);
+
+    // the customer gave up: the note is cancelled from the manager of its load list
+    c.Step("cancelamento");
+    Faturamento(c, {"cbFaturados", "cbAutorizados"});
+    Gerenciador(c, romaneio);
+    c.Click(Edoc, "b_SelecionarTodos");
+    c.Click(Edoc, "btnCancela");
+    c.Answer("Deseja realmente Cancelar esta(s) NFe(s)?", "Sim");
+    const QString cancelamento = "F_eDocCancelamento";
+    c.Window(cancelamento);
+    c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra do lombo");
+    c.Grab();
+    c.Click(cancelamento, "B_Sair");
+    c.WaitFor([&] { return Banco(situacao) == "C"; }, "a nota do romaneio " + romaneio + " cancelada", 60000);
+    c.Close(Edoc);
+    c.Gone(Edoc);
+    c.Close(Fat);
+    c.Gone(Fat);
+
+    // another load list of his, invoiced and undone alone: only its note goes, and its rows
+    // are as they were before "Faturar"
+    c.Step("outro-romaneio");
+    const QString outroPedido = DigitaEFechaPedido(c, "Estoque");
+    const QString outro = RomaneioEnviado(c, outroPedido);
+    Carrega(c, outro);
+    Faturamento(c, {"cbPendentes"});
+    FechaRomaneio(c, outro, "KOV5V02", "08:15");
+    const QString estado =
+        "select p.situacao || '/' || coalesce(p.data_faturamento::text, '-') || '/' || r.situacao || '/' ||"
+        " (select count(*) from kovra_mat.nota_saida s where s.sequencial_romaneio = r.sequencial_romaneio) || '/' ||"
+        " (select count(*) from kovra_fin.titulo_receber t where t.sequencial_pedido = p.sequencial_pedido) || '/' ||"
+        " (select count(*) from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s"
+        "   on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_pedido = p.sequencial_pedido)"
+        " from kovra_ven.pedido p join kovra_ven.romaneio r on r.sequencial_romaneio = p.sequencial_romaneio"
+        " where p.numero_pedido = " + outroPedido;
+    const QString antesDeFaturar = Banco(estado);
+    c.Check(Fat, "cbAptosFaturar", true);
+    Fatura(c, outro);
+    EXPECT_NE(Banco(estado), antesDeFaturar);
+
+    c.Step("outro-romaneio-desfeito");
+    c.Check(Fat, "cbFaturados", true);
+    c.Check(Fat, "cbAutorizados", true);
+    c.Click(Fat, "B_Localiza");
+    Gerenciador(c, outro);
+    // the manager lists the ticked load list's notes only
+    for (const QString &r : c.Column(Edoc, Notas, "Romaneio")) EXPECT_EQ(r, outro);
+    c.Click(Edoc, "b_SelecionarTodos");
+    c.Click(Edoc, "btnDesfazer");
+    c.Answer("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", "Sim");
+    c.WaitFor([&] { return !c.Showing().isEmpty(); }, "o fim do desfazer", 30000, true);
+    c.Answer("", "OK");
+    EXPECT_EQ(Banco(estado), antesDeFaturar);
+    // the cancelled note of the first load list stays as it was
+    EXPECT_EQ(Banco(situacao), "C");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "1");
+    c.Close(Edoc);
+    c.Gone(Edoc);
   });
 }
 
@@ -182,13 +403,7 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "FI");
 
     c.Step("encomenda-romaneio");
-    AdicionaAoRomaneio(c, numero);
-    c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
-    const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
-    c.Click(Rom, "b_enviar");
-    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
-    c.Click(Rom, "B_Sair");
-    c.Gone(Rom);
+    RomaneioEnviado(c, numero);
   });
 }
 

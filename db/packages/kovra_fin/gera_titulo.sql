@@ -1,13 +1,14 @@
 -- Stand-in of KOVRA_FIN.GERA_TITULO: the receivable titles of an outbound note, one per
 -- instalment of its order's payment terms (a single one at sight without terms); the
--- last instalment takes the rounding remainder; a title is charged at the bank of its
--- charge type's account.
+-- last instalment takes the rounding remainder; a title is charged at its collection kind's
+-- bank, else at the bank of the kind's account, as the receivables editor gives a
+-- bank-collection title its kind's bank (the slip then uses that bank's default account).
 CREATE OR REPLACE FUNCTION kovra_fin.gera_titulo(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n record; dias text[]; i int; parcela numeric; restante numeric; seq numeric;
 BEGIN
-  SELECT ns.*, p.id_especie_cobranca, c.dias, cc.codigo_banco banco_cobranca INTO n
+  SELECT ns.*, p.id_especie_cobranca, c.dias, coalesce(ec.codigo_banco, cc.codigo_banco) banco_cobranca INTO n
     FROM kovra_mat.nota_saida ns
     JOIN kovra_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
     LEFT JOIN kovra_ven.condicao_pagamento c ON c.codigo_condicao_pagamento = p.codigo_condicao_pagamento

@@ -300,6 +300,28 @@ TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnly) {
             "CSN-1");
 }
 
+// An export load list leaves with its simple-remittance note too: the detail offers the time
+// of that departure, which "Faturar" asks for, and keeps what the clerk types; a load list for
+// the home market does not show it.
+TEST_F(DetalheRomaneioTest, AnExportLoadListTakesTheDepartureTimeOfItsSimpleRemittance) {
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_TRUE(d.edtHorarioSaida->Visible());
+    EXPECT_FALSE(d.edtHorarioSaidaRemessa->Visible());
+  });
+  db.Exec("update kovra_ven.romaneio set exportacao = 1 where sequencial_romaneio = 2020");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    ASSERT_TRUE(d.edtHorarioSaidaRemessa->Visible());
+    EXPECT_EQ(d.lblHorarioSaidaRemessa->Caption(), "Horário Saída Remessa");
+    Grab(&d, "detalhe-romaneio-exportacao");
+    d.edtHorarioSaidaRemessa->SetFocus();
+    d.edtHorarioSaidaRemessa->SetText("06:45");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select horario_saida_remessa from kovra_ven.romaneio where sequencial_romaneio = 2020"),
+            "06:45");
+}
+
 TEST_F(DetalheRomaneioTest, OutrCompaniesTypeUnitsAndGrossWeightOnTheSimplerPage) {
   db.Exec("update kovra_fis.empresa set ramo_atividade = 'OUTR' where codigo_empresa = 1");
   db.Exec("update kovra_ven.embalagem set peso = 0.1");

@@ -225,6 +225,10 @@ TEST_F(FaturamentoTest, RefusalsWriteNothing) {
        {2002},
        "Operação não permitida! A Data de Faturamento escolhida não foi "
        "aberta!"},
+      // an export load list also needs the time of its simple remittance
+      {"update kovra_ven.romaneio set exportacao = 1 where sequencial_romaneio = 2002",
+       {2002},
+       "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."},
   };
   for (const Caso &c : casos) {
     if (!c.preparo.isEmpty()) db.Exec(c.preparo);

@@ -5,6 +5,7 @@
 #include "spdNFe.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,8 +82,8 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
   } cases[] = {
       {QString(good).replace("xFant_C04=", "xFantasia_C04="), "line 27: unknown field xFantasia_C04"},
       {QString(good).replace("xNome_C03=FRIGORIFICO VALE DO RIO VERDE LTDA\r\n", ""),
-       "(TX2 field xNome_C03)"},
-      {QString(good).replace("CEP_C13=75901970\r\n", ""), "Expected is ( {http://www.portalfiscal.inf.br/nfe}CEP ). (TX2 field CEP_C13)"},
+       "Erro de validação do XML: o campo <xFant> não era esperado neste ponto; o esperado era o campo <xNome> (campo TX2 xNome_C03)"},
+      {QString(good).replace("CEP_C13=75901970\r\n", ""), "o campo <CEP> (campo TX2 CEP_C13)"},
       {QString(good).replace("nNF_B08=1005", "nNF_B08=1006"), "the number is 000001005 in the key and 1006"},
       {QString(good).replace(DemoNFeKey("1005"), otherKey), "the model is 65 in the key and 55"},
       {QString(good).replace("cDV_B23=" + DemoNFeKey("1005").right(1),
@@ -104,6 +105,58 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
   }
 }
 
+// Each kind of schema error, in the words a clerk reads: the element or attribute, what it
+// holds, what was expected; the type error that repeats a facet error is told once.
+TEST(NFeXml, SchemaErrorsAreToldInPortuguese) {
+  QTemporaryDir dir;
+  const QString xsd = dir.filePath("teste.xsd");
+  QFile f(xsd);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:t" xmlns="urn:t"
+    elementFormDefault="qualified">
+  <xs:simpleType name="TNome"><xs:restriction base="xs:string"><xs:minLength value="2"/><xs:maxLength value="5"/>
+    </xs:restriction></xs:simpleType>
+  <xs:element name="doc"><xs:complexType><xs:sequence>
+    <xs:element name="xNome" type="TNome"/>
+    <xs:element name="UF"><xs:simpleType><xs:restriction base="xs:string"><xs:enumeration value="GO"/>
+      <xs:enumeration value="SP"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="vProd"><xs:simpleType><xs:restriction base="xs:decimal"><xs:totalDigits value="4"/>
+      <xs:fractionDigits value="2"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="CEP"><xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="[0-9]{8}"/>
+      </xs:restriction></xs:simpleType></xs:element>
+  </xs:sequence><xs:attribute name="versao" type="xs:string" use="required"/></xs:complexType></xs:element>
+</xs:schema>)");
+  f.close();
+  const auto diz = [&](const QString &corpo, const QString &atributos = " versao=\"1\"") {
+    return DescreveErrosEsquema(
+        ValidateXml(("<doc xmlns=\"urn:t\"" + atributos + ">" + corpo + "</doc>").toUtf8(), xsd));
+  };
+  const QString certo = "<xNome>ABC</xNome><UF>GO</UF><vProd>12.50</vProd><CEP>75901970</CEP>";
+  EXPECT_EQ(diz(certo), QStringList());
+  const struct {
+    QString de, para, atributos;
+    QStringList dito;
+  } casos[] = {
+      {"ABC", "ABCDEFG", " versao=\"1\"", {"o campo <xNome> tem 7 caracteres, mais que os 5 permitidos"}},
+      {"ABC", "A", " versao=\"1\"", {"o campo <xNome> tem 1 caractere, menos que os 2 exigidos"}},
+      {"GO", "XX", " versao=\"1\"", {"o campo <UF> tem o valor \"XX\", que não é um dos aceitos (GO, SP)"}},
+      {"12.50", "123.45", " versao=\"1\"", {"o campo <vProd> tem o valor \"123.45\", com mais que os 4 dígitos permitidos"}},
+      {"12.50", "1.555", " versao=\"1\"",
+       {"o campo <vProd> tem o valor \"1.555\", com mais que as 2 casas decimais permitidas"}},
+      {"75901970", "759-01", " versao=\"1\"",
+       {"o campo <CEP> tem o valor \"759-01\", fora do formato esperado ([0-9]{8})"}},
+      {"<UF>GO</UF>", "", " versao=\"1\"", {"o campo <vProd> não era esperado neste ponto; o esperado era o campo <UF>"}},
+      {"<CEP>75901970</CEP>", "", " versao=\"1\"", {"falta o campo <CEP> em <doc>"}},
+      {"", "", "", {"falta o atributo versao em <doc>"}},
+  };
+  for (const auto &c : casos) {
+    const QString corpo = c.de.isEmpty() ? certo : QString(certo).replace(c.de, c.para);
+    EXPECT_EQ(diz(corpo, c.atributos), c.dito) << c.para.toStdString();
+  }
+  EXPECT_EQ(DescreveErrosEsquema({"line 1: Element '{urn:t}x': something libxml2 has not said before."}),
+            QStringList{"o campo <x> não segue o esquema publicado"});
+}
+
 TEST(MDFeXml, DemoManifestBecomesTheGoldenXmlWithItsRoadModal) {
   TspdMDFe mdfe;
   mdfe.SetDiretorioEsquemas(SchemaDir());
@@ -121,7 +174,7 @@ TEST(MDFeXml, DemoManifestBecomesTheGoldenXmlWithItsRoadModal) {
     mdfe.ConverterTx2ParaXml(badModal);
     ADD_FAILURE();
   } catch (const EspdSchemaError &e) {
-    EXPECT_TRUE(e.Message().contains("the modal in infModal does not follow its schema")) << e.what();
+    EXPECT_TRUE(e.Message().contains("Erro de validação do XML do modal em infModal: ")) << e.what();
     EXPECT_TRUE(e.Message().contains("tpRod")) << e.what();
   }
   EXPECT_THROW(mdfe.ConverterTx2ParaXml(QString(DemoMDFeTx2("503")).replace("chNFe_58", "nCT_52=1\r\nchNFe_58")),
