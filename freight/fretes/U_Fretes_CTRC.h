@@ -2,9 +2,9 @@
 // The road freight bills (CTRC) of one company in a period: listed by situation, deleted
 // while pending, cancelled, taken back to pending and released for CT-e issue or for
 // alteration; the database's package does the documents of each bill, each call in its
-// own transaction. A caller that shows the list for one load list sets editar_frete, the
-// company, the period and the boxes, and appends "WHERE SEQUENCIAL_ROMANEIO =
-// :SEQUENCIAL_ROMANEIO " to Q_Fretes before showing it.
+// own transaction. A caller that sets editar_frete sets the company and the period too; one
+// that shows the list for one load list also sets the boxes and appends "WHERE
+// SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO " to Q_Fretes before showing it.
 #include "C_EntryGrid2.h"
 
 #include <ComCtrls.h>

@@ -404,7 +404,14 @@ void TF_GerarFrete::b_gerarClick(TComponent *) {
   bloco->ParamByName("TIPO_FRETE")->SetAsFloat(cxRadioGroup1->ItemIndex() + 1);
   bloco->ExecSQL();
   {
+    // the list opens on the bills just made: their company, today
     TScopedForm<TF_Fretes_CTRC> lista(CreateForm<TF_Fretes_CTRC>(Application));
+    lista->editar_frete = true;
+    lista->Q_Empresa->Open();
+    lista->DBLookupComboBox1->SetKeyValue(CodigoEmpresa);
+    const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+    lista->ZoruzoDateTimeEdit1->SetDate(hoje);
+    lista->ZoruzoDateTimeEdit2->SetDate(hoje);
     lista->ShowModal();
   }
   Close();

@@ -121,17 +121,43 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicao() {
     coluna->SetWidth(c.largura);  // placed in its band, the column keeps the width asked
     coluna->SetReadOnly(true);
   }
+  // A row's quantities are typed and shown in the item's own unit, which each cell names
+  // ("4,000 KG", "2,000 UN"): a kilogram item's pieces are not what the clerk types.
+  const auto emUnidades = [this](int registro) {
+    return cxGridDistribuicaoRede->DataController()
+               ->Values(registro, cxGridDistribuicaoRede->ColumnByFieldName("TIPO_UNIDADE_MEDIDA")->Index())
+               .toString() == "UN";
+  };
+  const auto formato = [](TcxCurrencyEditProperties *p, const char *unidade) {
+    p->SetDisplayFormat(QString(",0.000\" %1\";-,0.000\" %1\"").arg(unidade));
+  };
+  {
+    TColumn *total = cxGridDistribuicaoRede->ColumnByFieldName("TOTAL_DISTRIBUIDO");
+    formato(total->SetPropertiesClass<TcxCurrencyEditProperties>(), "KG");
+    auto un = std::make_shared<TcxCurrencyEditProperties>();
+    formato(un.get(), "UN");
+    total->OnGetProperties = [emUnidades, un](TColumn *, int registro, TcxCustomEditProperties *&p) {
+      if (emUnidades(registro)) p = un.get();
+    };
+  }
   for (int n = 1; n <= Colunas; ++n) {
     const QString campo = "QUANTIDADE_" + QString::number(n);
     TColumn *coluna = cxGridDistribuicaoRede->CreateColumn("cxGridDistribuicaoRedeDBBTV" + campo, campo, {}, 100);
     coluna->SetBandIndex(1, n - 1);
-    auto *valor = coluna->SetPropertiesClass<TcxCurrencyEditProperties>();
-    valor->SetDisplayFormat(",0.000;-,0.000");
-    valor->OnValidate = [this, n](TComponent *, QVariant &digitado, QString &erro, bool &recusa) {
+    const auto valida = [this, n](TComponent *, QVariant &digitado, QString &erro, bool &recusa) {
       if (calculaTotalDistribuido(digitado, n) > Q_ItemDistribuicaoRede->FieldByName("QUANTIDADE")->AsFloat()) {
         erro = Excesso;
         recusa = true;
       }
+    };
+    auto *kg = coluna->SetPropertiesClass<TcxCurrencyEditProperties>();
+    formato(kg, "KG");
+    kg->OnValidate = valida;
+    auto un = std::make_shared<TcxCurrencyEditProperties>();
+    formato(un.get(), "UN");
+    un->OnValidate = valida;
+    coluna->OnGetProperties = [emUnidades, un](TColumn *, int registro, TcxCustomEditProperties *&p) {
+      if (emUnidades(registro)) p = un.get();
     };
     coluna->SetVisible(false);
   }

@@ -269,7 +269,7 @@ TEST_F(ExpedicaoCarga, FourteenLinesPrintTwoReceipts) {
   // 10+20+...+130 kg and 140 boxes at 2.50, plus 1.00 of ICMS ST
   EXPECT_TRUE(textos.contains("Peso: 910,000") && textos.contains("Volumes: 153")) << t.toStdString();
   EXPECT_TRUE(t.contains("15/01/2027 1.234,50")) << t.toStdString();
-  EXPECT_TRUE(textos.contains("SUPERMERCADO BOA COMPRA LTDA (45.321.987/0001-84)")) << t.toStdString();
+  EXPECT_TRUE(textos.contains("SUPERMERCADO BOA COMPRA LTDA (61.585.865/0001-51)")) << t.toStdString();
   EXPECT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
                                            QDir(pasta).filePath("comprovante")}),
             0);
@@ -390,7 +390,7 @@ TEST_F(ExpedicaoCarga, TraceabilityPageOrPaymentReceiptStrip) {
                   textos.contains("600,00"),  // 30 kg at 20.00
               rastreio == 1)
         << t.toStdString();
-    EXPECT_EQ(textos.contains("Recebemos de SUPERMERCADO BOA COMPRA LTDA (45.321.987/0001-84) a importância de R$ 1.234,50"),
+    EXPECT_EQ(textos.contains("Recebemos de SUPERMERCADO BOA COMPRA LTDA (61.585.865/0001-51) a importância de R$ 1.234,50"),
               rastreio == 0)
         << t.toStdString();
   }

@@ -185,7 +185,7 @@ TEST_F(MultiSelectLookup, TickedRowsComeBackAndTheActiveFlagFilters) {
     f.cxGrid1DBTableView1DblClick(&f);  // ticks the row and confirms
   });
   ASSERT_TRUE(lista.has_value());
-  EXPECT_EQ(*lista, QStringList({"1001", "9001"}));
+  EXPECT_EQ(*lista, QStringList({"9001", "1001"}));
   EXPECT_FALSE(F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao);  // defaults back
 
   // Confirmed without a tick among several rows: an empty list, not a cancel.

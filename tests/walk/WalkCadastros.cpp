@@ -1,12 +1,19 @@
 // The clerk registers what the demo does not have, from the host's "&Cadastros" menu: a
 // customer, a product with IPI, a carrier and its vehicle, each refused first for what a
 // clerk gets wrong (a CNPJ's check digits, an NCM, a plate); then he types an order for the
-// new customer and product, and the customer with an order can no longer be deleted.
+// new customer and product, and the customer with an order can no longer be deleted. The new
+// truck then carries a load list of the plant, and the freight bill of its note is edited and
+// saved on it.
 #include "DiaDoFaturista.h"
 
 namespace {
 
-class Cadastros : public DiaDoFaturista {};
+class Cadastros : public DiaDoFaturista {
+protected:
+  // Cadastros > Transportadoras and Veículos: a carrier and its truck, whose plate is refused
+  // once in no known form; the truck's code.
+  QString RegistraTransportadoraEVeiculo(Clerk &c);
+};
 
 const QString Lista = "F_Cadastro_Clientes", Cliente = "F_Cadastro_Clientes_Detalhe";
 
@@ -31,6 +38,42 @@ void GravaEFecha(Clerk &c, const QString &lista) {
   c.Gone(lista + "_Detalhe");
   c.Click(lista, "B_Sair");
   c.Gone(lista);
+}
+
+QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
+  c.Step("transportadora");
+  const QString transportadora = Novo(c, "cadastro_transportadoras", "F_Cadastro_Transportadoras");
+  Preenche(c, transportadora,
+           {{"Edit_CGC", "51.357.924/0001-80"},
+            {"Edit_RAZAO_SOCIAL", "TRANSPORTES VILA NOVA LTDA"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_UF", "SP"},
+            {"Edit_INSCRICAO_ESTADUAL", "ISENTO"},
+            {"Edit_CEP", "01310100"},
+            {"Edit_ENDERECO", "RUA AUGUSTA"}});
+  GravaEFecha(c, "F_Cadastro_Transportadoras");
+  EXPECT_EQ(Banco("select t.rntrc || '/' || e.cpf_cnpj || '/' || p.descricao from kovra_ven.transportadora t"
+                  " join kovra_ven.entidade e on e.id_entidade = t.id_entidade"
+                  " join kovra_fro.proprietario p on p.cnpj_cpf = t.cgc where t.razao_social = 'TRANSPORTES VILA NOVA LTDA'"),
+            "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA");
+
+  c.Step("veiculo-placa-errada");
+  const QString veiculo = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
+  Preenche(c, veiculo,
+           {{"Edit_DESCRICAO", "TRUCK BAU VILA NOVA"},
+            {"Edit_NUMERO_PLACA", "VN12345"},
+            {"Edit_UF_PLACA", "SP"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_CAPACIDADE_CARGA", "14000"},
+            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
+  c.Click(veiculo, "B_Grava");
+  c.Answer("Placa inválida: VN12345", "OK");
+  c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
+  GravaEFecha(c, "F_Cadastro_Veiculos");
+  EXPECT_EQ(Banco("select numero_placa || '/' || rntrc || '/' || capacidade_carga from kovra_fro.equipamento"
+                  " where descricao = 'TRUCK BAU VILA NOVA'"),
+            "VNV1A23/12345678/14000.000");
+  return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
 }
 
 }  // namespace
@@ -101,38 +144,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     Banco("insert into kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo)"
           " select 23001, sequencial_produto, 55, 40, 70 from kovra_ven.produto where codigo_produto = '74001'");
 
-    c.Step("transportadora");
-    const QString transportadora = Novo(c, "cadastro_transportadoras", "F_Cadastro_Transportadoras");
-    Preenche(c, transportadora,
-             {{"Edit_CGC", "51.357.924/0001-80"},
-              {"Edit_RAZAO_SOCIAL", "TRANSPORTES VILA NOVA LTDA"},
-              {"Edit_RNTRC", "12345678"},
-              {"Edit_UF", "SP"},
-              {"Edit_INSCRICAO_ESTADUAL", "ISENTO"},
-              {"Edit_CEP", "01310100"},
-              {"Edit_ENDERECO", "RUA AUGUSTA"}});
-    GravaEFecha(c, "F_Cadastro_Transportadoras");
-    EXPECT_EQ(Banco("select t.rntrc || '/' || e.cpf_cnpj || '/' || p.descricao from kovra_ven.transportadora t"
-                    " join kovra_ven.entidade e on e.id_entidade = t.id_entidade"
-                    " join kovra_fro.proprietario p on p.cnpj_cpf = t.cgc where t.razao_social = 'TRANSPORTES VILA NOVA LTDA'"),
-              "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA");
-
-    c.Step("veiculo-placa-errada");
-    const QString veiculo = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
-    Preenche(c, veiculo,
-             {{"Edit_DESCRICAO", "TRUCK BAU VILA NOVA"},
-              {"Edit_NUMERO_PLACA", "VN12345"},
-              {"Edit_UF_PLACA", "SP"},
-              {"Edit_RNTRC", "12345678"},
-              {"Edit_CAPACIDADE_CARGA", "14000"},
-              {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
-    c.Click(veiculo, "B_Grava");
-    c.Answer("Placa inválida: VN12345", "OK");
-    c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
-    GravaEFecha(c, "F_Cadastro_Veiculos");
-    EXPECT_EQ(Banco("select numero_placa || '/' || rntrc || '/' || capacidade_carga from kovra_fro.equipamento"
-                    " where descricao = 'TRUCK BAU VILA NOVA'"),
-              "VNV1A23/12345678/14000.000");
+    RegistraTransportadoraEVeiculo(c);
 
     // an order for the new customer, of the new product, by the customer's agent
     const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
@@ -174,5 +186,109 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where codigo_cliente = " + codigo), "1");
     c.Click(Lista, "B_Sair");
     c.Gone(Lista);
+  });
+}
+
+// The new truck carries a load list of the plant: the list made from the orders' browser,
+// closed on the truck and invoiced. Then a freight bill, generated from another plant's
+// invoiced notes, is edited onto the truck and saves with the carrier registration the
+// register wrote.
+TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
+  Caminha([this](Clerk &c) {
+    const QString veiculo = RegistraTransportadoraEVeiculo(c);
+
+    c.Step("romaneio-novo");
+    const QString ped = "F_DigitacaoPedido", rom = "F_AdicionaPedidoRomaneio";
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.Click(ped, "B_Carregamento");
+    c.Window(rom);
+    c.ClickCell(rom, "DBGrid1", "Pedido", "70003", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70003");
+    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
+    c.Click(rom, "b_enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
+    c.Click(rom, "B_Sair");
+    c.Gone(rom);
+    c.Close(ped);
+    c.Gone(ped);
+
+    c.Step("romaneio-no-veiculo-novo");
+    const QString fat = "F_Faturamento", grade = "cxGrid1DBTableView1", detalhe = "F_Faturamento_Detalhe_Romaneio";
+    c.Menu("executa_faturamento");
+    c.Window(fat);
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(fat, caixa, true);
+    c.Click(fat, "B_Localiza");
+    c.SeeInGrid(fat, grade, "Romaneio", romaneio);
+    c.ClickCell(fat, grade, "Romaneio", romaneio, "");
+    c.Click(fat, "b_fechamento");
+    c.Window(detalhe);
+    c.Type(detalhe, "DBEdit7", veiculo);
+    c.Type(detalhe, "cmbUF", "SP");
+    c.Type(detalhe, "DBEdit1", "VNV1A23");
+    c.Type(detalhe, "DBEdit6", "L-7401");
+    c.Type(detalhe, "DBEdit2", "1");
+    c.Type(detalhe, "edtHorarioSaida", "10:00");
+    c.Grab();
+    c.Click(detalhe, "btnEncerrar");
+    c.Answer("Deseja fechar o Romaneio?", "Sim");
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+    EXPECT_EQ(Banco("select codigo_veiculo || '/' || placa_veiculo from kovra_ven.romaneio where sequencial_romaneio = " +
+                    romaneio),
+              veiculo + "/VNV1A23");
+
+    c.Step("romaneio-faturado");
+    if (!c.Ticked(fat, grade, "Romaneio", romaneio)) c.ClickCell(fat, grade, "Romaneio", romaneio, "");
+    c.Click(fat, "b_faturar");
+    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "1");
+
+    c.Step("frete-no-veiculo-novo");
+    // the plant of the group that bills road freight from its invoiced notes: its load list
+    // 161500 travels on a truck without the carrier registration, so the clerk puts the new one
+    const QString notas = "F_Nota_Faturada", gerar = "F_GerarFrete", lista = "F_Fretes_CTRC",
+                  editor = "F_Fretes_CTRC_Detalhe";
+    c.Choose(fat, "combo_empresas", "( 75) FRIGOVALE CARNES DO SUDOESTE LTDA");
+    c.Click(fat, "B_Localiza");
+    c.ClickCell(fat, grade, "Romaneio", "161500", "Romaneio");
+    c.WaitFor([&] { return c.Visible(fat, "b_distribuir"); }, "Distribuir no romaneio 161500", 10000);
+    c.Click(fat, "b_distribuir");
+    c.Window("F_Gera_Nota_Saida");
+    c.Click("F_Gera_Nota_Saida", "b_Detalhe");
+    c.Window(notas);
+    c.Click(notas, "b_Selecionar");
+    c.Click(notas, "b_Exportacao_Frete");
+    c.Window(gerar);
+    c.Type(gerar, "NumEdit1", "71001");
+    c.Type(gerar, "NumEdit9", "161001");
+    c.Pick(gerar, "cxRadioGroup1", "Carne");
+    c.Click(gerar, "b_gerar");
+    c.Window(lista);
+    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161501";
+    const QString numero = Banco("select numero_ctrc " + frete);
+    ASSERT_FALSE(numero.isEmpty());
+
+    c.Step("frete-editado-grava");
+    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    c.Type(editor, "DBEditSituacao", "000");
+    c.Type(editor, "DBEditVeiculo", veiculo);
+    c.Type(editor, "DBEditCidadePlaca", "");
+    c.WaitFor([&] { return c.Text(editor, "l_veiculo").startsWith("TRUCK BAU VILA NOVA"); }, "o veículo novo", 10000);
+    c.Tab(editor, "PageControl1", "Dados Adicionais");
+    c.Type(editor, "DBMemoObservacao", "truck novo da vila nova");
+    c.Tab(editor, "PageControl1", "CTRC");
+    c.Grab();
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    EXPECT_EQ(Banco("select codigo_veiculo || ' ' || placa || ' ' || observacao || ' ' || alterado " + frete),
+              veiculo + " VNV1A23 TRUCK NOVO DA VILA NOVA 1");
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
   });
 }

@@ -5664,8 +5664,8 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     const QString numero = Banco("select numero_ctrc " + frete);
     ASSERT_FALSE(numero.isEmpty());
     const auto foca = [&] { c.ClickCell(lista, "DBGrid1", "Número", numero, "Número"); };
-    // the list opens on the session's company: the clerk picks the plant's
-    c.Choose(lista, "DBLookupComboBox1", Sudoeste);
+    // the list opens on the company of the bill just made, not the session's
+    EXPECT_EQ(c.Text(lista, "DBLookupComboBox1"), Sudoeste);
     c.SeeInGrid(lista, "DBGrid1", "Número", numero);
     // 2 128,5 kg (the order's weights with their tares) at 85,00 a tonne
     EXPECT_EQ(Banco("select situacao || ' ' || peso_frete || ' ' || valor_total || ' ' || tipo_preco " + frete),

@@ -84,6 +84,27 @@ TEST_F(GerarFreteTest, AutomaticModeTakesTheOrdersWeightsAndCarrierAndBillsEachN
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The clerk's session is on another company: the list that follows shows the bill just made.
+TEST_F(GerarFreteTest, TheListOpensOnTheCompanyAndDayOfTheBillJustMade) {
+  NovaConsulta("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(2); END;")->ExecSQL();
+  TF_GerarFrete &t = Tela();
+  t.NumEdit9->SetValue(161001);
+  QString empresa;
+  QStringList listados;
+  dialogs.OnModal("F_Fretes_CTRC", [&](TForm &f) {
+    auto &lista = static_cast<TF_Fretes_CTRC &>(f);
+    empresa = lista.DBLookupComboBox1->Text();
+    listados = Coluna(lista.Q_Fretes, "NUMERO_CTRC");
+    Clica(lista.B_Sair);
+  });
+  Clica(t.b_gerar);
+  const QString numero = Committed("select numero_ctrc from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001");
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_TRUE(empresa.endsWith("01) FRIGORIFICO VALE DO RIO VERDE LTDA")) << empresa.toStdString();
+  EXPECT_TRUE(listados.contains(numero)) << listados.join(",").toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(GerarFreteTest, ManualModePricesFromThePriceRowAndTheDatabaseRefusesAMissingNature) {
   db.Exec("update kovra_ven.parametros set calcula_frete_automatico = 0 where codigo_empresa = 1");
   TF_GerarFrete &t = Tela();

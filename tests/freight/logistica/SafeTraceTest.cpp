@@ -117,7 +117,7 @@ TEST_F(SafeTrace, DemoLoadListIsStoredSentPerOrderAndMarkedSent) {
                          "razaosocialFrigorifico=FRIGORIFICO RASTRO DO BOI LTDA", "cnpjFrigorifico=17250087000158",
                          "ufFrigorifico=GO", "municipioFrigorifico=RIO VERDE", "nomePropriedade=FAZENDA BOA VISTA",
                          "razaoSocialPropriedade=" + Um("SELECT razao_social FROM kovra_ven.entidade WHERE id_entidade = 1"),
-                         "cnpjPropriedade=45321987000184", "ufPropriedade=GO", "nirfPropriedade=1725001",
+                         "cnpjPropriedade=61585865000151", "ufPropriedade=GO", "nirfPropriedade=1725001",
                          "municipioPropriedade=MONTIVIDIU", "latitudePropriedade=-17.4439",
                          "longitudePropriedade=-51.1728", "CAR=GO-5213806-172500", "codPropriedade=172500",
                          "nfPropriedade=17251", "GTA=172500", "sifDesossa=4572"}));

@@ -41,6 +41,10 @@ protected:
     }
     g->UserEdited(linha, coluna, valor);
   }
+  // The text the grid shows in item row `linha`, column of `campo`.
+  static QString Mostrado(TF_DigitacaoPedidoDetalhe &d, int linha, const QString &campo) {
+    return d.cxGridDistribuicaoRede->RowText(linha, d.cxGridDistribuicaoRede->ColumnByFieldName(campo));
+  }
   QString Colunas(const QString &item) const {
     return Committed("SELECT concat_ws('|', codigo_cliente_1, quantidade_1, codigo_cliente_2, quantidade_2,"
                      " codigo_cliente_3, quantidade_3, codigo_cliente_4) FROM kovra_ven.pedido_distribuicao_rede"
@@ -78,11 +82,14 @@ TEST_F(Distribuicao, ANetworkOrderIsDistributedClosedIntoChildOrdersAndReopened)
     EXPECT_FALSE(d.cxGridDistribuicaoRede->ColumnByFieldName("QUANTIDADE_4")->Visible());
     Digita(d, 0, 1, "4");
     Digita(d, 0, 2, "6");
+    // what is typed is in the item's unit, which the cells name: 4 of the 10 kg are 4 kg
+    EXPECT_EQ(Mostrado(d, 0, "QUANTIDADE_1"), "4,000 KG");
     Digita(d, 0, 3, "1");
     EXPECT_EQ(falhas, QStringList({"Operação não permitida! A quantidade total distribuída não pode ultrapassar a "
                                    "quantidade do pedido. Por favor verifique."}));
     falhas.clear();
     d.PostaDistribuicaoRede();
+    EXPECT_EQ(Mostrado(d, 0, "TOTAL_DISTRIBUIDO"), "10,000 KG");
     // the row as a whole is checked again when it is written
     dialogs.Answer(mrOk, "A quantidade total distribuída não pode ultrapassar a quantidade do pedido.");
     Application->Invoke(&d, [&] {
@@ -96,11 +103,12 @@ TEST_F(Distribuicao, ANetworkOrderIsDistributedClosedIntoChildOrdersAndReopened)
               "4.000|6.000");
     // an item another workstation added meanwhile takes the order's columns
     db.Exec("INSERT INTO kovra_ven.item_pedido SELECT (jsonb_populate_record(NULL::kovra_ven.item_pedido, to_jsonb(i)"
-            " || '{\"sequencial_item_pedido\": 73099, \"sequencial_produto\": 1}'::jsonb)).*"
+            " || '{\"sequencial_item_pedido\": 73099, \"sequencial_produto\": 1, \"tipo_unidade_medida\": \"U\"}'::jsonb)).*"
             " FROM kovra_ven.item_pedido i WHERE sequencial_item_pedido = 73002");
     AbreAba(d);
     EXPECT_EQ(Colunas("73099"), "73001|73002|73003");
     EXPECT_EQ(d.Q_ItemDistribuicaoRede->RecordCount(), 3);
+    EXPECT_EQ(Mostrado(d, 2, "TOTAL_DISTRIBUIDO"), "0,000 UN");  // a unit item's quantities are units
     Grab(&d, "pedido-distribuicao-aba");
     Clica(d.B_FecharPedido);
   });
