@@ -244,6 +244,7 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
     if (!c.Ticked(fat, grade, "Romaneio", romaneio)) c.ClickCell(fat, grade, "Romaneio", romaneio, "");
     c.Click(fat, "b_faturar");
     c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    PassaAvisosDaFaixa(c, "Processamento Concluído!");
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "1");
 
