@@ -42,6 +42,13 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
   const auto edit = EditsDoItem(this, ds);
+  // a lookup as wide as its "..." asks, its description after it
+  const auto lupa = [this](TWinControl *pai, const QString &nome, TDBEdit *e) {
+    TSpeedButton *b = CriaLupaDetalhe(this, pai, nome, e);
+    b->SetWidth(std::max(b->Width(), b->Widget()->sizeHint().width()));
+    return b;
+  };
+  const auto depois = [](TControl *c) { return c->Left() + c->Width() + 4; };
 
   DBEdit9 = edit(this, "DBEdit9", "Material", "CODIGO_MATERIAL", 8, 44, 70, 70);
   DBTextMaterial = CriaTextoDetalhe(this, this, "DBTextMaterial", ds, "NOME_MATERIAL", 84, 44, 260);
@@ -55,17 +62,19 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 460, 88, 96);
   for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit4, DBEdit11, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) TravaEditDetalhe(e);
   DBEdit15 = edit(this, "DBEdit15", "CFOP", "CODIGO_NATUREZA_DEVOLUCAO", 8, 132, 60);
-  b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEdit15);
-  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 132, 340);
-  DBEdit1 = edit(this, "DBEdit1", "NCM", "NCM", 460, 132, 90, 60);
-  DBEdit1->SetMaxLength(8);
+  b_natureza = lupa(this, "b_natureza", DBEdit15);
+  // the description has the row to itself: the NCM sits at the end of the next one
+  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", depois(b_natureza),
+                                    132, Width() - 8 - depois(b_natureza));
   Edt_PercentualMercadoria =
       edit(this, "Edt_PercentualMercadoria", "Perc. Mercadoria Devolvida", "PERC_MERCADORIA_DEVOLVIDA", 8, 176, 100, 170);
   TravaEditDetalhe(Edt_PercentualMercadoria);
   Edt_ValorIPIDevolvido = edit(this, "Edt_ValorIPIDevolvido", "Valor IPI Devolvido", "VALOR_IPI_DEVOLVIDO", 190, 176, 100, 140);
 
   Edt_ValorIcmsDestacadoNfe =
-      edit(this, "Edt_ValorIcmsDestacadoNfe", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 340, 176, 100, 140);
+      edit(this, "Edt_ValorIcmsDestacadoNfe", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 336, 176, 100, 132);
+  DBEdit1 = edit(this, "DBEdit1", "NCM", "NCM", 474, 176, 90, 60);
+  DBEdit1->SetMaxLength(8);
   ChkGeraEstorno = CreateControl<TDBCheckBox>(this, this, "ChkGeraEstorno");
   ChkGeraEstorno->SetDataSource(ds);
   ChkGeraEstorno->SetDataField("GERA_ESTORNO_DEBITO_INDEVIDO");
@@ -80,8 +89,9 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   TabIPI = CriaAba(this, PageControl1, "TabIPI", "IPI");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
   DBEdit25 = edit(TabICMS, "DBEdit25", "Situação Tributária ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
-  b_situacao_ICMS = CriaLupaDetalhe(this, TabICMS, "b_situacao_ICMS", DBEdit25);
-  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 325);
+  b_situacao_ICMS = lupa(TabICMS, "b_situacao_ICMS", DBEdit25);
+  DBTextSituacao =
+      CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", depois(b_situacao_ICMS), 20, 325);
   // wide enough for the single-phase captions
   DBEdit19 = edit(TabICMS, "DBEdit19", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 90, 135);
   TravaEditDetalhe(DBEdit19);
@@ -119,7 +129,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   rg_ModalidadeIcms->SetEnabled(false);
   rg_ModalidadeIcmsSt = modalidade("rg_ModalidadeIcmsSt", "MODALIDADE_ICMS_ST", 288);
   DBEdit29 = edit(TabPisCofins, "DBEdit29", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 20, 50, 200);
-  b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEdit29);
+  b_situacao_pis = lupa(TabPisCofins, "b_situacao_pis", DBEdit29);
   DBEdit31 = edit(TabPisCofins, "DBEdit31", "Base PIS", "BASE_CALCULO_PIS", 8, 64, 100);
   DBEdit32 = edit(TabPisCofins, "DBEdit32", "Aliq. PIS", "ALIQUOTA_PIS", 126, 64, 60);
   DBEdit33 = edit(TabPisCofins, "DBEdit33", "Valor PIS", "VALOR_PIS", 244, 64, 100);
@@ -139,6 +149,10 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
                        {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
                         "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
                         "DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO"});
+  // narrower than the sale's item: the interstate rate takes the third row's free column, the button a row of its own
+  for (TControl *c : {static_cast<TControl *>(FindComponent("lblDBEditAliquotaInter")), static_cast<TControl *>(Difal.inter)})
+    c->SetBounds(320, c->Top() + 88, c->Width(), c->Height());
+  Difal.calcular->SetBounds(8, 156, Difal.calcular->Width(), Difal.calcular->Height());
   Difal.calcular->OnClick = [this](TComponent *) { CalcularClick(); };
   Difal.valorPobreza->OnExit = [this](TComponent *) {
     if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1 &&

@@ -31,7 +31,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     : TF_DetailGrid2(AOwner), Lista(static_cast<TF_Titulo_Receber_Novo *>(AOwner)) {
   SetName("F_Titulo_Receber_Novo_Detalhe");
   SetCaption("Detalhes do Título a Receber");
-  SetBounds(0, 0, 900, 640);
+  SetBounds(0, 0, 900, 658);
   b_parcela = CriaBotao(this, ToolBar1, "b_parcela", "G&erar Parcelas", "Gera as parcelas do Título", FamiliaAntiga);
   b_parcela->SetWidth(100);
   B_EnviarAprovacao = CriaBotao(this, ToolBar1, "B_EnviarAprovacao", "Enviar Aprovação", "Enviar Título para Aprovação",
@@ -121,7 +121,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
   TDataSource *ds = Lista->DS_Titulo_Receber;
   Panel_Cabecalho = CreateControl<TPanel>(this, this, "Panel_Cabecalho");
   Panel_Cabecalho->SetAlign(alTop);
-  Panel_Cabecalho->SetHeight(196);
+  Panel_Cabecalho->SetHeight(214);
   TPanel *c = Panel_Cabecalho;
   auto codigo = [&](const QString &nome, const QString &botao, const QString &texto, const QString &campo,
                     const QString &descricao, int x, int y, TSpeedButton *&b, int largura = 260) {
@@ -173,8 +173,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
   ZoruzoDBRadioGroup1->SetCaption("Origem");
   ZoruzoDBRadioGroup1->SetDataSource(ds);
   ZoruzoDBRadioGroup1->SetDataField("ORIGEM");
-  ZoruzoDBRadioGroup1->SetBounds(8, 156, 680, 36);
-  ZoruzoDBRadioGroup1->SetColumns(7);
+  // two rows of four: seven origins in one row cut "Faturamento" and "Adiantamento"
+  ZoruzoDBRadioGroup1->SetBounds(8, 156, 680, 54);
+  ZoruzoDBRadioGroup1->SetColumns(4);
   ZoruzoDBRadioGroup1->OnClick = [this](TComponent *s) { ZoruzoDBRadioGroup1Change(s); };
 
   pnlSituacaoAprovacao = CreateControl<TPanel>(this, c, "pnlSituacaoAprovacao");

@@ -2,6 +2,8 @@
 // the conditions of its use, each text in full.
 #include "DocumentFormKit.h"
 
+#include <QDateTime>
+
 namespace docform {
 
 namespace {
@@ -49,6 +51,15 @@ double Bloco(TFormWriter &w, const TFormEntrada &e, double y, const QString &tit
   }
 }
 
+// The authority registers in its own zone; the letter shows it in the zone the event was sent
+// in, the issuer's state's, so both times read on one clock.
+QString NoFusoDoEvento(const QString &registro, const QString &evento) {
+  const QDateTime r = QDateTime::fromString(registro.trimmed(), Qt::ISODate),
+                  e = QDateTime::fromString(evento.trimmed(), Qt::ISODate);
+  if (!r.isValid() || !e.isValid() || r.timeSpec() == Qt::LocalTime || e.timeSpec() == Qt::LocalTime) return registro;
+  return r.toOffsetFromUtc(e.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 double Folha(TFormWriter &w, const TFormEntrada &e) {
   w.NovaFolha();
   w.SetFrame({QPointF(kFolha, kFolha), 1});
@@ -67,7 +78,7 @@ void DesenhaCCe(TFormWriter &w, const TFormEntrada &e) {
   dados.calculados["sequencia"] = Campo(inf, "nSeqEvento");
   dados.calculados["dhEvento"] = Campo(inf, "dhEvento");
   dados.calculados["protocolo"] = Campo(registro, "nProt");
-  dados.calculados["dhRegistro"] = Campo(registro, "dhRegEvento");
+  dados.calculados["dhRegistro"] = NoFusoDoEvento(Campo(registro, "dhRegEvento"), Campo(inf, "dhEvento"));
   double y = Folha(w, e) - 8;
   DrawCells(w, y, nota, dados);
   w.Codigo(QRectF(1, y + 12.6, 128, 10), bcCode128, e.chave, 0.3);

@@ -5,6 +5,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakeSmtpServer.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_CartaCorrecaoEletronica.h"
@@ -27,6 +28,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTemporaryDir>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -301,6 +303,49 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   EXPECT_EQ(mails[0].User, "nfe@frigovale.example");
   // The preview printed the letter where the printers stand.
   EXPECT_EQ(QDir(impressos.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A company in a state an hour behind the authority's, on a machine that keeps UTC: the printed
+// letter reads its event and its registration on the state's clock.
+TEST_F(CartaCorrecao, ThePrintedLetterShowsTheEventAndItsRegistrationInTheIssuersStateZone) {
+  const QByteArray tz = qgetenv("TZ");
+  qputenv("TZ", "UTC");
+  tzset();
+  db.Exec("UPDATE kovra_mat.estado SET fuso_horario = '-04:00'"
+          " WHERE uf = (SELECT uf FROM kovra_fis.empresa WHERE codigo_empresa = 1)");
+  Autoriza(80001, "8001");
+  TF_NotasFiscais &f = Browser(1);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
+  dialogs.OnModal("F_CartaCorrecaoEletronicaComponente", [&](TForm &form) {
+    auto &tela = static_cast<TF_CartaCorrecaoEletronicaComponente &>(form);
+    dialogs.Answer(mrOk, "Carta de Correção enviada com sucesso! ");
+    Carta("Correção do horário de entrega: 14h");
+    Clica(tela.B_Novo);
+    Clica(tela.B_Filtro);
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnCartaCorrecao);
+  const QDateTime agora = QDateTime::currentDateTimeUtc().toOffsetFromUtc(-4 * 3600);
+  if (tz.isNull()) qunsetenv("TZ");
+  else qputenv("TZ", tz);
+  tzset();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QStringList pdfs = QDir(impressos.path()).entryList({"*.pdf"}, QDir::Files);
+  ASSERT_EQ(pdfs.size(), 1);
+  const QString pagina = PdfPaginas(QDir(impressos.path()).filePath(pdfs[0]), true).value(0);
+  // the event's row: sequence, event time, protocol, registration time
+  const QRegularExpressionMatch linha =
+      QRegularExpression("\\b3\\s+(\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d)\\s+\\d{15}\\s+"
+                         "(\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d)")
+          .match(pagina);
+  ASSERT_TRUE(linha.hasMatch()) << pagina.toStdString();
+  const auto momento = [&](int i) {
+    QDateTime m = QDateTime::fromString(linha.captured(i), "dd/MM/yyyy HH:mm:ss");
+    m.setOffsetFromUtc(-4 * 3600);
+    return m;
+  };
+  EXPECT_LT(std::abs(momento(1).secsTo(agora)), 120) << linha.captured(0).toStdString();
+  EXPECT_LT(std::abs(momento(2).secsTo(agora)), 120) << linha.captured(0).toStdString();
 }
 
 TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEverySession) {

@@ -1152,6 +1152,12 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoice
       i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsInteger(6101);
       f.NaturezaExit();
       Grab(&f, "devolucao-item-detalhe");
+      for (TTabSheet *t : {f.TabICMS, f.TabPisCofins, f.TabIPI, f.TabDifal}) {
+        f.PageControl1->SetActivePage(t);
+        Grab(&f, "devolucao-item-detalhe-" + t->Name());
+        EXPECT_EQ(TextosCortados(f.Widget()), QStringList()) << t->Name().toStdString();
+      }
+      f.PageControl1->SetActivePage(f.TabICMS);
       f.B_GravaClick(f.B_Grava);
     });
     Clica(e.b_modifica_devolucao);

@@ -49,6 +49,7 @@ TEST_F(DetalheTest, ANewManualTitleIsStoredWithItsDefaultsAndABusinessDayDueDate
     EXPECT_FALSE(d.ZoruzoDBRadioGroup1->Buttons(2)->Enabled());
     EXPECT_EQ(d.ZoruzoDBRadioGroup1->Items()->Count(), 6);
     Grab(&d, "titulos_receber_editor_documento");
+    EXPECT_EQ(TextosCortados(d.ZoruzoDBRadioGroup1->Widget()), QStringList());
     d.MainTable->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(sabado, QTime(0, 0)));
   });
   // pending on the screen; stored without a situation by a company that approves no manual title
