@@ -272,10 +272,12 @@ QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, cons
       "esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de calculo, "
       "aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados "
       "cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida.";
+  // The correction goes as the clerk typed it (the event's text field takes Latin-1 letters), so
+  // the letter drawn from the registered XML reads as on screen.
   return EnviarEvento("EnviarCCe", cceService, aChave, "110110", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
                       aOrgao.trimmed(),
                       "<descEvento>Carta de Correcao</descEvento><xCorrecao>" +
-                          esc(RemoveAccents(aCorrecao.trimmed())) + "</xCorrecao><xCondUso>" + conditions +
+                          esc(aCorrecao.trimmed()) + "</xCorrecao><xCondUso>" + conditions +
                           "</xCondUso>",
                       "-cce.xml", ModoOperacao(), aLote);
 }

@@ -280,7 +280,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(printed.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << printed.toStdString();
-  EXPECT_TRUE(printed.contains("Endereco de entrega: Rua das Flores, 10")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Endereço de entrega: Rua das Flores, 10")) << printed.toStdString();
   EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", "52", "0", 1, "-03:00"),
                   "retEvento/infEvento/cStat"),
             "573");

@@ -492,8 +492,8 @@ TEST_F(Formularios, CorrectionLetter) {
   n.nNF = "7951";
   const QString nota = Nota(nfe, n);
   const QString chave = DemoNFeKey(n.nNF);
-  const QString correcao = "Endereco de entrega: Rua das Flores, 10, bloco B, fundos - portaria de servico. "
-                           "Retirar as caixas pela doca 3, das 7 as 11 horas.";
+  const QString correcao = "Endereço de entrega: Rua das Flores, 10, bloco B, fundos - portaria de serviço. "
+                           "Retirar as caixas pela doca 3, das 7 às 11 horas; Correção nº 2.";
   ASSERT_EQ(Campo(nfe.EnviarCCe(chave, correcao, "2024-03-05T15:00:00", "52", "0", 1, "-03:00"), "retEvento/infEvento/cStat"), "135");
   const QString carta = Arquivo(chave + "-cce.xml");
   const QString condicoes = Campo(carta, "evento/infEvento/detEvento/xCondUso");
