@@ -4,6 +4,7 @@
 #include <SysUtils.h>
 
 #include <memory>
+#include <optional>
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
@@ -17,6 +18,7 @@
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_VerificaPeso.h"
+#include "HeldTransaction.h"
 #include "Webhooks.API.Reclassificacao.h"
 
 // The customers of the load list at the tax authority's registry: a blocked one
@@ -354,10 +356,12 @@ void TF_Faturamento::faturar() {
   // 9. confirmation
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, {mbYes, mbNo}) != mrYes) return;
 
-  // 10. one transaction for the whole run
+  // 10. one transaction for the whole run: what its steps and the forms they show begin and
+  // commit are steps of it, so a later failure takes the notes, titles and slips with it
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
+    std::optional<THeldTransaction> retida(std::in_place, db);
     // the clerk sees each step of the run as it goes, and which of the load lists it is at
     const auto passo = [this](const QString &texto) {
       LblMensagem->SetVisible(true);
@@ -403,21 +407,22 @@ void TF_Faturamento::faturar() {
     if (contas->FieldByName("QUANTIDADE_CONTAS")->AsFloat() == 0 &&
         Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1 &&
         Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat() > 0) {
+      passo("Atualizando Linha Digitável...");
       passo(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
-      gerarBoletosRomaneio(true, romaneio);
-      // The slips' typed lines go into the notes' DANFE; the block commits the run so far.
+      EtapaRomaneio("gerar os boletos do", romaneio, [&] { gerarBoletosRomaneio(true, romaneio); });
+      // the slips' typed lines go into the notes' DANFE
       auto linhas = ConsultaFaturamento(
           "BEGIN kovra_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, :p_codigo_empresa); END;");
       linhas->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
       linhas->ParamByName("p_codigo_empresa")->SetAsFloat(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat());
-      linhas->ExecSQL();
-      if (db->InTransaction()) db->Commit();
-      db->StartTransaction();
+      ExecutaPacoteRomaneio(linhas.get(), "atualizar a linha digitável do", romaneio);
     }
 
     // title numbers follow the note numbers
     passo("Numerando os Títulos das Notas...");
-    NumeraTitulos("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", romaneio, false);
+    EtapaRomaneio("numerar os títulos do", romaneio, [&] {
+      NumeraTitulos("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", romaneio, false);
+    });
 
     // zirevevi notes of the representative's orders
     if (porFilho) {
@@ -430,13 +435,11 @@ void TF_Faturamento::faturar() {
         if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() != "A") {
           distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes;
           if (distribuido) {
-            // the form commits each note it makes, and with it the run's work so far
-            if (db->InTransaction()) db->Commit();
+            // each note the form makes is a step of the run, committed with it
             F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
             std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
             forma->ShowModal();
             F_Gera_Nota_Saida = nullptr;
-            db->StartTransaction();
           }
         } else {
           distribuido = true;
@@ -446,8 +449,8 @@ void TF_Faturamento::faturar() {
               ":sequencial_romaneio, :data);\nEND;");
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-          ExecutaPacoteRomaneio(zir.get(), "faturar o", romaneio);
-          NumeraTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", romaneio, true);
+          ExecutaPacoteRomaneio(zir.get(), "gerar as notas zirevevi do", romaneio);
+          EtapaRomaneio("numerar os títulos zirevevi do", romaneio, [&] { NumeraTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", romaneio, true); });
         }
       }
     }
@@ -469,10 +472,12 @@ void TF_Faturamento::faturar() {
                                                  "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, "
                                                  "1);\nEND;");
       mdfe->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      mdfe->ExecSQL();
+      ExecutaPacoteRomaneio(mdfe.get(), "gerar o MDFe do", romaneio);
     }
 
+    // its failure names itself: "Erro ao comunicar com o WebHooks"
     enviarReclassificacao(numero, "I");
+    retida.reset();
     if (db->InTransaction()) db->Commit();
   } catch (...) {
     if (db->InTransaction()) db->Rollback();
