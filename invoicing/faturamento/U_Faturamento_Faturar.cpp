@@ -368,6 +368,20 @@ void TF_Faturamento::faturar() {
       LblMensagem->SetCaption(texto);
       Application->ProcessMessages();
     };
+    // A second clerk on the same load list waits here until the first one's run has ended, and
+    // is then told that nothing is left to invoice.
+    auto trava = ConsultaFaturamento(
+        "SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO FOR UPDATE");
+    trava->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+    trava->Open();
+    auto aprovados = ConsultaFaturamento(
+        "SELECT COUNT(1) APROVADOS FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE "
+        "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A' "
+        "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO");
+    aprovados->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+    aprovados->Open();
+    if (aprovados->FieldByName("APROVADOS")->AsInteger() == 0)
+      RecusaFaturamento("O Romaneio " + numero + " foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
     passo("Gerando o Faturamento...");
     const TDateTime data = DataFaturamento();
     if (porFilho) {

@@ -2,8 +2,14 @@
 // made by hand takes the whole run back, and the clerk reads which step failed.
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
+#include "ModuleFixture.h"
 #include "C_DetailGrid2.h"
 #include "U_Gera_Nota_Saida.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <thread>
 
 namespace {
 
@@ -111,6 +117,46 @@ TEST_F(FaturamentoTransacaoTest, TheNotesMadeByHandAreTakenBackWithTheRun) {
   EXPECT_TRUE(falhas[0].contains("Veículo RVD2A34 sem RNTRC")) << falhas[0].toStdString();
   EXPECT_EQ(Deixado(2303), antes);
   EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Two clerks on one load list: the other clerk's run, in a session of its own, holds load list
+// 2002 uncommitted when this clerk confirms, and commits once this clerk's run waits on it. One
+// note stands, and this clerk is told that the load list was invoiced meanwhile.
+TEST_F(FaturamentoTransacaoTest, TwoClerksInvoiceOneLoadListAndTheSecondIsTold) {
+  TF_Faturamento &f = TelaListada();
+  Marca(2002);
+  PGconn *outro = ConectaComoHost(db);
+  const auto executa = [outro](const char *sql) {
+    PGresult *r = PQexec(outro, sql);
+    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+  };
+  executa("begin");
+  executa("select sequencial_romaneio from kovra_ven.romaneio where sequencial_romaneio = 2002 for update");
+  executa("select kovra_ven.\"pkg_nota_saida.faturamento\"(2002)");
+  bool esperou = false;
+  std::thread confirma([&] {
+    QDeadlineTimer prazo(60000);
+    while (!prazo.hasExpired()) {
+      PGresult *r = PQexec(outro, "select count(*) from pg_stat_activity "
+                                 "where datname = current_database() and wait_event_type = 'Lock'");
+      const bool espera = QByteArray(PQgetvalue(r, 0, 0)) != "0";
+      PQclear(r);
+      if ((esperou = espera)) break;
+      QThread::msleep(20);
+    }
+    executa("commit");
+  });
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?")
+      .Answer(mrOk, "O Romaneio 2002 foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
+  Clica(f.b_faturar);
+  confirma.join();
+  PQfinish(outro);
+  EXPECT_TRUE(esperou);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(NotasDo(2002), 1);
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
 }  // namespace
