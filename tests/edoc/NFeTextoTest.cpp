@@ -4,6 +4,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "ModuleFixture.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
@@ -481,6 +482,37 @@ TEST_F(NFeTexto, TheEngineSignsAndTheAuthorityAuthorisesTheTexts) {
     EXPECT_EQ(d.situacao, "AUTORIZADA") << d.numero.toStdString() << ": " << d.motivo.toStdString();
     EXPECT_TRUE(d.xml.contains("<Signature")) << d.numero.toStdString();
   }
+}
+
+// The note on a truck with a trailer sent through the document manager: authorised, its XML
+// carries both vehicles (plate, state, ANTT code), and the DANFE the server draws shows the
+// truck's plate and ANTT code in the carrier's block.
+TEST_F(NFeTexto, TheTrucksNoteIsAuthorisedAndItsDanfeShowsTheTruck) {
+  CaminhaoECarreta();
+  ServidorFiscal servidor(db, *tela);
+  QStringList lote;
+  tela->gerarNumeroLoteNFe(lote);
+  lote << "Formato=tx2" << Monta(29104).NFe;
+  EXPECT_EQ(tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote.join("\r\n"))}),
+            "OK");
+  const auto documentos = servidor.fake.Documents("nfe");
+  ASSERT_EQ(documentos.size(), 1u);
+  const FakeEdocDocumento &nota = documentos[0];
+  ASSERT_EQ(nota.situacao, "AUTORIZADA") << nota.motivo.toStdString();
+  for (const char *trecho : {"<veicTransp><placa>QRS4T56</placa><UF>GO</UF><RNTC>12345678</RNTC></veicTransp>",
+                             "<reboque><placa>ABC1D23</placa><UF>MT</UF></reboque>"})
+    EXPECT_TRUE(nota.xml.contains(trecho)) << trecho;
+  const QString pdf = servidor.dir.filePath("danfe-29104.pdf");
+  QFile arquivo(pdf);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(tela->Manager.Cliente.GetBytes(tela->Manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.chave + "&url=1")));
+  arquivo.close();
+  const QString texto = PdfTexto(pdf);
+  for (const char *visto : {"PLACA DO VEÍCULO", "QRS4T56", "CÓDIGO ANTT", "12345678"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n" << texto.toStdString();
+  QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
+  QFile::remove(QDir::temp().filePath("edoc-grabs/danfe-caminhao.pdf"));
+  QFile::copy(pdf, QDir::temp().filePath("edoc-grabs/danfe-caminhao.pdf"));
 }
 
 }  // namespace
