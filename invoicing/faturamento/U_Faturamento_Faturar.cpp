@@ -371,8 +371,8 @@ void TF_Faturamento::faturar() {
   // 9. confirmation
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, {mbYes, mbNo}) != mrYes) return;
 
-  // 10. one transaction for the whole run: what its steps and the forms they show begin and
-  // commit are steps of it, so a later failure takes the notes, titles and slips with it
+  // 10. one transaction for the run: what its steps begin and commit are steps of it, so a later
+  // failure takes the notes, titles and slips with it
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
@@ -462,11 +462,17 @@ void TF_Faturamento::faturar() {
         if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() != "A") {
           distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes;
           if (distribuido) {
-            // each note the form makes is a step of the run, committed with it
+            // The form's "Detalhe" lets the clerk print the notes and their slips, and number
+            // them: paper a later rollback could not take back. So the run so far is committed
+            // first, the form commits what it makes, and the steps after it are one transaction.
+            retida.reset();
+            if (db->InTransaction()) db->Commit();
             F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
             std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
             forma->ShowModal();
             F_Gera_Nota_Saida = nullptr;
+            db->StartTransaction();
+            retida.emplace(db);
           }
         } else {
           distribuido = true;

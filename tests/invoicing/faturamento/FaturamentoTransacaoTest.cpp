@@ -1,5 +1,6 @@
-// "Faturar" as one transaction: a step that fails after the slips, the typed lines or the notes
-// made by hand takes the whole run back, and the clerk reads which step failed.
+// "Faturar" as one transaction: a step that fails after the slips and the typed lines takes the
+// whole run back, and the clerk reads which step failed; the notes made by hand come after a
+// commit; a second clerk on the same load list is told it was invoiced meanwhile.
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
 #include "ModuleFixture.h"
@@ -84,18 +85,17 @@ TEST_F(FaturamentoTransacaoTest, AStepAfterTheSlipsThatFailsLeavesNothingOfTheRu
   EXPECT_EQ(fake.Requests("Reclassificacao").size(), 1u);
 }
 
-// The notes made by hand on "Deseja distribuir?" belong to the run: while the form is open
-// nothing of the run is committed, whatever the form saves, and a failing MDF-e after it takes
-// the run's notes and the form's back.
-TEST_F(FaturamentoTransacaoTest, TheNotesMadeByHandAreTakenBackWithTheRun) {
+// The notes made by hand on "Deseja distribuir?" can be printed from the form, so the run
+// commits before it: while the form is open the run's note and the one the form made stand
+// committed; a failing MDF-e after the form takes back only what came after it, and names it.
+TEST_F(FaturamentoTransacaoTest, TheRunCommitsBeforeTheNotesMadeByHandAndTheStepsAfterThemAreOne) {
   db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1;"
           "update kovra_ven.romaneio set numero_lacre = 'L-23031' where sequencial_romaneio = 2303");
   MDFeRecusado(2303);
-  const QString antes = Deixado(2303);
   TF_Faturamento &f = TelaListadaAte(2, 2303);
   Marca(2303);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrYes, "Deseja distribuir?");
-  QString durante;
+  int durante = 0;
   double feita = 0;
   dialogs.OnModal("F_Gera_Nota_Saida", [&](TForm &form) {
     auto &g = static_cast<TF_Gera_Nota_Saida &>(form);
@@ -105,18 +105,21 @@ TEST_F(FaturamentoTransacaoTest, TheNotesMadeByHandAreTakenBackWithTheRun) {
     dialogs.OnModal("F_Gera_Nota_Saida_Produto", [](TForm &d) { static_cast<TF_DetailGrid2 &>(d).B_Sair->Click(); });
     Clica(g.b_executa);
     feita = g.nota_saida;
-    durante = Deixado(2303);
+    durante = NotasDo(2303);
     dialogs.Answer(IDYES, "Deseja Sair?");
     g.Close();
   });
   Clica(f.b_faturar);
   EXPECT_GT(feita, 0);
-  EXPECT_EQ(durante, antes) << "the run and the form's note uncommitted while the form is open";
+  EXPECT_EQ(durante, 2) << "the run's note and the form's, committed while the form is open";
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar o MDFe do Romaneio 2303: ")) << falhas[0].toStdString();
   EXPECT_TRUE(falhas[0].contains("Veículo RVD2A34 sem RNTRC")) << falhas[0].toStdString();
-  EXPECT_EQ(Deixado(2303), antes);
+  // the form's empty note went when the clerk left it; the run's stays, without a manifest
+  EXPECT_EQ(NotasDo(2303), 1);
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.mdfe where sequencial_romaneio = 2303 and situacao <> 'C'"), 0);
   EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
 // Two clerks on one load list: the other clerk's run, in a session of its own, holds load list
