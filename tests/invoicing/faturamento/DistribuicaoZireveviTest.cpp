@@ -58,6 +58,15 @@ protected:
                 "on i.id_distribuicao_zirevevi = d.id_distribuicao_zirevevi where d.sequencial_pedido = %1")
             .arg(pedido));
   }
+  // Load list 2301, split, closed with its seal and invoiced by "Faturar".
+  void FaturaOSplit() {
+    db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
+    TodasSituacoes();
+    Clica(F_Faturamento->B_Localiza);
+    Marca(2301);
+    dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+    Clica(F_Faturamento->b_faturar);
+  }
   QString antes;
   QString detalhe = "TF_DistribuicaoZireveviDetalhe";
 };
@@ -121,12 +130,7 @@ TEST_F(DistribuicaoZireveviTest, SharesNeverExceedTheOrder) {
   EXPECT_EQ(Partilhas(23001), "1001/1/4.0000/98.0000,1004/1/4.0000/98.0000,1002/1/2.0000/98.0000");
   EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 3);
   // closed with its seal, then invoiced, one note per share, each with its items, taxes and titles
-  db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
-  TodasSituacoes();
-  Clica(F_Faturamento->B_Localiza);
-  Marca(2301);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(F_Faturamento->b_faturar);
+  FaturaOSplit();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(TelaFixture::Committed(
                 "select string_agg(concat_ws('/', n.codigo_cliente, i.quantidade, n.valor_total, "
@@ -247,12 +251,7 @@ TEST_F(DistribuicaoZireveviTest, TheSharesNotesNumberTheirReceivablesAndPayables
     }
     Executa(&t, [&] { t.B_Sair->Click(); });
   });
-  db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
-  TodasSituacoes();
-  Clica(F_Faturamento->B_Localiza);
-  Marca(2301);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(F_Faturamento->b_faturar);
+  FaturaOSplit();
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const QStringList notas =
       TelaFixture::Committed(
