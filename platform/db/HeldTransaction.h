@@ -6,7 +6,7 @@
 // rest, its rollback undoes the step alone, a commit or rollback with no step open ends
 // nothing, and a block's COMMIT commits nothing. The holder ends the transaction after the
 // guard has gone.
-#include "DBTables.h"
+class TDatabase;
 
 class THeldTransaction {
 public:
