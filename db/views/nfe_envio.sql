@@ -53,9 +53,9 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          to_char(t.vseg, 'FM9999999999990.00') vseg_w09,
          to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11,
          to_char(t.vipi, 'FM9999999999990.00')::varchar vipi_w12,
-         '0.00'::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
+         to_char(t.vipidevol, 'FM9999999999990.00')::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
          to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, to_char(t.voutro, 'FM9999999999990.00') voutro_w15,
-         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi, 'FM9999999999990.00') vnf_w16,
+         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi + t.vipidevol, 'FM9999999999990.00') vnf_w16,
          nf.modalidade_frete::text modfrete_x02,
          kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
          nf.sequencial_transportadora, nf.id_entidade_dest,
@@ -83,7 +83,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          to_char(CASE WHEN t.mono THEN t.qbcmonoreten END, 'FM9999999999990.00') qbcmonoreten_w06c1,
          to_char(CASE WHEN t.mono THEN t.vicmsmonoreten END, 'FM9999999999990.00') vicmsmonoreten_w06d,
          to_char(CASE WHEN t.mono THEN t.qbcmonoret END, 'FM9999999999990.00') qbcmonoret_w06d1,
-         to_char(CASE WHEN t.mono THEN t.vicmsmonoret END, 'FM9999999999990.00') vicmsmonoret_w06e
+         to_char(CASE WHEN t.mono THEN t.vicmsmonoret END, 'FM9999999999990.00') vicmsmonoret_w06e,
+         -- the total less the exonerated ICMS the items deduct (reason 7), once their deduction is written
+         to_char(t.vprod - t.vdesc - t.vdeson_deduzido + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi + t.vipidevol,
+                 'FM9999999999990.00') vnf_deduzido_w16
     FROM kovra_nfe.nota_fiscal nf
          JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_mat.estado es ON es.uf = e.uf
@@ -109,7 +112,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   coalesce(sum(i.quantidade_bc_mono), 0) qbcmono, coalesce(sum(i.valor_icms_mono), 0) vicmsmono,
                   coalesce(sum(i.quantidade_bc_mono_reten), 0) qbcmonoreten,
                   coalesce(sum(i.valor_icms_mono_reten), 0) vicmsmonoreten,
-                  coalesce(sum(i.quantidade_bc_mono_ret), 0) qbcmonoret, coalesce(sum(i.valor_icms_mono_ret), 0) vicmsmonoret
+                  coalesce(sum(i.quantidade_bc_mono_ret), 0) qbcmonoret, coalesce(sum(i.valor_icms_mono_ret), 0) vicmsmonoret,
+                  coalesce(sum(CASE WHEN i.motivo_desoneracao = 7
+                                     AND substr(i.cst_icms, 2, 2) IN ('20', '30', '40', '41', '50', '51', '70', '90')
+                                    THEN i.valor_icms_desonerado END), 0) vdeson_deduzido,
+                  -- read by name: the view is made before the item has the column
+                  coalesce(sum((to_jsonb(i) ->> 'valor_ipi_devolvido')::numeric), 0) vipidevol
              FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
 
 CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
@@ -143,13 +151,15 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
               THEN i.motivo_desoneracao::text END motdesicms_n28,
          CASE WHEN i.cst_ipi IS NOT NULL THEN '999' END cenq_o06, i.cst_ipi cst_o09,
          i.cst_pis cst_q06,
-         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_q07,
-         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.aliquota_pis, 'FM990.0000') END ppis_q08,
-         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.valor_pis, 'FM9999999999990.00') END vpis_q09,
+         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_q07,
+         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_pis, 'FM990.0000') END ppis_q08,
+         CASE WHEN i.cst_pis = '03' THEN to_char(coalesce(i.valor_pis, 0), 'FM9999999999990.00')
+              WHEN i.cst_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_pis, 'FM9999999999990.00') END vpis_q09,
          i.cst_cofins cst_s06,
-         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_s07,
-         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
-         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
+         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_s07,
+         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
+         CASE WHEN i.cst_cofins = '03' THEN to_char(coalesce(i.valor_cofins, 0), 'FM9999999999990.00')
+              WHEN i.cst_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
          i.informacoes_adicionais infadprod_v01,
          i.cst_icms,
          i.cest cest_i05c, CASE WHEN i.cest IS NOT NULL THEN 'S' END indescala_i05d, i.codigo_beneficio cbenef_i05f,
@@ -201,13 +211,31 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN i.cst_ipi IS NOT NULL THEN '08' END tag_ipi,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0 THEN i.valor_total ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.aliquota_ipi, 0), 'FM990.0000') END pipi_o13,
-         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.valor_ipi, 0), 'FM9999999999990.00') END vipi_o14
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.valor_ipi, 0), 'FM9999999999990.00') END vipi_o14,
+         -- the IPI a return gives back, with the share of the goods returned (read by name: the
+         -- view is made before the item has those columns)
+         CASE WHEN coalesce(dv.ipi, 0) > 0 THEN to_char(coalesce(dv.percentual, 0), 'FM990.00') END pdevol_ua02,
+         to_char(nullif(dv.ipi, 0), 'FM9999999999990.00') vipidevol_ua04,
+         -- the ST owed to the destination state on goods whose ST was retained before
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(i.base_icms_st, 'FM9999999999990.00') END vbcstdest_n31,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' AND i.base_icms_st IS NOT NULL
+              THEN to_char(coalesce(i.valor_icms_st, 0), 'FM9999999999990.00') END vicmsstdest_n32,
+         -- an exonerated ICMS: 1 when it is deducted from the note's value (reason 7), else 0
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '30', '40', '41', '50', '51', '70', '90') AND nullif(i.valor_icms_desonerado, 0) IS NOT NULL
+              THEN CASE WHEN i.motivo_desoneracao = 7 THEN '1' ELSE '0' END END inddeduzdeson_n28b,
+         -- PIS and COFINS by quantity (CST 03): the quantity and the tax's value
+         CASE WHEN i.cst_pis = '03' THEN to_char(i.quantidade, 'FM99999999990.0000') END qbcprod_q10,
+         CASE WHEN i.cst_pis = '03' THEN to_char(coalesce(i.valor_pis, 0), 'FM99999999990.0000') END valiqprod_q11,
+         CASE WHEN i.cst_cofins = '03' THEN to_char(i.quantidade, 'FM99999999990.0000') END qbcprod_s09,
+         CASE WHEN i.cst_cofins = '03' THEN to_char(coalesce(i.valor_cofins, 0), 'FM99999999990.0000') END valiqprod_s10
     FROM kovra_nfe.item_nota_fiscal i
          CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
                                     OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0) sim) st
          CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90')
                                     AND coalesce(i.valor_fcp, 0) > 0 AND coalesce(i.aliquota_fcp, 0) > 0 sim) fcp
-         CROSS JOIN LATERAL (SELECT coalesce(i.aliquota_icms_uf_dest, 0) > 0 sim) difal;
+         CROSS JOIN LATERAL (SELECT coalesce(i.aliquota_icms_uf_dest, 0) > 0 sim) difal
+         CROSS JOIN LATERAL (SELECT (to_jsonb(i) ->> 'valor_ipi_devolvido')::numeric ipi,
+                                    (to_jsonb(i) ->> 'percentual_devolucao')::numeric percentual) dv;
 
 -- The note's invoice and its duplicates: the receivable titles of its outbound note.
 CREATE OR REPLACE VIEW kovra_nfe.vw_fatura2 AS

@@ -37,8 +37,9 @@ QString DoisRamos(std::initializer_list<TColunaTX2> colunas, const QString &de, 
 }
 
 // The technical note is in force for the note's company, model and environment.
-QString Vigente(const QString &nota, const QString &versao) {
-  return "nvl(kovra_pdv.datavigencianotatecnica('" + nota + "', n.codigo_empresa, n.mod_b06, " + versao +
+QString Vigente(const QString &nota, const QString &versao, const QString &empresa = "n.codigo_empresa",
+                const QString &modelo = "n.mod_b06") {
+  return "nvl(kovra_pdv.datavigencianotatecnica('" + nota + "', " + empresa + ", " + modelo + ", " + versao +
          ", trim(:AMBIENTE)), sysdate + 1) <= sysdate";
 }
 
@@ -103,6 +104,9 @@ QString SQLTagsNFe() {
   const std::string estr = ("case when " + estrangeiro + " then d.cpf_cnpj end").toStdString();
   const std::string inter = intermed.toStdString();
   const std::string vbc = ("case when " + semBase + " then '0' else n.vbc_w03 end").toStdString();
+  // the exonerated ICMS the items deduct lowers the total once their deduction is written
+  const std::string vnf = ("case when " + Vigente("2023.004", "1.11") + " then n.vnf_deduzido_w16 else nvl(n.vnf_w16, '0') end")
+                              .toStdString();
   const std::string vicms = ("case when " + semBase + " then '0' else n.vicms_w04 end").toStdString();
   const std::string idcsrt = (hash + " then n.idcsrt_zd08 end").toStdString();
   const std::string hashcsrt = (hash + " then trim(:hashCSRT) end").toStdString();
@@ -186,7 +190,7 @@ QString SQLTagsNFe() {
        {"vPIS_W13", "nvl(n.vpis_w13, '0')"},
        {"vCOFINS_W14", "nvl(n.vcofins_w14, '0')"},
        {"vOutro_W15", "nvl(n.voutro_w15, '0')"},
-       {"vNF_W16", "nvl(n.vnf_w16, '0')"},
+       {"vNF_W16", "nvl(n.vnf_w16, '0')", vnf.c_str()},
        {"vTotTrib_W16a", "nvl(n.vtottrib_w16a, '0')"},
        {"modFrete_X02", "n.modfrete_x02"},
        {"CNPJ_X04", x04.c_str()},
@@ -314,6 +318,9 @@ QString SQLTagsNFeItem() {
                             " and kovra.valida_gtin(pr.ean_caixa) = 1 then pr.ean_caixa else nvl(pr.ean, 'SEM GTIN') end")
                                .toStdString();
   const std::string qtrib = "case when nf.tipo_devolucao = 'V' then '0' else v.qtrib_i14 end";
+  const std::string deduzDesoneracao =
+      ("case when " + Vigente("2023.004", "1.11", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then v.inddeduzdeson_n28b end")
+          .toStdString();
   return "select * from (" + DoisRamos(
       {{"nItem_H02", "v.nitem_h02"},
        {"cProd_I02", "v.cprod_i02"},
@@ -337,6 +344,8 @@ QString SQLTagsNFeItem() {
        {"vDesc_I17", "v.vdesc_i17"},
        {"vOutro_I17a", "v.voutro_i17a"},
        {"indTot_I17b", "v.indtot_i17b"},
+       {"pDevol_UA02", "v.pdevol_ua02"},
+       {"vIPIDevol_UA04", "v.vipidevol_ua04"},
        {"infAdProd_V01", "v.infadprod_v01"},
        {"orig_N11", "case when v.orig_n11 = '9' then '0' else v.orig_n11 end"},
        {"CST_N12", "v.cst_n12"},
@@ -349,11 +358,14 @@ QString SQLTagsNFeItem() {
        {"vICMSDeson_N28a", "null", "v.vicmsdeson_n28a"},
        {"pRedBC_N14", "case when v.predbc_n14 <> '0.0000' then v.predbc_n14 end"},
        {"motDesICMS_N28", "null", "v.motdesicms_n28"},
+       {"indDeduzDeson_N28b", "null", deduzDesoneracao.c_str()},
        {"VICMSOP_N16A", "null", "v.vicmsop_n16a"},
        {"PDIF_N16B", "null", "v.pdif_n16b"},
        {"VICMSDIF_N16C", "null", "v.vicmsdif_n16c"},
        {"vBCSTRet_N26", "v.vbcstret_n26"},
        {"vICMSSTRet_N27", "v.vicmsstret_n27"},
+       {"vBCSTDest_N31", "case when v.cst_n12 = '60' then '0.00' end", "v.vbcstdest_n31"},
+       {"vICMSSTDest_N32", "case when v.cst_n12 = '60' then '0.00' end", "v.vicmsstdest_n32"},
        {"vBCFCP_N17a", "null", "v.vbcfcp_n17a"},
        {"pFCP_N17b", "null", "v.pfcp_n17b"},
        {"vFCP_N17c", "null", "v.vfcp_n17c"},
@@ -398,10 +410,14 @@ QString SQLTagsNFeItem() {
        {"vBC_Q07", "v.vbc_q07"},
        {"pPis_Q08", "v.ppis_q08"},
        {"vPIS_Q09", "v.vpis_q09"},
+       {"qBCProd_Q10", "v.qbcprod_q10"},
+       {"vAliqProd_Q11", "v.valiqprod_q11"},
        {"CST_S06", "v.cst_s06"},
        {"vBC_S07", "v.vbc_s07"},
        {"pcofins_S08", "v.pcofins_s08"},
        {"vcofins_S11", "v.vcofins_s11"},
+       {"qBCProd_S09", "v.qbcprod_s09"},
+       {"vAliqProd_S10", "v.valiqprod_s10"},
        {"vTotTrib_M02", "nvl(v.vtottrib_m02, '0')"},
        {"xPED_I60", "substr(trim(v.xped_i60), 1, 15)"},
        {"nItemPed_I61", "case when trim(v.xped_i60) is not null then lpad(to_char(nvl(i.item_pedido_cliente, i.numero_item)), 6, '0') end"},

@@ -33,6 +33,13 @@ QString Vigente(const QString &nota, const QString &versao, const QString &empre
          ", trim(:AMBIENTE)), sysdate + 1) <= sysdate";
 }
 
+// The note's total as its text writes it (n: the note's row of kovra_nfe.vw_nfe2): less the
+// exonerated ICMS the items deduct once their deduction is written.
+QString TotalNFe() {
+  return "to_number(case when " + Vigente("2023.004", "1.11", "n.codigo_empresa") +
+         " then n.vnf_deduzido_w16 else n.vnf_w16 end)";
+}
+
 // The item's direct export: its drawback and export registration.
 const char *const SQLTagsNFeItemExportacao =
     "select e.numero_drawnback nDraw_I51, e.registro_exportacao nRE_I53, null chNFe_I54, null qExport_I55,"
@@ -93,7 +100,7 @@ QString SQLPagamentoCartao() {
          "  and h.id_historico_transacao_cartao = (select max(h2.id_historico_transacao_cartao)"
          "   from kovra_ven.historico_transacao_cartao h2 where h2.sequencial_pedido = ns.sequencial_pedido)"
          " left join kovra_fin.credenciadora_cartao cr on cr.id_credenciadora_cartao = ec.id_credenciadora_cartao"
-         " cross join (select to_number(n.vnf_w16) vnf from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = :id_nota_fiscal) t"
+         " cross join (select " + TotalNFe() + " vnf from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = :id_nota_fiscal) t"
          " where nf.id_nota_fiscal = :id_nota_fiscal and nf.codigo_empresa = :EMPRESA";
 }
 
@@ -113,7 +120,7 @@ QString SQLParteNFe() {
          " case when nvl(nf.finalidade, 1) = 1 then case when nf.tipo_documento = 0 then nvl(nf.forma_pgto_sefaz, '99')"
          "  else nvl(nf.forma_pgto_sefaz, decode(ec.tipo, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')) end"
          "  else nvl(nf.forma_pgto_sefaz, '90') end tpag,"
-         " (select to_number(n.vnf_w16) from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = nf.id_nota_fiscal) vnf"
+         " (select " + TotalNFe() + " from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = nf.id_nota_fiscal) vnf"
          " from kovra_nfe.nota_fiscal nf left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
          " left join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
          " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = ns.id_especie_cobranca"

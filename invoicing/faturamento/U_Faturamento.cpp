@@ -21,8 +21,12 @@
 TF_Faturamento *F_Faturamento = nullptr;
 
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) {
+  EtapaRomaneio(Acao, Romaneio, [Bloco] { Bloco->ExecSQL(); });
+}
+
+void EtapaRomaneio(const QString &Acao, double Romaneio, const std::function<void()> &Etapa) {
   try {
-    Bloco->ExecSQL();
+    Etapa();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

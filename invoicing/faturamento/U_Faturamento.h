@@ -336,7 +336,10 @@ struct TColunaGrade {
 };
 void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> colunas);
 
-// Runs the package call of a step on a load list; its failure reaches the clerk as
-// "Não foi possível " + Acao + " Romaneio " + number + ": " + the database's text (Acao as
-// "gerar o MDFe do"). The call is one statement: it leaves nothing behind when it fails.
+// Runs a step on a load list; its failure reaches the clerk as "Não foi possível " + Acao +
+// " Romaneio " + number + ": " + the failure's text (Acao as "gerar o MDFe do"). A stop the
+// step showed itself (EAbort) goes on as it is.
+void EtapaRomaneio(const QString &Acao, double Romaneio, const std::function<void()> &Etapa);
+// The same for the package call of a step, which is one statement: it leaves nothing behind
+// when it fails.
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio);

@@ -4,6 +4,7 @@
 #include <SysUtils.h>
 
 #include <memory>
+#include <optional>
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
@@ -17,6 +18,7 @@
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_VerificaPeso.h"
+#include "HeldTransaction.h"
 #include "Webhooks.API.Reclassificacao.h"
 
 // The customers of the load list at the tax authority's registry: a blocked one
@@ -149,57 +151,72 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
 
 namespace {
 
-// The titles of the notes of the load lists that Romaneios selects take the note's number:
-// the number followed by the old number's tail from its "-", with "ICMS Antecipado / " before
-// it for the advance ICMS-ST title. Printed notes, companies outside the NF-e production
-// environment, documents without fiscal validity and notes whose NF-e text was already
-// written keep theirs. A split load list also numbers the payable titles of its notes, in one
-// block with the receivable ones; alone, the receivable numbering is a plain statement, whose
-// plan the server keeps (a block is planned anew at every run).
-QString NumeracaoTitulos(const QString &Romaneios, bool Pagar) {
-  const QString notas =
-      "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E,\n"
-      "       KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO CP\n"
-      " WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND " + Romaneios + "\n"
-      "   AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
-      "   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
-      "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.ARQUIVO_TEXTO_NFE A WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
-  const QString novo =
-      "DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
-      "       SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))";
-  const QString receber =
-      "UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
-      "     SET NUMERO_TITULO = (SELECT " + novo + "\n"
-      "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "                           WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-      "                             AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
-      "   WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "                  WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-      "                    AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-      "                    AND N.SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")\n"
-      "                    AND T.NUMERO_TITULO <> " + novo + ")";
-  if (!Pagar) return receber;
-  return "BEGIN\n  " + receber + ";\n"
-         "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
-         "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
-         "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
-         "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
-         "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
-         "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
-         "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
-         "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-         "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-         "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
-         "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-         "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-         "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "));\n"
-         "END;";
+// The notes whose titles take the note's number, of the load lists that Romaneios selects
+// (bound as :ROMANEIO): printed notes, companies outside the NF-e production environment,
+// documents without fiscal validity and notes whose NF-e text was already written keep theirs.
+QString NotasNumeradas(const QString &Romaneios) {
+  return "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E,\n"
+         "       KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO CP\n"
+         " WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND " + Romaneios + "\n"
+         "   AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
+         "   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
+         "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.ARQUIVO_TEXTO_NFE A WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
 }
 
-// The numbering above for the load list Romaneio (bound as :ROMANEIO in Romaneios).
-void NumeraTitulos(const QString &Romaneios, double Romaneio, bool Pagar) {
-  auto titulos = ConsultaFaturamento(NumeracaoTitulos(Romaneios, Pagar));
+// A receivable title's number after note N: the note's number followed by the old number's
+// tail from its "-", with "ICMS Antecipado / " before it for the advance ICMS-ST title.
+const char *const NumeroReceber =
+    "DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
+    "       SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))";
+
+// Each receivable title bound to a note of the load lists that Romaneios selects and to the
+// note's order takes the note's number.
+QString NumeracaoReceber(const QString &Romaneios) {
+  return QString("UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
+                 "     SET NUMERO_TITULO = (SELECT %1\n"
+                 "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                 "                           WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                 "                             AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
+                 "   WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                 "                  WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                 "                    AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                 "                    AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT N.SEQUENCIAL_NOTA_SAIDA %2)\n"
+                 "                    AND T.NUMERO_TITULO <> %1)")
+      .arg(NumeroReceber, NotasNumeradas(Romaneios));
+}
+
+// The titles of the notes of the load list and its children. A plain statement, whose plan
+// the server keeps (a block is planned anew at every run).
+void Q_Atualiza_Nr_Titulo(double Romaneio) {
+  auto titulos = ConsultaFaturamento(NumeracaoReceber("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO"));
+  titulos->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
+  titulos->ExecSQL();
+}
+
+// The zirevevi notes of the load list itself (no child load lists): their receivable titles
+// as above, and each payable title bound to one of them the old number's letters, the note's
+// number and the old tail from its "-", or "-" and the title's place among the note's
+// payables when there is none. Every note numbers its own titles: one note's number on the
+// titles of all the shares of an order would give the shares' titles one number.
+void Q_Atualiza_Nr_Titulo_Zirevevi(double Romaneio) {
+  const QString romaneio = "R.SEQUENCIAL_ROMANEIO = :ROMANEIO";
+  auto titulos = ConsultaFaturamento(
+      "BEGIN\n  " + NumeracaoReceber(romaneio) + ";\n"
+      "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
+      "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
+      "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
+      "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
+      "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
+      "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
+      "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
+      "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+      "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
+      "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+      "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (SELECT N.SEQUENCIAL_NOTA_SAIDA " + NotasNumeradas(romaneio) + "));\n"
+      "END;");
   titulos->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
   titulos->ExecSQL();
 }
@@ -354,16 +371,32 @@ void TF_Faturamento::faturar() {
   // 9. confirmation
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, {mbYes, mbNo}) != mrYes) return;
 
-  // 10. one transaction for the whole run
+  // 10. one transaction for the run: what its steps begin and commit are steps of it, so a later
+  // failure takes the notes, titles and slips with it
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
+    std::optional<THeldTransaction> retida(std::in_place, db);
     // the clerk sees each step of the run as it goes, and which of the load lists it is at
     const auto passo = [this](const QString &texto) {
       LblMensagem->SetVisible(true);
       LblMensagem->SetCaption(texto);
       Application->ProcessMessages();
     };
+    // A second clerk on the same load list waits here until the first one's run has ended, and
+    // is then told that nothing is left to invoice.
+    auto trava = ConsultaFaturamento(
+        "SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO FOR UPDATE");
+    trava->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+    trava->Open();
+    auto aprovados = ConsultaFaturamento(
+        "SELECT COUNT(1) APROVADOS FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE "
+        "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A' "
+        "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO");
+    aprovados->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+    aprovados->Open();
+    if (aprovados->FieldByName("APROVADOS")->AsInteger() == 0)
+      RecusaFaturamento("O Romaneio " + numero + " foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
     passo("Gerando o Faturamento...");
     const TDateTime data = DataFaturamento();
     if (porFilho) {
@@ -403,21 +436,20 @@ void TF_Faturamento::faturar() {
     if (contas->FieldByName("QUANTIDADE_CONTAS")->AsFloat() == 0 &&
         Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1 &&
         Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat() > 0) {
+      passo("Atualizando Linha Digitável...");
       passo(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
-      gerarBoletosRomaneio(true, romaneio);
-      // The slips' typed lines go into the notes' DANFE; the block commits the run so far.
+      EtapaRomaneio("gerar os boletos do", romaneio, [&] { gerarBoletosRomaneio(true, romaneio); });
+      // the slips' typed lines go into the notes' DANFE
       auto linhas = ConsultaFaturamento(
           "BEGIN kovra_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, :p_codigo_empresa); END;");
       linhas->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
       linhas->ParamByName("p_codigo_empresa")->SetAsFloat(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat());
-      linhas->ExecSQL();
-      if (db->InTransaction()) db->Commit();
-      db->StartTransaction();
+      ExecutaPacoteRomaneio(linhas.get(), "atualizar a linha digitável do", romaneio);
     }
 
     // title numbers follow the note numbers
     passo("Numerando os Títulos das Notas...");
-    NumeraTitulos("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", romaneio, false);
+    EtapaRomaneio("numerar os títulos do", romaneio, [&] { Q_Atualiza_Nr_Titulo(romaneio); });
 
     // zirevevi notes of the representative's orders
     if (porFilho) {
@@ -430,13 +462,17 @@ void TF_Faturamento::faturar() {
         if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() != "A") {
           distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes;
           if (distribuido) {
-            // the form commits each note it makes, and with it the run's work so far
+            // The form's "Detalhe" lets the clerk print the notes and their slips, and number
+            // them: paper a later rollback could not take back. So the run so far is committed
+            // first, the form commits what it makes, and the steps after it are one transaction.
+            retida.reset();
             if (db->InTransaction()) db->Commit();
             F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
             std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
             forma->ShowModal();
             F_Gera_Nota_Saida = nullptr;
             db->StartTransaction();
+            retida.emplace(db);
           }
         } else {
           distribuido = true;
@@ -446,8 +482,8 @@ void TF_Faturamento::faturar() {
               ":sequencial_romaneio, :data);\nEND;");
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-          ExecutaPacoteRomaneio(zir.get(), "faturar o", romaneio);
-          NumeraTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", romaneio, true);
+          ExecutaPacoteRomaneio(zir.get(), "gerar as notas zirevevi do", romaneio);
+          EtapaRomaneio("numerar os títulos zirevevi do", romaneio, [&] { Q_Atualiza_Nr_Titulo_Zirevevi(romaneio); });
         }
       }
     }
@@ -469,10 +505,12 @@ void TF_Faturamento::faturar() {
                                                  "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, "
                                                  "1);\nEND;");
       mdfe->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      mdfe->ExecSQL();
+      ExecutaPacoteRomaneio(mdfe.get(), "gerar o MDFe do", romaneio);
     }
 
+    // its failure names itself: "Erro ao comunicar com o WebHooks"
     enviarReclassificacao(numero, "I");
+    retida.reset();
     if (db->InTransaction()) db->Commit();
   } catch (...) {
     if (db->InTransaction()) db->Rollback();

@@ -1,5 +1,6 @@
 #include "DBTables.h"
 #include "BoundStatement.h"
+#include "HeldTransaction.h"
 #include "StatementQueue.h"
 
 #include "oracle/OracleDialect.h"
@@ -19,6 +20,7 @@
 #include <deque>
 #include <limits>
 #include <typeinfo>
+#include <unordered_map>
 
 // ================================================================ string lists
 
@@ -804,11 +806,46 @@ const QByteArray kReadAheadRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_
 
 bool TDatabase::beginWaiting() const { return !pendingCommands.isEmpty() && pendingCommands.first() == kBegin; }
 
+namespace {
+// The transactions held (THeldTransaction), by database: the guards alive and whether a step
+// is open. Only the user-interface thread begins and ends transactions.
+struct Retencao {
+  int guardas = 0;
+  bool passo = false;
+};
+std::unordered_map<const TDatabase *, Retencao> retencoes;
+Retencao *RetencaoDe(const TDatabase *db) {
+  const auto r = retencoes.find(db);
+  return r == retencoes.end() ? nullptr : &r->second;
+}
+const char *const kStep = "SAVEPOINT kovra_passo", *const kStepRelease = "RELEASE SAVEPOINT kovra_passo",
+                  *const kStepUndo = "ROLLBACK TO SAVEPOINT kovra_passo; RELEASE SAVEPOINT kovra_passo";
+}  // namespace
+
 bool TDatabase::InTransaction() const {
   // the server holds none yet while the BEGIN waits; once it went, one the server ended (a
   // COMMIT inside a block, another copy of this layer) is over here too
   if (inTransaction && conn && !beginWaiting() && PQtransactionStatus(conn) == PQTRANS_IDLE) inTransaction = false;
-  return inTransaction;
+  Retencao *r = RetencaoDe(this);
+  if (!r) return inTransaction;
+  if (!inTransaction) r->passo = false;
+  return inTransaction && r->passo;
+}
+
+THeldTransaction::THeldTransaction(TDatabase *db) : db(db) {
+  if (!db->InTransaction() && !(RetencaoDe(db) && PQtransactionStatus(db->Handle()) == PQTRANS_INTRANS))
+    DatabaseError("Só uma transação aberta pode ser retida");
+  ++retencoes[db].guardas;
+}
+
+// A step still open stays in the transaction, whose holder decides it.
+THeldTransaction::~THeldTransaction() {
+  if (--retencoes[db].guardas == 0) retencoes.erase(db);
+}
+
+bool HeldStepOpen(const TDatabase *db) {
+  const Retencao *r = RetencaoDe(db);
+  return r && r->passo;
 }
 
 void TDatabase::execSimple(const char *sql) {
@@ -826,6 +863,11 @@ QByteArray TDatabase::withPending(const QByteArray &sql) {
 void TDatabase::StartTransaction(Begin when) {
   CheckConnected();
   if (InTransaction()) DatabaseError("A transaction is already active");
+  if (Retencao *r = RetencaoDe(this); r && inTransaction) {
+    execSimple(kStep);
+    r->passo = true;
+    return;
+  }
   if (when == Begin::Now) execSimple(kBegin.constData());
   else pendingCommands.prepend(kBegin);
   inTransaction = true;
@@ -833,6 +875,10 @@ void TDatabase::StartTransaction(Begin when) {
 
 void TDatabase::Commit() {
   if (!InTransaction()) return;
+  if (Retencao *r = RetencaoDe(this)) {
+    r->passo = false;
+    return execSimple(kStepRelease);
+  }
   readAllAwaited();
   inTransaction = false;
   // nothing went to the server since the BEGIN that waits: no transaction to end
@@ -852,6 +898,10 @@ void TDatabase::checkCommitted(const PGresult *answer) {
 
 void TDatabase::Rollback() {
   if (!InTransaction()) return;
+  if (Retencao *r = RetencaoDe(this)) {
+    r->passo = false;
+    return execSimple(kStepUndo);
+  }
   inTransaction = false;
   const bool begun = !beginWaiting();
   pendingCommands.clear();  // what they would have made goes with the transaction
@@ -870,19 +920,22 @@ QByteArray SavepointCommand(const char *command, const QString &name) {
 
 void TDatabase::Savepoint(const QString &name) {
   const QByteArray sql = SavepointCommand("SAVEPOINT", name);
-  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  (void)InTransaction();
+  if (!inTransaction) DatabaseError("Um ponto de salvamento exige uma transação ativa");
   execSimple(sql.constData());
 }
 
 void TDatabase::RollbackToSavepoint(const QString &name) {
   const QByteArray sql = SavepointCommand("ROLLBACK TO SAVEPOINT", name);
-  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  (void)InTransaction();
+  if (!inTransaction) DatabaseError("Um ponto de salvamento exige uma transação ativa");
   execSimple(sql.constData());
 }
 
 void TDatabase::ReleaseSavepoint(const QString &name) {
   const QByteArray sql = SavepointCommand("RELEASE SAVEPOINT", name);
-  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  (void)InTransaction();
+  if (!inTransaction) DatabaseError("Um ponto de salvamento exige uma transação ativa");
   execSimple(sql.constData());
 }
 
@@ -1525,7 +1578,8 @@ void TDatabase::ReadAhead::SendAhead() {
   pendingKeys.clear();
   if (added.empty() || !isLive(db)) return;
   db->CheckConnected();
-  if (db->awaiting() && (db->InTransaction() || db->inFlight->awaited.back().send->inside)) db->readAllAwaited();
+  if (db->awaiting() && (db->InTransaction() || db->inTransaction || db->inFlight->awaited.back().send->inside))
+    db->readAllAwaited();
   // a transaction that already failed reads nothing: each open raises its failure
   if (!db->awaiting() && PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
   std::vector<std::unique_ptr<AheadRead>> reads;
@@ -1722,11 +1776,11 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(params))) {
     // A COMMIT inside a block ends the caller's transaction on Oracle: inside one, the
     // block runs without its COMMITs, then the transaction commits and a new one begins.
-    const bool commitsInside = t->Commits && t->InTransaction && InTransaction();
+    const bool commitsInside = t->Commits && t->InTransaction && (InTransaction() || inTransaction);
     const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, valuesOf(params)).toUtf8();
     result.Rows = execBlock(text);
     check(result.Rows, oracleSql);
-    if (commitsInside) {
+    if (commitsInside && !RetencaoDe(this)) {
       execSimple("COMMIT");
       execSimple("BEGIN");
     }

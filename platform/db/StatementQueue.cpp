@@ -1,5 +1,7 @@
 #include "StatementQueue.h"
 
+#include "HeldTransaction.h"
+
 int TStatementQueue::Add(TQuery *query) {
   if (query->Database() != db) DatabaseError("The query names another database than its queue");
   Statement s{BindStatement(*db, query->SQL()->Text(), query->Params())};
@@ -28,7 +30,12 @@ void TStatementQueue::Read(TQuery *query) {
 
 void TStatementQueue::Send() { send(false); }
 
-void TStatementQueue::SendAndCommit() { send(db->InTransaction()); }
+// A step of a held transaction ends as a step: its commit is no COMMIT.
+void TStatementQueue::SendAndCommit() {
+  if (!HeldStepOpen(db)) return send(db->InTransaction());
+  send(false);
+  db->Commit();
+}
 
 void TStatementQueue::send(bool commit) {
   std::vector<Statement> run;

@@ -4,6 +4,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "ModuleFixture.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
@@ -11,6 +12,7 @@
 #include "spdNFe.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -74,6 +76,22 @@ protected:
     for (const QString &l : tx2)
       if (l.section('=', 0, 0).compare(campo, Qt::CaseInsensitive) == 0) return l.section('=', 1);
     return {};
+  }
+  // Note 29104 on load list 2201, which carries truck QRS4T56 (GO, RNTRC 12345678) and trailer
+  // ABC1D23 (MT), for a recipient in the emitter's state, whose state it returns.
+  QString CaminhaoECarreta() {
+    db.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, placa_carreta, uf_placa, rntrc)"
+            " VALUES (29901, 'CAVALO', 'QRS4T56', NULL, 'GO', '12345678'), (29902, 'CARRETA', NULL, 'ABC1D23', 'MT', NULL);"
+            "UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 1, modalidade_frete = 0,"
+            " placa_veiculo = 'qrs-4t56', uf_placa = 'GO' WHERE id_nota_fiscal = 29104;"
+            "UPDATE kovra_mat.nota_saida SET sequencial_romaneio = 2201 WHERE id_nota_fiscal = 29104;"
+            "UPDATE kovra_ven.romaneio SET codigo_veiculo = 29901, placa_carreta = 'XYZ9A99', placa_carreta2 = 'abc-1d23',"
+            " transbordo_carga = 0 WHERE sequencial_romaneio = 2201;"
+            "UPDATE kovra_ven.parametros SET nao_enviar_transp_op_intermun = 0 WHERE codigo_empresa = 1");
+    const QString uf = Committed("SELECT e.uf FROM kovra_fis.empresa e WHERE e.codigo_empresa = 1");
+    db.Exec("UPDATE kovra_ven.entidade SET uf = '" + uf + "' WHERE id_entidade ="
+            " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29104)");
+    return uf;
   }
   // In force from a day relative to today (negative: already) for company 1, model 55, production.
   void Vigencia(const QString &nota, const QString &versao, int dias) {
@@ -207,18 +225,7 @@ TEST_F(NFeTexto, FreightInsuranceCestAndBenefitReachTheSignedNFe) {
 // plates as the layout takes them; in 4.00 none crosses a state line; a company that keeps
 // the vehicle out of intermunicipal operations sends it only inside the emitter's city.
 TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
-  db.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, placa_carreta, uf_placa, rntrc)"
-          " VALUES (29901, 'CAVALO', 'QRS4T56', NULL, 'GO', '12345678'), (29902, 'CARRETA', NULL, 'ABC1D23', 'MT', NULL);"
-          "UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 1, modalidade_frete = 0,"
-          " placa_veiculo = 'qrs-4t56', uf_placa = 'GO' WHERE id_nota_fiscal = 29104;"
-          "UPDATE kovra_mat.nota_saida SET sequencial_romaneio = 2201 WHERE id_nota_fiscal = 29104;"
-          "UPDATE kovra_ven.romaneio SET codigo_veiculo = 29901, placa_carreta = 'XYZ9A99', placa_carreta2 = 'abc-1d23',"
-          " transbordo_carga = 0 WHERE sequencial_romaneio = 2201;"
-          "UPDATE kovra_ven.parametros SET nao_enviar_transp_op_intermun = 0 WHERE codigo_empresa = 1");
-  const QString uf = Committed("SELECT e.uf FROM kovra_fis.empresa e WHERE e.codigo_empresa = 1");
-  const QString destino = "UPDATE kovra_ven.entidade SET uf = '%1' WHERE id_entidade ="
-                          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29104)";
-  db.Exec(destino.arg(uf));
+  const QString uf = CaminhaoECarreta();
   const QStringList tx2 = Monta(29104).NFe;
   const struct {
     const char *campo, *valor;
@@ -230,6 +237,8 @@ TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
                              "<reboque><placa>ABC1D23</placa><UF>MT</UF></reboque>"})
     EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
 
+  const QString destino = "UPDATE kovra_ven.entidade SET uf = '%1' WHERE id_entidade ="
+                          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29104)";
   db.Exec(destino.arg(uf == "SP" ? "MG" : "SP"));
   for (const auto &c : veiculo) EXPECT_TRUE(Campo(Monta(29104).NFe, c.campo).isNull()) << c.campo << " across a state line";
 
@@ -239,6 +248,66 @@ TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
   const QStringList outraCidade = Monta(29104).NFe;
   ASSERT_NE(Campo(outraCidade, "cMun_E10"), Campo(outraCidade, "cMunFG_B12"));
   for (const auto &c : veiculo) EXPECT_TRUE(Campo(outraCidade, c.campo).isNull()) << c.campo << " to another city";
+}
+
+// The item's tax groups of the less common cases, each set on the sale item of note 29104: the
+// IPI a return gives back, the ST owed to the destination on goods whose ST was retained, an
+// exonerated ICMS deducted from the note's total or not (once the technical note is in force),
+// PIS and COFINS by quantity. Each text signs into an XML the schema and the totals' rules take,
+// the values in their group.
+TEST_F(NFeTexto, TheItemsReturnSubstitutionExonerationAndQuantityGroups) {
+  const QString quantidade =
+      Committed("SELECT to_char(quantidade, 'FM99999999990.0000') FROM kovra_nfe.item_nota_fiscal WHERE id_item_nota_fiscal = 2910401");
+  const struct Caso {
+    const char *item;
+    int vigencia;  // the technical note 2023.004 in force from today plus this, 0: not set
+    std::vector<std::pair<const char *, QString>> campos;  // a null value: no line
+    std::vector<QString> trechos;
+  } casos[] = {
+      {"percentual_devolucao = 50, valor_ipi_devolvido = 12.34", 0,
+       {{"pDevol_UA02", "50.00"}, {"vIPIDevol_UA04", "12.34"}, {"vIPIDevol_W12a", "12.34"}, {"vNF_W16", "862.84"}},
+       {"<impostoDevol><pDevol>50.00</pDevol><IPI><vIPIDevol>12.34</vIPIDevol></IPI></impostoDevol>"}},
+      {"percentual_devolucao = 50, valor_ipi_devolvido = 0", 0, {{"pDevol_UA02", {}}, {"vIPIDevol_UA04", {}}}, {}},
+      {"cst_icms = '060', base_icms_st = 100, valor_icms_st = 18", 0,
+       {{"vBCSTDest_N31", "100.00"}, {"vICMSSTDest_N32", "18.00"}},
+       {"<ICMSST><orig>0</orig><CST>60</CST>", "<vBCSTDest>100.00</vBCSTDest><vICMSSTDest>18.00</vICMSSTDest></ICMSST>"}},
+      {"cst_icms = '060', base_icms_st = null", 0, {{"vBCSTDest_N31", {}}, {"vICMSSTDest_N32", {}}},
+       {"<ICMS60><orig>0</orig><CST>60</CST>"}},
+      {"cst_icms = '040', valor_icms_desonerado = 15, motivo_desoneracao = 7", -1,
+       {{"vICMSDeson_N28a", "15.00"}, {"motDesICMS_N28", "7"}, {"indDeduzDeson_N28b", "1"}, {"vNF_W16", "835.50"}},
+       {"<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>15.00</vICMSDeson><motDesICMS>7</motDesICMS>"
+        "<indDeduzDeson>1</indDeduzDeson></ICMS40>"}},
+      {"cst_icms = '040', valor_icms_desonerado = 15, motivo_desoneracao = 9", -1,
+       {{"indDeduzDeson_N28b", "0"}, {"vNF_W16", "850.50"}},
+       {"<indDeduzDeson>0</indDeduzDeson></ICMS40>"}},
+      {"cst_icms = '040', valor_icms_desonerado = 15, motivo_desoneracao = 7", 1,
+       {{"indDeduzDeson_N28b", {}}, {"vNF_W16", "850.50"}},
+       {"<motDesICMS>7</motDesICMS></ICMS40>"}},
+      {"cst_pis = '03', valor_pis = 1.5, cst_cofins = '03', valor_cofins = null", 0,
+       {{"qBCProd_Q10", quantidade}, {"vAliqProd_Q11", "1.5000"}, {"vPIS_Q09", "1.50"}, {"vBC_Q07", {}},
+        {"qBCProd_S09", quantidade}, {"vAliqProd_S10", "0.0000"}, {"vcofins_S11", "0.00"}},
+       {"<PISQtde><CST>03</CST><qBCProd>" + quantidade + "</qBCProd><vAliqProd>1.5000</vAliqProd><vPIS>1.50</vPIS></PISQtde>",
+        "<COFINSQtde><CST>03</CST><qBCProd>" + quantidade + "</qBCProd><vAliqProd>0.0000</vAliqProd><vCOFINS>0.00</vCOFINS>"
+        "</COFINSQtde>"}},
+  };
+  const QString item = "UPDATE kovra_nfe.item_nota_fiscal SET %1 WHERE id_item_nota_fiscal = 2910401";
+  const QString antes = Committed(
+      "SELECT format('percentual_devolucao = null, valor_ipi_devolvido = null, cst_icms = %L, base_icms_st = %L,"
+      " valor_icms_st = %L, valor_icms_desonerado = %L, motivo_desoneracao = %L, cst_pis = %L, valor_pis = %L,"
+      " cst_cofins = %L, valor_cofins = %L', cst_icms, base_icms_st, valor_icms_st, valor_icms_desonerado,"
+      " motivo_desoneracao, cst_pis, valor_pis, cst_cofins, valor_cofins)"
+      " FROM kovra_nfe.item_nota_fiscal WHERE id_item_nota_fiscal = 2910401");
+  for (const Caso &c : casos) {
+    db.Exec(item.arg(antes));
+    db.Exec("DELETE FROM kovra_pdv.nota_tecnica_vigencia_empresa WHERE codigo_nota_tecnica = '2023.004'");
+    db.Exec(item.arg(c.item));
+    if (c.vigencia) Vigencia("2023.004", "1.11", c.vigencia);
+    const QStringList tx2 = Monta(29104).NFe;
+    for (const auto &[campo, valor] : c.campos) EXPECT_EQ(Campo(tx2, campo), valor) << c.item << ": " << campo;
+    TspdNFe nfe;
+    const QString xml = Assinada(nfe, tx2);
+    for (const QString &trecho : c.trechos) EXPECT_TRUE(xml.contains(trecho)) << c.item << ": " << trecho.toStdString();
+  }
 }
 
 // The transport ICMS the order retains on its freight rides with the note in its group; an
@@ -369,27 +438,37 @@ TEST_F(NFeTexto, BatchNumbersFollowTheSequence) {
   EXPECT_EQ(a, QStringList({"NumLote=" + FloatToStr(primeiro)}));
 }
 
+// The document manager's server with its fiscal engine, which signs, validates and sends to the
+// tax-authority stand-in and draws the DANFE; the manager's screen pointed at it.
+class ServidorFiscal {
+public:
+  ServidorFiscal(const TestDatabase &db, TF_eDoc &tela) : authority(SchemaDir(), TTestCertificates::Shared().caPem) {
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    QFile ini(dir.filePath("nfeConfig.ini"));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                      "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                  .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                  .toUtf8());
+    ini.close();
+    FakeEdocMotorFiscal motor{ini.fileName(), "11222333000181", "GO", certs.a1, certs.password};
+    motor.PastaPdf = dir.filePath("pdf");
+    fake.UseFiscalEngine(motor);
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1").arg(fake.Port()));
+    tela.Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(29101);
+    tela.Q_NFe->ParamByName("codigo_pais")->SetAsFloat(1058);
+    tela.Q_NFe->Open();
+    tela.configurarParametrosEdoc();
+  }
+  FakeTaxAuthority authority;
+  QTemporaryDir dir;
+  FakeManagerEdoc fake;
+};
+
 // The texts go through the server's fiscal engine: signed, valid against the published
 // schemas and authorised by the tax-authority stand-in.
 TEST_F(NFeTexto, TheEngineSignsAndTheAuthorityAuthorisesTheTexts) {
-  const TTestCertificates &certs = TTestCertificates::Shared();
-  FakeTaxAuthority authority(SchemaDir(), certs.caPem);
-  QTemporaryDir dir;
-  QFile ini(dir.filePath("nfeConfig.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
-                .toUtf8());
-  ini.close();
-  FakeManagerEdoc fake;
-  fake.UseFiscalEngine({ini.fileName(), "11222333000181", "GO", certs.a1, certs.password});
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1").arg(fake.Port()));
-  tela->Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(29101);
-  tela->Q_NFe->ParamByName("codigo_pais")->SetAsFloat(1058);
-  tela->Q_NFe->Open();
-  tela->configurarParametrosEdoc();
-
+  ServidorFiscal servidor(db, *tela);
   QStringList lote;
   tela->gerarNumeroLoteNFe(lote);
   lote << "Formato=tx2";
@@ -397,12 +476,43 @@ TEST_F(NFeTexto, TheEngineSignsAndTheAuthorityAuthorisesTheTexts) {
   for (int id : notas) lote << Monta(id).NFe;
   EXPECT_EQ(tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote.join("\r\n"))}),
             "OK");
-  const auto documentos = fake.Documents("nfe");
+  const auto documentos = servidor.fake.Documents("nfe");
   ASSERT_EQ(documentos.size(), size_t(notas.size()));
   for (const FakeEdocDocumento &d : documentos) {
     EXPECT_EQ(d.situacao, "AUTORIZADA") << d.numero.toStdString() << ": " << d.motivo.toStdString();
     EXPECT_TRUE(d.xml.contains("<Signature")) << d.numero.toStdString();
   }
+}
+
+// The note on a truck with a trailer sent through the document manager: authorised, its XML
+// carries both vehicles (plate, state, ANTT code), and the DANFE the server draws shows the
+// truck's plate and ANTT code in the carrier's block.
+TEST_F(NFeTexto, TheTrucksNoteIsAuthorisedAndItsDanfeShowsTheTruck) {
+  CaminhaoECarreta();
+  ServidorFiscal servidor(db, *tela);
+  QStringList lote;
+  tela->gerarNumeroLoteNFe(lote);
+  lote << "Formato=tx2" << Monta(29104).NFe;
+  EXPECT_EQ(tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote.join("\r\n"))}),
+            "OK");
+  const auto documentos = servidor.fake.Documents("nfe");
+  ASSERT_EQ(documentos.size(), 1u);
+  const FakeEdocDocumento &nota = documentos[0];
+  ASSERT_EQ(nota.situacao, "AUTORIZADA") << nota.motivo.toStdString();
+  for (const char *trecho : {"<veicTransp><placa>QRS4T56</placa><UF>GO</UF><RNTC>12345678</RNTC></veicTransp>",
+                             "<reboque><placa>ABC1D23</placa><UF>MT</UF></reboque>"})
+    EXPECT_TRUE(nota.xml.contains(trecho)) << trecho;
+  const QString pdf = servidor.dir.filePath("danfe-29104.pdf");
+  QFile arquivo(pdf);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(tela->Manager.Cliente.GetBytes(tela->Manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.chave + "&url=1")));
+  arquivo.close();
+  const QString texto = PdfTexto(pdf);
+  for (const char *visto : {"PLACA DO VEÍCULO", "QRS4T56", "CÓDIGO ANTT", "12345678"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n" << texto.toStdString();
+  QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
+  QFile::remove(QDir::temp().filePath("edoc-grabs/danfe-caminhao.pdf"));
+  QFile::copy(pdf, QDir::temp().filePath("edoc-grabs/danfe-caminhao.pdf"));
 }
 
 }  // namespace

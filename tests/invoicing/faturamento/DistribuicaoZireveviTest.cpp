@@ -58,6 +58,15 @@ protected:
                 "on i.id_distribuicao_zirevevi = d.id_distribuicao_zirevevi where d.sequencial_pedido = %1")
             .arg(pedido));
   }
+  // Load list 2301, split, closed with its seal and invoiced by "Faturar".
+  void FaturaOSplit() {
+    db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
+    TodasSituacoes();
+    Clica(F_Faturamento->B_Localiza);
+    Marca(2301);
+    dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+    Clica(F_Faturamento->b_faturar);
+  }
   QString antes;
   QString detalhe = "TF_DistribuicaoZireveviDetalhe";
 };
@@ -121,12 +130,7 @@ TEST_F(DistribuicaoZireveviTest, SharesNeverExceedTheOrder) {
   EXPECT_EQ(Partilhas(23001), "1001/1/4.0000/98.0000,1004/1/4.0000/98.0000,1002/1/2.0000/98.0000");
   EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 3);
   // closed with its seal, then invoiced, one note per share, each with its items, taxes and titles
-  db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
-  TodasSituacoes();
-  Clica(F_Faturamento->B_Localiza);
-  Marca(2301);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(F_Faturamento->b_faturar);
+  FaturaOSplit();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(TelaFixture::Committed(
                 "select string_agg(concat_ws('/', n.codigo_cliente, i.quantidade, n.valor_total, "
@@ -222,4 +226,50 @@ TEST_F(DistribuicaoZireveviTest, AShareLeftWithoutItemsIsToldAndUndone) {
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 0);
+}
+
+// In production the notes of the shares number their titles: each receivable title of a share
+// takes its own note's number, and the payables bound to a share's note (here the agent's
+// commission, made with each note) take their letters, the note's number and their tail, or
+// "-" and their place among the note's payables when they have none.
+TEST_F(DistribuicaoZireveviTest, TheSharesNotesNumberTheirReceivablesAndPayables) {
+  db.Exec("update kovra_fis.empresa set identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  db.Exec("create function kovra_fin.teste_comissao() returns trigger language plpgsql as $$ begin "
+          "if new.sequencial_romaneio = 2301 and new.codigo_cliente <> 1002 then "
+          "insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor) values "
+          "(new.sequencial_nota_saida * 10 + 1, 1, 'COM', 10), (new.sequencial_nota_saida * 10 + 2, 1, 'REP-7', 5); "
+          "insert into kovra_fin.relacionamento_titulo_pagar values (new.sequencial_nota_saida * 10 + 1, "
+          "new.sequencial_nota_saida), (new.sequencial_nota_saida * 10 + 2, new.sequencial_nota_saida); "
+          "end if; return new; end $$");
+  db.Exec("create trigger comissao after insert on kovra_mat.nota_saida for each row execute function kovra_fin.teste_comissao()");
+  Distribui(2301, "A", "F_DistribuicaoZirevevi", [this](TForm &form) {
+    auto &t = static_cast<TF_DistribuicaoZirevevi &>(form);
+    for (const auto &[cliente, caixas] : {std::pair{"1001", 4}, std::pair{"1004", 6}}) {
+      Cliente(t, cliente);
+      NoDetalhe("2301", caixas);
+      Executa(&t, [&] { t.b_adicionaClick(&t); });
+    }
+    Executa(&t, [&] { t.B_Sair->Click(); });
+  });
+  FaturaOSplit();
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QStringList notas =
+      TelaFixture::Committed(
+          "select string_agg(concat_ws('/', n.codigo_cliente, n.nota_saida, "
+          "(select string_agg(t.numero_titulo, ',' order by t.parcela) from kovra_fin.titulo_receber t "
+          " where t.sequencial_nota_saida = n.sequencial_nota_saida), "
+          "(select string_agg(t.numero_titulo, ',' order by t.sequencial_titulo_pagar) from kovra_fin.titulo_pagar t "
+          " join kovra_fin.relacionamento_titulo_pagar r using (sequencial_titulo_pagar) "
+          " where r.sequencial_nota_saida = n.sequencial_nota_saida)), ';' order by n.codigo_cliente) "
+          "from kovra_mat.nota_saida n where n.sequencial_romaneio = 2301")
+          .split(';');
+  ASSERT_EQ(notas.size(), 2) << notas.join(";").toStdString();
+  for (const QString &nota : notas) {
+    const QStringList partes = nota.split('/');
+    ASSERT_EQ(partes.size(), 4) << nota.toStdString();
+    const QString &numero = partes[1];
+    EXPECT_EQ(partes[2], numero + "-1," + numero + "-2") << nota.toStdString();
+    EXPECT_EQ(partes[3], "COM" + numero + "-1,REP" + numero + "-7") << nota.toStdString();
+  }
+  EXPECT_EQ(notas[0].section('/', 0, 0), "1001");
 }

@@ -1,6 +1,7 @@
 // A transaction whose BEGIN waits for its first command: the same work, the same failures, one
 // round trip less.
 #include "DbFixture.h"
+#include "HeldTransaction.h"
 #include "StatementQueue.h"
 
 #include <functional>
@@ -312,4 +313,42 @@ TEST_F(Transactions, ACommitTheServerRefusesRaisesAndKeepsNothing) {
   EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
   EXPECT_EQ(Linhas(), "");
   EXPECT_EQ(Committed("select count(*) from public.u"), "1");
+}
+
+// While a transaction is held, what runs inside it works as alone: its transactions are steps of
+// the held one, kept by their commit and undone alone by their rollback; its commits with no
+// step open, a block's COMMIT and a queue's commit end nothing. The holder decides the whole.
+TEST_F(Transactions, AHeldTransactionIsEndedOnlyByItsHolder) {
+  for (const bool confirma : {true, false}) {
+    testDb.Exec("delete from public.t");
+    db->StartTransaction();
+    Insere(1)->ExecSQL();
+    {
+      THeldTransaction retida(db.get());
+      EXPECT_FALSE(db->InTransaction());
+      db->StartTransaction();
+      EXPECT_TRUE(db->InTransaction());
+      Insere(2)->ExecSQL();
+      db->Commit();
+      EXPECT_FALSE(db->InTransaction());
+      db->StartTransaction();
+      Insere(3)->ExecSQL();
+      db->Rollback();
+      db->Commit();
+      db->Rollback();
+      Query("begin insert into public.t (id) values (4); commit; end;")->ExecSQL();
+      db->StartTransaction();
+      TStatementQueue fila(db.get());
+      fila.Add(Insere(5).get());
+      fila.SendAndCommit();
+      EXPECT_FALSE(db->InTransaction());
+      EXPECT_EQ(Linhas(), "");
+    }
+    ASSERT_TRUE(db->InTransaction());
+    if (confirma)
+      db->Commit();
+    else
+      db->Rollback();
+    EXPECT_EQ(Linhas(), confirma ? "1,2,4,5" : "") << confirma;
+  }
 }
