@@ -3,7 +3,8 @@
 -- a day: 300 outbound notes (their NF-e and order, 20 items each when itens=1), 100 load
 -- lists of three orders each, 400 receivable and 200 payable titles, 150 incoming invoices.
 -- The rows above a copy (its order, its load list, its note) are copies of the same day; the
--- titles due more than three months ago are settled, as a plant's are.
+-- titles due more than three months ago are settled, as a plant's are; the NF-e in contingency
+-- older than two days are authorised, as a plant's are.
 \set ON_ERROR_STOP on
 \ir cresce.sql
 SET synchronous_commit = off;
@@ -20,6 +21,10 @@ DECLARE
   -- a plant settles its titles: a copy due more than three months ago is settled on its due date
   baixa text := 'CASE WHEN s.data_baixa IS NULL AND s.data_vencimento + d < current_date - 90 '
                 'THEN s.data_vencimento + d ELSE s.data_baixa + d END';
+  -- a plant sends its contingency notes within a day or two: only the copies of the last two
+  -- days stay awaiting authorisation, the older ones are authorised
+  contingencia text := 'CASE WHEN s.situacao = ''P'' AND s.forma_emissao IN (2, 3, 4, 5) '
+                       'AND (s.data_emissao + d)::date < current_date - 1 THEN ''A'' ELSE s.situacao END';
 BEGIN
   IF dias = 0 THEN RETURN; END IF;
   romaneio := bench_volume.cresce('kovra_ven.romaneio', 'sequencial_romaneio', 'data_emissao', 100 * dias, 100,
@@ -31,7 +36,8 @@ BEGIN
   SELECT coalesce(max(n.numero), 0) INTO maior FROM kovra_nfe.nota_fiscal n;
   nota_fiscal := bench_volume.cresce('kovra_nfe.nota_fiscal', 'id_nota_fiscal', 'data_emissao', notas, 300,
     jsonb_build_object('numero', format('%s + g', maior),
-                       'chave_acesso', 'CASE WHEN s.chave_acesso IS NULL THEN NULL ELSE lpad(k::text, 44, ''9'') END'));
+                       'chave_acesso', 'CASE WHEN s.chave_acesso IS NULL THEN NULL ELSE lpad(k::text, 44, ''9'') END',
+                       'situacao', contingencia));
   SELECT coalesce(max(nota_saida), 0) INTO maior FROM kovra_mat.nota_saida;
   nota_saida := bench_volume.cresce('kovra_mat.nota_saida', 'sequencial_nota_saida', 'data_emissao', notas, 300,
     jsonb_build_object('nota_saida', format('%s + g', maior),
