@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDoc_ItensTX2.h"
+#include "U_eDoc_VeiculoNFe.h"
 
 #include <initializer_list>
 #include <list>
@@ -62,37 +63,17 @@ QString SQLTagsNFe() {
   const QString hash = "case when nvl(n.envia_hash_resp_tecnico, 0) = 1 and trim(:hashCSRT) is not null and " +
                        Vigente("2020.005", "1.20");
   const QString estrangeiro = "nvl(n.uf_e12, d.uf) = 'EX'";
-  // The vehicle: the note's plate, the RNTRC of the load list's vehicle (else the carrier's),
-  // the load list's last trailer (the master's for a transhipment), plates without "-", blanks, dots
-  // (translate maps '#' to itself: an empty target string reads as null in this dialect).
-  const QString mesmaCidade = "(n.uf_e12 = n.uf_c12 and n.cmun_e10 = n.cmun_c10)";
-  const QString veiculo310 = "(:NAO_ENVIA_TRANSP = 0 or " + mesmaCidade + ")";
-  const QString veiculo400 = "((:NAO_ENVIA_TRANSP = 0 and (n.uf_e12 = n.uf_c12 or " + estrangeiro + ")) or " + mesmaCidade + ")";
-  const QString placa = "translate(upper(trim(nf.placa_veiculo)), '#- .', '#')";
-  const QString romaneio = "(select max(nvl(case when r.transbordo_carga = 1 then r.sequencial_romaneio_mestre end,"
-                           " r.sequencial_romaneio)) from kovra_mat.nota_saida ns join kovra_ven.romaneio r"
-                           " on r.sequencial_romaneio = ns.sequencial_romaneio where ns.id_nota_fiscal = nf.id_nota_fiscal)";
-  const QString rntc = "nvl((select max(eq.rntrc) from kovra_ven.romaneio r join kovra_fro.equipamento eq"
-                       " on eq.codigo_equipamento = r.codigo_veiculo where r.sequencial_romaneio = " + romaneio + "), tr.rntrc)";
-  const QString reboque = "(select translate(upper(trim(nvl(r.placa_carreta2, r.placa_carreta))), '#- .', '#')"
-                          " from kovra_ven.romaneio r where r.sequencial_romaneio = " + romaneio + ")";
   // (a std::string per column: the column table holds the texts' addresses)
   std::list<std::string> retencoes;
   const auto retencao = [&retencoes](const QString &valor) -> const std::string & {
     return retencoes.emplace_back(("case when nvl(ped.frete_valor_icms_retencao, 0) <> 0 then " + valor + " end").toStdString());
   };
-  const auto quando = [](const QString &condicao, const QString &valor) {
-    return ("case when " + condicao + " then " + valor + " end").toStdString();
-  };
-  const QString ufReboque = "kovra_fro.\"pkg_equipamento.uf_placa\"(" + reboque + ")";
-  // (the vehicle's group begins with its plate: without one, nothing of it goes)
-  const QString comPlaca310 = veiculo310 + " and " + placa + " is not null",
-                comPlaca400 = veiculo400 + " and " + placa + " is not null";
-  const std::string placa310 = quando(veiculo310, placa), placa400 = quando(veiculo400, placa),
-                    uf310 = quando(comPlaca310, "nf.uf_placa"), uf400 = quando(comPlaca400, "nf.uf_placa"),
-                    rntc310 = quando(comPlaca310, rntc), rntc400 = quando(comPlaca400, rntc),
-                    reboque310 = quando(comPlaca310, reboque), reboque400 = quando(comPlaca400, reboque),
-                    ufReboque310 = quando(comPlaca310, ufReboque), ufReboque400 = quando(comPlaca400, ufReboque);
+  const TVeiculoNFe veiculo310 = VeiculoNFe(false, "n"), veiculo400 = VeiculoNFe(true, "n");
+  const std::string placa310 = veiculo310.placa.toStdString(), placa400 = veiculo400.placa.toStdString(),
+                    uf310 = veiculo310.uf.toStdString(), uf400 = veiculo400.uf.toStdString(),
+                    rntc310 = veiculo310.rntc.toStdString(), rntc400 = veiculo400.rntc.toStdString(),
+                    reboque310 = veiculo310.placaReboque.toStdString(), reboque400 = veiculo400.placaReboque.toStdString(),
+                    ufReboque310 = veiculo310.ufReboque.toStdString(), ufReboque400 = veiculo400.ufReboque.toStdString();
   const QString docDest = "kovra.so_numero(d.cpf_cnpj)";
   const QString transportadora = "kovra.so_numero(tr.cgc)";
   const std::string x04 = ("case when length(" + transportadora + ") = 14 then " + transportadora + " end").toStdString();

@@ -8,6 +8,7 @@
 #include "U_HashCSRT.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDoc_ItensTX2.h"
+#include "U_eDoc_VeiculoNFe.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -16,7 +17,9 @@
 
 namespace {
 
-const char *const SQLTagsNFe =
+QString SQLTagsNFe() {
+  const TVeiculoNFe veiculo = VeiculoNFe(true, "v");
+  return
     "select v.versao_a02, v.id_a03, v.cuf_b02, v.cnf_b03, v.natop_b04, v.mod_b06, v.serie_b07, v.nnf_b08,"
     " v.dhemi_b09, v.dhsaient_b10, v.tpnf_b11, v.iddest_b11a, v.cmunfg_b12, v.tpimp_b21, v.tpemis_b22, v.cdv_b23,"
     " decode(trim(:AMBIENTE), 'H', '2', '1') tpamb_b24, v.finnfe_b25, v.indfinal_b25a, v.indpres_b25b, v.indintermed_b25c,"
@@ -40,7 +43,9 @@ const char *const SQLTagsNFe =
     " decode(:NAO_ENVIA_TRANSP, 1, decode(v.iddest_b11a, '1', null, v.ie_x07), v.ie_x07) ie_x07,"
     " decode(:NAO_ENVIA_TRANSP, 1, decode(v.iddest_b11a, '1', null, v.xender_x08), v.xender_x08) xender_x08,"
     " decode(:NAO_ENVIA_TRANSP, 1, decode(v.iddest_b11a, '1', null, v.xmun_x09), v.xmun_x09) xmun_x09,"
-    " decode(:NAO_ENVIA_TRANSP, 1, decode(v.iddest_b11a, '1', null, v.uf_x10), v.uf_x10) uf_x10,"
+    " decode(:NAO_ENVIA_TRANSP, 1, decode(v.iddest_b11a, '1', null, v.uf_x10), v.uf_x10) uf_x10, " +
+    veiculo.placa + " placa_x19, " + veiculo.uf + " uf_x20, " + veiculo.rntc + " rntc_x21, " + veiculo.placaReboque +
+    " placa_x23, " + veiculo.ufReboque + " uf_x24,"
     " v.qvol_x27, v.esp_x28, v.marca_x29, v.pesol_x31, v.pesob_x32, v.nlacre_x34,"
     " trim(v.infadfisco_z02 || decode(:existeCST51, 1, ' ICMS DIFERIDO CONFORME LEGISLACAO ESTADUAL.', '')"
     " || decode(:existeCST900, 1, ' ICMS DO SIMPLES NACIONAL EM OUTRAS OPERACOES.', '')"
@@ -54,7 +59,11 @@ const char *const SQLTagsNFe =
     "  and kovra_pdv.datavigencianotatecnica('2020.005', v.codigo_empresa, v.mod_b06, 1, trim(:AMBIENTE)) <= sysdate"
     "  then trim(:hashCSRT) end hashcsrt_zd09,"
     " v.id_nota_fiscal"
-    " from kovra_nfe.vw_nfe2 v where v.id_nota_fiscal = :id_nota";
+    " from kovra_nfe.vw_nfe2 v join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal"
+    " left join kovra_ven.entidade d on d.id_entidade = nf.id_entidade_dest"
+    " left join kovra_ven.transportadora tr on tr.sequencial_transportadora = nf.sequencial_transportadora"
+    " where v.id_nota_fiscal = :id_nota";
+}
 
 // The notes whose items have an ICMS situation of a kind: the note's id, null without one.
 QString SQLExisteCST(const QString &lista) {
@@ -201,7 +210,7 @@ bool PagamentoPorIntermediarioSemVigencia(TQuery *q) {
 void TF_eDoc_Nativo::criarConsultasNFe() {
   // The send refreshes number, series and key in the selection and the note's list.
   for (TQuery *q : {Q_NFeSelecionada, Q_NFe}) q->SetCachedUpdates(true);
-  Q_TagsNFe = Consulta(this, "Q_TagsNFe", SQLTagsNFe);
+  Q_TagsNFe = Consulta(this, "Q_TagsNFe", SQLTagsNFe());
   Q_existeCST900 = Consulta(this, "Q_existeCST900", SQLExisteCST("'900'"));
   Q_ExisteCST51 = Consulta(this, "Q_ExisteCST51", SQLExisteCST("'051', '151', '251'"));
   Q_ExisteCSTMonofasica = Consulta(this, "Q_ExisteCSTMonofasica", SQLExisteCST("'002', '015', '053'"));

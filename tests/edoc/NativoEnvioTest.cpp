@@ -13,6 +13,7 @@
 #include "U_eDocCancelamento.h"
 #include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
+#include "XmlSchema.h"
 #include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
 
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <tuple>
 #include <pugixml.hpp>
 
 namespace {
@@ -102,6 +104,11 @@ TEST_F(NativoEnvio, DemoNote24002PrintsItsDanfeAndMailsIt) {
   edoc->enviarNFeFacade(Seleciona({24002}));
   ASSERT_EQ(Coluna(24002, "situacao"), "A") << Log().toStdString();
   const QString xml = Coluna(24002, "arquivo_nfe"), chave = Coluna(24002, "chave_acesso");
+  // the load list's truck, with its RNTRC, and its trailer ride with a note inside the state
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd", {"xmldsig#}Signature"}), QStringList());
+  EXPECT_TRUE(xml.contains("<veicTransp><placa>RVD2A34</placa><UF>GO</UF><RNTC>24001001</RNTC></veicTransp>"
+                           "<reboque><placa>RVD5C67</placa><UF>MT</UF></reboque>"))
+      << xml.toStdString();
   QStringList abertos;
   const TShellHandler antes = SetShellHandler([&](TShellVerb, const QString &arquivo) { abertos << arquivo; });
   const auto preve = [&] {
@@ -117,7 +124,8 @@ TEST_F(NativoEnvio, DemoNote24002PrintsItsDanfeAndMailsIt) {
   };
   const TPrintSettings &danfe = edoc->spdNFe->DanfeSettings();
   const QString golden = QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms";
-  const QStringList valores{"1.780,00", "1.000,00", "600,00", "180,00", "ALCATRA BOVINA RESFRIADA", "49,6000"};
+  const QStringList valores{"1.780,00", "1.000,00", "600,00", "180,00", "ALCATRA BOVINA RESFRIADA", "49,6000",
+                            "24001001", "RVD2A34"};
   preve();
   ASSERT_EQ(abertos.size(), 1) << Log().toStdString();
   TDocumentForm retrato(dfDanfe, xml, {danfe.LogotipoEmitente, danfe.MensagemContingencia, danfe.MensagemHomologacao});
@@ -167,6 +175,17 @@ TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
     EXPECT_EQ(Comecam(tx2, "hashcsrt_zd09").size(), 0);
     EXPECT_EQ(Coluna(id, "arquivo_tx2"), tx2.join("\r\n"));
     lote += tx2.join("\n") + "\n";
+  }
+  // The truck and trailer of load lists 1001 and 1002 go inside the state, never across it.
+  for (const auto &[id, placa, rntc, reboque, ufReboque] :
+       {std::tuple{24001, "", "", "", ""}, {24002, "RVD2A34", "24001001", "RVD5C67", "MT"},
+        {24003, "RVD2A34", "24001001", "RVD5C67", "MT"}}) {
+    const QStringList tx2 = Tx2(id);
+    EXPECT_EQ(Campo(tx2, "placa_X19"), placa) << id;
+    EXPECT_EQ(Campo(tx2, "UF_X20"), *placa ? "GO" : "") << id;
+    EXPECT_EQ(Campo(tx2, "RNTC_X21"), rntc) << id;
+    EXPECT_EQ(Campo(tx2, "placa_X23"), reboque) << id;
+    EXPECT_EQ(Campo(tx2, "UF_X24"), ufReboque) << id;
   }
   const QString xml = edoc->spdNFe->ConverterLoteParaXml(lote);
   for (const char *cst : {"<ICMS00>", "<ICMS60>", "<ICMS40>", "<ICMS20>", "<ICMS51>", "<ICMS90>", "<refNFe>", "<dup>",
