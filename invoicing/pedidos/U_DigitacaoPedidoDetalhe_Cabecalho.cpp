@@ -405,9 +405,13 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
 // ---- agent, team and terms ------------------------------------------------------------
 
 void TF_DigitacaoPedidoDetalhe::b_representanteClick(TComponent *) {
+  // The clerk types the entity's code: an entity behind two agent rows is one agent here, the one
+  // the code's exit takes.
   Pesquisa(DBEdit1,
-           "SELECT E.CODIGO_ENTIDADE \"Código\", NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) \"Nome\""
-           " FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE ORDER BY 2");
+           "SELECT * FROM (SELECT DISTINCT ON (E.CODIGO_ENTIDADE) E.CODIGO_ENTIDADE \"Código\","
+           " NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) \"Nome\""
+           " FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
+           " ORDER BY E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE) A ORDER BY 2");
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent *) {
@@ -428,7 +432,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent *) {
       "SELECT R.CODIGO_REPRESENTANTE, NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) NOME, R.ID_ENTIDADE, NVL(E.ATIVA, 0) ATIVA,"
       " R.VENDA_PADRAO\n"
       "  FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
-      " WHERE E.CODIGO_ENTIDADE = :CODIGO");
+      " WHERE E.CODIGO_ENTIDADE = :CODIGO ORDER BY R.CODIGO_REPRESENTANTE");
   q->ParamByName("CODIGO")->SetAsFloat(codigo);
   q->Open();
   if (q->IsEmpty()) {

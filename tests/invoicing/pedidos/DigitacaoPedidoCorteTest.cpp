@@ -258,4 +258,29 @@ TEST_F(Corte, AReclaimOfAClientPastHisCreditIsRefusedBeforeTheEmptyChoice) {
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// The demo's company that cuts is company 3, not the plant: its open order 70031 of yesterday
+// offers the cut once the clerk turns the browser to it, and the cut is written there.
+TEST_F(Corte, TheDemoCompanyThatCutsOffersTheCutOnItsOpenOrder) {
+  db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 0 WHERE codigo_empresa = 1");
+  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) { EXPECT_FALSE(d.btnCortarProdutoPedido->Visible()); });
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  TF_DigitacaoPedido &f = Pesquisada();
+  f.ComboEmpresa->SetKeyValue(3);
+  f.ComboEmpresaCloseUp(f.ComboEmpresa);
+  Pesquisa(f, 0, "70031");  // by its number: yesterday's order is not in today's list
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70031));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_TRUE(d.btnCortarProdutoPedido->Visible());
+    ASSERT_TRUE(d.btnCortarProdutoPedido->Enabled());
+    Corta(d, 70032, [&](TF_DigitacaoPedidoCorteProduto &c) {
+      EXPECT_EQ(c.edtQuantidadeOriginal->Text(), "40,000");
+      Pede(c, "15", "SEM ESTOQUE NA CAMARA");
+    });
+  });
+  EXPECT_EQ(Item(70032), "25.0000|15.0000|0.0000|0|FATURISTA");
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace

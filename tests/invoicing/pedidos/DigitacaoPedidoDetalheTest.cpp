@@ -1410,4 +1410,28 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingACardOrderCreatesItsPaymentLinkOrStaysOpen
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// The agent look-up lists each code the clerk can type once, even where two agent rows
+// share one entity (1002, 2001), and the one chosen is the one the typed code brings.
+TEST_F(DigitacaoPedidoDetalhe, TheAgentLookupListsEachCodeOnceAndChoosesTheTypedCodesAgent) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      const QStringList codigos = Coluna(p.Query, "Código");
+      EXPECT_EQ(codigos.count("1002"), 1);
+      EXPECT_EQ(codigos.count("2001"), 1);
+      EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()).size(), codigos.size());
+      ASSERT_TRUE(p.Query->Locate("Código", 2001));
+      p.B_OK->Click();
+    });
+    Clica(d.b_representante);
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsString(), "26001");
+    Digita(d, d.DBEdit1, 1002);
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsString(), "1002");
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace
