@@ -105,7 +105,9 @@ TEST_F(NativoEnvio, DemoNote24002PrintsItsDanfeAndMailsIt) {
   ASSERT_EQ(Coluna(24002, "situacao"), "A") << Log().toStdString();
   const QString xml = Coluna(24002, "arquivo_nfe"), chave = Coluna(24002, "chave_acesso");
   // the load list's truck, with its RNTRC, and its trailer ride with a note inside the state
-  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd", {"xmldsig#}Signature"}), QStringList());
+  // stored as sent, or with its authorisation protocol around it
+  const QString esquema = xml.contains("<nfeProc") ? "/nfe/procNFe_v4.00.xsd" : "/nfe/nfe_v4.00.xsd";
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + esquema, {"xmldsig#}Signature"}), QStringList());
   EXPECT_TRUE(xml.contains("<veicTransp><placa>RVD2A34</placa><UF>GO</UF><RNTC>24001001</RNTC></veicTransp>"
                            "<reboque><placa>RVD5C67</placa><UF>MT</UF></reboque>"))
       << xml.toStdString();
