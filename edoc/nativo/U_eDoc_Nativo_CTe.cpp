@@ -3,6 +3,7 @@
 // writers of the CT-e's situation.
 #include "DBTables.h"
 #include "Dialogs.h"
+#include "FiscalError.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
@@ -487,7 +488,7 @@ void TF_eDoc_Nativo::enviarCTeFacade(TQuery *query) {
     throw;
   } catch (const std::exception &E) {
     remarcarSelecaoCTe(query);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
+    exibirLog(TextoDaFalha(E), clRed);
   }
 }
 
@@ -582,7 +583,7 @@ void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
     throw;
   } catch (const std::exception &E) {
     remarcarSelecaoCTe(query);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
+    exibirLog(TextoDaFalha(E), clRed);
   }
 }
 

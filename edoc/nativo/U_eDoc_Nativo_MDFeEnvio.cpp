@@ -3,6 +3,7 @@
 // first manifest that fails, the resolve run and the service status.
 #include "DBTables.h"
 #include "Dialogs.h"
+#include "FiscalError.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -337,7 +338,7 @@ void TF_eDoc_Nativo::enviarMDFeFacade(TQuery *query) {
     throw;
   } catch (const std::exception &E) {
     remarcarSelecaoMDFe(query);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
+    exibirLog(TextoDaFalha(E), clRed);
   }
 }
 
@@ -416,7 +417,7 @@ void TF_eDoc_Nativo::resolverMDFe(TQuery *query) {
     throw;
   } catch (const std::exception &E) {
     remarcarSelecaoMDFe(query);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
+    exibirLog(TextoDaFalha(E), clRed);
   }
 }
 

@@ -73,9 +73,8 @@ void TF_eDoc_Nativo::executaSobreSelecao(TQuery *query, const std::function<void
   } catch (const std::exception &E) {
     remarcarSelecaoNFe(query);
     exibirLog("", clRed);
-    // a note the schema refuses is told in the clerk's words, without the component's names
-    const auto *esquema = dynamic_cast<const EspdSchemaError *>(&E);
-    exibirLog(esquema ? esquema->Descricao() : QString::fromUtf8(E.what()), clRed);
+    // a note the component refuses is told in the clerk's words, without the component's names
+    exibirLog(TextoDaFalha(E), clRed);
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 // The notes of the load lists of key list 14.
 const char *const SQLRelatorio =
-    "select ns.sequencial_romaneio, r.data_emissao data_romaneio, r.placa_veiculo, nf.numero numero_documento,"
+    // a load list made on the host's screen carries no date of its own: it is dated by its notes
+    "select ns.sequencial_romaneio, nvl(r.data_emissao, nf.data_emissao) data_romaneio, r.placa_veiculo,"
+    " nf.numero numero_documento,"
     " nf.serie, nf.data_emissao, nf.destinatario, ns.sequencial_pedido, nvl(nf.peso_bruto, 0) peso_bruto,"
     " nvl(nf.valor_total, 0) valor_total, kovra_nfe.descricao_situacao(nf.situacao) situacao"
     " from kovra_mat.nota_saida ns, kovra_nfe.nota_fiscal nf, kovra_ven.romaneio r"

@@ -29,6 +29,23 @@ QStringList Linhas(const QStringList &lines) {
   return kept;
 }
 
+// The tax number as the slip prints it: a person's CPF as 000.000.000-00, a
+// company's CNPJ as 00.000.000/0000-00 (the component keeps it zero-padded to
+// 15 digits). A number of zeros or with more digits than a CNPJ stays as given.
+QString Inscricao(const QString &numero, bool fisica) {
+  QString digitos;
+  for (const QChar c : numero)
+    if (c.isDigit()) digitos += c;
+  while (digitos.startsWith(u'0')) digitos.remove(0, 1);
+  if (digitos.isEmpty() || digitos.size() > 14) return numero.trimmed();
+  if (fisica && digitos.size() <= 11) {
+    const QString d = digitos.rightJustified(11, u'0');
+    return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+  }
+  const QString d = digitos.rightJustified(14, u'0');
+  return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+}
+
 }  // namespace
 
 QString gbTexto(const QString &v) { return v; }
@@ -130,7 +147,7 @@ TgbSlip TgbTitulo::Monta(const QString &nossoNumero) const {
   s.LinhaDigitavel = febraban::LinhaDigitavelFormatada(febraban::LinhaDigitavel(s.CodigoBarras));
   s.LocalPagamento = LocalPagamento();
   s.Vencimento = Data(vencimento);
-  s.Beneficiario = {Cedente.Nome().trimmed(), Cedente.NumeroCPFCGC().trimmed(), Linhas({endereco})};
+  s.Beneficiario = {Cedente.Nome().trimmed(), Inscricao(Cedente.NumeroCPFCGC(), false), Linhas({endereco})};
   s.AgenciaCodigo = regra.AgenciaCodigo;
   s.DataDocumento = Data(DataDocumento());
   s.NumeroDocumento = NumeroDocumento();
@@ -145,10 +162,10 @@ TgbSlip TgbTitulo::Monta(const QString &nossoNumero) const {
   s.ValorDocumento = Reais(centavos);
   s.Instrucoes = slippage::QuebraInstrucoes(instrucoes);
   const TgbEndereco &e = Sacado.Endereco;
-  s.Pagador = {Sacado.Nome().trimmed(), Sacado.NumeroCPFCGC().trimmed(),
+  s.Pagador = {Sacado.Nome().trimmed(), Inscricao(Sacado.NumeroCPFCGC(), Sacado.TipoInscricao() == tiPessoaFisica),
                Linhas({Juntos({e.Rua(), e.Complemento(), e.Bairro()}, QStringLiteral(" - ")),
                        Juntos({e.CEP(), Juntos({e.Cidade(), e.Estado()}, QStringLiteral("/"))}, QStringLiteral(" "))})};
-  s.Avalista = {SacadoAvalista.Nome().trimmed(), SacadoAvalista.NumeroCPFCGC().trimmed(), {}};
+  s.Avalista = {SacadoAvalista.Nome().trimmed(), Inscricao(SacadoAvalista.NumeroCPFCGC(), false), {}};
   s.ComprovanteEntrega = ImprimeComprovanteEntrega() == aSim;
   return s;
 }

@@ -61,9 +61,9 @@ private:
         const QString value = text(c);
         if (value.isEmpty()) continue;
         if (name.startsWith("CNPJ") && !(document == "CTe" && value == QString(14, '0')) && !cnpj.Check(value))
-          add("CNPJ", c, value, "a CNPJ whose check digits agree with its first twelve digits");
+          add("CNPJ", c, value, "um CNPJ cujos dígitos verificadores confiram com os doze primeiros");
         else if (name.startsWith("CPF") && !cpf.Check(value))
-          add("CPF", c, value, "a CPF whose check digits agree with its first nine digits");
+          add("CPF", c, value, "um CPF cujos dígitos verificadores confiram com os nove primeiros");
       } else {
         parties(c);
       }
@@ -78,7 +78,7 @@ private:
       if (text(det.child("prod").child("indTot")) != "0") items += cents(det.child("prod").child("vProd"));
     if (items != cents(tot.child("vProd")))
       add("vProd", tot.child("vProd"), text(tot.child("vProd")),
-          "the sum of the items' vProd (indTot 1), " + money(items));
+          "a soma do vProd dos itens (indTot 1), " + money(items));
     const auto t = [&](const char *tag) { return cents(tot.child(tag)); };
     // Relieved ICMS lowers the total only where the item says it does (indDeduzDeson 1).
     qint64 deducted = 0;
@@ -90,7 +90,7 @@ private:
                        cents(top.child("total").child("ISSQNtot").child("vServ"));
     if (vNF != t("vNF"))
       add("vNF", tot.child("vNF"), text(tot.child("vNF")),
-          "vProd - vDesc - vICMSDeson (deducted) + vST + vFCPST + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol + "
+          "vProd - vDesc - vICMSDeson (deduzido) + vST + vFCPST + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol + "
           "vServ, " +
               money(vNF));
     const pugi::xml_node pag = top.child("pag");
@@ -103,8 +103,8 @@ private:
     }
     if (!withoutPayment && paid - cents(pag.child("vTroco")) != t("vNF"))
       add("vPag", pag.child("detPag").child("vPag"), money(paid),
-          "payments (vPag) that less the change (vTroco " + money(cents(pag.child("vTroco"))) +
-              ") are the note total vNF " + money(t("vNF")));
+          "pagamentos (vPag) que, menos o troco (vTroco " + money(cents(pag.child("vTroco"))) +
+              "), sejam o total da nota vNF " + money(t("vNF")));
   }
 
   void invoice() {
@@ -114,14 +114,14 @@ private:
     if (fat.child("vOrig") && fat.child("vLiq") &&
         cents(fat.child("vOrig")) - cents(fat.child("vDesc")) != cents(fat.child("vLiq")))
       add("vLiq", fat.child("vLiq"), text(fat.child("vLiq")),
-          "the original value less the discount (vOrig - vDesc), " +
+          "o valor original menos o desconto (vOrig - vDesc), " +
               money(cents(fat.child("vOrig")) - cents(fat.child("vDesc"))));
     if (!fat.child("vLiq") || !cobr.child("dup")) return;
     qint64 dups = 0;
     for (pugi::xml_node dup = cobr.child("dup"); dup; dup = dup.next_sibling("dup")) dups += cents(dup.child("vDup"));
     if (dups != cents(fat.child("vLiq")))
       add("vDup", cobr.child("dup").child("vDup"), money(dups),
-          "duplicates (vDup) that add up to the invoice's net value vLiq " + text(fat.child("vLiq")));
+          "duplicatas (vDup) que somem o valor líquido da fatura vLiq " + text(fat.child("vLiq")));
   }
 
   void keys(const pugi::xml_node &n) {
@@ -133,7 +133,7 @@ private:
       if (names.contains(QString::fromUtf8(c.name())) && value.size() == 44 &&
           value.right(1).toInt() != AccessKeyCheckDigit(value.left(43)))
         add("chave", c, value,
-            "a key whose check digit is " + QString::number(AccessKeyCheckDigit(value.left(43))));
+            "uma chave cujo dígito verificador seja " + QString::number(AccessKeyCheckDigit(value.left(43))));
       keys(c);
     }
   }
@@ -145,9 +145,9 @@ private:
     const QString value = text(ide.child(codeTag));
     if (value.isEmpty()) return;
     if (value.toLongLong() == text(ide.child(numberTag)).toLongLong())
-      add("codigo", ide.child(codeTag), value, QString("a random code other than the number ") + numberTag);
+      add("codigo", ide.child(codeTag), value, QString("um código aleatório diferente do número ") + numberTag);
     else if (trivialCode(value))
-      add("codigo", ide.child(codeTag), value, "a random code, not one digit repeated nor digits counting up");
+      add("codigo", ide.child(codeTag), value, "um código aleatório, nem um dígito repetido nem dígitos em sequência");
   }
 
   void contingency() {
@@ -158,11 +158,11 @@ private:
       const QString value = text(ide.child(tag));
       if (!normal && value.isEmpty())
         out.push_back({"contingencia", QString("ide/") + tag, value,
-                       "a document in contingency (tpEmis " + text(ide.child("tpEmis")) +
-                           ") states when and why it entered it"});
+                       "que um documento em contingência (tpEmis " + text(ide.child("tpEmis")) +
+                           ") diga quando e por que entrou nela"});
       else if (normal && !value.isEmpty())
         add("contingencia", ide.child(tag), value,
-            QString("no ide/") + tag + " in a document of the normal emission (tpEmis 1)");
+            QString("nenhum ide/") + tag + " num documento de emissão normal (tpEmis 1)");
     }
   }
 

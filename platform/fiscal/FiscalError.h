@@ -12,10 +12,23 @@ public:
   EspdFiscalError(const QString &ClassName, const QString &Msg)
       : Exception(ClassName + " " + Msg), className(ClassName) {}
   const QString &ClassName() const { return className; }
+  // What is wrong as the clerk reads it, in Portuguese: the message without the class and
+  // the component's member that raised it ("TspdNFe.ConverterLoteParaXml: ").
+  QString Descricao() const {
+    const QString texto = Message().mid(ClassName().size() + 1);
+    const qsizetype membro = texto.indexOf(": ");
+    return texto.startsWith("Tspd") && membro > 0 && !texto.left(membro).contains(' ') ? texto.mid(membro + 2) : texto;
+  }
 
 private:
   QString className;
 };
+
+// The text of a failure as a send's log shows it: a fiscal component's without its names.
+inline QString TextoDaFalha(const std::exception &E) {
+  const auto *fiscal = dynamic_cast<const EspdFiscalError *>(&E);
+  return fiscal ? fiscal->Descricao() : QString::fromUtf8(E.what());
+}
 
 // TX2 text that cannot become the document: unknown field, missing field, open group.
 class EspdTx2Error : public EspdFiscalError {
@@ -26,13 +39,6 @@ public:
 class EspdSchemaError : public EspdFiscalError {
 public:
   explicit EspdSchemaError(const QString &Msg) : EspdFiscalError("EspdSchemaError", Msg) {}
-  // What is wrong as the clerk reads it, in Portuguese: the message without the class and
-  // the component's member that raised it ("TspdNFe.ConverterLoteParaXml: ").
-  QString Descricao() const {
-    const QString texto = Message().mid(ClassName().size() + 1);
-    const qsizetype membro = texto.indexOf(": ");
-    return texto.startsWith("Tspd") && membro > 0 && !texto.left(membro).contains(' ') ? texto.mid(membro + 2) : texto;
-  }
 };
 // The document breaks a rule of the tax authorities that its schema cannot state
 // (DocumentRules.h): the message names the element, its TX2 field, the value and the rule.

@@ -56,7 +56,7 @@ void TspdFiscalComponent::NaoDisponivel(const QString &member, const QString &mi
 }
 
 void TspdFiscalComponent::LoadConfig(const QString &FileName) {
-  if (!QFileInfo(FileName).isFile()) throw EspdConfigError(className + ".LoadConfig: settings file " + FileName + " not found");
+  if (!QFileInfo(FileName).isFile()) throw EspdConfigError(className + ".LoadConfig: o arquivo de configurações " + FileName + " não foi encontrado");
   TMemIniFile ini(FileName);
   const QString s = ConfigSection();
   ambiente = ini.ReadInteger(s, "Ambiente", ambiente) == 1 ? akProducao : akHomologacao;
@@ -81,8 +81,8 @@ void TspdFiscalComponent::LoadConfig(const QString &FileName) {
   const QString modelo = ini.ReadString(s, "ModeloImpressao", QString()).trimmed().toLower();
   if (!modelo.isEmpty()) {
     if (!modelos.contains(modelo))
-      throw EspdConfigError(className + ".LoadConfig: ModeloImpressao \"" + modelo + "\" in " + FileName +
-                            " is none of Retrato, Paisagem, Bobina80, Bobina58, A4");
+      throw EspdConfigError(className + ".LoadConfig: ModeloImpressao \"" + modelo + "\" em " + FileName +
+                            " não é Retrato, Paisagem, Bobina80, Bobina58 nem A4");
     impressao.Modelo = modelos.value(modelo);
   }
   impressao.ListarDocumentos = ini.ReadBool(s, "ListarDocumentos", impressao.ListarDocumentos);
@@ -143,10 +143,10 @@ const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &oper
 
 QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
   if (diretorioEsquemas.isEmpty())
-    throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
+    throw EspdConfigError(className + ": a pasta dos esquemas (DiretorioEsquemas) não foi informada");
   if (!QFileInfo(diretorioEsquemas).isDir())
-    throw EspdConfigError(className + ": the schema folder " + diretorioEsquemas +
-                          " (DiretorioEsquemas) does not exist; point DiretorioEsquemas at the installed schemas");
+    throw EspdConfigError(className + ": a pasta dos esquemas " + diretorioEsquemas +
+                          " (DiretorioEsquemas) não existe; aponte DiretorioEsquemas para os esquemas instalados");
   return FileInFolder(diretorioEsquemas, relative);
 }
 
@@ -226,8 +226,8 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     QStringList broken;
     for (const TDocumentRuleViolation &v : CheckDocumentRules(signedNode, layout.Document)) {
       const QStringList fields = layout.FieldsOf(v.Path.section('/', -2, -2), v.Path.section('/', -1));
-      broken << v.Path + (fields.isEmpty() ? QString() : " (TX2 field " + fields.join(" or ") + ")") + " \"" +
-                    v.Value + "\": rule " + v.Rule + " wants " + v.Text;
+      broken << "o campo " + v.Path + (fields.isEmpty() ? QString() : " (campo TX2 " + fields.join(" ou ") + ")") +
+                    " traz \"" + v.Value + "\", e a regra " + v.Rule + " pede " + v.Text;
     }
     if (!broken.isEmpty())
       throw EspdRuleError(className + "." + operation + ": " + which + ": " + broken.join("; "));
@@ -242,7 +242,7 @@ QString TspdFiscalComponent::CodigoUF(const QString &uf) const {
       {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
       {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
   const QString code = codes.value(uf.trimmed().toUpper());
-  if (code.isEmpty()) throw EspdConfigError(className + ": UF \"" + uf + "\" is not a state");
+  if (code.isEmpty()) throw EspdConfigError(className + ": a UF \"" + uf + "\" não é um estado");
   return code;
 }
 
@@ -254,7 +254,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
     throw EspdSchemaError(where + ": " + ErroDeValidacao(errors, "do pedido"));
   const QString base = EnderecoServico(ambiente, modo);
   if (base.isEmpty())
-    throw EspdConfigError(where + ": the settings file gives no address for " + envName(ambiente) + "." +
+    throw EspdConfigError(where + ": o arquivo de configurações não traz endereço para " + envName(ambiente) + "." +
                           modeName(modo));
   const TA1Certificate &cert = CertificadoValido(member);
   THttpCall call;
@@ -274,7 +274,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   call.SSL.RootCertFile = autoridadeServidor;
   call.SSL.ClientCertificatePem = cert.CertificatePem();
   call.SSL.ClientKeyPem = cert.PrivateKeyPem();
-  const QString target = service.Name + QString(" at ") + THttpTransport::SafeURL(call.URL);
+  const QString target = service.Name + QString(" em ") + THttpTransport::SafeURL(call.URL);
   THttpReply reply;
   try {
     THttpTransport transport(false);
@@ -286,13 +286,13 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   try {
     message = SOAP12BodyElement(reply.Body);
   } catch (const ESOAP12Fault &e) {
-    throw EspdTransportError(where + ": " + target + " answered with a SOAP fault: " + e.Code() + " " + e.Reason());
+    throw EspdTransportError(where + ": " + target + " respondeu com uma falha SOAP: " + e.Code() + " " + e.Reason());
   } catch (const ESOAP12Error &e) {
-    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1: ").arg(reply.StatusCode) +
+    throw EspdTransportError(where + ": " + target + QString(" respondeu HTTP %1: ").arg(reply.StatusCode) +
                              e.Message());
   }
   if (reply.StatusCode != 200)
-    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1").arg(reply.StatusCode));
+    throw EspdTransportError(where + ": " + target + QString(" respondeu HTTP %1").arg(reply.StatusCode));
   pugi::xml_document doc;
   doc.load_buffer(message.constData(), size_t(message.size()));
   // The authority's document is the first element that carries a cStat of its own.
@@ -300,7 +300,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
     return n.type() == pugi::node_element && (n.child("cStat") || n.child("infCons").child("cStat") ||
                                               n.child("infInut").child("cStat") || n.child("infEvento").child("cStat"));
   });
-  if (!result) throw EspdTransportError(where + ": " + target + " answered without cStat");
+  if (!result) throw EspdTransportError(where + ": " + target + " respondeu sem cStat");
   pugi::xml_document alone;
   alone.append_copy(result);
   std::ostringstream text;
@@ -342,9 +342,9 @@ QString TspdFiscalComponent::EnviarEmail(const QString &member, const QStringLis
       return "Email enviado com sucesso para " + mail.To.join(", ");
     } catch (const EIdSocketError &e) {
       if (attempt >= std::max(1, email.QtdeTentativas))
-        throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+        throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Message());
     } catch (const EIdException &e) {
-      throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+      throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Message());
     }
   }
 }
@@ -364,7 +364,7 @@ void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &na
   QDir().mkpath(diretorioXmlDestinatario);
   QSaveFile file(FileInFolder(diretorioXmlDestinatario, name));
   if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
-    throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
+    throw EspdConfigError(className + "." + member + ": o arquivo " + file.fileName() + " não pode ser gravado");
 }
 
 QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const TAuthorityService &service,
@@ -426,8 +426,8 @@ QString TspdFiscalComponent::GuardarContingencia(const QString &member, const TD
   const pugi::xml_node inf = doc.document_element().child(tipo.SignedTag);
   const QString tpEmis = QString::fromUtf8(inf.child("ide").child("tpEmis").text().get());
   if (!tiposEmissao.contains(tpEmis))
-    throw EspdConfigError(className + "." + member + ": the mode " + modeName(modo) + " keeps documents of emission type " +
-                          tiposEmissao.join(" or ") + ", this one is of type " + tpEmis);
+    throw EspdConfigError(className + "." + member + ": o modo " + modeName(modo) + " guarda documentos do tipo de emissão " +
+                          tiposEmissao.join(" ou ") + ", e este é do tipo " + tpEmis);
   if (!QByteArray(doc.document_element().child("Signature").name()).size())
     throw EspdCertificateError(className + "." + member + ": the document is not signed");
   const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);

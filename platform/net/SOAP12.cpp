@@ -46,13 +46,13 @@ QString SOAP12ContentType(const QString &action) {
 QByteArray SOAP12BodyElement(const QByteArray &message) {
   pugi::xml_document doc;
   if (!doc.load_buffer(message.constData(), size_t(message.size()), pugi::parse_default & ~pugi::parse_doctype))
-    throw ESOAP12Error("The reply is not XML");
+    throw ESOAP12Error("a resposta não é um XML");
   const pugi::xml_node envelope = doc.document_element();
-  if (!isSoap(envelope, "Envelope")) throw ESOAP12Error("The reply is not a SOAP 1.2 envelope");
+  if (!isSoap(envelope, "Envelope")) throw ESOAP12Error("a resposta não é um envelope SOAP 1.2");
   const pugi::xml_node body = child(envelope, "Body");
-  if (!body) throw ESOAP12Error("The SOAP reply has no body");
+  if (!body) throw ESOAP12Error("a resposta SOAP não tem corpo");
   pugi::xml_node element = body.find_child([](const pugi::xml_node &n) { return n.type() == pugi::node_element; });
-  if (!element) throw ESOAP12Error("The SOAP reply's body is empty");
+  if (!element) throw ESOAP12Error("o corpo da resposta SOAP está vazio");
   if (isSoap(element, "Fault")) {
     const pugi::xml_node code = child(child(element, "Code"), "Value");
     const pugi::xml_node reason = child(child(element, "Reason"), "Text");

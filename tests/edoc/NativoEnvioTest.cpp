@@ -517,7 +517,9 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
     edoc->enviarNFeFacade(Seleciona({24002}));
     EXPECT_EQ(Coluna(24002, "situacao"), "P");
     EXPECT_FALSE(Coluna(24002, "numero_recibo").isEmpty());
-    EXPECT_TRUE(Log().contains("ConsultarRecibo")) << Log().toStdString();
+    // the service that did not answer is named, without the component's names
+    EXPECT_TRUE(Log().contains("NFeRetAutorizacao4 em ")) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("Espd")) << Log().toStdString();
 
     authority.Down();
     Seleciona({24003});
@@ -536,7 +538,7 @@ TEST_F(NativoEnvio, NoteBreakingARuleIsRefusedBeforeSigningAndStaysInTyping) {
   NaTela([&](TForm &) {
     edoc->enviarNFeFacade(Seleciona({24001}));
     EXPECT_EQ(Coluna(24001, "situacao"), "D");
-    for (const char *parte : {"dest/CNPJ", "CNPJ_E02", "33000167000102", "rule CNPJ"})
+    for (const char *parte : {"dest/CNPJ", "CNPJ_E02", "33000167000102", "regra CNPJ"})
       EXPECT_TRUE(Log().contains(parte, Qt::CaseInsensitive)) << parte << "\n" << Log().toStdString();
   });
   for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");

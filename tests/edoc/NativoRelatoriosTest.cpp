@@ -83,6 +83,11 @@ protected:
 // each with the company logo, the action buttons off while they show; the financial key
 // lists are emptied. A used voucher is not printed.
 TEST_F(NativoRelatorios, DocumentsRunPreviewsTheVoucherTheLoadListReportAndThePallets) {
+  // a load list made on the host's screen has no date of its own: the report dates it by its notes
+  db.Exec("UPDATE kovra_ven.romaneio SET data_emissao = NULL WHERE sequencial_romaneio ="
+          " (SELECT sequencial_romaneio FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 27400)");
+  const QString emissao = db.Scalar("SELECT to_char(data_emissao, 'DD/MM/YYYY') FROM kovra_nfe.nota_fiscal"
+                                    " WHERE id_nota_fiscal = 27400");
   MarcaNoRomaneio();
   Executa(3);
   ASSERT_EQ(textos.size(), 3u) << dialogs.Unexpected().join("\n").toStdString();
@@ -92,6 +97,7 @@ TEST_F(NativoRelatorios, DocumentsRunPreviewsTheVoucherTheLoadListReportAndThePa
   EXPECT_FALSE(voucher.contains("27401")) << voucher.toStdString();
   EXPECT_TRUE(relatorio.contains("RELATÓRIO DO ROMANEIO")) << relatorio.toStdString();
   EXPECT_TRUE(relatorio.contains("KVR2740") && relatorio.contains("1.240,00")) << relatorio.toStdString();
+  EXPECT_TRUE(relatorio.contains("Data: " + emissao)) << relatorio.toStdString();
   EXPECT_TRUE(pallets.contains("VALE PALLET") && pallets.contains("27400")) << pallets.toStdString();
   for (const auto &[nome, ligado] : acoesLigadas) EXPECT_FALSE(ligado) << nome.toStdString();
   EXPECT_TRUE(edoc->btnEnvia->Enabled());

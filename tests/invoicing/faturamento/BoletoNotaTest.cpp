@@ -209,3 +209,14 @@ TEST_F(BoletoNotaTest, TheRunsNoteIsListedWithItsAddressInterestAndSplit) {
 }
 
 }  // namespace
+
+// The run's titles are their order's representative's, so the slip's instructions name him.
+TEST_F(BoletoNotaTest, RunTitlesAreTheirOrdersRepresentatives) {
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida in (910, 911)");
+  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida in (910, 911)");
+  db.Exec("update kovra_ven.pedido set codigo_representante = 7 where sequencial_pedido = 6009");
+  db.Exec("select kovra_fin.gera_titulo(s) from unnest(array[910, 911]) s");
+  EXPECT_EQ(db.Scalar("select string_agg(coalesce(codigo_representante::text, '-'), ',' order by sequencial_nota_saida) "
+                      "from kovra_fin.titulo_receber where sequencial_nota_saida in (910, 911)"),
+            "7,7");
+}

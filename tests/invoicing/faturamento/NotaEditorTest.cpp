@@ -196,6 +196,9 @@ TEST_F(NotaEditorTest, TitlesAreGeneratedOnlyWithAgentKindAndAKnownCondition) {
   db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 26001");
   db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 26001");
   db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = null where sequencial_nota_saida = 26001");
+  // the kind names no bank of its own: its titles are charged at its account's (Itaú's)
+  db.Exec("update kovra_fin.especie_cobranca set codigo_banco = null, sequencial_conta_corrente = 22001 "
+          "where id_especie_cobranca = 26001");
   Edita([&](TF_Faturamento_Nota_Saida &e) {
     e.PageControl1->SetActivePage(e.TabTitulos);
     ASSERT_TRUE(e.b_GerarTitulos->Enabled());
@@ -225,6 +228,9 @@ TEST_F(NotaEditorTest, TitlesAreGeneratedOnlyWithAgentKindAndAKnownCondition) {
   EXPECT_EQ(Um("select count(*)::text || codigo_representante::text from kovra_fin.titulo_receber where sequencial_nota_saida = 26001 "
                "group by codigo_representante"),
             "126001");
+  EXPECT_EQ(Um("select string_agg(coalesce(codigo_banco::text, '-'), ',') from kovra_fin.titulo_receber "
+               "where sequencial_nota_saida = 26001"),
+            "341");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

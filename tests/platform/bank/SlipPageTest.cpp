@@ -96,9 +96,9 @@ TEST_F(SlipPage, EveryBanksSlipHasItsTextsApartAndItsPeopleWhole) {
     const TgbSlip slip = titulo.Slip();
     const std::vector<TgbTextoSlip> textos = ConfereTextos(slip);
     // delivery receipt, payer's receipt, compensation form
-    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 011222333000181")), 3);
-    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 012345678000195")), 3);
-    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 033000167000101")), 1);
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 11.222.333/0001-81")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 12.345.678/0001-95")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 33.000.167/0001-01")), 1);
     EXPECT_EQ(Contem(textos, QStringLiteral("FRIGORIFICO VALE DO RIO VERDE")), 3);
     EXPECT_EQ(Contem(textos, QStringLiteral("RODOVIA BR 060, KM 388")), 3);
     EXPECT_EQ(Contem(textos, QStringLiteral("AVENIDA PRESIDENTE JUSCELINO")), 2);  // the delivery receipt has room for the name alone
@@ -107,6 +107,28 @@ TEST_F(SlipPage, EveryBanksSlipHasItsTextsApartAndItsPeopleWhole) {
     const QString pdf = Pasta(dir) + QStringLiteral("/slip-page-%1.pdf").arg(QString(e.nome).replace(u' ', u'-'));
     titulo.GerarPDF(pdf);
     EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "60", "-png", "-singlefile", pdf, pdf.left(pdf.size() - 4)}), 0);
+  }
+}
+
+// The payer's tax number in the mask of his kind, whatever padding it came with.
+TEST_F(SlipPage, PayersTaxNumberPrintsInTheMaskOfHisKind) {
+  const struct {
+    TgbTipoInscricao tipo;
+    const char *numero, *impresso;
+  } casos[] = {{tiPessoaJuridica, "061585865000151", "CPF/CNPJ: 61.585.865/0001-51"},
+               {tiPessoaJuridica, "000360305000104", "CPF/CNPJ: 00.360.305/0001-04"},
+               {tiPessoaFisica, "000012345678909", "CPF/CNPJ: 123.456.789-09"},
+               {tiPessoaFisica, "123.456.789-09", "CPF/CNPJ: 123.456.789-09"}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.numero);
+    TgbTitulo titulo;
+    Preenche(titulo, Exemplo(QStringLiteral("237")));
+    titulo.Sacado.SetTipoInscricao(c.tipo);
+    titulo.Sacado.SetNumeroCPFCGC(QString::fromLatin1(c.numero));
+    const std::vector<TgbTextoSlip> textos = ConfereTextos(titulo.Slip());
+    EXPECT_EQ(Contem(textos, QString::fromLatin1(c.impresso)), 2);  // payer's receipt and compensation form
+    if (!QString::fromLatin1(c.impresso).endsWith(QString::fromLatin1(c.numero)))
+      EXPECT_EQ(Contem(textos, QString::fromLatin1(c.numero)), 0);
   }
 }
 

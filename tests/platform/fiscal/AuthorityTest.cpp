@@ -179,9 +179,9 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
     const char *expected;
   } cases[] = {
       {{"", "", 0, 3000}, false, "Sem resposta em 1500 ms"},
-      {{"", "", 0, 0, true}, false, "answered with a SOAP fault: soap12:Receiver Falha interna"},
-      {{"", "", 0, 0, false, true}, false, "answered HTTP 200: The reply is not XML"},
-      {{"", "", 0, 0, false, false, 503}, false, "answered HTTP 503"},
+      {{"", "", 0, 0, true}, false, "respondeu com uma falha SOAP: soap12:Receiver Falha interna"},
+      {{"", "", 0, 0, false, true}, false, "respondeu HTTP 200: a resposta não é um XML"},
+      {{"", "", 0, 0, false, false, 503}, false, "respondeu HTTP 503"},
       {{}, true, "Connection refused"},
   };
   for (const auto &c : cases) {
@@ -191,7 +191,7 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
       nfe.StatusDoServico();
       ADD_FAILURE() << c.expected;
     } catch (const EspdTransportError &e) {
-      EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.StatusDoServico: NFeStatusServico4 at " +
+      EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.StatusDoServico: NFeStatusServico4 em " +
                                          authority.BaseURL() + "/ws/NFeStatusServico4"))
           << e.what();
       EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
@@ -634,9 +634,11 @@ TEST_F(Authority, RulesAreCheckedBeforeSigningAndRefusedByTheAuthority) {
       ADD_FAILURE() << "accepted";
     } catch (const EspdRuleError &e) {
       const QString m = QString::fromUtf8(e.what());
-      for (const QString &parte : {c.caminho, c.campo.isEmpty() ? QString() : "TX2 field " + c.campo, c.valor,
-                                   "rule " + c.regra})
+      for (const QString &parte : {c.caminho, c.campo.isEmpty() ? QString() : "campo TX2 " + c.campo, c.valor,
+                                   "regra " + c.regra})
         EXPECT_TRUE(m.contains(parte, Qt::CaseInsensitive)) << m.toStdString() << "\nwants: " << parte.toStdString();
+      for (const char *ingles : {" wants ", "rule ", "TX2 field", " the "})
+        EXPECT_FALSE(m.contains(QLatin1String(ingles))) << m.toStdString();
     }
     EXPECT_EQ(authority.Requests().size(), antes);
     // Built and signed without the checks, as another program would, and sent.

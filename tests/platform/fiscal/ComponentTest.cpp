@@ -3,6 +3,7 @@
 #include "spdNFe.h"
 
 #include <QFile>
+#include <functional>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,7 +111,33 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
     nfe.StatusDoServico();
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe: UF \"\" is not a state");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe: a UF \"\" não é um estado");
+  }
+}
+
+// A send's log shows what a component refused without the error's class and the member
+// that raised it, whichever component and failure; other failures keep their text.
+TEST(Components, SendLogTextDropsTheComponentsNames) {
+  const struct {
+    std::function<void()> falha;
+    const char *texto;
+  } casos[] = {
+      {[] { throw EspdSchemaError("TspdCTe.GerarXMLporTX: CTe35: o campo dest/CNPJ não segue o esquema publicado"); },
+       "CTe35: o campo dest/CNPJ não segue o esquema publicado"},
+      {[] { throw EspdRuleError("TspdMDFe.ConverterTx2ParaXml: MDFe52: o campo dest/CPF traz \"1\", e a regra CPF pede x"); },
+       "MDFe52: o campo dest/CPF traz \"1\", e a regra CPF pede x"},
+      {[] { throw EspdTransportError("TspdNFe.EnviarNF: NFeAutorizacao4 em http://x respondeu HTTP 503"); },
+       "NFeAutorizacao4 em http://x respondeu HTTP 503"},
+      {[] { throw EspdConfigError("TspdNFe: a UF \"\" não é um estado"); }, "a UF \"\" não é um estado"},
+      {[] { throw Exception("Gravação da nota: falhou"); }, "Gravação da nota: falhou"},
+  };
+  for (const auto &c : casos) {
+    try {
+      c.falha();
+      FAIL();
+    } catch (const std::exception &e) {
+      EXPECT_EQ(TextoDaFalha(e), QString::fromUtf8(c.texto));
+    }
   }
 }
 
@@ -156,7 +183,7 @@ TEST(Components, EMailCarriesTheFilesToTheRecipientsAndFailuresKeepThePasswordOu
     nfe.EnviarNotaDestinatarioAnexos(dir.path() + "/nota.pdf", dir.path() + "/nota.xml");
     FAIL();
   } catch (const EspdTransportError &e) {
-    EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.EnviarNotaDestinatarioAnexos: mail server 127.0.0.1:"))
+    EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.EnviarNotaDestinatarioAnexos: servidor de e-mail 127.0.0.1:"))
         << e.what();
     EXPECT_FALSE(e.Message().contains("senha-errada-2"));
   }
