@@ -158,7 +158,7 @@ TEST_F(CobreBemX, TheAccountsSettingsNameTheBeneficiaryAndTheSpecies) {
     }
     const TgbSlip slip = cbx->Slips().at(0);
     EXPECT_EQ(slip.EspecieDocumento, QLatin1String(c.especie));
-    EXPECT_EQ(slip.Beneficiario.Documento, QStringLiteral("11222333000181"));
+    EXPECT_EQ(slip.Beneficiario.Documento, QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(slip.Beneficiario.Endereco, QStringList{"RUA A, 1 - 75900-000 RIO VERDE/GO"});
   }
 }
@@ -201,7 +201,7 @@ TEST_F(CobreBemX, BothLayoutsPrintOnePagePerDocumentWithBarsThatReadBack) {
       const std::vector<TgbTextoSlip> textos = ConfereTextos(slip);
       // the beneficiary of the account's settings, named on each part with its tax number and address
       const int partes = slip.ReciboHTML.isEmpty() ? 2 : 1;
-      EXPECT_EQ(Contem(textos, QStringLiteral("FRIGORIFICO KOVRA DEMONSTRACAO LTDA - CPF/CNPJ: 11222333000181")), partes);
+      EXPECT_EQ(Contem(textos, QStringLiteral("FRIGORIFICO KOVRA DEMONSTRACAO LTDA - CPF/CNPJ: 11.222.333/0001-81")), partes);
       EXPECT_EQ(Contem(textos, QStringLiteral("RODOVIA BR 060, KM 388 - ZONA RURAL - 75900-000 RIO VERDE/GO")), partes);
       EXPECT_EQ(slip.EspecieDocumento, QStringLiteral("DM"));
     }
