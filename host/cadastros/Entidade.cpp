@@ -24,7 +24,7 @@ void GravaEntidade(TDataSet *Linha, double Codigo) {
       {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()},
        {"CODIGO", Codigo},
        {"RAZAO", texto("RAZAO_SOCIAL")},
-       {"FANTASIA", texto("NOME_FANTAZIA")},
+       {"FANTASIA", texto(Linha->FindField("NOME_FANTAZIA") ? "NOME_FANTAZIA" : "NOME_FANTASIA")},
        {"CGC", texto("CGC")},
        {"IE", texto("INSCRICAO_ESTADUAL")},
        {"UF", texto("UF")},
@@ -37,6 +37,14 @@ void GravaEntidade(TDataSet *Linha, double Codigo) {
        {"E_MAIL", texto("E_MAIL")},
        {"PESSOA", texto("TIPO_PESSOA")}});
   q->ExecSQL();
+}
+
+double CodigoEntidade(TDataSet *Linha) {
+  auto entidade = AbreConsulta("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
+                               {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()}});
+  return entidade->IsEmpty() || entidade->FieldByName("CODIGO_ENTIDADE")->IsNull()
+             ? ProximoCodigoEntidade()
+             : entidade->FieldByName("CODIGO_ENTIDADE")->AsFloat();
 }
 
 double NovaEntidade() {

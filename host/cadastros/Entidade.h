@@ -7,9 +7,12 @@ class TDataSet;
 
 // Writes the entity of the register's row (its ID_ENTIDADE) with the row's name, tax numbers
 // and address; Codigo is the entity's code. The columns
-// read: RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, CIDADE, ENDERECO, NUMERO,
-// BAIRRO, CEP, and when the row has them NOME_FANTAZIA, TELEFONE, E_MAIL.
+// read: RAZAO_SOCIAL, and when the row has them TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF,
+// CIDADE, ENDERECO, NUMERO, BAIRRO, CEP, the trade name (a customer's NOME_FANTAZIA, an
+// agent's NOME_FANTASIA), TELEFONE, E_MAIL.
 void GravaEntidade(TDataSet *Linha, double Codigo);
+// The code of the row's entity (its ID_ENTIDADE), or the next one free for an entity not yet written.
+double CodigoEntidade(TDataSet *Linha);
 // A new entity's id, and the next entity code free (above every entity's and customer's).
 double NovaEntidade();
 double ProximoCodigoEntidade();

@@ -51,11 +51,7 @@ const TDescricaoCadastro &CadastroTransportadoras() {
       if (l->FieldByName("ID_ENTIDADE")->IsNull()) l->FieldByName("ID_ENTIDADE")->SetAsFloat(NovaEntidade());
     };
     c.Grava = [](TDataSet *l) {
-      auto entidade = AbreConsulta("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
-                                   {{"ID", l->FieldByName("ID_ENTIDADE")->AsFloat()}});
-      GravaEntidade(l, entidade->IsEmpty() || entidade->FieldByName("CODIGO_ENTIDADE")->IsNull()
-                           ? ProximoCodigoEntidade()
-                           : entidade->FieldByName("CODIGO_ENTIDADE")->AsFloat());
+      GravaEntidade(l, CodigoEntidade(l));
       // the owner of the carrier's vehicles, found by its tax number
       const QString cgc = l->FieldByName("CGC")->AsString();
       if (ExisteLinha("SELECT 1 FROM KOVRA_FRO.PROPRIETARIO WHERE CNPJ_CPF = :CGC", {{"CGC", cgc}}))

@@ -3,7 +3,7 @@
 // clerk gets wrong (a CNPJ's check digits, an NCM, a plate); then he types an order for the
 // new customer and product, and the customer with an order can no longer be deleted. The new
 // truck then carries a load list of the plant, and the freight bill of its note is edited and
-// saved on it.
+// saved on it. An agent he registers is typed in an order by his entity's code.
 #include "DiaDoFaturista.h"
 
 namespace {
@@ -291,5 +291,44 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
               veiculo + " VNV1A23 TRUCK NOVO DA VILA NOVA 1");
     c.Click(lista, "B_Sair");
     c.Gone(lista);
+  });
+}
+
+// An agent the clerk registers stands on an entity of his own: the list shows its code, an order
+// takes the agent by that code and names him, by his name where he was given no trade name.
+TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome) {
+  Caminha([this](Clerk &c) {
+    c.Step("agente-novo");
+    const QString agentes = "F_Cadastro_Representantes";
+    const QString agente = Novo(c, "cadastro_representantes", agentes);
+    Preenche(c, agente, {{"Edit_RAZAO_SOCIAL", "LUCIA MOREIRA REPRESENTACOES LTDA"}, {"Edit_TELEFONE", "(62) 3241-7788"}});
+    GravaEFecha(c, agentes);
+    c.Menu("cadastro_representantes");
+    c.Window(agentes);
+    const QString codigo = c.Cell(agentes, "DBGrid1", "Nome", "LUCIA MOREIRA REPRESENTACOES LTDA", "Entidade");
+    ASSERT_FALSE(codigo.isEmpty());
+    c.Grab();
+    c.Click(agentes, "B_Sair");
+    c.Gone(agentes);
+    // the commercial department gives him the region the clerk sells in
+    Banco("insert into kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante)"
+          " select 70001, codigo_representante from kovra_fin.representante"
+          " where razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'");
+
+    c.Step("pedido-do-agente-novo");
+    const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe";
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", codigo);
+    EXPECT_EQ(c.Text(det, "txtDBEdit1"), "LUCIA MOREIRA REPRESENTACOES LTDA");
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(det);
+    c.Click(ped, "B_Sair");
+    c.Gone(ped);
   });
 }
