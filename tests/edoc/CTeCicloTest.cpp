@@ -553,7 +553,7 @@ TEST_F(CTeCiclo, Layout400AuthorisedThroughTheFiscalEngineAndPreviewed) {
 // left out); without a role, the entity whose CNPJ the key carries; a multimodal CT-e writes
 // its keys as multimodal groups and no issuer group.
 TEST_F(CTeCiclo, PreviousDocumentsByTripOrderRoleOrKeyAndMultimodal) {
-  const QString chave = "52261207845123000172570010000001231123456789";
+  const QString chave = "52261202916265000160570010000001231123456785";
   db.Exec(QString("INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, emissor_doc_anterior_papel)"
                   " VALUES (30502, 25001, 3);"
                   "INSERT INTO kovra_fis.viagem_pedido_docanterior VALUES (30503, 30502, '%1'), (30504, 30502, NULL);"
@@ -567,12 +567,12 @@ TEST_F(CTeCiclo, PreviousDocumentsByTripOrderRoleOrKeyAndMultimodal) {
     const qsizetype i = t.indexOf("incluiremiDocAnt"), f = t.indexOf("salvaremiDocAnt");
     return i < 0 || f < 0 ? QStringList{} : t.mid(i, f - i + 1);
   };
-  EXPECT_EQ(bloco(viagem), (QStringList{"incluiremiDocAnt", "CNPJ_284=07845123000172", "IE_286=104567890", "UF_287=GO",
+  EXPECT_EQ(bloco(viagem), (QStringList{"incluiremiDocAnt", "CNPJ_284=02916265000160", "IE_286=104567890", "UF_287=GO",
                                         "XNOME_288=ATACADAO CENTRO OESTE LTDA", "incluiridDocAntEle",
                                         "CHCTE_1410=" + chave, "salvaridDocAntEle", "salvaremiDocAnt"}))
       << viagem.join("\n").toStdString();
   EXPECT_EQ(Campo(bloco(semPapel), "xNome_288"), "ATACADAO CENTRO OESTE LTDA");
-  EXPECT_EQ(Campo(bloco(semPapel), "CNPJ_284"), "07845123000172");
+  EXPECT_EQ(Campo(bloco(semPapel), "CNPJ_284"), "02916265000160");
   EXPECT_TRUE(bloco(multimodal).isEmpty());
   EXPECT_EQ(multimodal.filter(QRegularExpression("^(incluir|salvar)infCTeMultimodal$")).size(), 2);
   EXPECT_EQ(Campo(multimodal, "ChCTeMultimodal_1415"), chave);

@@ -355,7 +355,7 @@ TEST_F(ManagerEdoc, PrintingPreferenceIsTheUsersOwn) {
     f.SetModalResult(mrCancel);
   });
   NovaTela()->gerenciarNFe(20);
-  EXPECT_EQ(Committed("select utiliza_impressao_edoc || ' ' || impressora from kovra.usuario_preferencias where id_entidade = 10"),
+  EXPECT_EQ(Committed("select utiliza_impressao_edoc || ' ' || impressora from kovra.usuario_preferencias where id_entidade = 240001"),
             "1 HP-EXPEDICAO");
   dialogs.OnModal("F_eDoc", [this](TForm &f) {
     EXPECT_TRUE(tela->CheckUtilizaImpressaoEdoc->Checked());
@@ -364,12 +364,12 @@ TEST_F(ManagerEdoc, PrintingPreferenceIsTheUsersOwn) {
   });
   NovaTela()->gerenciarNFe(20);
   // Another user's preference is read, never written.
-  db.Exec("INSERT INTO kovra.usuario_preferencias VALUES (99, 1, 'OUTRA', 11)");
+  db.Exec("INSERT INTO kovra.usuario_preferencias VALUES (99, 1, 'OUTRA', 240002)");
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->Add("UPDATE KOVRA.USUARIO_PREFERENCIAS SET IMPRESSORA = 'MINHA' WHERE ID_ENTIDADE = 11");
+  q.SQL()->Add("UPDATE KOVRA.USUARIO_PREFERENCIAS SET IMPRESSORA = 'MINHA' WHERE ID_ENTIDADE = 240002");
   q.ExecSQL();
-  EXPECT_EQ(Committed("select impressora from kovra.usuario_preferencias where id_entidade = 11"), "OUTRA");
+  EXPECT_EQ(Committed("select impressora from kovra.usuario_preferencias where id_entidade = 240002"), "OUTRA");
 }
 
 TEST_F(ManagerEdoc, PurchaseOrderGuidesAndClosedSlaughterAccounting) {

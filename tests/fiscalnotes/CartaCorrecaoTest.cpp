@@ -534,7 +534,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   const QString chave = NoGerenciador();
   // faturista prints through the document manager, on the invoicing printer.
   db.Exec("INSERT INTO kovra.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora,"
-          " id_entidade) VALUES (81901, 1, 'EPSON-FATURAMENTO', 10)");
+          " id_entidade) VALUES (81901, 1, 'EPSON-FATURAMENTO', 240001)");
   // An empty part between two printers lists nothing.
   db.Exec("UPDATE kovra_nfe.parametros SET impressoras_edoc = 'PDF; HP-EXPEDICAO;;EPSON-FATURAMENTO'"
           " WHERE codigo_empresa = 2");

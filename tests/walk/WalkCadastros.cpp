@@ -154,6 +154,9 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Click(ped, "B_Localiza");
     c.Click(ped, "B_Novo");
     c.Window(det);
+    // the new order starts as the logged-in clerk's agent, named by his entity's trade name
+    EXPECT_EQ(c.Text(det, "DBEdit1"), "240001");
+    EXPECT_EQ(c.Text(det, "txtDBEdit1"), "MARCOS VENDAS INTERNAS");
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", codigo);
     c.Window(item);

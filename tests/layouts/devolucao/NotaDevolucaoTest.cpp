@@ -171,7 +171,7 @@ TEST_F(NotaDevolucaoTest, ThePropertyStandsForTheAddressAndTheTaxNumberFollowsTh
   db.Exec("update kovra_fin.cliente set cgc = null where codigo_cliente = 1002");
   db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A' where id_devolucao_cliente = 211001");
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Impresso);
-  EXPECT_EQ(Linha(jobs[0], 0, 16).mid(95, 18), "07.845.123/0001-72");
+  EXPECT_EQ(Linha(jobs[0], 0, 16).mid(95, 18), "02.916.265/0001-60");
 }
 
 TEST_F(NotaDevolucaoTest, TheFormFollowsTheCompanyOfTheReturnsAndAMixIsRefused) {
