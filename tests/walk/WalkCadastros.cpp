@@ -32,6 +32,17 @@ void Preenche(Clerk &c, const QString &janela, std::initializer_list<std::pair<Q
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
 }
 
+const QString Pedidos = "F_DigitacaoPedido", Pedido = "F_DigitacaoPedidoDetalhe";
+
+// Orders: the browser opened from the menu, and its "Novo".
+void NovoPedido(Clerk &c) {
+  c.Menu("ex_digitacao_pedido");
+  c.Window(Pedidos);
+  c.Click(Pedidos, "B_Localiza");
+  c.Click(Pedidos, "B_Novo");
+  c.Window(Pedido);
+}
+
 // "Grava" on an editor that saves, and "Sair" of its register.
 void GravaEFecha(Clerk &c, const QString &lista) {
   c.Click(lista + "_Detalhe", "B_Grava");
@@ -149,11 +160,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     // an order for the new customer, of the new product, by the customer's agent
     const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
     c.Step("pedido-do-cliente-novo");
-    c.Menu("ex_digitacao_pedido");
-    c.Window(ped);
-    c.Click(ped, "B_Localiza");
-    c.Click(ped, "B_Novo");
-    c.Window(det);
+    NovoPedido(c);
     // the new order starts as the logged-in clerk's agent, named by his entity's trade name
     EXPECT_EQ(c.Text(det, "DBEdit1"), "240001");
     EXPECT_EQ(c.Text(det, "txtDBEdit1"), "MARCOS VENDAS INTERNAS");
@@ -319,19 +326,13 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
           " where razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'");
 
     c.Step("pedido-do-agente-novo");
-    const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe";
-    c.Menu("ex_digitacao_pedido");
-    c.Window(ped);
-    c.Click(ped, "B_Localiza");
-    c.Click(ped, "B_Novo");
-    c.Window(det);
-    c.Type(det, "DBEdit1", codigo);
-    EXPECT_EQ(c.Text(det, "txtDBEdit1"), "LUCIA MOREIRA REPRESENTACOES LTDA");
+    NovoPedido(c);
+    c.Type(Pedido, "DBEdit1", codigo);
+    EXPECT_EQ(c.Text(Pedido, "txtDBEdit1"), "LUCIA MOREIRA REPRESENTACOES LTDA");
     c.Grab();
-    c.Click(det, "B_Sair");
+    // the order is not the point: left unsaved
+    c.Close(Pedido);
     c.Answer("Dados alterados", "Não");
-    c.Gone(det);
-    c.Click(ped, "B_Sair");
-    c.Gone(ped);
+    c.Gone(Pedido);
   });
 }
