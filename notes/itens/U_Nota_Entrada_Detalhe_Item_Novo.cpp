@@ -100,7 +100,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   gbTributacao->SetBounds(0, 232, 628, 270);
   DBEdit18 = edit(gbTributacao, "DBEdit18", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 16, 60);
   b_cfop = CriaBotaoPesquisa(this, gbTributacao, "b_cfop", 70, 32);
-  dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 400);
+  dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 380);
   CriaBotaoRegrasImpostos();
   pgcImpostos = CreateControl<TPageControl>(this, gbTributacao, "pgcImpostos");
   pgcImpostos->SetBounds(4, 60, 620, 204);

@@ -40,7 +40,7 @@ void Trava(std::initializer_list<TControl *> Controles, bool Travado) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaBotaoRegrasImpostos() {
   btnVisualizaRegrasImpostos = CreateControl<TSpeedButton>(this, gbTributacao, "btnVisualizaRegrasImpostos");
-  btnVisualizaRegrasImpostos->SetBounds(510, 30, 110, 24);
+  btnVisualizaRegrasImpostos->SetBounds(490, 30, 130, 24);
   btnVisualizaRegrasImpostos->SetCaption("Regras Impostos");
   btnVisualizaRegrasImpostos->SetHint("Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->SetFlat(true);

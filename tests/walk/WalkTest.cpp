@@ -821,12 +821,10 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
 
 // The branch hands its authorised load list 160001 to the transport-management service:
 // "&Multi CTe" sends its three NF-e as one cargo, "Resolve" brings back a CT-e per note and
-// the MDF-e, each CT-e taken in as an incoming invoice of the carrier.
+// the MDF-e, each CT-e taken in as an incoming invoice of the carrier once the owner has
+// turned the automatic entry taxes on: the demo has the rest (the branch's freight account).
 TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
-  // the branch imports its freight with the automatic entry taxes, on its freight account
-  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
-  db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
+  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/01/2020'");
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
@@ -864,6 +862,12 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
                     "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
                     "where i.sequencial_romaneio = 160001"),
               "3|160905");
+    // each CT-e came in closed, and the log ends without a red line
+    EXPECT_EQ(c.Text(tela, "reLog").count("Nota Fiscal de Entrada importada com sucesso."), 3);
+    EXPECT_FALSE(c.Text(tela, "reLog").contains("inconsistências")) << c.Text(tela, "reLog").toStdString();
+    EXPECT_EQ(Banco("select string_agg(distinct n.situacao, ',') from kovra_ven.item_multicte i join kovra_mat.nota_entrada n "
+                    "on n.chave_acesso_nfe = i.cte_chave_acesso where i.sequencial_romaneio = 160001"),
+              "F");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);

@@ -1207,6 +1207,8 @@ TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichI
       Digita(t.edtValorUnitario, 50);
       EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 60);
       ASSERT_TRUE(t.btnVisualizaRegrasImpostos->Visible());
+      Grab(&t, "nota-entrada-item-regras");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
       dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [this](TForm &v) {
         auto &r = static_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto &>(v);
         EXPECT_EQ(r.Q_ICMS->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
