@@ -8,9 +8,11 @@
 // path that misses names its plan's worst node (the most time of its own).
 //   volume_bench [TEXT...]            the paths whose name holds a text (default: all)
 //   volume_bench --mix [SECONDS [PAUSE_MS]]   20 clerks at once on the year's database
+//   KOVRA_VOLUME_SQL=DIR volume_bench ...     also writes each statement, its binds in place, to DIR
 #include <Dialogs.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +52,7 @@ constexpr double kLimite = 60000;  // ms: the session's statement_timeout
 
 struct Tempo {
   std::vector<double> ms;  // one per round, sorted
+  double planejamento = 0; // of it, the planning in the last round
   QString pior;            // the plan's worst node in the last round
   double Mediana() const { return ms.empty() ? 0 : ms[ms.size() / 2]; }
 };
@@ -118,8 +121,33 @@ QString PiorNoEstimado(const Enviada &e) {
   return "past the limit; by the estimates (cost, not ms): " + nome;
 }
 
-// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent.
-double Explica(const Enviada &e, QString &pior) {
+QString Escalar(const QString &sql) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql);
+  q.Open();
+  return q.Fields(0)->AsString();
+}
+
+// The statement with its binds written in, for psql: KOVRA_VOLUME_SQL=DIR keeps each path's
+// statements there (DIR/<path> <size> <n>.sql), to read their plans at leisure.
+void Guarda(const Enviada &e, const QString &nome) {
+  const QString dir = qEnvironmentVariable("KOVRA_VOLUME_SQL");
+  if (dir.isEmpty()) return;
+  QString sql = QString::fromUtf8(e.sql);
+  for (int i = int(e.valores.size()); i >= 1; --i) {
+    const Oid tipo = e.tipos[i - 1];
+    const QString valor =
+        e.nulos[i - 1] ? "NULL" : "'" + QString::fromUtf8(e.valores[i - 1]).replace("'", "''") + "'";
+    sql.replace("$" + QString::number(i), tipo ? "CAST(" + valor + " AS " + Escalar(QString("SELECT format_type(%1, NULL)").arg(tipo)) + ")" : valor);
+  }
+  QFile f(dir + "/" + nome + ".sql");
+  if (f.open(QIODevice::WriteOnly)) f.write(sql.toUtf8() + ";\n");
+}
+
+// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent; `planejamento`
+// its planning time.
+double Explica(const Enviada &e, QString &pior, double &planejamento) {
   PGresult *r = Reenvia(e, "EXPLAIN (ANALYZE, FORMAT JSON) ");
   if (PQresultStatus(r) != PGRES_TUPLES_OK) {
     if (QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "57014") {  // past the time limit
@@ -134,17 +162,22 @@ double Explica(const Enviada &e, QString &pior) {
   PQclear(r);
   double maior = -1;
   PiorNo(plano["Plan"].toObject(), maior, pior);
-  return plano["Planning Time"].toDouble() + plano["Execution Time"].toDouble();
+  planejamento = plano["Planning Time"].toDouble();
+  return planejamento + plano["Execution Time"].toDouble();
 }
 
-Tempo Mede(const std::vector<TQuery *> &consultas) {
+Tempo Mede(const std::vector<TQuery *> &consultas, const QString &nome) {
   Tempo t;
+  for (size_t i = 0; i < consultas.size(); ++i) Guarda(EnviadaPor(consultas[i]), nome + " " + QString::number(i));
   auto rodada = [&] {
     double soma = 0, pior = -1;
+    t.planejamento = 0;
     for (TQuery *q : consultas) {
       QString no;
-      const double ms = Explica(EnviadaPor(q), no);
+      double planejamento = 0;
+      const double ms = Explica(EnviadaPor(q), no, planejamento);
       soma += ms;
+      t.planejamento += planejamento;
       if (ms > pior) pior = ms, t.pior = no;
     }
     return soma;
@@ -163,14 +196,6 @@ struct Caminho {
   const char *nome;
   std::function<void(const Medida &)> percorre;
 };
-
-QString Escalar(const QString &sql) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  q.Open();
-  return q.Fields(0)->AsString();
-}
 
 template <class Tela> void PesquisaTexto(Tela *f, int campo, const QString &texto) {
   f->ComboBox1->SetItemIndex(campo);
@@ -553,7 +578,7 @@ int main(int argc, char **argv) {
       try {
         c.percorre([&](const std::vector<TQuery *> &consultas) {
           TInstrucoesGravadas::Para(DataModule_Library->Database1);
-          tempos[c.nome][tamanho] = Mede(consultas);
+          tempos[c.nome][tamanho] = Mede(consultas, QString(c.nome) + " " + tamanho);
         });
       } catch (const std::exception &e) {  // the screen's own statement past the limit, or its error
         TInstrucoesGravadas::Para(DataModule_Library->Database1);
@@ -566,8 +591,8 @@ int main(int argc, char **argv) {
         t.pior = PiorNoEstimado(gravadas.Instrucoes.back());
         tempos[c.nome][tamanho] = t;
       }
-      std::fprintf(stderr, "volume: %s at %s: %.1f ms\n", c.nome, qPrintable(tamanho),
-                   tempos[c.nome][tamanho].Mediana());
+      std::fprintf(stderr, "volume: %s at %s: %.1f ms (planning %.1f)\n", c.nome, qPrintable(tamanho),
+                   tempos[c.nome][tamanho].Mediana(), tempos[c.nome][tamanho].planejamento);
     }
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(host);
@@ -600,8 +625,12 @@ int main(int argc, char **argv) {
     const bool cincoOk = !temAno || !temCinco || porTamanho.at("5y").Mediana() <= kMetaCrescimento * ano;
     veredito = !temAno ? "no 1y database" : anoOk && cincoOk ? "met" : "NOT MET";
     std::printf(" %9.1fx  %s\n", menor > 0 ? maior / menor : 0, qPrintable(veredito));
-    if (!anoOk) std::printf("    worst node at 1y: %s\n", qPrintable(porTamanho.at("1y").pior));
-    if (!cincoOk) std::printf("    worst node at 5y: %s\n", qPrintable(porTamanho.at("5y").pior));
+    if (!anoOk)
+      std::printf("    worst node at 1y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("1y").pior),
+                  porTamanho.at("1y").planejamento);
+    if (!cincoOk)
+      std::printf("    worst node at 5y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("5y").pior),
+                  porTamanho.at("5y").planejamento);
   }
   for (const Caminho &c : caminhos) {
     const auto &porTamanho = tempos[c.nome];
