@@ -8,9 +8,11 @@
 // path that misses names its plan's worst node (the most time of its own).
 //   volume_bench [TEXT...]            the paths whose name holds a text (default: all)
 //   volume_bench --mix [SECONDS [PAUSE_MS]]   20 clerks at once on the year's database
+//   KOVRA_VOLUME_SQL=DIR volume_bench ...     also writes each statement, its binds in place, to DIR
 #include <Dialogs.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +52,7 @@ constexpr double kLimite = 60000;  // ms: the session's statement_timeout
 
 struct Tempo {
   std::vector<double> ms;  // one per round, sorted
+  double planejamento = 0; // of it, the planning in the last round
   QString pior;            // the plan's worst node in the last round
   double Mediana() const { return ms.empty() ? 0 : ms[ms.size() / 2]; }
 };
@@ -118,8 +121,33 @@ QString PiorNoEstimado(const Enviada &e) {
   return "past the limit; by the estimates (cost, not ms): " + nome;
 }
 
-// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent.
-double Explica(const Enviada &e, QString &pior) {
+QString Escalar(const QString &sql) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql);
+  q.Open();
+  return q.Fields(0)->AsString();
+}
+
+// The statement with its binds written in, for psql: KOVRA_VOLUME_SQL=DIR keeps each path's
+// statements there (DIR/<path> <size> <n>.sql), to read their plans at leisure.
+void Guarda(const Enviada &e, const QString &nome) {
+  const QString dir = qEnvironmentVariable("KOVRA_VOLUME_SQL");
+  if (dir.isEmpty()) return;
+  QString sql = QString::fromUtf8(e.sql);
+  for (int i = int(e.valores.size()); i >= 1; --i) {
+    const Oid tipo = e.tipos[i - 1];
+    const QString valor =
+        e.nulos[i - 1] ? "NULL" : "'" + QString::fromUtf8(e.valores[i - 1]).replace("'", "''") + "'";
+    sql.replace("$" + QString::number(i), tipo ? "CAST(" + valor + " AS " + Escalar(QString("SELECT format_type(%1, NULL)").arg(tipo)) + ")" : valor);
+  }
+  QFile f(dir + "/" + nome + ".sql");
+  if (f.open(QIODevice::WriteOnly)) f.write(sql.toUtf8() + ";\n");
+}
+
+// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent; `planejamento`
+// its planning time.
+double Explica(const Enviada &e, QString &pior, double &planejamento) {
   PGresult *r = Reenvia(e, "EXPLAIN (ANALYZE, FORMAT JSON) ");
   if (PQresultStatus(r) != PGRES_TUPLES_OK) {
     if (QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "57014") {  // past the time limit
@@ -134,17 +162,22 @@ double Explica(const Enviada &e, QString &pior) {
   PQclear(r);
   double maior = -1;
   PiorNo(plano["Plan"].toObject(), maior, pior);
-  return plano["Planning Time"].toDouble() + plano["Execution Time"].toDouble();
+  planejamento = plano["Planning Time"].toDouble();
+  return planejamento + plano["Execution Time"].toDouble();
 }
 
-Tempo Mede(const std::vector<TQuery *> &consultas) {
+Tempo Mede(const std::vector<TQuery *> &consultas, const QString &nome) {
   Tempo t;
+  for (size_t i = 0; i < consultas.size(); ++i) Guarda(EnviadaPor(consultas[i]), nome + " " + QString::number(i));
   auto rodada = [&] {
     double soma = 0, pior = -1;
+    t.planejamento = 0;
     for (TQuery *q : consultas) {
       QString no;
-      const double ms = Explica(EnviadaPor(q), no);
+      double planejamento = 0;
+      const double ms = Explica(EnviadaPor(q), no, planejamento);
       soma += ms;
+      t.planejamento += planejamento;
       if (ms > pior) pior = ms, t.pior = no;
     }
     return soma;
@@ -163,14 +196,6 @@ struct Caminho {
   const char *nome;
   std::function<void(const Medida &)> percorre;
 };
-
-QString Escalar(const QString &sql) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  q.Open();
-  return q.Fields(0)->AsString();
-}
 
 template <class Tela> void PesquisaTexto(Tela *f, int campo, const QString &texto) {
   f->ComboBox1->SetItemIndex(campo);
@@ -322,8 +347,19 @@ struct Acao {
   QString alvos;                   // the rows the clerks pick from
 };
 
+using Relogio = std::chrono::steady_clock;
+
+// One write in the mix: its row, when it asked for the row's lock, got it and let it go (the
+// rollback done), so that a wait on a row another clerk held can be told from the rest.
+struct Escrita {
+  const char *acao;
+  QString linha;
+  Relogio::time_point pediu, obteve, soltou;
+};
+
 struct Medidas {
   std::map<QString, std::vector<double>> ms;
+  std::vector<Escrita> escritas;
   int deadlocks = 0, serializacao = 0, tentativas = 0, perdidas = 0, recusadas = 0;
 };
 
@@ -354,8 +390,10 @@ bool Executa(PGconn *c, const Acao &a, const QString &alvo, Medidas &m, QByteArr
   const QByteArray chave = alvo.toUtf8();
   const char *valor[] = {chave.constData()};
   PQclear(PQexec(c, "BEGIN"));
+  Escrita e{a.nome, alvo, Relogio::now(), {}, {}};
   PGresult *r = PQexecParams(c, a.trava, 1, nullptr, valor, nullptr, nullptr, 0);
   if (PQresultStatus(r) != PGRES_TUPLES_OK) return falha(r);
+  e.obteve = Relogio::now();
   const bool livre = PQntuples(r) == 1;  // read after the lock: what another clerk wrote is seen
   PQclear(r);
   if (!livre) ++m.recusadas;  // shown to the clerk as already settled or closed
@@ -365,6 +403,8 @@ bool Executa(PGconn *c, const Acao &a, const QString &alvo, Medidas &m, QByteArr
     PQclear(r);
   }
   PQclear(PQexec(c, "ROLLBACK"));
+  e.soltou = Relogio::now();
+  m.escritas.push_back(e);
   return true;
 }
 
@@ -412,6 +452,28 @@ double P95(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, size_t(0.95 * double(v.size())))];
+}
+
+double Ms(Relogio::time_point de, Relogio::time_point ate) { return std::chrono::duration<double, std::milli>(ate - de).count(); }
+
+// What a write's time in the mix is made of: the writes that asked for a row another clerk held
+// (he got it first and let it go after they asked) apart from those that found it free, and of
+// the latter the wait for the lock statement apart from the rest (the write and the rollback).
+void Decompoe(const char *acao, const char *onde, const std::vector<Escrita> &escritas) {
+  std::vector<double> todas, livres, presas, travaLivre, restoLivre;
+  for (const Escrita &e : escritas) {
+    if (QByteArray(e.acao) != acao) continue;
+    bool presa = false;
+    for (const Escrita &o : escritas)
+      if (&o != &e && QByteArray(o.acao) == acao && o.linha == e.linha && o.obteve < e.obteve && o.soltou > e.pediu)
+        presa = true;
+    const double ms = Ms(e.pediu, e.soltou);
+    todas.push_back(ms);
+    (presa ? presas : livres).push_back(ms);
+    if (!presa) travaLivre.push_back(Ms(e.pediu, e.obteve)), restoLivre.push_back(Ms(e.obteve, e.soltou));
+  }
+  std::printf("%-30s %-5s %6zu %6zu %9.1f %9.1f %9.1f %9.2f %9.2f\n", acao, onde, todas.size(), presas.size(), P95(todas),
+              P95(livres), P95(presas), P95(travaLivre), P95(restoLivre));
 }
 
 int Mistura(const std::vector<Caminho> &caminhos, int segundos, int pausa) {
@@ -471,7 +533,8 @@ int Mistura(const std::vector<Caminho> &caminhos, int segundos, int pausa) {
   Medidas sozinha;
   for (const Acao &a : acoes) {
     QByteArray erro;
-    Executa(host, a, a.alvos.section(',', 0, 0), sozinha, erro);  // warms the cache
+    if (Executa(host, a, a.alvos.section(',', 0, 0), sozinha, erro) && a.trava)  // warms the cache
+      sozinha.escritas.pop_back();
     for (int k = 0; k < kSozinha; ++k) {
       const auto t0 = std::chrono::steady_clock::now();
       if (!Executa(host, a, a.alvos.section(',', k, k), sozinha, erro)) {
@@ -489,7 +552,25 @@ int Mistura(const std::vector<Caminho> &caminhos, int segundos, int pausa) {
   const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
   for (int k = 0; k < kSessoes; ++k)
     clerks.emplace_back(Sessao, sessoes[k], std::cref(acoes), fim, 137u + unsigned(k), pausa, std::ref(medidas[k]));
+  // the floor: a round trip that does nothing, every 20 ms on a session of its own, and alone before
+  std::vector<double> vazioSo, vazioMix;
+  PGconn *sonda = ConectaComoHostBench(admin);
+  std::thread vazio([&] {
+    while (Relogio::now() < fim) {
+      const auto t0 = Relogio::now();
+      PQclear(PQexec(sonda, "SELECT 1"));
+      vazioMix.push_back(Ms(t0, Relogio::now()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
   for (std::thread &t : clerks) t.join();
+  vazio.join();
+  PQfinish(sonda);
+  for (int k = 0; k < 50; ++k) {
+    const auto t0 = Relogio::now();
+    PQclear(PQexec(host, "SELECT 1"));
+    vazioSo.push_back(Ms(t0, Relogio::now()));
+  }
   for (PGconn *c : sessoes) PQfinish(c);
   Medidas mix;
   for (const Medidas &m : medidas) {
@@ -507,6 +588,17 @@ int Mistura(const std::vector<Caminho> &caminhos, int segundos, int pausa) {
     std::printf("%-32s %8zu %12.1f %12.1f %7.2fx  %s\n", a.nome, mix.ms[a.nome].size(), so, junto, junto / so,
                 junto <= kMetaCrescimento * so ? "met" : "NOT MET");
   }
+  std::vector<Escrita> escritas;
+  for (const Medidas &m : medidas) escritas.insert(escritas.end(), m.escritas.begin(), m.escritas.end());
+  std::printf("write (wall ms from the lock asked to the rollback)  count  on a held row  p95: all, free row, held row;"
+              " free row: lock, rest\n");
+  for (const Acao &a : acoes)
+    if (a.trava) {
+      Decompoe(a.nome, "alone", sozinha.escritas);
+      Decompoe(a.nome, "mix", escritas);
+    }
+  std::printf("%-36s %-5s %6zu p95 %.2f ms\n%-36s %-5s %6zu p95 %.2f ms\n", "a round trip doing nothing (SELECT 1)",
+              "alone", vazioSo.size(), P95(vazioSo), "", "mix", vazioMix.size(), P95(vazioMix));
   std::printf("deadlocks %d, serialization failures %d, retries %d, refused as already done (shown) %d, lost %d: %s\n",
               mix.deadlocks, mix.serializacao, mix.tentativas, mix.recusadas, mix.perdidas,
               mix.perdidas == 0 ? "met" : "NOT MET");
@@ -553,7 +645,7 @@ int main(int argc, char **argv) {
       try {
         c.percorre([&](const std::vector<TQuery *> &consultas) {
           TInstrucoesGravadas::Para(DataModule_Library->Database1);
-          tempos[c.nome][tamanho] = Mede(consultas);
+          tempos[c.nome][tamanho] = Mede(consultas, QString(c.nome) + " " + tamanho);
         });
       } catch (const std::exception &e) {  // the screen's own statement past the limit, or its error
         TInstrucoesGravadas::Para(DataModule_Library->Database1);
@@ -566,8 +658,8 @@ int main(int argc, char **argv) {
         t.pior = PiorNoEstimado(gravadas.Instrucoes.back());
         tempos[c.nome][tamanho] = t;
       }
-      std::fprintf(stderr, "volume: %s at %s: %.1f ms\n", c.nome, qPrintable(tamanho),
-                   tempos[c.nome][tamanho].Mediana());
+      std::fprintf(stderr, "volume: %s at %s: %.1f ms (planning %.1f)\n", c.nome, qPrintable(tamanho),
+                   tempos[c.nome][tamanho].Mediana(), tempos[c.nome][tamanho].planejamento);
     }
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(host);
@@ -600,8 +692,12 @@ int main(int argc, char **argv) {
     const bool cincoOk = !temAno || !temCinco || porTamanho.at("5y").Mediana() <= kMetaCrescimento * ano;
     veredito = !temAno ? "no 1y database" : anoOk && cincoOk ? "met" : "NOT MET";
     std::printf(" %9.1fx  %s\n", menor > 0 ? maior / menor : 0, qPrintable(veredito));
-    if (!anoOk) std::printf("    worst node at 1y: %s\n", qPrintable(porTamanho.at("1y").pior));
-    if (!cincoOk) std::printf("    worst node at 5y: %s\n", qPrintable(porTamanho.at("5y").pior));
+    if (!anoOk)
+      std::printf("    worst node at 1y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("1y").pior),
+                  porTamanho.at("1y").planejamento);
+    if (!cincoOk)
+      std::printf("    worst node at 5y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("5y").pior),
+                  porTamanho.at("5y").planejamento);
   }
   for (const Caminho &c : caminhos) {
     const auto &porTamanho = tempos[c.nome];

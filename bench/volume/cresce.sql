@@ -5,8 +5,9 @@
 -- copy's day (a table without a date of its own, `data` null, keeps them), so that a title
 -- keeps its term and a note its departure. `troca` gives a column an expression of its own
 -- over g (the copy's number, from 1), k (its key), d (its dates' move) and s (the seed row):
--- the keys of the rows above it, numbers that must not repeat. Returns the key before the
--- first copy, from which the rows below it reach these.
+-- the keys of the rows above it, numbers that must not repeat. The copies are written in the
+-- order of g, as a plant writes its rows: a day's together, an order's items side by side.
+-- Returns the key before the first copy, from which the rows below it reach these.
 CREATE SCHEMA IF NOT EXISTS bench_volume;
 
 CREATE OR REPLACE FUNCTION bench_volume.cresce(tabela regclass, chave text, data text, total bigint, por_dia int,
@@ -39,7 +40,8 @@ BEGIN
        FROM (SELECT t.*, row_number() OVER (ORDER BY t.%4$I) - 1 AS n FROM %1$s t) s
        JOIN LATERAL (SELECT g, $1 + g AS k,
                             coalesce(($2 + ((g - 1) / $3)::int) - %5$s, 0) * interval ''1 day'' AS d
-                       FROM generate_series(s.n + 1, $4, $5) g) x ON true',
+                       FROM generate_series(s.n + 1, $4, $5) g) x ON true
+      ORDER BY g',
     tabela, colunas, valores, chave, CASE WHEN data IS NULL THEN 'NULL::date' ELSE format('s.%I::date', data) END)
     USING base, primeiro_dia, por_dia, total, sementes;
   RETURN base;

@@ -45,19 +45,18 @@ LANGUAGE sql STABLE AS $$
                                THEN coalesce(p_multa, 0) + coalesce(p_mora_diaria, 0) * (trunc(p_data)::date - trunc(p_vencimento)::date)
                                ELSE 0 END, 2)
 $$;
--- VALORES_DO_DIA: a listed title's rate of the day, what was paid of it and its open and
--- updated values, each routine called once for the title (called in FROM, once per row).
+-- VALORES_DO_DIA: a listed title's open and updated values at the date, from its rate of the
+-- day and what was paid of it, which the browser reads once for every title it lists (called in
+-- FROM, once per row, and unfolded into the statement).
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valores_do_dia"(
-    p_sequencial numeric, p_codigo_indice numeric, p_data_baixa oracle.date, p_valor numeric, p_despesas numeric,
+    p_cotacao numeric, p_liquidado numeric, p_data_baixa oracle.date, p_valor numeric, p_despesas numeric,
     p_abatimento numeric, p_vencimento oracle.date, p_multa numeric, p_mora_diaria numeric, p_data oracle.date)
 RETURNS TABLE (cotacao numeric, liquidado numeric, aberto numeric, atualizado numeric)
 LANGUAGE sql STABLE AS $$
-  SELECT q.cotacao, q.liquidado, a.aberto,
+  SELECT p_cotacao, p_liquidado, a.aberto,
          kovra_fin."pkg_titulo_pagar.atualizado_de"(a.aberto, p_vencimento, p_multa, p_mora_diaria, p_data)
-    FROM (SELECT kovra_fin.valor_indice(p_codigo_indice, p_data) cotacao,
-                 kovra_fin."pkg_titulo_pagar.valor_liquidado"(p_sequencial, p_data, p_codigo_indice) liquidado
-          OFFSET 0) q,
-         LATERAL (SELECT kovra_fin."pkg_titulo_pagar.aberto_de"(p_data_baixa, p_valor, p_despesas, p_abatimento, q.liquidado) aberto) a
+    FROM (SELECT kovra_fin."pkg_titulo_pagar.aberto_de"(p_data_baixa, p_valor, p_despesas, p_abatimento, p_liquidado) aberto
+          OFFSET 0) a
 $$;
 -- VALOR_ABERTO: the open value of the title at the date.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_aberto"(p_sequencial numeric, p_data oracle.date)

@@ -1,6 +1,7 @@
 // The payable-title engine over the demo titles 130000-130013: which titles a search
 // finds, the store checks of a new title, the approved-title rules and a stand-alone
 // title entered through the list and its detail.
+#include "LinhasIguais.h"
 #include "TelaFixture.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
@@ -503,4 +504,80 @@ TEST_F(TitulosPagarTest, TheListsValuesAreThoseOfThePerTitleRoutines) {
                 .split('|');
   rotinas.sort();
   EXPECT_EQ(mostrados, rotinas);
+}
+
+namespace {
+
+// The list's statement as it stood: each title's approvals, modalities, exchange contracts and
+// pending electronic payments read by a subquery of its own, and its rate of the day and what
+// was paid of it by the per-title routines.
+QString ListaComoEra(QString texto) {
+  const std::pair<const char *, const char *> trechos[] = {
+      {"  AP.USUARIO_VISTO, TO_CHAR(AP.DATA_VISTO, 'DD/MM/YYYY HH24:MI:SS') DATA_VISTO,\n"
+       "  AP.USUARIO_APROVACAO, TO_CHAR(AP.DATA_APROVACAO, 'DD/MM/YYYY HH24:MI:SS') DATA_APROVACAO,\n"
+       "  NVL(AP.EXISTE_APROVACAO, 0) EXISTE_APROVACAO, NVL(AP.EXISTE_VISTO, 0) EXISTE_VISTO,\n",
+       "  (SELECT MAX(A.USUARIO) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V'\n"
+       "      AND A.DATA = (SELECT MAX(A2.DATA) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A2 WHERE A2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A2.TIPO = 'V')) USUARIO_VISTO,\n"
+       "  (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V') DATA_VISTO,\n"
+       "  (SELECT MAX(A.USUARIO) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A'\n"
+       "      AND A.DATA = (SELECT MAX(A2.DATA) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A2 WHERE A2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A2.TIPO = 'A')) USUARIO_APROVACAO,\n"
+       "  (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A') DATA_APROVACAO,\n"
+       "  (SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A') EXISTE_APROVACAO,\n"
+       "  (SELECT COUNT(*) FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V') EXISTE_VISTO,\n"},
+      {"       WHEN IPE.SEQUENCIAL_TITULO_PAGAR IS NOT NULL THEN 1\n",
+       "       WHEN EXISTS (SELECT 1 FROM KOVRA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1\n"},
+      {"  MO.DESCRICAO_MODALIDADE_PAGAMENTO,\n",
+       "  (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(M.DESCRICAO_MODALIDADE) END\n"
+       "     FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) DESCRICAO_MODALIDADE_PAGAMENTO,\n"},
+      {"  NVL(CC.CONTRATOS, 0) CONTRATO_CAMBIO,\n",
+       "  (SELECT COUNT(*) FROM KOVRA_FIN.CONTRATO_CAMBIO C2 WHERE C2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,\n"},
+      {"CROSS JOIN TABLE(KOVRA_FIN.PKG_TITULO_PAGAR.VALORES_DO_DIA(CT.COTACAO, NVL(PAGO.LIQUIDADO, 0),",
+       "CROSS JOIN TABLE(KOVRA_FIN.PKG_TITULO_PAGAR.VALORES_DO_DIA(KOVRA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE),"
+       " KOVRA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE),"},
+  };
+  texto.replace("\r\n", "\n");  // the list's lines as they are written here
+  for (const auto &[novo, antigo] : trechos) {
+    if (!texto.contains(novo)) return {};
+    texto.replace(novo, antigo);
+  }
+  return texto;
+}
+
+}  // namespace
+
+// Every column of every title the list shows, as the statement that read each title's related
+// rows apart gave them: with the boxes as the list opens and with every title, over the demo's
+// approvals and modalities, a tie of two approvals at one instant, a title with two exchange
+// contracts and one paid in another currency.
+TEST_F(TitulosPagarTest, TheListsRowsAreThoseOfTheStatementThatReadEachTitlesRowsApart) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+          "numero_titulo, numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, "
+          "data_emissao, data_vencimento_original, data_vencimento, valor, despesas, abatimento, multa, mora_diaria, "
+          "data_baixa, usuario_criacao, tipo_desconto) values "
+          "(139200, 1, 1, '139200', '.', 130000, 13001, 36001, 'T', current_date - 5, current_date + 10, current_date + 10, "
+          " 100, 0, 0, 0, 0, null, 'FATURISTA', 'P'),"
+          "(139201, 1, 1, '139201', '.', 130000, 13001, 1, 'D', current_date - 40, current_date - 10, current_date - 10, "
+          " 1000, 30, 10, 5, 1, null, 'FATURISTA', 'P');"
+          "insert into kovra_fin.contrato_cambio (id_contrato_cambio, sequencial_titulo_pagar, valor_cambio) values "
+          "(139200, 139200, 5.1), (139201, 139200, 5.3);"
+          "insert into kovra_fin.pagamento_titulo (sequencial_pagamento, sequencial_titulo_pagar, data_pagamento, "
+          "codigo_indice, valor, valor_nacional) values "
+          "(139200, 139201, current_date - 3, 36001, 40, 210), (139201, 139201, current_date + 1, 1, 50, 50);"
+          "insert into kovra_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, tipo, usuario, data, "
+          "sequencial_titulo_pagar) values (139200, 'V', 'KOVRA', current_date - 1, 139201), "
+          "(139201, 'V', 'SUPERVISOR', current_date - 1, 139201), (139202, 'V', 'FATURISTA', current_date - 2, 139201)");
+  Lista().Show();
+  TQuery *t = lista->Q_TituloPagar;
+  ASSERT_TRUE(t->Active());
+  ASSERT_FALSE(ListaComoEra(t->SQL()->Text()).isEmpty());
+  EXPECT_EQ(Linhas(t), LinhasDoTexto(t, ListaComoEra(t->SQL()->Text())));
+  for (TCheckBox *c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3}) c->SetChecked(true);
+  lista->Word_Search->SetText({});
+  Clica(lista->B_Pesquisa);
+  ASSERT_GE(t->RecordCount(), 20);
+  ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 139201));
+  EXPECT_EQ(t->FieldByName("USUARIO_VISTO")->AsString(), "SUPERVISOR");
+  ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 139200));
+  EXPECT_EQ(t->FieldByName("CONTRATO_CAMBIO")->AsInteger(), 2);
+  EXPECT_EQ(Linhas(t), LinhasDoTexto(t, ListaComoEra(t->SQL()->Text())));
 }

@@ -2,6 +2,7 @@
 // the number a note the company prints takes, and the notes the browser lists.
 #include "C_PesquisaGlobal5.h"
 #include "ComCtrls.h"
+#include "LinhasIguais.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -971,4 +972,39 @@ TEST_F(NotaEntradaCabecalho, TheInvoicesTotalAsksBeforeLeavingUnlessItMatchesThe
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("; ").toStdString();
   EXPECT_EQ(dialogs.Texts().filter(pergunta).size(), 4);
+}
+
+namespace {
+
+// The list's statement as it stood: each note's last manifest event found by a subquery of its own.
+QString ListaComoEra(QString texto) {
+  texto.replace("\r\n", "\n");
+  const QString novo =
+      "  LEFT JOIN (SELECT H.CHAVE_ACESSO, H.CODIGO_EVENTO,\n"
+      "                    ROW_NUMBER() OVER (PARTITION BY H.CHAVE_ACESSO ORDER BY H.ID_HISTORICO_MANIFESTO DESC) ORDEM\n"
+      "               FROM KOVRA_NFE.HISTORICO_MANIFESTO H) HM ON HM.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE AND HM.ORDEM = 1\n";
+  if (!texto.contains(novo)) return {};
+  return texto.replace(novo, "  LEFT JOIN KOVRA_NFE.HISTORICO_MANIFESTO HM ON HM.ID_HISTORICO_MANIFESTO = (SELECT MAX(H.ID_HISTORICO_MANIFESTO)\n"
+                             "       FROM KOVRA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n");
+}
+
+}  // namespace
+
+// Every column of every note of every company and situation, as the statement that looked up
+// each note's last manifest event apart gave them, over the demo's keys with one event and with
+// two, and a key whose later event is a confirmation.
+TEST_F(NotaEntradaLista, TheListsRowsAreThoseOfTheStatementThatLookedUpEachNotesLastManifestApart) {
+  db.Exec("insert into kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento) "
+          "select 900001, chave_acesso_nfe, 'CO' from kovra_mat.nota_entrada where sequencial_nota_entrada = 100009");
+  browser->Combo_Empresa->SetKeyValue(0);
+  for (TCheckBox *c : {browser->CkbAbertas, browser->CkbAdvertencia, browser->CkbDivergentes, browser->CkbCanceladas,
+                       browser->CkbDenegadas, browser->CkbFechadas, browser->ChkAgAnalise, browser->ChkAnalisado})
+    c->SetChecked(true);
+  browser->btnLocaliza->Click();
+  TQuery *q = browser->Q_Nota_Entrada;
+  ASSERT_GE(q->RecordCount(), 15);
+  ASSERT_FALSE(ListaComoEra(q->SQL()->Text()).isEmpty());
+  ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_ENTRADA", 100009));
+  EXPECT_EQ(q->FieldByName("MDE")->AsString(), "Sim/Confirmado");
+  EXPECT_EQ(Linhas(q), LinhasDoTexto(q, ListaComoEra(q->SQL()->Text())));
 }
