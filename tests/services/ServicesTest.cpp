@@ -400,7 +400,7 @@ TEST(ServiceFailures, EachBadReplyIsAClearErrorNamingTheOperation) {
   const Case cases[] = {
       {"fault", {500, WriteSOAPFault("s:Server", "Token inválido"), "text/xml"}, "SOAP fault s:Server: Token inválido"},
       {"http error", {503, "unavailable", "text/html"}, "HTTP/1.1 503"},
-      {"time-out", {200, "", "text/xml", {}, 10000}, "Sem resposta em 300 ms"},
+      {"time-out", {200, "", "text/xml", {}, 10000}, "não respondeu em 300 ms"},
       {"unknown element", {200, (start + resultStart + "<a:Codigo>1</a:Codigo>" + end).toUtf8(), "text/xml"}, "unknown element Codigo"},
       {"wrong enumeration", {200, (start + resultStart + "<a:Objeto><c:CargaSituacao><c:SituacaoCarga>Perdida</c:SituacaoCarga>"
                                    "</c:CargaSituacao></a:Objeto>" + end).toUtf8(), "text/xml"},

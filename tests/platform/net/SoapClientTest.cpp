@@ -219,7 +219,8 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     slow->Invoke("Enviar", args);
     FAIL() << "no exception";
   } catch (const ESOAPHTTPException &e) {
-    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Sem resposta em 300 ms")) << e.what();
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: O servidor 127.0.0.1:")) << e.what();
+    EXPECT_TRUE(e.Message().endsWith(" não respondeu em 300 ms")) << e.what();
   }
 }
 
