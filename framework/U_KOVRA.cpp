@@ -304,7 +304,7 @@ void HabilitaCampoDiferimento(const QString &CodigoSituacaoTributaria, TControl 
     const QVariant diferimento = RetornaCampo("Kovra_fis.Situacao_Tributaria", "diferimento",
                                               "codigo_situacao_tributaria", QString(), CodigoSituacaoTributaria);
     if (diferimento.isNull())
-      throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (Integer)"));
+      throw EConvertError(QStringLiteral("A situação tributária %1 não informa o diferimento").arg(CodigoSituacaoTributaria));
     Habilita = diferimento.toInt();
   }
   if (Habilita == 1) {

@@ -515,7 +515,7 @@ bool TF_Notify::notificar(const TListaNotificacoes &pListaNotificacoes) {
         const QString caminho = VarToStr(arquivo->caminhoArquivo);
         QFile file(caminho);
         if (!file.open(QIODevice::ReadOnly))
-          throw Exception(QString("Cannot open file \"%1\". %2").arg(caminho, file.errorString()));
+          throw Exception(QString("Não foi possível abrir o arquivo \"%1\"").arg(caminho));
         anexo.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
         anexo.ParamByName("ANEXO")->SetAsBlob(file.readAll());
         anexo.ParamByName("NOME_ARQUIVO")->SetAsString(VarToStr(arquivo->nomeArquivo));

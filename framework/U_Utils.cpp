@@ -252,7 +252,7 @@ QString CalculaModulo11(const QString &Digitos, int PesoMaximo, bool Resto) {
 
 QString CalculaDigitoModulo11Peso7(const QString &Numero) {
   if (Numero.size() > 7)
-    throw EConvertError(QStringLiteral("'%1' is not a number of up to 7 digits").arg(Numero));
+    throw EConvertError(QStringLiteral("'%1' não é um número de até 7 dígitos").arg(Numero));
   const QString padded = Numero.rightJustified(7, u'0');
   static const int weights[7] = {2, 7, 6, 5, 4, 3, 2};
   int sum = 0;

@@ -594,7 +594,7 @@ QString Requisicao(const QString &url, const QString &caminho, F &&faz) {
   } catch (const EIdReadTimeout &) {
     throw Exception("Tempo esgotado aguardando o Manager eDoc em " + caminho);
   } catch (const EIdException &E) {
-    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Message());
+    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Descricao());
   }
 }
 

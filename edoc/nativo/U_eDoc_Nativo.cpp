@@ -329,7 +329,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &E) {
-      exibirLog(QString::fromUtf8(E.what()), clRed);
+      exibirLog(TextoDaFalha(E), clRed);
     }
   };
   b_SelecionarTodos->OnClick = [this](TComponent *) {

@@ -108,7 +108,7 @@ bool TF_eDoc_Nativo::exibirStatusServico(TLabel *rotulo, const std::function<QSt
     throw;
   } catch (const std::exception &E) {
     rotulo->SetCaption("Não foi possível verificar o status do serviço");
-    exibirLog("Não foi possível verificar o status do serviço: " + QString::fromUtf8(E.what()), clRed);
+    exibirLog("Não foi possível verificar o status do serviço: " + TextoDaFalha(E), clRed);
     FStatusFalhou = true;
     return false;
   }

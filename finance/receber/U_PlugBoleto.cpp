@@ -373,7 +373,7 @@ void IncluiBoletosPlugBoleto(TComponent *Form, TDataSet *Query, TDataSet *ObsQue
     throw;
   } catch (const EIdException &E) {
     // a call that got no answer at all, as the clerk reads it
-    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Message());
+    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Descricao());
   }
 }
 
@@ -549,7 +549,7 @@ void ConsultaBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString 
         mensagem = "O serviço de boletos (PlugBoleto) respondeu " + QString::number(http->ErrorCode()) + ": " +
                    http->ErrorMessage();
       else if (const auto *rede = dynamic_cast<const EIdException *>(&E))
-        mensagem = "Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + rede->Message();
+        mensagem = "Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + rede->Descricao();
       if (Log) AdicionaLogBoleto(Form, Log, mensagem, clRed);
       else MessageDlg(mensagem, mtError, {mbOK}, 0);
       historico.resultado = "Erro";
@@ -608,7 +608,7 @@ void ImprimeBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString &
   } catch (const EAbort &) {
     throw;
   } catch (const EIdException &E) {
-    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Message());
+    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Descricao());
   }
 }
 

@@ -2,6 +2,7 @@
 // back, each new authorised CT-e put in the recipient-manifest list and imported unattended;
 // "Cancela" and its query; "Visualizar" and "Imprimir" of the stored PDFs.
 #include "U_MultiCTe.h"
+#include "SysConst.h"
 #include "U_MultiCTeMotivoCancelamento.h"
 
 #include <Dialogs.h>
@@ -63,7 +64,7 @@ QDateTime DataServico(const QString &texto) {
     const QDateTime d = QDateTime::fromString(texto.trimmed(), formato);
     if (d.isValid()) return d;
   }
-  throw Exception("'" + texto + "' is not a valid date and time");
+  throw Exception(SysConst::InvalidDateTime(texto));
 }
 
 QString Msg(const std::exception &e) {

@@ -5,6 +5,7 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
+#include "HttpTransport.h"
 #include "U_KOVRA.h"
 
 #include <QJsonArray>
@@ -19,7 +20,8 @@ const char *const kFormatoPonteiro = "dd/MM/yyyy HH:mm:ss";
 
 QString TextoExcecao(const std::exception &e) {
   const auto *ex = dynamic_cast<const Exception *>(&e);
-  return ex ? ex->Message() : QString::fromUtf8(e.what());
+  const auto *rede = dynamic_cast<const EIdException *>(&e);
+  return ex ? ex->Message() : rede ? rede->Descricao() : QString::fromUtf8(e.what());
 }
 
 QString Campo(TQuery *q, const QString &nome) {
@@ -183,8 +185,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
       // Without a reply the transport's own text tells the clerk what went wrong.
       retorno = restResponse.Content();
       const auto *ex = dynamic_cast<const Exception *>(&e);
-      if (retorno.isEmpty() && !(ex && ex->Message() == "sem token"))
-        retorno = ex ? ex->Message() : QString::fromUtf8(e.what());
+      if (retorno.isEmpty() && !(ex && ex->Message() == "sem token")) retorno = TextoExcecao(e);
       retorno = MascaraSegredos(retorno);
       vStatusCode = restResponse.StatusCode();
       vRecurso = "Authenticate";

@@ -1,4 +1,5 @@
 #include "U_IntegracaoSafeTrace.h"
+#include "SysConst.h"
 
 #include "DLLSafeTrace.h"
 #include "Dialogs.h"
@@ -31,7 +32,7 @@ QString MensagemDe(const std::exception &e) {
 qint64 Inteiro64(const QString &texto) {
   bool ok = false;
   const qint64 v = texto.trimmed().toLongLong(&ok);
-  if (!ok) throw Exception("'" + texto + "' is not a valid integer value");
+  if (!ok) throw Exception(SysConst::InvalidInteger(texto));
   return v;
 }
 

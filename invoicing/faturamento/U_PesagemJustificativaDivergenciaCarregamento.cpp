@@ -107,7 +107,7 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(TComponent *
   try {
     EnviaEmail();
   } catch (const EIdException &e) {
-    avisa(e.Message());
+    avisa(e.Descricao());
   } catch (const Exception &e) {
     avisa(e.Message());
   }

@@ -245,7 +245,9 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const QString &CNPJ, const QString &UF, TXM
   } catch (const std::exception &e) {
     Cadastro.SituacaoRetorno.clear();
     Cadastro.SituacaoCadastro.clear();
-    Cadastro.MotivoRetorno = QString::fromUtf8(e.what());
+    // the component's failure as the clerk reads it, without its class and member, as the
+    // manager's reply above
+    Cadastro.MotivoRetorno = TextoDaFalha(e);
   }
 }
 

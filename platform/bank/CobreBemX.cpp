@@ -111,7 +111,7 @@ TConta Conta(const QString &codigoCedente) {
   const TMemIniFile ini(file);
   const QString section = codigoCedente.trimmed();
   if (section.isEmpty() || !ini.SectionExists(section))
-    throw EOleError(QStringLiteral("Account \"%1\" is not configured in %2").arg(section, QFileInfo(file).fileName()));
+    throw EOleError(QStringLiteral("A conta \"%1\" não está configurada em %2").arg(section, QFileInfo(file).fileName()));
   TConta c;
   c.banco = ini.ReadString(section, QStringLiteral("Banco"), QString());
   c.carteira = ini.ReadString(section, QStringLiteral("Carteira"), QString());
@@ -292,6 +292,6 @@ void TCobreBemXContaCorrente::Invoke(const QString &) { slippage::Imprime(Slips(
 
 std::unique_ptr<TCobreBemXContaCorrente> CreateOleObject(const QString &ClassName) {
   if (ClassName.compare(QLatin1String("CobreBemX.ContaCorrente"), Qt::CaseInsensitive) != 0)
-    throw EOleError(QStringLiteral("%1: class not registered").arg(ClassName));
+    throw EOleError(QStringLiteral("%1: classe não registrada").arg(ClassName));
   return std::make_unique<TCobreBemXContaCorrente>();
 }

@@ -78,7 +78,7 @@ bool Run(TShellVerb verb, const QString &fileName) {
   const QFileInfo info(fileName);
   if (!info.exists() || !info.isFile()) return false;
   if (IsProgramFile(fileName))
-    throw EShellRefused(QString("%1 is a program, not a document: it is not opened").arg(fileName));
+    throw EShellRefused(QString("%1 é um programa, não um documento: não será aberto").arg(fileName));
   TShellHandler handler;
   {
     std::lock_guard<std::mutex> guard(handlerLock);

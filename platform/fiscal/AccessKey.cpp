@@ -17,7 +17,7 @@ int AccessKeyCheckDigit(const QString &first43) {
 TAccessKeyParts SplitAccessKey(const QString &key) {
   static const QRegularExpression digits("^[0-9]{44}$");
   if (!digits.match(key).hasMatch())
-    throw EspdSchemaError("Access key \"" + key + "\": 44 digits expected");
+    throw EspdSchemaError("Chave de acesso \"" + key + "\": deve ter 44 dígitos");
   return {key.mid(0, 2), key.mid(2, 4), key.mid(6, 14), key.mid(20, 2), key.mid(22, 3),
           key.mid(25, 9), key.mid(34, 1), key.mid(35, 8), key.mid(43, 1)};
 }
@@ -42,10 +42,10 @@ TAccessKeyDisagreement AccessKeyDisagreement(const QString &key, const TAccessKe
 void CheckAccessKey(const QString &key, const TAccessKeyParts &fields) {
   const TAccessKeyDisagreement d = AccessKeyDisagreement(key, fields);
   if (d.part == -2)
-    throw EspdSchemaError(QString("Access key %1: check digit %2, the key's digits give %3").arg(key, d.inKey, d.inDocument));
-  static const char *const names[] = {"state (cUF)", "year and month", "issuer CNPJ/CPF", "model", "series",
-                                      "number", "emission type", "numeric code", "check digit (cDV)"};
+    throw EspdSchemaError(QString("Chave de acesso %1: o dígito verificador é %2, e os dígitos da chave dão %3").arg(key, d.inKey, d.inDocument));
+  static const char *const names[] = {"a UF (cUF)", "o ano e mês", "o CNPJ/CPF do emitente", "o modelo", "a série",
+                                      "o número", "o tipo de emissão", "o código numérico", "o dígito verificador (cDV)"};
   if (d.part >= 0)
-    throw EspdSchemaError(QString("Access key %1: the %2 is %3 in the key and %4 in the document")
+    throw EspdSchemaError(QString("Chave de acesso %1: %2 é %3 na chave e %4 no documento")
                               .arg(key, names[d.part], d.inKey, d.inDocument));
 }

@@ -27,7 +27,7 @@ QByteArray AssinaChave(const QString &chave, const TA1Certificate &certificado) 
     assinatura.resize(qsizetype(tamanho));
   }
   EVP_MD_CTX_free(ctx);
-  if (!ok) throw EspdCertificateError("QR code: the key " + chave + " cannot be signed with " + certificado.File());
+  if (!ok) throw EspdCertificateError("QR code: a chave " + chave + " não pode ser assinada com " + certificado.File());
   return assinatura.toBase64();
 }
 

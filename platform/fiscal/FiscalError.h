@@ -3,6 +3,7 @@
 // name, a blank and the message, the shape in which the callers' reply checks
 // raise what a component reports, so each caller shows it as it stands. Texts
 // name the operation, the file or the address, never a password or a token.
+#include "HttpTransport.h"
 #include "SysUtils.h"
 
 #include <QString>
@@ -24,10 +25,12 @@ private:
   QString className;
 };
 
-// The text of a failure as a send's log shows it: a fiscal component's without its names.
+// The text of a failure as a send's log shows it: a fiscal component's without its names,
+// the network's in Portuguese (the socket layer's own text is English).
 inline QString TextoDaFalha(const std::exception &E) {
-  const auto *fiscal = dynamic_cast<const EspdFiscalError *>(&E);
-  return fiscal ? fiscal->Descricao() : QString::fromUtf8(E.what());
+  if (const auto *fiscal = dynamic_cast<const EspdFiscalError *>(&E)) return fiscal->Descricao();
+  if (const auto *rede = dynamic_cast<const EIdException *>(&E)) return rede->Descricao();
+  return QString::fromUtf8(E.what());
 }
 
 // TX2 text that cannot become the document: unknown field, missing field, open group.

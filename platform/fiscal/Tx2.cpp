@@ -47,7 +47,7 @@ TTx2Text ParseTx2(const QString &text) {
     }
     if (isCommand && !closes.isNull()) {
       if (open.empty() || open.back().Name != closes)
-        throw EspdTx2Error(QString("TX2 line %1: \"%2\" closes a block that is not open").arg(lineNo).arg(line));
+        throw EspdTx2Error(QString("TX2 linha %1: \"%2\" fecha um bloco que não foi aberto").arg(lineNo).arg(line));
       TTx2Block done = std::move(open.back());
       open.pop_back();
       if (open.empty())
@@ -58,7 +58,7 @@ TTx2Text ParseTx2(const QString &text) {
     }
     if (isCommand) {
       if (open.size() == size_t(kMaxNestingDepth))
-        throw EspdTx2Error(QString("TX2 line %1: blocks nested deeper than %2 levels").arg(lineNo).arg(kMaxNestingDepth));
+        throw EspdTx2Error(QString("TX2 linha %1: blocos aninhados em mais de %2 níveis").arg(lineNo).arg(kMaxNestingDepth));
       TTx2Block b;
       b.Name = opens;
       b.Line = lineNo;
@@ -66,10 +66,10 @@ TTx2Text ParseTx2(const QString &text) {
       continue;
     }
     if (eq < 0)
-      throw EspdTx2Error(QString("TX2 line %1: \"%2\" is neither a command nor a field").arg(lineNo).arg(line));
+      throw EspdTx2Error(QString("TX2 linha %1: \"%2\" não é comando nem campo").arg(lineNo).arg(line));
     for (QChar c : value)
       if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-        throw EspdTx2Error(QString("TX2 line %1: the value of field %2 holds the control character U+%3")
+        throw EspdTx2Error(QString("TX2 linha %1: o valor do campo %2 traz o caractere de controle U+%3")
                                .arg(lineNo)
                                .arg(name)
                                .arg(c.unicode(), 4, 16, QChar('0')));
@@ -82,11 +82,11 @@ TTx2Text ParseTx2(const QString &text) {
       continue;
     }
     if (open.empty())
-      throw EspdTx2Error(QString("TX2 line %1: field %2 stands outside any block").arg(lineNo).arg(name));
+      throw EspdTx2Error(QString("TX2 linha %1: o campo %2 está fora de qualquer bloco").arg(lineNo).arg(name));
     open.back().Fields.push_back({name, value, lineNo});
   }
   if (!open.empty())
-    throw EspdTx2Error(QString("TX2: block \"%1\" opened on line %2 is never closed")
+    throw EspdTx2Error(QString("TX2: o bloco \"%1\" aberto na linha %2 não é fechado")
                            .arg(open.back().Name.isEmpty() ? QString("INCLUIR") : "INCLUIR" + open.back().Name)
                            .arg(open.back().Line));
   return out;

@@ -143,10 +143,10 @@ private:
       if (L.IsDropped(f.Name)) return;
       if (L.IsRetired(f.Name)) {
         if (f.Value.isEmpty()) return;
-        throw EspdTx2Error(QString("TX2 line %1: field %2 belongs to an older layout than %3 %4")
+        throw EspdTx2Error(QString("TX2 linha %1: o campo %2 é de um leiaute anterior ao %3 %4")
                                .arg(f.Line).arg(f.Name, L.Document, L.Version));
       }
-      throw EspdTx2Error(QString("TX2 line %1: unknown field %2 in the %3 %4 layout")
+      throw EspdTx2Error(QString("TX2 linha %1: o campo %2 não existe no leiaute %3 %4")
                              .arg(f.Line).arg(f.Name, L.Document, L.Version));
     }
     if (f.Value.isEmpty()) return;
@@ -157,7 +157,7 @@ private:
         if (g->Selects()) {
           const TLayoutNode *c = chosen(g->Parent, scope);
           if (!c)
-            throw EspdTx2Error(QString("TX2 line %1: no %2 group for %3")
+            throw EspdTx2Error(QString("TX2 linha %1: não há grupo %2 para %3")
                                    .arg(f.Line).arg(g->Parent->Tag, selectorText(g->Parent, scope)));
           fits = c == g;
         }
@@ -167,7 +167,7 @@ private:
       }
     }
     if (!target)
-      throw EspdTx2Error(QString("TX2 line %1: field %2 has no place in the group that %3 selects")
+      throw EspdTx2Error(QString("TX2 linha %1: o campo %2 não cabe no grupo que %3 escolhe")
                              .arg(f.Line).arg(f.Name, selectorText((*targets)[0]->Parent->Parent, scope)));
     XNode *parent = instance(target->Parent, scope);
     const QString value = RemoveAccents(f.Value);
@@ -283,7 +283,7 @@ std::vector<TTx2Document> ConvertTx2(const TLayout &layout, const TTx2Text &text
     i = last;
   }
   if (docs.empty())
-    throw EspdTx2Error(QString("TX2: no %1 document (no \"INCLUIR%2\" line)")
+    throw EspdTx2Error(QString("TX2: nenhum documento %1 (nenhuma linha \"INCLUIR%2\")")
                            .arg(layout.Document, layout.DocumentCommand));
   return docs;
 }

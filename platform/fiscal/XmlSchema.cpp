@@ -34,14 +34,14 @@ xmlSchemaPtr schemaFor(const QString &file) {
   std::lock_guard guard(schemaLock);
   auto it = cache.find(file);
   if (it != cache.end()) return it->second;
-  if (!QFileInfo(file).isFile()) throw EspdConfigError("Schema file " + file + " not found");
+  if (!QFileInfo(file).isFile()) throw EspdConfigError("O arquivo de esquema " + file + " não foi encontrado");
   xmlSetExternalEntityLoader(refuseRemote);
   xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(file.toUtf8().constData());
-  QStringList errors;
+  QStringList errors;  // kept from libxml2's own output; the clerk is told the file is broken
   xmlSchemaSetParserStructuredErrors(pctx, collect, &errors);
   xmlSchemaPtr schema = xmlSchemaParse(pctx);
   xmlSchemaFreeParserCtxt(pctx);
-  if (!schema) throw EspdConfigError("Schema file " + file + " cannot be read: " + errors.join("; "));
+  if (!schema) throw EspdConfigError("O arquivo de esquema " + file + " não pode ser lido: está incompleto ou corrompido");
   cache[file] = schema;
   return schema;
 }

@@ -26,7 +26,7 @@ void initXmlSec() {
   std::call_once(once, [] {
     xmlInitParser();
     if (xmlSecInit() < 0 || xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0)
-      throw EspdCertificateError("XML signature: the signature library does not start");
+      throw EspdCertificateError("Assinatura do XML: a biblioteca de assinatura não iniciou");
     // A signature that does not hold is an answer of VerifyXmlSignatures, not a log line.
     xmlSecErrorsDefaultCallbackEnableOutput(0);
   });
@@ -113,13 +113,13 @@ void unfoldBase64(xmlNodePtr node) {
 QByteArray SignXml(const QByteArray &xml, const QString &signedTag, const TA1Certificate &certificate) {
   initXmlSec();
   Wrapped w(xml);
-  if (!w.doc) throw EspdCertificateError("Signing " + signedTag + ": the XML is not well-formed or carries a DTD");
+  if (!w.doc) throw EspdCertificateError("Assinatura de " + signedTag + ": o XML não é bem formado, ou traz uma DTD");
   QList<xmlNodePtr> targets;
   findElements(xmlDocGetRootElement(w.doc)->children, signedTag.toUtf8(), targets);
-  if (targets.isEmpty()) throw EspdCertificateError("Signing: the XML holds no " + signedTag);
+  if (targets.isEmpty()) throw EspdCertificateError("Assinatura: o XML não traz " + signedTag);
   for (xmlNodePtr target : targets) {
     xmlAttrPtr idAttr = xmlHasProp(target, BAD_CAST "Id");
-    if (!idAttr) throw EspdCertificateError("Signing: a " + signedTag + " has no Id");
+    if (!idAttr) throw EspdCertificateError("Assinatura: um " + signedTag + " não tem Id");
     xmlChar *id = xmlNodeListGetString(w.doc, idAttr->children, 1);
     const QByteArray uri = "#" + QByteArray(reinterpret_cast<const char *>(id));
     xmlAddID(nullptr, w.doc, id, idAttr);
@@ -154,7 +154,7 @@ QByteArray SignXml(const QByteArray &xml, const QString &signedTag, const TA1Cer
     ctx->signKey = key;
     const int rc = xmlSecDSigCtxSign(ctx, sig);
     xmlSecDSigCtxDestroy(ctx);
-    if (rc < 0) throw EspdCertificateError("Signing " + signedTag + " " + QString(uri.mid(1)) + " failed");
+    if (rc < 0) throw EspdCertificateError("A assinatura de " + signedTag + " " + QString(uri.mid(1)) + " falhou");
     unfoldBase64(sig);
   }
   return w.text();

@@ -51,8 +51,8 @@ QString ErroDeValidacao(const QStringList &errors, const QString &doQue = QStrin
 TspdFiscalComponent::TspdFiscalComponent(const QString &name, TVersaoManual manual, int maxLote)
     : className(name), versaoManual(manual), maxSizeLote(maxLote), acentos(QString::fromUtf8(accentList)) {}
 
-void TspdFiscalComponent::NaoDisponivel(const QString &member, const QString &missing) const {
-  throw EspdConfigError(className + "." + member + ": not available, " + missing + " is not built yet");
+void TspdFiscalComponent::NaoDisponivel(const QString &member, const QString &missing, const QString &offered) const {
+  throw EspdConfigError(className + "." + member + ": " + missing + " não está disponível nesta instalação: só " + offered);
 }
 
 void TspdFiscalComponent::LoadConfig(const QString &FileName) {
@@ -159,7 +159,7 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     throw EspdTx2Error(className + "." + operation + ": " + e.Message().mid(e.ClassName().size() + 1));
   }
   if (static_cast<int>(docs.size()) > maxSizeLote)
-    throw EspdTx2Error(QString("%1.%2: the lot holds %3 documents, more than MaxSizeLoteEnvio (%4)")
+    throw EspdTx2Error(QString("%1.%2: o lote tem %3 documentos, mais que o máximo de MaxSizeLoteEnvio (%4)")
                            .arg(className, operation).arg(docs.size()).arg(maxSizeLote));
   const QString schema = SchemaPath(layout.Schema);
   for (size_t i = 0; i < docs.size(); ++i) {
@@ -280,7 +280,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
     THttpTransport transport(false);
     reply = transport.Execute(call);
   } catch (const EIdException &e) {
-    throw EspdTransportError(where + ": " + target + ": " + e.Message());
+    throw EspdTransportError(where + ": " + target + ": " + e.Descricao());
   }
   QByteArray message;
   try {
@@ -342,9 +342,9 @@ QString TspdFiscalComponent::EnviarEmail(const QString &member, const QStringLis
       return "Email enviado com sucesso para " + mail.To.join(", ");
     } catch (const EIdSocketError &e) {
       if (attempt >= std::max(1, email.QtdeTentativas))
-        throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Message());
+        throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Descricao());
     } catch (const EIdException &e) {
-      throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Message());
+      throw EspdTransportError(where + ": servidor de e-mail " + server + ": " + e.Descricao());
     }
   }
 }
@@ -429,7 +429,7 @@ QString TspdFiscalComponent::GuardarContingencia(const QString &member, const TD
     throw EspdConfigError(className + "." + member + ": o modo " + modeName(modo) + " guarda documentos do tipo de emissão " +
                           tiposEmissao.join(" ou ") + ", e este é do tipo " + tpEmis);
   if (!QByteArray(doc.document_element().child("Signature").name()).size())
-    throw EspdCertificateError(className + "." + member + ": the document is not signed");
+    throw EspdCertificateError(className + "." + member + ": o documento não está assinado");
   const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);
   GravarArquivo(member, key + tipo.SufixoArquivo, xml.trimmed());
   return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>%4</tpAmb><cUF>%5</cUF><verAplic>KOVRA</verAplic>"
@@ -474,9 +474,8 @@ void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind
   if (!recibo && opcoes.Modelo != fmPaisagem) opcoes.Modelo = fmRetrato;
   if (formKind == dfCCe ? !variant.isEmpty() && variant != "modelocce"
                         : !variant.isEmpty() && variant != "retrato" && (variant != "paisagem" || formKind != dfDanfe))
-    NaoDisponivel(member, "the variant \"" + variant + "\" (" +
-                              (formKind == dfCCe ? "modelocce" : formKind == dfDanfe ? "retrato, paisagem" : "retrato") +
-                              " are)");
+    NaoDisponivel(member, "o modelo \"" + variant + "\"",
+                  formKind == dfCCe ? "o modelocce" : formKind == dfDanfe ? "o retrato e o paisagem" : "o retrato");
   if (variant == "paisagem") opcoes.Modelo = fmPaisagem;
   if (formKind != dfDanfe && !recibo) opcoes.Modelo = fmRetrato;
   std::unique_ptr<TDocumentForm> form;

@@ -133,8 +133,9 @@ public:
 
 protected:
   TspdFiscalComponent(const QString &className, TVersaoManual manual, int maxLote);
-  // Members this engine does not offer yet raise this, naming what is missing.
-  [[noreturn]] void NaoDisponivel(const QString &member, const QString &missing) const;
+  // Members this engine does not offer yet raise this, naming what is missing and what
+  // there is: "<missing> não está disponível nesta instalação: só <offered>".
+  [[noreturn]] void NaoDisponivel(const QString &member, const QString &missing, const QString &offered) const;
   // TX2 -> the documents' XML, each checked against its schema (the signature
   // aside), its access key and the authorities' rules (DocumentRules.h); nothing is
   // returned unless every document passes.

@@ -65,7 +65,7 @@ std::shared_ptr<const TLayout> TspdNFe::Layout() const { return TLayout::Find("N
 
 QString TspdNFe::ConverterLoteParaXml(const QString &aLote, TLoteKind, const QString &aVersaoLayout) {
   if (aVersaoLayout.compare("pl_009o", Qt::CaseInsensitive) != 0)
-    throw EspdConfigError(className + ".ConverterLoteParaXml: layout " + aVersaoLayout + " is not offered (pl_009o is)");
+    NaoDisponivel("ConverterLoteParaXml", "o leiaute " + aVersaoLayout, "o pl_009o");
   QString out;
   for (const TTx2Document &d : ConvertTx2Lot(*Layout(), aLote, "ConverterLoteParaXml")) {
     out += d.Xml;
@@ -87,8 +87,8 @@ QString TspdNFe::AssinarNota(const QString &aXml) {
     const pugi::xml_node inf = nfe.child("infNFe");
     if (QByteArray(inf.child("ide").child("mod").text().get()) == "65" && !nfe.child("infNFeSupl")) {
       if (tokenQrCode.isEmpty() || idTokenQrCode.isEmpty() || urlQrCode.isEmpty() || urlChave.isEmpty())
-        throw EspdConfigError(className + ".AssinarNota: the NFC-e QR code needs TokenQrCode, IdTokenQrCode, UrlQrCode "
-                                          "and UrlChave in the settings");
+        throw EspdConfigError(className + ".AssinarNota: o QR code da NFC-e pede TokenQrCode, IdTokenQrCode, UrlQrCode "
+                                          "e UrlChave nas configurações");
       const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
       const QString tpAmb = QString::fromUtf8(inf.child("ide").child("tpAmb").text().get());
       const QString idToken = QString::number(idTokenQrCode.toInt());
@@ -127,10 +127,10 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
     else if (tpEmis == "4" || ModoOperacao() == moEPEC) ++epec;
   }
   if (keys.size() > MaxSizeLoteEnvio())
-    throw EspdTx2Error(QString("%1.EnviarNF: the lot holds %2 notes, more than MaxSizeLoteEnvio (%3)")
+    throw EspdTx2Error(QString("%1.EnviarNF: o lote tem %2 notas, mais que o máximo de MaxSizeLoteEnvio (%3)")
                            .arg(className).arg(keys.size()).arg(MaxSizeLoteEnvio()));
   if ((registered > 0 && registered < keys.size()) || (epec > 0 && epec < keys.size()))
-    throw EspdTx2Error(className + ".EnviarNF: a lot mixes notes in contingency with notes to send");
+    throw EspdTx2Error(className + ".EnviarNF: o lote mistura notas em contingência com notas a transmitir");
   if (registered > 0 || epec > 0) {
     // FS-DA and offline NFC-e notes are registered here, EPEC notes by their EPEC event;
     // all travel later, and the receipt answers each with its registration.
@@ -291,7 +291,7 @@ QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QSt
                                                        {"210240", "Operacao nao Realizada"}};
   const QString type = aTipoEvento.trimmed();
   if (!descriptions.contains(type))
-    throw EspdConfigError(className + ".EnviarManifestacaoDestinatario: \"" + type + "\" is no recipient's event");
+    throw EspdConfigError(className + ".EnviarManifestacaoDestinatario: \"" + type + "\" não é um evento do destinatário");
   QString detail = "<descEvento>" + descriptions.value(type) + "</descEvento>";
   if (type == "210240") detail += "<xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>";
   return EnviarEvento("EnviarManifestacaoDestinatario", manifestService, aChave, type, aSequenciaEvento,
@@ -301,7 +301,7 @@ QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QSt
 QString TspdNFe::ConsultarCadastro(const QString &aDocumento, const QString &aTipoDocumento, const QString &aUF) {
   const QString kind = aTipoDocumento.trimmed().toUpper();
   if (kind != "CNPJ" && kind != "CPF" && kind != "IE")
-    throw EspdConfigError(className + ".ConsultarCadastro: \"" + aTipoDocumento + "\" is not CNPJ, CPF or IE");
+    throw EspdConfigError(className + ".ConsultarCadastro: \"" + aTipoDocumento + "\" não é CNPJ, CPF nem IE");
   const QString request = QString("<ConsCad xmlns=\"%1\" versao=\"2.00\"><infCons><xServ>CONS-CAD</xServ><UF>%2</UF>"
                                   "<%3>%4</%3></infCons></ConsCad>")
                               .arg(nfeNs, aUF.trimmed().toUpper(), kind, aDocumento.trimmed());
@@ -355,7 +355,7 @@ void TspdNFe::ImprimirDanfe(const QString &, const QString &aLoteNotas, const QS
 
 void TspdNFe::ExportarDanfe(const QString &, const QString &aLoteNotas, const QString &aArquivoModelo, int aFormato,
                             const QString &aExportarParaArquivo, bool) {
-  if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("the export format %1 (1, PDF, is)").arg(aFormato));
+  if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("o formato de exportação %1").arg(aFormato), "o 1, PDF");
   ImprimirFormulario("ExportarDanfe", dfDanfe, aLoteNotas, aArquivoModelo, QString(), aExportarParaArquivo);
 }
 // The note (nfeProc or NFe, the one kept beside the letter when there is one) and the letter
@@ -423,11 +423,10 @@ QString TspdCTe::GerarXMLporTX(const QString &aTx2) {
       break;
     }
   if (version == "2.00")
-    throw EspdTx2Error(className + ".GerarXMLporTX: CT-e layout 2.00 is no longer accepted by the tax authority");
+    throw EspdTx2Error(className + ".GerarXMLporTX: o leiaute 2.00 do CT-e não é mais aceito pela SEFAZ");
   auto layout = TLayout::Find("CTe", version);
   if (!layout)
-    throw EspdConfigError(className + ".GerarXMLporTX: CT-e layout \"" + version +
-                          "\" is not offered; the schema folder publishes 4.00");
+    NaoDisponivel("GerarXMLporTX", "o leiaute \"" + version + "\" do CT-e", "o 4.00");
   QString out;
   for (const TTx2Document &d : ConvertTx2Lot(*layout, aTx2, "GerarXMLporTX")) out += d.Xml;
   return ComQrCode(out, qrCodeCTe, urlQrCode, [this]() -> const TA1Certificate & { return CertificadoValido("GerarXMLporTX"); });
@@ -500,8 +499,8 @@ QString TspdCTe::EnviarCTSincrono(const QString &aXml) {
   doc.load_buffer(utf8.constData(), size_t(utf8.size()));
   const pugi::xml_node inf = doc.document_element().child("infCte");
   if (QByteArray(inf.child("ide").child("tpEmis").text().get()) != "4")
-    throw EspdConfigError(className + ".EnviarCTSincrono: the mode EPEC keeps documents of emission type 4, this one is "
-                          "of type " + QString::fromUtf8(inf.child("ide").child("tpEmis").text().get()));
+    throw EspdConfigError(className + ".EnviarCTSincrono: o modo EPEC guarda documentos do tipo de emissão 4, e este é "
+                          "do tipo " + QString::fromUtf8(inf.child("ide").child("tpEmis").text().get()));
   const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);
   const QString reply =
       EnviarEventoDocumento(member, cteEvent, cteLayout, key, cteEPEC, 1,
@@ -554,11 +553,11 @@ QString TspdCTe::ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCN
   const QString cnpj = QString(aCNPJ).remove(QRegularExpression("[./-]")).trimmed();
   const QString nsu = aUltNSU.trimmed().rightJustified(15, '0');
   if (!QRegularExpression("^(\\d{14}|\\d{11})$").match(cnpj).hasMatch())
-    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: the interested party's CNPJ or CPF \"" + aCNPJ +
-                          "\" is not 14 or 11 digits");
+    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: o CNPJ ou CPF do interessado \"" + aCNPJ +
+                          "\" não tem 14 nem 11 dígitos");
   if (!QRegularExpression("^\\d{15}$").match(nsu).hasMatch())
-    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: the last NSU \"" + aUltNSU +
-                          "\" is not up to 15 digits");
+    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: o último NSU \"" + aUltNSU +
+                          "\" não tem até 15 dígitos");
   const QString request = QString("<distDFeInt xmlns=\"%1\" versao=\"1.00\"><tpAmb>%2</tpAmb><cUFAutor>%3</cUFAutor>"
                                   "<%4>%5</%4><distNSU><ultNSU>%6</ultNSU></distNSU></distDFeInt>")
                               .arg(cteNs, Ambiente2(), CodigoUF(aUF), cnpj.size() == 14 ? "CNPJ" : "CPF", cnpj, nsu);

@@ -1,5 +1,7 @@
 #include "HttpTransport.h"
 
+#include "CurlMotivo.h"
+
 #include <QUrl>
 #include <cerrno>
 #include <curl/curl.h>
@@ -37,6 +39,11 @@ size_t WriteHeader(char *data, size_t size, size_t count, void *target) {
     reply->Headers.append(QPair<QString, QString>{line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
   }
   return size * count;
+}
+
+// Host and port, as a failure names the server to the clerk.
+QString Address(const QUrl &url) {
+  return url.host() + ":" + QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
 // Scheme, host and port: what decides whether credentials may go along.
@@ -111,11 +118,9 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
   curl_easy_reset(h);  // keeps the cookies and the live connections
   THttpReply reply;
   BodySink sink{&reply.Body, call.MaxReplySize};
-  char error[CURL_ERROR_SIZE] = {0};
   const QByteArray url = call.URL.toUtf8();
   const QByteArray method = call.Method.toUpper().toLatin1();
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(call.ConnectTimeout));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(call.ReadTimeout));
@@ -210,32 +215,42 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
     *redirect = QString::fromUtf8(location);
   long osError = 0;
   curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &osError);
+  curl_off_t connectTime = 0;
+  curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connectTime);
 
   if (rc != CURLE_OK) {
     const QString where = method + " " + SafeURL(call.URL);
-    const QString detail = QString::fromUtf8(*error ? error : curl_easy_strerror(rc));
+    const bool connected = connectTime > 0;
+    const QString motivo = MotivoDaFalhaDeRede(rc, osError, connected);
     if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED)
       throw EIdException(QString("Resposta maior que %1 bytes recusada: %2").arg(call.MaxReplySize).arg(where));
+    // The clerk's text names the server by host and port only: the path says nothing to him.
+    const QString address = Address(QUrl(call.URL));
+    const QString clerk = QString(connected ? "A comunicação com %1 falhou: %2" : "Não foi possível conectar a %1: %2")
+                              .arg(address, motivo);
     switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
-      throw EIdReadTimeout(QString("Sem resposta em %1 ms: %2").arg(call.ReadTimeout).arg(where));
+      throw EIdReadTimeout(QString("Sem resposta em %1 ms: %2").arg(call.ReadTimeout).arg(where),
+                           connected ? QString("O servidor %1 não respondeu em %2 ms").arg(address).arg(call.ReadTimeout) : clerk);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:
-      throw EIdSSLError(QString("Conexão segura recusada (%1): %2").arg(detail, where));
+      throw EIdSSLError(QString("Conexão segura recusada (%1): %2").arg(motivo, where),
+                        QString("Não foi possível conectar a %1: %2").arg(address, motivo));
     case CURLE_COULDNT_CONNECT:
       // Worded as the Windows socket layer words it, code included: callers tell a refusal by it.
-      if (osError == ECONNREFUSED) throw EIdSocketError(QString("Socket Error # 10061 Connection refused: %1").arg(where));
+      if (osError == ECONNREFUSED)
+        throw EIdSocketError(QString("Socket Error # 10061 Connection refused: %1").arg(where), clerk);
       [[fallthrough]];
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-      throw EIdSocketError(QString("Falha na conexão (%1): %2").arg(detail, where));
+      throw EIdSocketError(QString("Falha na conexão (%1): %2").arg(motivo, where), clerk);
     default:
-      throw EIdException(QString("Falha no pedido HTTP (%1): %2").arg(detail, where));
+      throw EIdException(QString("Falha no pedido HTTP (%1): %2").arg(motivo, where), clerk);
     }
   }
   return reply;

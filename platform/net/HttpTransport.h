@@ -12,11 +12,19 @@
 
 class EIdException : public std::runtime_error {
 public:
-  explicit EIdException(const QString &message) : std::runtime_error(message.toStdString()) {}
+  explicit EIdException(const QString &message, const QString &descricao = QString())
+      : std::runtime_error(message.toStdString()), descricao(descricao) {}
   QString Message() const { return QString::fromStdString(what()); }
+  // The failure as the clerk reads it, in Portuguese ("Não foi possível conectar a
+  // host:porta: conexão recusada"); the message when the transport gave no text of its own.
+  QString Descricao() const { return descricao.isEmpty() ? Message() : descricao; }
+
+private:
+  QString descricao;
 };
 // No connection could be made (unknown host, reset); a refused one says
-// "Socket Error # 10061" in its characters 16 to 20, as the Windows socket layer does.
+// "Socket Error # 10061" in its characters 16 to 20, as the Windows socket layer does
+// (its Descricao is in Portuguese).
 class EIdSocketError : public EIdException { using EIdException::EIdException; };
 // The server took longer than the configured time-out.
 class EIdReadTimeout : public EIdException { using EIdException::EIdException; };

@@ -35,7 +35,7 @@ TXSDecimal::TXSDecimal(const QString &decimalString) {
   const QString trimmed = decimalString.trimmed();
   const QRegularExpressionMatch m = decimal.match(trimmed);
   if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-    throw std::invalid_argument(QString("\"%1\" is not a decimal").arg(decimalString).toStdString());
+    throw std::invalid_argument(QString("\"%1\" não é um número decimal").arg(decimalString).toStdString());
   QString whole = m.captured(2), fraction = m.captured(3);
   while (whole.startsWith('0')) whole.remove(0, 1);
   while (fraction.endsWith('0')) fraction.chop(1);
@@ -56,7 +56,7 @@ std::unique_ptr<TXSDateTime> TXSDateTime::FromXSString(const QString &text) {
   QDateTime value = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
   if (!value.isValid()) value = QDateTime::fromString(text.trimmed(), Qt::ISODate);
   if (!value.isValid())
-    throw std::invalid_argument(QString("\"%1\" is not a dateTime").arg(text).toStdString());
+    throw std::invalid_argument(QString("\"%1\" não é uma data e hora").arg(text).toStdString());
   return std::make_unique<TXSDateTime>(value);
 }
 

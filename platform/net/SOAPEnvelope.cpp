@@ -74,7 +74,7 @@ public:
   void SetText(pugi::xml_node node, const QString &text) const {
     if (text.isEmpty()) return;
     if (const QString bad = ForbiddenXMLCharacter(text); !bad.isEmpty())
-      Fail(QString("element %1 holds the character %2, which XML cannot carry")
+      Fail(QString("o elemento %1 traz o caractere %2, que o XML não aceita")
                .arg(QString::fromUtf8(node.name()).section(':', -1), bad));
     node.text().set(text.toUtf8().constData());
   }
@@ -184,11 +184,11 @@ public:
   // The first element child of the Body; raises a fault reply as ERemotableException.
   pugi::xml_node BodyContent() const {
     const pugi::xml_node root = doc->document_element();
-    if (!Is(root, envNS, "Envelope")) Fail("the reply is not a SOAP envelope");
+    if (!Is(root, envNS, "Envelope")) Fail("a resposta não é um envelope SOAP");
     pugi::xml_node body;
     for (pugi::xml_node child : root.children())
       if (child.type() == pugi::node_element && Is(child, envNS, "Body")) body = child;
-    if (!body) Fail("the reply has no SOAP body");
+    if (!body) Fail("a resposta não tem corpo SOAP");
     const pugi::xml_node content = FirstElement(body);
     if (content && Is(content, envNS, "Fault")) RaiseFault(content);
     return content;
@@ -203,13 +203,13 @@ public:
       const QString ns = NamespaceOf(child);
       const char *memberNS = index < 0 || !cls.Elements[index].Namespace ? cls.Namespace : cls.Elements[index].Namespace;
       if (index < 0 || (ns != QLatin1String(memberNS) && !(unqualifiedMembers && ns.isEmpty())))
-        Fail(QString("unknown element %1 in %2").arg(Describe(child), cls.XmlName));
+        Fail(QString("elemento desconhecido %1 em %2").arg(Describe(child), cls.XmlName));
       // A second occurrence would overwrite the first; only a list gathers its items.
       if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)
-        Fail(QString("element %1 repeated in %2").arg(local, cls.XmlName));
+        Fail(QString("elemento %1 repetido em %2").arg(local, cls.XmlName));
       const TElementDef &e = cls.Elements[index];
       if (e.Kind == TXSKind::List && (e.Flags & efInline) && e.ItemKind == TXSKind::Contract) {
-        if (IsNil(child)) Fail(QString("nil item %1 in %2").arg(local, cls.XmlName));
+        if (IsNil(child)) Fail(QString("item nulo %1 em %2").arg(local, cls.XmlName));
         object->SetField(index).Items.push_back(ReadContract(child, ClassOf(e.TypeNamespace, e.TypeName, e.Name)));
         continue;
       }
@@ -217,7 +217,7 @@ public:
     }
     for (int i = 0; i < cls.ElementCount; ++i)
       if (!(cls.Elements[i].Flags & efOptional) && !object->IsSpecified(i) && !absentRequiredIsZero)
-        Fail(QString("required element %1 missing in %2").arg(cls.Elements[i].Name, cls.XmlName));
+        Fail(QString("falta o elemento obrigatório %1 em %2").arg(cls.Elements[i].Name, cls.XmlName));
     return object;
   }
 
@@ -307,7 +307,7 @@ private:
     }
     default: value = text;
     }
-    if (!ok) Fail(QString("invalid %1 value \"%2\" in element %3").arg(XSTypeName(kind), text.left(40), element));
+    if (!ok) Fail(QString("valor %1 inválido \"%2\" no elemento %3").arg(XSTypeName(kind), text.left(40), element));
     return value;
   }
 
@@ -315,7 +315,7 @@ private:
     const TEnumDef *def = RemClassRegistry().FindEnum(ns, type);
     if (!def) Fail(QString("enumeration %1 of element %2 is not registered").arg(type, element));
     const int position = def->Position(XMLText(node));
-    if (position < 0) Fail(QString("\"%1\" is not a value of %2 (element %3)").arg(XMLText(node).left(40), type, element));
+    if (position < 0) Fail(QString("\"%1\" não é um valor de %2 (elemento %3)").arg(XMLText(node).left(40), type, element));
     return position;
   }
 
@@ -348,7 +348,7 @@ private:
       default: if (!nil) object.SetField(index).Scalar = Scalar(e.Kind, node, e.Name);
       }
     } catch (const std::invalid_argument &error) {
-      Fail(QString("element %1: %2").arg(e.Name, error.what()));
+      Fail(QString("elemento %1: %2").arg(e.Name, error.what()));
     }
   }
 
@@ -359,9 +359,9 @@ private:
     for (pugi::xml_node item : node.children()) {
       if (item.type() != pugi::node_element) continue;
       if (!Is(item, list.Namespace, e.ItemName))
-        Fail(QString("unknown item %1 in list %2 (expected %3)").arg(Describe(item), e.Name, e.ItemName));
+        Fail(QString("item desconhecido %1 na lista %2 (o esperado era %3)").arg(Describe(item), e.Name, e.ItemName));
       if (e.ItemKind == TXSKind::Contract && IsNil(item))
-        Fail(QString("nil item %1 in list %2").arg(e.ItemName, e.Name));
+        Fail(QString("item nulo %1 na lista %2").arg(e.ItemName, e.Name));
       if (e.ItemKind == TXSKind::Contract)
         field.Items.push_back(ReadContract(item, ClassOf(e.TypeNamespace, e.TypeName, e.Name)));
       else if (e.ItemKind == TXSKind::Enumeration)
@@ -399,7 +399,7 @@ TSOAPArg TSOAPArg::OfField(const TFieldValue &field) {
 
 ERemotableException::ERemotableException(const QString &where, const QString &faultCode, const QString &faultString,
                                          const QString &faultDetail)
-    : ESOAPError(QString("%1: SOAP fault %2: %3").arg(where, faultCode, faultString)),
+    : ESOAPError(QString("%1: falha SOAP %2: %3").arg(where, faultCode, faultString)),
       faultCode(faultCode), faultString(faultString), faultDetail(faultDetail) {}
 
 QByteArray WriteSOAPRequest(const TInterfaceDef &iface, const TOperationDef &op, const std::vector<TSOAPArg> &args,
@@ -430,18 +430,18 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
   const pugi::xml_node response = reader.BodyContent();
   const QString responseName = QString(op.Name) + "Response";
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
-    reader.Fail(QString("the reply holds no %1").arg(responseName));
+    reader.Fail(QString("a resposta não traz %1").arg(responseName));
   const TRemotableClassDef &resultClass = reader.ClassOf(op.ResultNamespace, op.ResultType, iface.ReturnName(op));
   pugi::xml_node result;
   for (pugi::xml_node child : response.children()) {
     if (child.type() != pugi::node_element) continue;
     if (!TEnvelopeReader::Is(child, iface.Namespace, iface.ReturnName(op)) || result)
-      reader.Fail(QString("unexpected element %1 in %2").arg(TEnvelopeReader::LocalName(child), responseName));
+      reader.Fail(QString("elemento inesperado %1 em %2").arg(TEnvelopeReader::LocalName(child), responseName));
     result = child;
   }
   // Every reply carries its verdict: without one, an empty envelope would read as success.
-  if (!result) reader.Fail(QString("the reply holds no %1").arg(iface.ReturnName(op)));
-  if (TEnvelopeReader::IsNil(result)) reader.Fail(QString("the reply's %1 is nil").arg(iface.ReturnName(op)));
+  if (!result) reader.Fail(QString("a resposta não traz %1").arg(iface.ReturnName(op)));
+  if (TEnvelopeReader::IsNil(result)) reader.Fail(QString("o %1 da resposta é nulo").arg(iface.ReturnName(op)));
   return reader.ReadContract(result, resultClass);
 }
 
@@ -452,9 +452,9 @@ pugi::xml_node RpcResult(const TEnvelopeReader &reader, const TInterfaceDef &ifa
   const pugi::xml_node response = reader.BodyContent();
   const QString responseName = QString(op.Name) + "Response";
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
-    reader.Fail(QString("the reply holds no %1").arg(responseName));
+    reader.Fail(QString("a resposta não traz %1").arg(responseName));
   const pugi::xml_node result = TEnvelopeReader::FirstElement(response);
-  if (!result) reader.Fail(QString("the reply's %1 holds no value").arg(responseName));
+  if (!result) reader.Fail(QString("o %1 da resposta não traz valor").arg(responseName));
   return result;
 }
 
@@ -478,7 +478,7 @@ std::vector<std::unique_ptr<TRemotable>> ReadSOAPListResponse(const TInterfaceDe
   if (TEnvelopeReader::IsNil(result)) return items;
   for (pugi::xml_node item : result.children()) {
     if (item.type() != pugi::node_element) continue;
-    if (TEnvelopeReader::IsNil(item)) reader.Fail(QString("nil item in %1").arg(TEnvelopeReader::LocalName(result)));
+    if (TEnvelopeReader::IsNil(item)) reader.Fail(QString("item nulo em %1").arg(TEnvelopeReader::LocalName(result)));
     items.push_back(reader.ReadContract(item, itemClass));
   }
   return items;

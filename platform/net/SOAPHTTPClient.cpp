@@ -47,10 +47,10 @@ void THTTPRIO::Exchange(const QString &operationName, const std::vector<TSOAPArg
 
   THttpReply reply;
   try {
-    if (URL.isEmpty()) throw EIdException("no endpoint address is set");
+    if (URL.isEmpty()) throw EIdException("o endereço do serviço não foi configurado");
     reply = transport.Execute(call);
   } catch (const EIdException &error) {
-    throw ESOAPHTTPException(where + ": " + error.Message());
+    throw ESOAPHTTPException(where + ": " + error.Descricao());
   }
   if (OnAfterExecute) OnAfterExecute(operationName, reply.Body);
   if (reply.StatusCode >= 300) {

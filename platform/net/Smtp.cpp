@@ -1,5 +1,7 @@
 #include "Smtp.h"
 
+#include "CurlMotivo.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -113,7 +115,6 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   if (settings.Host.trimmed().isEmpty()) throw MessageError("Nenhum servidor de e-mail está configurado");
 
   // Declared before the handle: its clean-up may still talk to the server and trace.
-  char error[CURL_ERROR_SIZE] = {0};
   Dialogue dialogue;
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   CURL *h = initialised ? curl_easy_init() : nullptr;
@@ -124,7 +125,6 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   const QByteArray url = ((settings.Security == TSmtpSecurity::TLS ? "smtps://" : "smtp://") + server).toUtf8();
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(settings.ConnectTimeout));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(settings.Timeout));
@@ -187,14 +187,18 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   const CURLcode rc = curl_easy_perform(h);
   if (rc == CURLE_OK) return;
 
-  const QString reply = dialogue.lastReply.isEmpty() ? QString::fromUtf8(*error ? error : curl_easy_strerror(rc))
-                                                     : dialogue.lastReply;
+  long osError = 0;
+  curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &osError);
+  curl_off_t connectTime = 0;
+  curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connectTime);
+  const QString motivo = MotivoDaFalhaDeRede(rc, osError, connectTime > 0);
+  const QString reply = dialogue.lastReply.isEmpty() ? motivo : dialogue.lastReply;
   switch (rc) {
   case CURLE_OPERATION_TIMEDOUT:
     throw EIdReadTimeout(QString("O servidor de e-mail %1 não respondeu em %2 ms").arg(server).arg(settings.Timeout));
   case CURLE_COULDNT_CONNECT:
   case CURLE_COULDNT_RESOLVE_HOST:
-    throw EIdSocketError(QString("O servidor de e-mail %1 não pode ser alcançado (%2)").arg(server, curl_easy_strerror(rc)));
+    throw EIdSocketError(QString("O servidor de e-mail %1 não pode ser alcançado (%2)").arg(server, motivo));
   case CURLE_USE_SSL_FAILED:
     if (dialogue.lastVerb != "STARTTLS")
       throw ESmtpError(ESmtpError::Tls, QString("O servidor de e-mail %1 não oferece conexão segura (sem STARTTLS)").arg(server));
@@ -203,8 +207,7 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   case CURLE_PEER_FAILED_VERIFICATION:
   case CURLE_SSL_CERTPROBLEM:
   case CURLE_SSL_CACERT_BADFILE:
-    throw ESmtpError(ESmtpError::Tls, QString("A conexão segura com o servidor de e-mail %1 falhou (%2)")
-                                          .arg(server, QString::fromUtf8(*error ? error : curl_easy_strerror(rc))));
+    throw ESmtpError(ESmtpError::Tls, QString("A conexão segura com o servidor de e-mail %1 falhou (%2)").arg(server, motivo));
   case CURLE_LOGIN_DENIED:
     throw ESmtpError(ESmtpError::Login, QString("O servidor de e-mail %1 recusou o login de %2 (%3)")
                                             .arg(server, settings.Username, reply));
@@ -222,6 +225,5 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
                      QString("O servidor de e-mail %1 recusou o destinatário %2 (%3)").arg(server, dialogue.lastRecipient, reply));
   if (dialogue.lastVerb == "DATA")
     throw ESmtpError(ESmtpError::Data, QString("O servidor de e-mail %1 recusou a mensagem (%2)").arg(server, reply));
-  throw EIdSocketError(QString("A comunicação com o servidor de e-mail %1 falhou (%2)")
-                           .arg(server, QString::fromUtf8(*error ? error : curl_easy_strerror(rc))));
+  throw EIdSocketError(QString("A comunicação com o servidor de e-mail %1 falhou (%2)").arg(server, motivo));
 }

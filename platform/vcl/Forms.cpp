@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "Accessibility.h"
 #include "FormWindow.h"
+#include "HttpTransport.h"
 
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -742,7 +743,7 @@ bool TApplication::Invoke(TComponent *Sender, const std::function<void()> &handl
   } catch (const std::exception &e) {
     HandleException(Sender, e);
   } catch (...) {
-    HandleException(Sender, Exception(QStringLiteral("Unknown exception")));
+    HandleException(Sender, Exception(QStringLiteral("Falha desconhecida")));
   }
   return false;
 }
@@ -750,7 +751,9 @@ bool TApplication::Invoke(TComponent *Sender, const std::function<void()> &handl
 void TApplication::HandleException(TComponent *Sender, const std::exception &E) {
   if (dynamic_cast<const EAbort *>(&E)) return;
   const auto *known = dynamic_cast<const Exception *>(&E);
-  const Exception wrapped(known ? known->Message() : QString::fromUtf8(E.what()));
+  // A network failure that nobody caught shows in Portuguese, not in the socket layer's words.
+  const auto *rede = dynamic_cast<const EIdException *>(&E);
+  const Exception wrapped(known ? known->Message() : rede ? rede->Descricao() : QString::fromUtf8(E.what()));
   try {
     if (OnException)
       OnException(Sender, known ? *known : wrapped);

@@ -186,7 +186,7 @@ TEST_F(NotifyTest, NotificarAnswersWhetherEveryMessageWasQueued) {
   semArquivo->ListaAnexos.Add("nao-existe.pdf", anexo);
   lista.Add("1", semArquivo);
   lista.Add("2", Notificacao("fin@cliente.com.br", "2"));
-  dialogs.Answer(mrOk, "Erro ao gerar Anexo Notificação. Erro: Cannot open file");
+  dialogs.Answer(mrOk, "Erro ao gerar Anexo Notificação. Erro: Não foi possível abrir o arquivo \"" + files.filePath("nao-existe.pdf") + "\"");
   EXPECT_FALSE(form->notificar(lista)) << "the last one was queued, but the first was not";
   EXPECT_EQ(Queued().size(), 1u);
 

@@ -398,14 +398,14 @@ TEST(ServiceFailures, EachBadReplyIsAClearErrorNamingTheOperation) {
   const QString end = "</BuscarSituacaoCargaResult></BuscarSituacaoCargaResponse></s:Body></s:Envelope>";
   struct Case { const char *name; FakeReply reply; const char *message; };
   const Case cases[] = {
-      {"fault", {500, WriteSOAPFault("s:Server", "Token inválido"), "text/xml"}, "SOAP fault s:Server: Token inválido"},
+      {"fault", {500, WriteSOAPFault("s:Server", "Token inválido"), "text/xml"}, "falha SOAP s:Server: Token inválido"},
       {"http error", {503, "unavailable", "text/html"}, "HTTP/1.1 503"},
-      {"time-out", {200, "", "text/xml", {}, 10000}, "Sem resposta em 300 ms"},
-      {"unknown element", {200, (start + resultStart + "<a:Codigo>1</a:Codigo>" + end).toUtf8(), "text/xml"}, "unknown element Codigo"},
+      {"time-out", {200, "", "text/xml", {}, 10000}, "não respondeu em 300 ms"},
+      {"unknown element", {200, (start + resultStart + "<a:Codigo>1</a:Codigo>" + end).toUtf8(), "text/xml"}, "elemento desconhecido Codigo"},
       {"wrong enumeration", {200, (start + resultStart + "<a:Objeto><c:CargaSituacao><c:SituacaoCarga>Perdida</c:SituacaoCarga>"
                                    "</c:CargaSituacao></a:Objeto>" + end).toUtf8(), "text/xml"},
-       "\"Perdida\" is not a value of SituacaoCarga"},
-      {"missing response", {200, (start + "</s:Body></s:Envelope>").toUtf8(), "text/xml"}, "the reply holds no BuscarSituacaoCargaResponse"},
+       "\"Perdida\" não é um valor de SituacaoCarga"},
+      {"missing response", {200, (start + "</s:Body></s:Envelope>").toUtf8(), "text/xml"}, "a resposta não traz BuscarSituacaoCargaResponse"},
   };
   FakeTransportServices fake;
   WSCarga::Protocolos protocolo;

@@ -45,7 +45,8 @@ const QSet<QString> EnglishWords{"Cancel", "Save", "Close", "Open", "Print", "Pr
                                  "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes",
                                  "not", "found", "readable", "does", "exist", "Certificate", "certificate", "file",
                                  "password", "expired", "signature", "schema", "request", "answered", "settings",
-                                 "available", "printer", "class", "failed", "error"};
+                                 "available", "printer", "class", "failed", "error", "Socket", "Connection", "refused",
+                                 "built", "yet"};
 
 // What a window shows in words: its title, labels, memos, captions, tabs, group titles and grid heads.
 QStringList Captions(QWidget *window) {

@@ -246,3 +246,33 @@ void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs) {
     c.Gone("F_MensagemNossoNumero");
   }
 }
+
+QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
+  const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item";
+  c.Step(passo + "-nova");
+  c.Menu("ex_nota_avulsa");
+  c.Window(Avulsa);
+  c.Click(Avulsa, "B_Novo");
+  c.Window(Detalhe);
+  c.Type(Detalhe, "DBEdit17", "90001");
+  c.Type(Detalhe, "DBEdit1", "1002");
+  const QString numero = c.Text(Detalhe, "DBEdit2");
+  c.Type(Detalhe, "DBEdit16", "1");
+  c.Grab();
+
+  c.Step(passo + "-item");
+  c.Tab(Detalhe, "PageControl1", "Itens");
+  c.Click(Detalhe, "b_add_item");
+  c.Window(Item);
+  EXPECT_EQ(c.Gui([&] { return c.Window(Item)->windowTitle(); }), "Detalhes Produtos");
+  c.Type(Item, "DBEdit9", "1001");
+  c.Type(Item, "DBEdit2", "2");
+  c.Type(Item, "DBEdit3", "20,5");
+  c.Type(Item, "DBEdit4", "14,5");
+  c.Type(Item, "DBEditCstIpi", "53");
+  c.Type(Item, "DBEditCstPis", "07");
+  c.Grab();
+  c.Click(Item, "B_Grava");
+  c.Gone(Item);
+  return numero;
+}

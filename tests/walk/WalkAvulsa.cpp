@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item",
+const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe",
               Titulo = "F_Titulo_Receber_Novo_Detalhe", Edoc = "F_eDoc_Nativo", Devolucao = "F_DevolucaoMercadoria",
               Assistente = "F_DevolucaoMercadoriaAssistente";
 
@@ -15,31 +15,7 @@ class WalkAvulsa : public DiaDoFaturista {};
 // the "Títulos" tab and put on the collection kind and the bank whose Bradesco slips are approved; closed and sent from "e&Doc": authorised, and its slip made and stored with the send.
 TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
   Caminha([this](Clerk &c) {
-    c.Step("avulsa-boleto-nova");
-    c.Menu("ex_nota_avulsa");
-    c.Window(Avulsa);
-    c.Click(Avulsa, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "DBEdit17", "90001");
-    c.Type(Detalhe, "DBEdit1", "1002");
-    const QString numero = c.Text(Detalhe, "DBEdit2");
-    c.Type(Detalhe, "DBEdit16", "1");
-    c.Grab();
-
-    c.Step("avulsa-boleto-item");
-    c.Tab(Detalhe, "PageControl1", "Itens");
-    c.Click(Detalhe, "b_add_item");
-    c.Window(Item);
-    EXPECT_EQ(c.Gui([&] { return c.Window(Item)->windowTitle(); }), "Detalhes Produtos");
-    c.Type(Item, "DBEdit9", "1001");
-    c.Type(Item, "DBEdit2", "2");
-    c.Type(Item, "DBEdit3", "20,5");
-    c.Type(Item, "DBEdit4", "14,5");
-    c.Type(Item, "DBEditCstIpi", "53");
-    c.Type(Item, "DBEditCstPis", "07");
-    c.Grab();
-    c.Click(Item, "B_Grava");
-    c.Gone(Item);
+    const QString numero = DigitaNotaAvulsa(c, "avulsa-boleto");
     const QString nota = Banco("select sequencial_nota_saida from kovra_mat.nota_saida where origem = 'M' and nota_saida = " +
                                numero + " and serie = '1'");
 

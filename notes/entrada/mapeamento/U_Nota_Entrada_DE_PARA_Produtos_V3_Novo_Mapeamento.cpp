@@ -3,6 +3,7 @@
 // the supplier's values beside the own ones proposed by the mapping memory, the category's
 // CT-e parameters or the automatic entry-tax rules; and the readers of the document's tax groups.
 #include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "SysConst.h"
 
 #include "U_KOVRA.h"
 
@@ -20,7 +21,7 @@ void CopiaSePresente(TField *f, const QString &texto) {
 double Numero(const QString &texto) {
   bool ok = false;
   const TDecimal d = TDecimal::FromText(texto, &ok);
-  if (!ok) throw Exception("'" + texto + "' is not a valid floating point value");
+  if (!ok) throw Exception(SysConst::InvalidFloat(texto));
   return d.ToDouble();
 }
 

@@ -248,7 +248,7 @@ TEST_F(MonitoramentoRavexSoap, RefusesFailsAndStaysOffAsTheCaseCalls) {
        true, true},
       {"HTTP 500", nullptr, FakeTripPlanner::Erro500, -1, "Falha no envio do XML. Erro: ", true, false},
       {"SOAP fault", nullptr, FakeTripPlanner::FalhaSoap, -1,
-       "Falha no envio do XML. Erro: SiviraFullWebServiceSoap.ImportarViagem: SOAP fault soap:Server", true, false},
+       "Falha no envio do XML. Erro: SiviraFullWebServiceSoap.ImportarViagem: falha SOAP soap:Server", true, false},
       {"no result", nullptr, FakeTripPlanner::SemResultado, -1, "Falha no envio do XML. Erro: ", true, false},
       {"garbage", nullptr, FakeTripPlanner::NaoJson, -1, "Falha no envio do XML. Erro: ", true, false},
       {"time-out", nullptr, FakeTripPlanner::TempoEsgotado, -1, "Falha no envio do XML. Erro: ", true, false},

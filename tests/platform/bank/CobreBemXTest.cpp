@@ -116,7 +116,7 @@ TEST_F(CobreBemX, OnlyItsOwnClassIsRegistered) {
     CreateOleObject(QStringLiteral("CobreBemX.Boleto"));
     FAIL() << "created";
   } catch (const EOleError &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("CobreBemX.Boleto: class not registered"));
+    EXPECT_EQ(e.Message(), QStringLiteral("CobreBemX.Boleto: classe não registrada"));
   }
   auto cbx = CreateOleObject(QStringLiteral("CobreBemX.ContaCorrente"));
   EXPECT_THROW(cbx->Set("CodigoBanco", "237"), EOleError);

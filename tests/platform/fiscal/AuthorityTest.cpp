@@ -178,11 +178,11 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
     bool down;
     const char *expected;
   } cases[] = {
-      {{"", "", 0, 3000}, false, "Sem resposta em 1500 ms"},
+      {{"", "", 0, 3000}, false, "não respondeu em 1500 ms"},
       {{"", "", 0, 0, true}, false, "respondeu com uma falha SOAP: soap12:Receiver Falha interna"},
       {{"", "", 0, 0, false, true}, false, "respondeu HTTP 200: a resposta não é um XML"},
       {{"", "", 0, 0, false, false, 503}, false, "respondeu HTTP 503"},
-      {{}, true, "Connection refused"},
+      {{}, true, "Não foi possível conectar a 127.0.0.1:%1: conexão recusada"},
   };
   for (const auto &c : cases) {
     authority.ScriptService("NFeStatusServico4", c.script);
@@ -194,7 +194,7 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
       EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.StatusDoServico: NFeStatusServico4 em " +
                                          authority.BaseURL() + "/ws/NFeStatusServico4"))
           << e.what();
-      EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
+      EXPECT_TRUE(e.Message().contains(QString(c.expected).replace("%1", QString::number(authority.Port())))) << e.what();
       EXPECT_FALSE(e.Message().contains(certs.password));
     }
     authority.Up();
@@ -668,7 +668,7 @@ TEST_F(Authority, ControlCharacterInATx2ValueNamesItsFieldAndLine) {
     ADD_FAILURE() << "accepted";
   } catch (const EspdTx2Error &e) {
     const QString m = QString::fromUtf8(e.what());
-    EXPECT_TRUE(m.contains(QString("TX2 line %1").arg(line))) << e.what();
+    EXPECT_TRUE(m.contains(QString("TX2 linha %1").arg(line))) << e.what();
     EXPECT_TRUE(m.contains("xFant_C04")) << e.what();
     EXPECT_TRUE(m.contains("U+0007")) << e.what();
   }

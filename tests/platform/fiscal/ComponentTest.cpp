@@ -1,3 +1,4 @@
+#include "FakeServer.h"
 #include "FakeSmtpServer.h"
 #include "FiscalFixtures.h"
 #include "spdNFe.h"
@@ -104,8 +105,13 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
     nfe.ExportarDanfe("1", QString(), QString(), 2, "danfe.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarDanfe: not available, the export format 2 (1, PDF, is) is "
-                           "not built yet");
+    EXPECT_EQ(TextoDaFalha(e), "o formato de exportação 2 não está disponível nesta instalação: só o 1, PDF");
+  }
+  try {
+    nfe.ConverterLoteParaXml("Formato=TX2", lkTXTDataSet, "pl_008i");
+    FAIL();
+  } catch (const EspdConfigError &e) {
+    EXPECT_EQ(TextoDaFalha(e), "o leiaute pl_008i não está disponível nesta instalação: só o pl_009o");
   }
   try {
     nfe.StatusDoServico();
@@ -116,11 +122,26 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
 }
 
 // A send's log shows what a component refused without the error's class and the member
-// that raised it, whichever component and failure; other failures keep their text.
+// that raised it, whichever component and failure; a network failure in Portuguese, naming
+// the server by host and port; other failures keep their text.
 TEST(Components, SendLogTextDropsTheComponentsNames) {
+  ClosedPort fechada;
+  FakeServer lento, seguro(FakeServer::Https);
+  lento.Reply("GET", "/x", {200, "tarde", "text/plain", {}, 3000});
+  seguro.Reply("GET", "/x", {200, "ok"});
+  const auto pede = [](const QString &url) {
+    return [url] {
+      THttpCall call;
+      call.URL = url;
+      call.ConnectTimeout = 2000;
+      call.ReadTimeout = 300;
+      THttpTransport(false).Execute(call);
+    };
+  };
+  const QString lentoEm = QString("127.0.0.1:%1").arg(lento.Port()), seguroEm = QString("127.0.0.1:%1").arg(seguro.Port());
   const struct {
     std::function<void()> falha;
-    const char *texto;
+    QString texto;
   } casos[] = {
       {[] { throw EspdSchemaError("TspdCTe.GerarXMLporTX: CTe35: o campo dest/CNPJ não segue o esquema publicado"); },
        "CTe35: o campo dest/CNPJ não segue o esquema publicado"},
@@ -130,13 +151,20 @@ TEST(Components, SendLogTextDropsTheComponentsNames) {
        "NFeAutorizacao4 em http://x respondeu HTTP 503"},
       {[] { throw EspdConfigError("TspdNFe: a UF \"\" não é um estado"); }, "a UF \"\" não é um estado"},
       {[] { throw Exception("Gravação da nota: falhou"); }, "Gravação da nota: falhou"},
+      {pede(fechada.BaseURL() + "/x?senha=1"),
+       QString("Não foi possível conectar a 127.0.0.1:%1: conexão recusada").arg(fechada.Port())},
+      {pede("http://servidor.invalid:8080/x"), "Não foi possível conectar a servidor.invalid:8080: o nome do servidor não foi encontrado"},
+      {pede(seguro.BaseURL() + "/x"), "Não foi possível conectar a " + seguroEm + ": o certificado do servidor não é confiável"},
+      // a TLS server spoken to in plain HTTP ends the connection without a reply
+      {pede(QString("http://%1/x").arg(seguroEm)), "A comunicação com " + seguroEm + " falhou: o servidor encerrou a conexão sem responder"},
+      {pede(lento.BaseURL() + "/x"), "O servidor " + lentoEm + " não respondeu em 300 ms"},
   };
   for (const auto &c : casos) {
     try {
       c.falha();
-      FAIL();
+      ADD_FAILURE() << c.texto.toStdString();
     } catch (const std::exception &e) {
-      EXPECT_EQ(TextoDaFalha(e), QString::fromUtf8(c.texto));
+      EXPECT_EQ(TextoDaFalha(e), c.texto) << e.what();
     }
   }
 }

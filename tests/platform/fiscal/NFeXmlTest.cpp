@@ -80,23 +80,23 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
     QString tx2;
     const char *expected;
   } cases[] = {
-      {QString(good).replace("xFant_C04=", "xFantasia_C04="), "line 27: unknown field xFantasia_C04"},
+      {QString(good).replace("xFant_C04=", "xFantasia_C04="), "linha 27: o campo xFantasia_C04 não existe no leiaute"},
       {QString(good).replace("xNome_C03=FRIGORIFICO VALE DO RIO VERDE LTDA\r\n", ""),
        "Erro de validação do XML: o campo <xFant> não era esperado neste ponto; o esperado era o campo <xNome> (campo TX2 xNome_C03)"},
       {QString(good).replace("CEP_C13=75901970\r\n", ""), "o campo <CEP> (campo TX2 CEP_C13)"},
-      {QString(good).replace("nNF_B08=1005", "nNF_B08=1006"), "the number is 000001005 in the key and 1006"},
-      {QString(good).replace(DemoNFeKey("1005"), otherKey), "the model is 65 in the key and 55"},
+      {QString(good).replace("nNF_B08=1005", "nNF_B08=1006"), "o número é 000001005 na chave e 1006 no documento"},
+      {QString(good).replace(DemoNFeKey("1005"), otherKey), "o modelo é 65 na chave e 55"},
       {QString(good).replace("cDV_B23=" + DemoNFeKey("1005").right(1),
                              "cDV_B23=" + QString::number((DemoNFeKey("1005").right(1).toInt() + 1) % 10)),
-       "the check digit (cDV) is"},
-      {QString(good).replace("CST_N12=00", "CST_N12=77"), "no ICMS group for CST_N12=77"},
-      {QString(good).replace("CST_N12=60", "CST_N12=60\r\npRedBC_N14=10.00"), "field pRedBC_N14 has no place"},
+       "o dígito verificador (cDV) é"},
+      {QString(good).replace("CST_N12=00", "CST_N12=77"), "não há grupo ICMS para CST_N12=77"},
+      {QString(good).replace("CST_N12=60", "CST_N12=60\r\npRedBC_N14=10.00"), "o campo pRedBC_N14 não cabe no grupo"},
       {QString(good).replace("vTotTrib_W16a=0", "vTotTrib_W16a=0\r\ndEmi_B09=2024-03-05"),
-       "field dEmi_B09 belongs to an older layout"},
-      {"Formato=tx2\r\n", "no NFe document"},
+       "o campo dEmi_B09 é de um leiaute anterior"},
+      {"Formato=tx2\r\n", "nenhum documento NFe"},
       {QString(good).replace("INCLUIRITEM\r\n", QString("INCLUIRITEM\r\n").repeated(20000))
            .replace("SALVARITEM\r\n", QString("SALVARITEM\r\n").repeated(20000)),
-       "blocks nested deeper than 256 levels"},
+       "blocos aninhados em mais de 256 níveis"},
   };
   for (const auto &c : cases) {
     const QString msg = expectRefused(c.tx2);
@@ -200,7 +200,7 @@ TEST(CTeXml, DemoCTeBecomesTheGoldenXmlAndOlderLayoutsAreRefused) {
       cte.GerarXMLporTX(QString(DemoCTeTx2("703")).replace("versao_2=4.00", QString("versao_2=") + version));
       ADD_FAILURE() << version;
     } catch (const EspdFiscalError &e) {
-      EXPECT_TRUE(e.Message().contains(QString("CT-e layout ") + (version[0] == '2' ? "2.00" : "\"3.00\"")))
+      EXPECT_TRUE(e.Message().contains(QString("o leiaute ") + (version[0] == '2' ? "2.00" : "\"3.00\"")))
           << e.what();
     }
   }
@@ -222,7 +222,7 @@ TEST(NFeXml, LotAboveMaxSizeLoteEnvioIsRefused) {
     nfe.ConverterLoteParaXml(DemoNFeTx2("1") + "\n" + DemoNFeTx2("2"));
     FAIL();
   } catch (const EspdTx2Error &e) {
-    EXPECT_TRUE(e.Message().contains("more than MaxSizeLoteEnvio (1)")) << e.what();
+    EXPECT_TRUE(e.Message().contains("o lote tem 2 documentos, mais que o máximo de MaxSizeLoteEnvio (1)")) << e.what();
   }
 }
 

@@ -36,13 +36,13 @@ TEST(Tx2Reader, RefusesBrokenStructureNamingLineAndBlock) {
     QString text;
     const char *expected;
   } cases[] = {
-      {"INCLUIR\ncUF_B02=52\n", "block \"INCLUIR\" opened on line 1 is never closed"},
-      {"INCLUIR\nINCLUIRPARTE=DI\nSALVAR\n", "line 3: \"SALVAR\" closes a block that is not open"},
-      {"cUF_B02=52\n", "line 1: field cUF_B02 stands outside any block"},
-      {"INCLUIR\nqualquer coisa\nSALVAR\n", "line 2: \"qualquer coisa\" is neither a command nor a field"},
-      {"INCLUIR\nINCLUIRITEM\nSALVAR\n", "line 3"},
+      {"INCLUIR\ncUF_B02=52\n", "o bloco \"INCLUIR\" aberto na linha 1 não é fechado"},
+      {"INCLUIR\nINCLUIRPARTE=DI\nSALVAR\n", "linha 3: \"SALVAR\" fecha um bloco que não foi aberto"},
+      {"cUF_B02=52\n", "linha 1: o campo cUF_B02 está fora de qualquer bloco"},
+      {"INCLUIR\nqualquer coisa\nSALVAR\n", "linha 2: \"qualquer coisa\" não é comando nem campo"},
+      {"INCLUIR\nINCLUIRITEM\nSALVAR\n", "linha 3"},
       {"INCLUIR\n" + QString("INCLUIRITEM\n").repeated(20000) + QString("SALVARITEM\n").repeated(20000) + "SALVAR\n",
-       "line 257: blocks nested deeper than 256 levels"},
+       "linha 257: blocos aninhados em mais de 256 níveis"},
   };
   for (const auto &c : cases) {
     try {

@@ -186,7 +186,7 @@ TEST(SOAPClient, AFaultRaisesWithItsCodeAndText) {
   } catch (const ERemotableException &e) {
     EXPECT_EQ(e.FaultCode(), "s:Client");
     EXPECT_EQ(e.FaultString(), "Token inválido");
-    EXPECT_EQ(e.Message(), "ITeste.Enviar: SOAP fault s:Client: Token inválido");
+    EXPECT_EQ(e.Message(), "ITeste.Enviar: falha SOAP s:Client: Token inválido");
   }
 }
 
@@ -219,7 +219,8 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     slow->Invoke("Enviar", args);
     FAIL() << "no exception";
   } catch (const ESOAPHTTPException &e) {
-    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Sem resposta em 300 ms")) << e.what();
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: O servidor 127.0.0.1:")) << e.what();
+    EXPECT_TRUE(e.Message().endsWith(" não respondeu em 300 ms")) << e.what();
   }
 }
 
@@ -267,19 +268,19 @@ TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
   for (int i = 0; i < 10000; ++i) deep += "<p:Principal>";
   for (int i = 0; i < 10000; ++i) deep += "</p:Principal>";
   const struct { QByteArray body; const char *error; } cases[] = {
-      {reply("<a:Desconhecido>1</a:Desconhecido>"), "unknown element Desconhecido"},
-      {reply("<a:CodigoMensagem>abc</a:CodigoMensagem>"), "invalid int value \"abc\" in element CodigoMensagem"},
-      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Cor>Roxo</p:Cor></a:Objeto>"), "\"Roxo\" is not a value of Cor"},
-      {reply("<a:Objeto><p:Cliente>x</p:Cliente></a:Objeto>"), "required element Numero missing in Pedido"},
-      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><p:Item/></p:Itens></a:Objeto>"), "unknown item Item"},
+      {reply("<a:Desconhecido>1</a:Desconhecido>"), "elemento desconhecido Desconhecido"},
+      {reply("<a:CodigoMensagem>abc</a:CodigoMensagem>"), "valor int inválido \"abc\" no elemento CodigoMensagem"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Cor>Roxo</p:Cor></a:Objeto>"), "\"Roxo\" não é um valor de Cor"},
+      {reply("<a:Objeto><p:Cliente>x</p:Cliente></a:Objeto>"), "falta o elemento obrigatório Numero em Pedido"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><p:Item/></p:Itens></a:Objeto>"), "item desconhecido Item"},
       {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><i:Item xsi:nil=\"true\"/></p:Itens></a:Objeto>"),
-       "nil item Item in list Itens"},
+       "item nulo Item na lista Itens"},
       {reply("<a:CodigoMensagem>200</a:CodigoMensagem><a:CodigoMensagem>500</a:CodigoMensagem>"),
-       "element CodigoMensagem repeated in RetornoOfPedido"},
+       "elemento CodigoMensagem repetido em RetornoOfPedido"},
       {reply("<a:Objeto><p:Numero>1</p:Numero>" + deep + "</a:Objeto>"), "nested deeper than 256 levels"},
-      {response(""), "the reply holds no EnviarResult"},
-      {ok, "the reply's EnviarResult is nil"},
-      {"<html>erro</html>", "the reply is not a SOAP envelope"},
+      {response(""), "a resposta não traz EnviarResult"},
+      {ok, "o EnviarResult da resposta é nulo"},
+      {"<html>erro</html>", "a resposta não é um envelope SOAP"},
       {"<s:Envelope", "Malformed XML in SOAP reply"},
   };
   FakeServer server;
@@ -319,7 +320,7 @@ TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
     rio->Invoke("Enviar", {TSOAPArg::Of(&control), TSOAPArg::Of(0), {}});
     ADD_FAILURE() << "no exception";
   } catch (const ESOAPDomConvertError &e) {
-    EXPECT_EQ(e.Message(), "ITeste.Enviar: element Cliente holds the character U+0001, which XML cannot carry");
+    EXPECT_EQ(e.Message(), "ITeste.Enviar: o elemento Cliente traz o caractere U+0001, que o XML não aceita");
   }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_THROW(THTTPRIO::Create()->QueryInterface("{00000000-0000-0000-0000-000000000000}"), EInterfaceNotRegistered);

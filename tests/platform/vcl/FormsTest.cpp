@@ -75,7 +75,7 @@ TEST_F(WrapperTest, HandlerFailuresReachOnExceptionAndAbortReachesNothing) {
   } cases[] = {
       {[] { throw Exception("Registro travado"); }, "B_Grava: Registro travado"},
       {[] { throw std::runtime_error("ORA-00001: chave duplicada"); }, "B_Grava: ORA-00001: chave duplicada"},
-      {[] { throw 42; }, "B_Grava: Unknown exception"},
+      {[] { throw 42; }, "B_Grava: Falha desconhecida"},
       {[] { Abort(); }, ""},
   };
   for (const Case &c : cases) {
