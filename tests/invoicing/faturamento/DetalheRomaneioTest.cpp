@@ -111,7 +111,10 @@ TEST_F(DetalheRomaneioTest, ItemChangesPassTheCreditCheckOnlyWhenTheyRaiseTheOrd
 }
 
 TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
-  // The limit type is the first customer's of the load list: 1001 per order.
+  // The limit type is the first customer's of the load list, in whatever order the database
+  // lists them: all per order, 1001's limit the one his order passes.
+  db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'P' where codigo_cliente in "
+          "(select codigo_cliente from kovra_ven.pedido where sequencial_romaneio = 2020)");
   db.Exec("update kovra_fin.cliente set limite_credito = 900000, limite_pedido = 2500 where codigo_cliente = 1001");
   Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
     dialogs.Answer(IDOK, "limite por Pedido do Cliente");
@@ -122,7 +125,7 @@ TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
   db.Exec("update kovra_fin.cliente set limite_pedido = 0 where codigo_cliente = 1001");
   Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) { Digita(d, 630, 6, 120); });
   db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D', limite_pedido = 1000 where codigo_cliente = 1001");
-  // the caption is the first customer's, in whatever order the database lists them: all per day
+  // per day, all of them
   db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D' where codigo_cliente in "
           "(select codigo_cliente from kovra_ven.pedido where sequencial_romaneio = 2020)");
   db.Exec("update kovra_ven.item_pedido set valor_unitario = 10 where sequencial_item_pedido = 601");  // 2,400.00 today
