@@ -139,7 +139,9 @@ void Guarda(const Enviada &e, const QString &nome) {
     const Oid tipo = e.tipos[i - 1];
     const QString valor =
         e.nulos[i - 1] ? "NULL" : "'" + QString::fromUtf8(e.valores[i - 1]).replace("'", "''") + "'";
-    sql.replace("$" + QString::number(i), tipo ? "CAST(" + valor + " AS " + Escalar(QString("SELECT format_type(%1, NULL)").arg(tipo)) + ")" : valor);
+    const QString tipado =
+        tipo ? "CAST(" + valor + " AS " + Escalar(QString("SELECT format_type(%1, NULL)").arg(tipo)) + ")" : valor;
+    sql.replace("$" + QString::number(i), tipado);
   }
   QFile f(dir + "/" + nome + ".sql");
   if (f.open(QIODevice::WriteOnly)) f.write(sql.toUtf8() + ";\n");
@@ -454,7 +456,9 @@ double P95(std::vector<double> v) {
   return v[std::min(v.size() - 1, size_t(0.95 * double(v.size())))];
 }
 
-double Ms(Relogio::time_point de, Relogio::time_point ate) { return std::chrono::duration<double, std::milli>(ate - de).count(); }
+double Ms(Relogio::time_point de, Relogio::time_point ate) {
+  return std::chrono::duration<double, std::milli>(ate - de).count();
+}
 
 // What a write's time in the mix is made of: the writes that asked for a row another clerk held
 // (he got it first and let it go after they asked) apart from those that found it free, and of
