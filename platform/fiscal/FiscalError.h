@@ -3,7 +3,6 @@
 // name, a blank and the message, the shape in which the callers' reply checks
 // raise what a component reports, so each caller shows it as it stands. Texts
 // name the operation, the file or the address, never a password or a token.
-#include "HttpTransport.h"
 #include "SysUtils.h"
 
 #include <QString>
@@ -27,11 +26,7 @@ private:
 
 // The text of a failure as a send's log shows it: a fiscal component's without its names,
 // the network's in Portuguese (the socket layer's own text is English).
-inline QString TextoDaFalha(const std::exception &E) {
-  if (const auto *fiscal = dynamic_cast<const EspdFiscalError *>(&E)) return fiscal->Descricao();
-  if (const auto *rede = dynamic_cast<const EIdException *>(&E)) return rede->Descricao();
-  return QString::fromUtf8(E.what());
-}
+QString TextoDaFalha(const std::exception &E);
 
 // TX2 text that cannot become the document: unknown field, missing field, open group.
 class EspdTx2Error : public EspdFiscalError {

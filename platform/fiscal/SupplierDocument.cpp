@@ -507,7 +507,7 @@ TSupplierDocument TSupplierDocument::FromDocZip(const QByteArray &base64, const 
   try {
     texto = UnpackDocZip(base64, MaxSize);
   } catch (const EDOMParseError &e) {
-    throw ESupplierDocumentError(file, e.Message().contains("more than")
+    throw ESupplierDocumentError(file, e.Message().contains("passa de")
                                            ? QString("o documento compactado passa do limite de 4 MiB")
                                            : QString("o documento compactado (docZip) está incompleto ou não é gzip em base64"));
   }

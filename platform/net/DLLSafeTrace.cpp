@@ -21,7 +21,7 @@ void SafeTraceTimeouts(int ConnectTimeout, int ReadTimeout) {
 const char *envioXML(const char *Endereco, const char *Documento, const char *Usuario, const char *Senha) {
   thread_local QByteArray resposta;
   const TInterfaceDef *leitor = InvRegistry().InterfaceByName("LeitorCarnesWS");
-  if (!leitor) throw std::runtime_error("LeitorCarnesWS is not registered");
+  if (!leitor) throw std::runtime_error("O serviço LeitorCarnesWS não está registrado");
   auto rio = THTTPRIO::Create();
   rio->URL = Texto(Endereco);
   rio->HTTPWebNode.ConnectTimeout = conexao;
@@ -29,7 +29,7 @@ const char *envioXML(const char *Endereco, const char *Documento, const char *Us
   rio->QueryInterface(leitor->Guid);
   const QVariant resultado = rio->InvokeScalar(
       "xml", {TSOAPArg::Of(Texto(Documento)), TSOAPArg::Of(Texto(Usuario)), TSOAPArg::Of(Texto(Senha))});
-  if (!resultado.isValid() || resultado.isNull()) throw std::runtime_error("LeitorCarnesWS.xml: the reply has no result");
+  if (!resultado.isValid() || resultado.isNull()) throw std::runtime_error("LeitorCarnesWS.xml: a resposta não trouxe resultado");
   resposta = resultado.toString().toLatin1();
   return resposta.constData();
 }

@@ -183,9 +183,9 @@ QMap<QString, QString> &TSupplierXML::Prefixes() {
 
 QByteArray UnpackDocZip(const QByteArray &base64, qsizetype Limit) {
   const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded || decoded.decoded.isEmpty()) throw EDOMParseError("docZip: the content is not base64");
+  if (!decoded || decoded.decoded.isEmpty()) throw EDOMParseError("docZip: o conteúdo não é base64");
   z_stream stream{};
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw EDOMParseError("docZip: the unpacker could not start");
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw EDOMParseError("docZip: o descompactador não iniciou");
   stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(decoded.decoded.constData()));
   stream.avail_in = uInt(decoded.decoded.size());
   QByteArray out;
@@ -200,7 +200,7 @@ QByteArray UnpackDocZip(const QByteArray &base64, qsizetype Limit) {
   }
   inflateEnd(&stream);
   if (rc != Z_STREAM_END)
-    throw EDOMParseError(out.size() > Limit ? QString("docZip: the document unpacks to more than %1 bytes").arg(Limit)
-                                            : QString("docZip: the content is not a complete gzip stream"));
+    throw EDOMParseError(out.size() > Limit ? QString("docZip: o documento descompactado passa de %1 bytes").arg(Limit)
+                                            : QString("docZip: o conteúdo não é um gzip completo"));
   return out;
 }

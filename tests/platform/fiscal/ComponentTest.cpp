@@ -1,6 +1,7 @@
 #include "FakeServer.h"
 #include "FakeSmtpServer.h"
 #include "FiscalFixtures.h"
+#include "HttpTransport.h"
 #include "spdNFe.h"
 
 #include <QFile>
