@@ -3,7 +3,8 @@
 // clerk gets wrong (a CNPJ's check digits, an NCM, a plate); then he types an order for the
 // new customer and product, and the customer with an order can no longer be deleted. The new
 // truck then carries a load list of the plant, and the freight bill of its note is edited and
-// saved on it. An agent he registers is typed in an order by his entity's code.
+// saved on it. An agent he registers is typed in an order by his entity's code. A customer he
+// registers has his NF-e authorised with the address he typed.
 #include "DiaDoFaturista.h"
 
 namespace {
@@ -334,5 +335,95 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Close(Pedido);
     c.Answer("Dados alterados", "Não");
     c.Gone(Pedido);
+  });
+}
+
+// A customer of Goiânia the clerk registers gets through the day: refused first for the
+// district the NF-e needs, saved with his address on his entity, then an order of his is put
+// on a load list, invoiced and sent; the authority authorises the NF-e and its DANFE shows him
+// by his CNPJ at the street he typed.
+TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
+  using namespace venda;
+  Caminha([this](Clerk &c) {
+    c.Step("cliente-sem-bairro");
+    Novo(c, "cadastro_clientes", Lista);
+    c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
+    Preenche(c, Cliente,
+             {{"Edit_CGC", "27.481.593/0001-01"},
+              {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
+              {"Edit_UF", "GO"},
+              {"Edit_INSCRICAO_ESTADUAL", "10.748.213-4"},
+              {"Edit_CEP", "74000010"},
+              {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
+              {"Edit_NUMERO", "1500"},
+              {"Edit_TELEFONE", "(62) 3225-4410"},
+              {"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
+              {"Lista_SEQUENCIAL_REGIAO_VENDA", "SUDOESTE GOIANO"},
+              {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
+              {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+    c.Click(Cliente, "B_Grava");
+    c.Answer("Informe o campo Bairro.", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'"), "0");
+
+    c.Step("cliente-de-goiania");
+    c.Type(Cliente, "Edit_BAIRRO", "SETOR CENTRAL");
+    c.Grab();
+    GravaEFecha(c, Lista);
+    const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'");
+    // the address the NF-e's recipient is read from, with the city's code of the CEP
+    EXPECT_EQ(Banco("select concat_ws('/', a.logradouro, a.numero_endereco, a.bairro, a.codigo_municipio, a.municipio,"
+                    " a.cep, a.inscricao_estadual, a.fone) from kovra_fin.cliente c"
+                    " join kovra_ven.entidade_endereco a on a.id_entidade = c.id_entidade where c.codigo_cliente = " +
+                    codigo),
+              "AVENIDA ANHANGUERA/1500/SETOR CENTRAL/5208707/GOIANIA/74000-010/107482134/6232254410");
+
+    c.Step("pedido-do-cliente-de-goiania");
+    const QString pedido = DigitaEFechaPedido(c, codigo, "Estoque");
+    const QString romaneio = RomaneioEnviado(c, pedido);
+    Carrega(c, romaneio);
+    Faturamento(c, {"cbPendentes"});
+    FechaRomaneio(c, romaneio, "KOV5V03", "09:00");
+
+    c.Step("romaneio-do-cliente-de-goiania-faturado");
+    c.Check(Fat, "cbAptosFaturar", true);
+    Fatura(c, romaneio);
+    const QString situacao = "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
+                             " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
+    EXPECT_EQ(Banco(situacao), "D");
+
+    c.Step("nfe-do-cliente-de-goiania");
+    c.Check(Fat, "cbFaturados", true);
+    c.Click(Fat, "B_Localiza");
+    Gerenciador(c, romaneio);
+    c.Click(Edoc, "b_SelecionarTodos");
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+              "a NF-e do cliente de Goiânia autorizada", 120000);
+    if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+              "a NF-e do cliente de Goiânia autorizada", 90000);
+    ASSERT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
+    c.Grab();
+
+    c.Step("danfe-do-cliente-de-goiania");
+    c.Click(Edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    const QStringList antes = Impressos();
+    c.Click("PrintPreview", "Print");
+    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-cliente-novo");
+    // the recipient by his CNPJ, state registration and address: in the homologation
+    // environment the authority takes no recipient's name but the environment's
+    for (const char *texto : {"DANFE", "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL 27.481.593/0001-01",
+                              "AVENIDA ANHANGUERA, 1500 SETOR CENTRAL", "GOIANIA GO", "74000-010", "(62) 3225-4410",
+                              "107482134"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+    c.Close(Fat);
+    c.Gone(Fat);
   });
 }
