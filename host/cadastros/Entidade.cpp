@@ -71,6 +71,21 @@ void GravaEnderecoEntidade(TDataSet *Linha) {
        {"TELEFONE", Linha->FieldByName("TELEFONE")->AsString()}});
 }
 
+void ExcluiEntidadeSemUso(double Entidade) {
+  // every column of a table that names an entity by its id (an id_entidade of its own kind),
+  // but the entity's own address
+  auto colunas = AbreConsulta(
+      "SELECT C.TABLE_SCHEMA || '.' || C.TABLE_NAME TABELA, C.COLUMN_NAME COLUNA FROM INFORMATION_SCHEMA.COLUMNS C\n"
+      "  JOIN INFORMATION_SCHEMA.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = C.TABLE_NAME\n"
+      " WHERE T.TABLE_TYPE = 'BASE TABLE' AND C.TABLE_SCHEMA LIKE 'kovra%' AND C.COLUMN_NAME LIKE '%id_entidade%'\n"
+      "   AND C.TABLE_NAME NOT IN ('entidade', 'entidade_endereco') AND C.COLUMN_NAME <> 'id_entidade_email'");
+  QString livre;
+  for (; !colunas->Eof(); colunas->Next())
+    livre += QString("\n   AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.%2 = E.ID_ENTIDADE)")
+                 .arg(colunas->FieldByName("TABELA")->AsString(), colunas->FieldByName("COLUNA")->AsString());
+  ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :ID" + livre, {{"ID", Entidade}});
+}
+
 double CodigoEntidade(TDataSet *Linha) {
   auto entidade = AbreConsulta("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
                                {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()}});

@@ -335,6 +335,33 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Close(Pedido);
     c.Answer("Dados alterados", "Não");
     c.Gone(Pedido);
+
+    // deleted, the agent takes his entity with him; another's entity that an employee also
+    // stands on stays
+    c.Step("agentes-excluidos");
+    Preenche(c, Novo(c, "cadastro_representantes", agentes), {{"Edit_RAZAO_SOCIAL", "PAULO NERY REPRESENTACOES LTDA"}});
+    GravaEFecha(c, agentes);
+    const auto entidade = [this](const QString &nome) {
+      return Banco("select id_entidade from kovra_fin.representante where razao_social = '" + nome + "'");
+    };
+    const QString lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA"), paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
+    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74002, 'PAULO NERY', " +
+          paulo + ")");
+    c.Menu("cadastro_representantes");
+    c.Window(agentes);
+    for (const char *nome : {"LUCIA MOREIRA REPRESENTACOES LTDA", "PAULO NERY REPRESENTACOES LTDA"}) {
+      c.ClickCell(agentes, "DBGrid1", "Nome", nome, "Nome");
+      c.Click(agentes, "B_Exclui");
+      c.Answer("Deseja excluir registro?", "Sim");
+      c.WaitFor([&] { return !c.Column(agentes, "DBGrid1", "Nome").contains(nome); }, QString("%1 fora da lista").arg(nome),
+                10000);
+    }
+    EXPECT_EQ(Banco("select string_agg(id_entidade::text, ',' order by id_entidade) from kovra_ven.entidade"
+                    " where id_entidade in (" + lucia + ", " + paulo + ")")
+                  .toStdString(),
+              paulo.toStdString());
+    c.Click(agentes, "B_Sair");
+    c.Gone(agentes);
   });
 }
 
