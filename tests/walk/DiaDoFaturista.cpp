@@ -307,13 +307,17 @@ QString DiaDoFaturista::FolhaImpressa(const QString &pdf, const QString &png) co
 
 namespace venda {
 
-QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda) {
-  const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+void NovoPedido(Clerk &c) {
   c.Menu("ex_digitacao_pedido");
   c.Window(Ped);
   c.Click(Ped, "B_Localiza");
   c.Click(Ped, "B_Novo");
-  c.Window(det);
+  c.Window("F_DigitacaoPedidoDetalhe");
+}
+
+QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda) {
+  const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+  NovoPedido(c);
   c.Type(det, "DBEdit1", "2001");
   c.Type(det, "DBEdit4", cliente);
   c.Window(item);
@@ -354,11 +358,11 @@ void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QStr
   c.Gone(tela);
 }
 
-QString RomaneioEnviado(Clerk &c, const QString &numero) {
+QString RomaneioEnviado(Clerk &c, const QString &numero, const QString &peso) {
   AdicionaAoRomaneio(c, numero);
   c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
   const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
-  EXPECT_EQ(c.Text(Rom, "Label5"), "100,000 KG");
+  EXPECT_EQ(c.Text(Rom, "Label5").toStdString(), peso.toStdString());
   c.Grab();
   c.Click(Rom, "b_enviar");
   c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");

@@ -74,6 +74,8 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo);
 namespace venda {
 inline const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1", Ped = "F_DigitacaoPedido",
                      Rom = "F_AdicionaPedidoRomaneio", Edoc = "F_eDoc_Nativo", Notas = "DBTVRomaneio";
+// Orders: the browser opened from the menus, and its "Novo".
+void NovoPedido(Clerk &c);
 // The orders' browser opened from the menus, and in it a new order of agent 2001 to the
 // customer, 100 kg of loin sold from stock or made to order, closed from its button; its number.
 QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda);
@@ -84,9 +86,9 @@ void AdicionaAoRomaneio(Clerk &c, const QString &numero);
 // answers; the row leaves the list, the screen is closed.
 void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
                   const QString &botao, const QString &mensagem);
-// The order on a new load list of its own (100 kg ordered), sent to expedition ("Enviar
-// Expedição" says so); the load list's number.
-QString RomaneioEnviado(Clerk &c, const QString &numero);
+// The order on a new load list of its own (of the weight the list shows, as "100,000 KG"),
+// sent to expedition ("Enviar Expedição" says so); the load list's number.
+QString RomaneioEnviado(Clerk &c, const QString &numero, const QString &peso);
 // The plant's expedition (the host's) loads the truck as the order was made.
 void Carrega(Clerk &c, const QString &romaneio);
 // The invoicing screen from the menus, listing the load lists of the situations ticked.

@@ -33,16 +33,8 @@ void Preenche(Clerk &c, const QString &janela, std::initializer_list<std::pair<Q
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
 }
 
-const QString Pedidos = "F_DigitacaoPedido", Pedido = "F_DigitacaoPedidoDetalhe";
-
-// Orders: the browser opened from the menu, and its "Novo".
-void NovoPedido(Clerk &c) {
-  c.Menu("ex_digitacao_pedido");
-  c.Window(Pedidos);
-  c.Click(Pedidos, "B_Localiza");
-  c.Click(Pedidos, "B_Novo");
-  c.Window(Pedido);
-}
+const QString Pedido = "F_DigitacaoPedidoDetalhe";
+using venda::NovoPedido;
 
 // "Grava" on an editor that saves, and "Sair" of its register.
 void GravaEFecha(Clerk &c, const QString &lista) {
@@ -209,22 +201,9 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
     const QString veiculo = RegistraTransportadoraEVeiculo(c);
 
     c.Step("romaneio-novo");
-    const QString ped = "F_DigitacaoPedido", rom = "F_AdicionaPedidoRomaneio";
     c.Menu("ex_digitacao_pedido");
-    c.Window(ped);
-    c.Click(ped, "B_Localiza");
-    c.Click(ped, "B_Carregamento");
-    c.Window(rom);
-    c.ClickCell(rom, "DBGrid1", "Pedido", "70003", "Pedido");
-    c.Click(rom, "b_Adiciona");
-    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70003");
-    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
-    c.Click(rom, "b_enviar");
-    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
-    c.Click(rom, "B_Sair");
-    c.Gone(rom);
-    c.Close(ped);
-    c.Gone(ped);
+    c.Window(venda::Ped);
+    const QString romaneio = venda::RomaneioEnviado(c, "70003", "293,000 KG");
 
     c.Step("romaneio-no-veiculo-novo");
     const QString fat = "F_Faturamento", grade = "cxGrid1DBTableView1", detalhe = "F_Faturamento_Detalhe_Romaneio";
@@ -406,7 +385,7 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
 
     c.Step("pedido-do-cliente-de-goiania");
     const QString pedido = DigitaEFechaPedido(c, codigo, "Estoque");
-    const QString romaneio = RomaneioEnviado(c, pedido);
+    const QString romaneio = RomaneioEnviado(c, pedido, "100,000 KG");
     Carrega(c, romaneio);
     Faturamento(c, {"cbPendentes"});
     FechaRomaneio(c, romaneio, "KOV5V03", "09:00");

@@ -22,7 +22,7 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     EXPECT_EQ(Banco("select fechado || situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "1ES");
 
     c.Step("pedido-romaneio");
-    const QString romaneio = RomaneioEnviado(c, numero);
+    const QString romaneio = RomaneioEnviado(c, numero, "100,000 KG");
 
     c.Step("romaneio-carregamento");
     Carrega(c, romaneio);
@@ -183,7 +183,7 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     // are as they were before "Faturar"
     c.Step("outro-romaneio");
     const QString outroPedido = DigitaEFechaPedido(c, "71001", "Estoque");
-    const QString outro = RomaneioEnviado(c, outroPedido);
+    const QString outro = RomaneioEnviado(c, outroPedido, "100,000 KG");
     Carrega(c, outro);
     Faturamento(c, {"cbPendentes"});
     FechaRomaneio(c, outro, "KOV5V02", "08:15");
@@ -245,7 +245,7 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "FI");
 
     c.Step("encomenda-romaneio");
-    RomaneioEnviado(c, numero);
+    RomaneioEnviado(c, numero, "100,000 KG");
   });
 }
 
