@@ -28,7 +28,7 @@ QString Novo(Clerk &c, const QString &menu, const QString &lista) {
 }
 
 // The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
-void Preenche(Clerk &c, const QString &janela, std::initializer_list<std::pair<QString, QString>> campos) {
+void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
   for (const auto &[campo, valor] : campos)
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
 }
@@ -344,21 +344,20 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
   });
 }
 
-// A customer of Goiânia the clerk registers gets through the day: refused first for the
-// district the NF-e needs, saved with his address on his entity, then an order of his is put
-// on a load list, invoiced and sent; the authority authorises the NF-e and its DANFE shows him
-// by his CNPJ at the street he typed.
+// A customer of Goiânia the clerk registers gets through the day: refused first for a CEP of
+// another state and for the district the NF-e needs, saved with his address on his entity,
+// then an order of his is put on a load list, invoiced and sent; the authority authorises the
+// NF-e and its DANFE shows him by his CNPJ at the street he typed.
 TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
   using namespace venda;
   Caminha([this](Clerk &c) {
-    c.Step("cliente-sem-bairro");
+    c.Step("cliente-recusado");
     Novo(c, "cadastro_clientes", Lista);
     c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
     Preenche(c, Cliente,
              {{"Edit_CGC", "27.481.593/0001-01"},
               {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
-              {"Edit_UF", "GO"},
-              {"Edit_INSCRICAO_ESTADUAL", "10.748.213-4"},
+              {"Edit_UF", "SP"},
               {"Edit_CEP", "74000010"},
               {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
               {"Edit_NUMERO", "1500"},
@@ -367,12 +366,20 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
               {"Lista_SEQUENCIAL_REGIAO_VENDA", "SUDOESTE GOIANO"},
               {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
               {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
-    c.Click(Cliente, "B_Grava");
-    c.Answer("Informe o campo Bairro.", "OK");
-    EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'"), "0");
+    // what the NF-e could not be sent with, one refusal at a time, each mended as typed next
+    const std::pair<QString, std::vector<std::pair<QString, QString>>> recusas[] = {
+        {"O CEP 74000-010 é de GOIANIA-GO, não da UF SP.",
+         {{"Edit_UF", "GO"}, {"Edit_INSCRICAO_ESTADUAL", "10.748.213-4"}}},
+        {"Informe o campo Bairro.", {{"Edit_BAIRRO", "SETOR CENTRAL"}}},
+    };
+    for (const auto &[mensagem, emenda] : recusas) {
+      c.Click(Cliente, "B_Grava");
+      c.Answer(mensagem, "OK");
+      EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'"), "0");
+      Preenche(c, Cliente, emenda);
+    }
 
     c.Step("cliente-de-goiania");
-    c.Type(Cliente, "Edit_BAIRRO", "SETOR CENTRAL");
     c.Grab();
     GravaEFecha(c, Lista);
     const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'");
