@@ -33,6 +33,19 @@ void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QStri
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
 }
 
+// Cadastros > Clientes > "Novo": a company, the fields typed, then agent 26001's, who sells in
+// the region given, paying by slip at sight.
+void NovoCliente(Clerk &c, const QString &regiao, const std::vector<std::pair<QString, QString>> &campos) {
+  Novo(c, "cadastro_clientes", Lista);
+  c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
+  Preenche(c, Cliente, campos);
+  Preenche(c, Cliente,
+           {{"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
+            {"Lista_SEQUENCIAL_REGIAO_VENDA", regiao},
+            {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
+            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+}
+
 const QString Pedido = "F_DigitacaoPedidoDetalhe";
 using venda::NovoPedido;
 
@@ -85,22 +98,16 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
 TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
   Caminha([this](Clerk &c) {
     c.Step("cliente-cnpj-errado");
-    Novo(c, "cadastro_clientes", Lista);
-    c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
-    Preenche(c, Cliente,
-             {{"Edit_CGC", "40.321.456/0001-79"},
-              {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
-              {"Edit_UF", "SP"},
-              {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
-              {"Edit_CEP", "01310100"},
-              {"Edit_ENDERECO", "AVENIDA PAULISTA"},
-              {"Edit_NUMERO", "900"},
-              {"Edit_BAIRRO", "BELA VISTA"},
-              {"Edit_LIMITE_CREDITO", "50000"},
-              {"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
-              {"Lista_SEQUENCIAL_REGIAO_VENDA", "GRANDE SAO PAULO"},
-              {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
-              {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+    NovoCliente(c, "GRANDE SAO PAULO",
+                {{"Edit_CGC", "40.321.456/0001-79"},
+                 {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+                 {"Edit_CEP", "01310100"},
+                 {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                 {"Edit_NUMERO", "900"},
+                 {"Edit_BAIRRO", "BELA VISTA"},
+                 {"Edit_LIMITE_CREDITO", "50000"}});
     c.Grab();
     c.Click(Cliente, "B_Grava");
     c.Answer("CNPJ inválido: 40.321.456/0001-79", "OK");
@@ -352,20 +359,14 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
   using namespace venda;
   Caminha([this](Clerk &c) {
     c.Step("cliente-recusado");
-    Novo(c, "cadastro_clientes", Lista);
-    c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
-    Preenche(c, Cliente,
-             {{"Edit_CGC", "27.481.593/0001-01"},
-              {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
-              {"Edit_UF", "SP"},
-              {"Edit_CEP", "74000010"},
-              {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
-              {"Edit_NUMERO", "1500"},
-              {"Edit_TELEFONE", "(62) 3225-4410"},
-              {"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
-              {"Lista_SEQUENCIAL_REGIAO_VENDA", "SUDOESTE GOIANO"},
-              {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
-              {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+    NovoCliente(c, "SUDOESTE GOIANO",
+                {{"Edit_CGC", "27.481.593/0001-01"},
+                 {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_CEP", "74000010"},
+                 {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
+                 {"Edit_NUMERO", "1500"},
+                 {"Edit_TELEFONE", "(62) 3225-4410"}});
     // what the NF-e could not be sent with, one refusal at a time, each mended as typed next
     const std::pair<QString, std::vector<std::pair<QString, QString>>> recusas[] = {
         {"O CEP 74000-010 é de GOIANIA-GO, não da UF SP.",
