@@ -1,6 +1,7 @@
 #include "Cadastro.h"
 
 #include "Biblioteca.h"
+#include "Entidade.h"
 #include "FrameworkDaSessao.h"
 #include "Recusa.h"
 #include "U_KOVRA.h"
@@ -134,6 +135,7 @@ void TF_Cadastro::B_ExcluiClick(TComponent *Sender) {
                .arg(documentos.join("; ")),
            mtError, DBGrid1);
   F_Detalhe->ChaveExcluida = chave;
+  F_Detalhe->EntidadeExcluida = Descricao.ExcluiEntidade ? Q_Cadastro->FieldByName("ID_ENTIDADE")->AsFloat() : 0;
   F_Detalhe->ExcluiRegistro(Q_Cadastro);
 }
 
@@ -212,6 +214,7 @@ void TF_Cadastro_Detalhe::FormCreate(TComponent *Sender) {
     const TDescricaoCadastro &d = Lista->Descricao;
     if (operacao == 0 && d.Grava) d.Grava(Lista->Q_Cadastro);
     if (operacao == 1 && d.Exclui) d.Exclui(ChaveExcluida);
+    if (operacao == 1 && EntidadeExcluida > 0) ExcluiEntidadeSemUso(EntidadeExcluida);
   };
 }
 

@@ -68,6 +68,8 @@ struct TDescricaoCadastro {
   std::function<void(TDataSet *Linha)> Grava;
   // After the row is deleted, in its transaction.
   std::function<void(double Chave)> Exclui;
+  // The row's entity (its ID_ENTIDADE) goes with it when nothing else points at it.
+  bool ExcluiEntidade = false;
 };
 
 class TF_Cadastro_Detalhe;
@@ -100,7 +102,8 @@ public:
   TF_Cadastro *Lista;
   // The editor's control of each field, in the description's order.
   std::vector<TWinControl *> Controles;
-  double ChaveExcluida = 0;  // the key of the row being deleted
+  double ChaveExcluida = 0;     // the key of the row being deleted
+  double EntidadeExcluida = 0;  // and its entity, for a register whose entity goes with it
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;

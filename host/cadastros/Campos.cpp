@@ -57,13 +57,20 @@ TCampoCadastro CampoCep() {
           .Mascara = "00000-000;1;_",
           .Obrigatorio = true,
           .Verifica = [](TDataSet *l) {
-            const QString cep = l->FieldByName("CEP")->AsString();
-            return ExisteLinha("SELECT 1 FROM KOVRA_FIN.CEP CE JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
-                               " WHERE CE.CEP = :CEP AND CI.CODIGO_MUNICIPIO_IBGE IS NOT NULL",
-                               {{"CEP", cep}})
+            const QString cep = l->FieldByName("CEP")->AsString(), uf = l->FieldByName("UF")->AsString();
+            auto cidade = AbreConsulta("SELECT CI.DESCRICAO, CI.UF FROM KOVRA_FIN.CEP CE\n"
+                                       "  JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+                                       " WHERE CE.CEP = :CEP AND CI.CODIGO_MUNICIPIO_IBGE IS NOT NULL",
+                                       {{"CEP", cep}});
+            if (cidade->IsEmpty()) return QString("CEP não cadastrado: %1 (cadastre o CEP e sua cidade antes).").arg(cep);
+            // the notes send the CEP's city, whose code the authority checks against the state
+            const QString ufCidade = cidade->FieldByName("UF")->AsString();
+            return uf == ufCidade || uf == "EX"
                        ? QString()
-                       : QString("CEP não cadastrado: %1 (cadastre o CEP e sua cidade antes).").arg(cep);
-          }};
+                       : QString("O CEP %1 é de %2-%3, não da UF %4.")
+                             .arg(cep, cidade->FieldByName("DESCRICAO")->AsString(), ufCidade, uf);
+          },
+          .VerificaComMudancaDe = {"UF"}};
 }
 
 void NormalizaEndereco(TDataSet *Linha) {

@@ -1,7 +1,9 @@
 // The customers: KOVRA_FIN.CLIENTE with its entity (the code an order is typed with) and its
-// agent (KOVRA_FIN.CLIENTE_REPRESENTANTE) and usual way of paying (KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE), the tax data the notes carry, the addresses the
-// orders check, the credit limit and block, the region and the credit situation whose
-// payment conditions the orders offer.
+// agent (KOVRA_FIN.CLIENTE_REPRESENTANTE) and usual way of paying
+// (KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE), the tax data the notes carry, the addresses the orders
+// check and the NF-e's recipient is sent with (the entity's, KOVRA_VEN.ENTIDADE_ENDERECO), the
+// credit limit and block, the region and the credit situation whose payment conditions the
+// orders offer.
 #include "Cadastro.h"
 #include "Campos.h"
 #include "Entidade.h"
@@ -34,10 +36,11 @@ const TDescricaoCadastro &CadastroClientes() {
         CampoUF(),
         CampoInscricaoEstadual(),
         CampoCep(),
-        {.Campo = "CIDADE", .Rotulo = "Cidade", .Largura = 240},
+        // the NF-e's recipient needs the whole address
+        {.Campo = "CIDADE", .Rotulo = "Cidade", .Largura = 240, .Obrigatorio = true},
         {.Campo = "ENDERECO", .Rotulo = "Endereço", .Largura = 320, .Obrigatorio = true},
-        {.Campo = "NUMERO", .Rotulo = "Número", .Largura = 80},
-        {.Campo = "BAIRRO", .Rotulo = "Bairro", .Largura = 240},
+        {.Campo = "NUMERO", .Rotulo = "Número", .Largura = 80, .Obrigatorio = true},
+        {.Campo = "BAIRRO", .Rotulo = "Bairro", .Largura = 240, .Obrigatorio = true},
         {.Campo = "TELEFONE", .Rotulo = "Telefone", .Largura = 160},
         {.Campo = "E_MAIL", .Rotulo = "E-mail", .Largura = 320},
         {.Campo = "LIMITE_CREDITO",
@@ -101,6 +104,7 @@ const TDescricaoCadastro &CadastroClientes() {
     c.Grava = [](TDataSet *l) {
       const double cliente = l->FieldByName("CODIGO_CLIENTE")->AsFloat();
       GravaEntidade(l, cliente);
+      GravaEnderecoEntidade(l);
       ExecutaComando("UPDATE KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 0 WHERE CODIGO_CLIENTE = :CLIENTE",
                      {{"CLIENTE", cliente}});
       ExecutaComando("INSERT INTO KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO)\n"

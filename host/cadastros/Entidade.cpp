@@ -39,6 +39,53 @@ void GravaEntidade(TDataSet *Linha, double Codigo) {
   q->ExecSQL();
 }
 
+void GravaEnderecoEntidade(TDataSet *Linha) {
+  const QString cep = Linha->FieldByName("CEP")->AsString().trimmed();
+  // the city's code is the CEP's (the register takes only a CEP whose city has one)
+  auto cidade = AbreConsulta("SELECT CI.CODIGO_MUNICIPIO_IBGE FROM KOVRA_FIN.CEP CE\n"
+                             "  JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CE.CEP = :CEP",
+                             {{"CEP", cep}});
+  const auto texto = [Linha](const char *campo) {
+    const QString valor = Linha->FieldByName(campo)->AsString().trimmed();
+    return valor.isEmpty() ? QVariant() : QVariant(valor);
+  };
+  // the complement, which the register does not edit, stays
+  ExecutaComando(
+      "INSERT INTO KOVRA_VEN.ENTIDADE_ENDERECO (ID_ENTIDADE, LOGRADOURO, NUMERO_ENDERECO, BAIRRO, CODIGO_MUNICIPIO,\n"
+      "  MUNICIPIO, CEP, INSCRICAO_ESTADUAL, FONE)\n"
+      "VALUES (:ID, :ENDERECO, :NUMERO, :BAIRRO, :MUNICIPIO, :CIDADE, :CEP, NULLIF(KOVRA.SO_NUMERO(:IE), ''),\n"
+      "  NULLIF(SUBSTR(KOVRA.SO_NUMERO(:TELEFONE), 1, 14), ''))\n"
+      "ON CONFLICT (ID_ENTIDADE) DO UPDATE SET LOGRADOURO = EXCLUDED.LOGRADOURO,\n"
+      "  NUMERO_ENDERECO = EXCLUDED.NUMERO_ENDERECO, BAIRRO = EXCLUDED.BAIRRO,\n"
+      "  CODIGO_MUNICIPIO = COALESCE(EXCLUDED.CODIGO_MUNICIPIO, ENTIDADE_ENDERECO.CODIGO_MUNICIPIO),\n"
+      "  MUNICIPIO = EXCLUDED.MUNICIPIO, CEP = EXCLUDED.CEP, INSCRICAO_ESTADUAL = EXCLUDED.INSCRICAO_ESTADUAL,\n"
+      "  FONE = COALESCE(EXCLUDED.FONE, ENTIDADE_ENDERECO.FONE)",
+      {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()},
+       {"ENDERECO", texto("ENDERECO")},
+       {"NUMERO", texto("NUMERO")},
+       {"BAIRRO", texto("BAIRRO")},
+       {"MUNICIPIO", cidade->IsEmpty() ? QVariant() : QVariant(cidade->FieldByName("CODIGO_MUNICIPIO_IBGE")->AsFloat())},
+       {"CIDADE", texto("CIDADE")},
+       {"CEP", texto("CEP")},
+       {"IE", Linha->FieldByName("INSCRICAO_ESTADUAL")->AsString()},
+       {"TELEFONE", Linha->FieldByName("TELEFONE")->AsString()}});
+}
+
+void ExcluiEntidadeSemUso(double Entidade) {
+  // every column of a table that names an entity by its id (an id_entidade of its own kind),
+  // but the entity's own address
+  auto colunas = AbreConsulta(
+      "SELECT C.TABLE_SCHEMA || '.' || C.TABLE_NAME TABELA, C.COLUMN_NAME COLUNA FROM INFORMATION_SCHEMA.COLUMNS C\n"
+      "  JOIN INFORMATION_SCHEMA.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = C.TABLE_NAME\n"
+      " WHERE T.TABLE_TYPE = 'BASE TABLE' AND C.TABLE_SCHEMA LIKE 'kovra%' AND C.COLUMN_NAME LIKE '%id_entidade%'\n"
+      "   AND C.TABLE_NAME NOT IN ('entidade', 'entidade_endereco') AND C.COLUMN_NAME <> 'id_entidade_email'");
+  QString livre;
+  for (; !colunas->Eof(); colunas->Next())
+    livre += QString("\n   AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.%2 = E.ID_ENTIDADE)")
+                 .arg(colunas->FieldByName("TABELA")->AsString(), colunas->FieldByName("COLUNA")->AsString());
+  ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :ID" + livre, {{"ID", Entidade}});
+}
+
 double CodigoEntidade(TDataSet *Linha) {
   auto entidade = AbreConsulta("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
                                {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()}});

@@ -11,6 +11,12 @@ class TDataSet;
 // CIDADE, ENDERECO, NUMERO, BAIRRO, CEP, the trade name (a customer's NOME_FANTAZIA, an
 // agent's NOME_FANTASIA), TELEFONE, E_MAIL.
 void GravaEntidade(TDataSet *Linha, double Codigo);
+// Writes the entity's address as the notes print and send it (KOVRA_VEN.ENTIDADE_ENDERECO):
+// street, number, district, city and its code (by the CEP), CEP, state registration and
+// phone of the row (ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, INSCRICAO_ESTADUAL, TELEFONE).
+void GravaEnderecoEntidade(TDataSet *Linha);
+// Deletes the entity (its address with it) when no row of another table names it by its id.
+void ExcluiEntidadeSemUso(double Entidade);
 // The code of the row's entity (its ID_ENTIDADE), or the next one free for an entity not yet written.
 double CodigoEntidade(TDataSet *Linha);
 // A new entity's id, and the next entity code free (above every entity's and customer's).

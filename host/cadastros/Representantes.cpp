@@ -30,6 +30,7 @@ const TDescricaoCadastro &CadastroRepresentantes() {
         {"clientes", "SELECT CODIGO_CLIENTE FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CHAVE\n"
                      "   AND DATA_EXCLUSAO IS NULL ORDER BY 1"},
     };
+    c.ExcluiEntidade = true;
     c.Normaliza = [](TDataSet *l) {
       if (l->FieldByName("ID_ENTIDADE")->IsNull()) l->FieldByName("ID_ENTIDADE")->SetAsFloat(NovaEntidade());
     };

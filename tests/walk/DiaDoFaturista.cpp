@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 
 namespace {
@@ -276,3 +277,155 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
   c.Gone(Item);
   return numero;
 }
+
+QString DiaDoFaturista::Aviso(Clerk &c) {
+  return c.Gui([] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *aviso = qobject_cast<QLabel *>(w); aviso && w->objectName() == "PrintNotice" && w->isVisible())
+        return aviso->text();
+    return QString();
+  });
+}
+
+QStringList DiaDoFaturista::NovosImpressos(Clerk &c, const QStringList &antes, const QString &oque) const {
+  QStringList novos;
+  c.WaitFor(
+      [&] {
+        novos.clear();
+        for (const QString &nome : Impressos())
+          if (!antes.contains(nome) && nome.endsWith(".pdf")) novos << nome;
+        return !novos.isEmpty();
+      },
+      oque, 60000);
+  return novos;
+}
+
+QString DiaDoFaturista::FolhaImpressa(const QString &pdf, const QString &png) const {
+  QProcess::execute("pdftoppm", {"-png", "-r", "70", "-singlefile", QDir(impressoes).filePath(pdf), pasta + "/" + png});
+  return TextoDoPdf(QDir(impressoes).filePath(pdf)).simplified();
+}
+
+namespace venda {
+
+void NovoPedido(Clerk &c) {
+  c.Menu("ex_digitacao_pedido");
+  c.Window(Ped);
+  c.Click(Ped, "B_Localiza");
+  c.Click(Ped, "B_Novo");
+  c.Window("F_DigitacaoPedidoDetalhe");
+}
+
+QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda) {
+  const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+  NovoPedido(c);
+  c.Type(det, "DBEdit1", "2001");
+  c.Type(det, "DBEdit4", cliente);
+  c.Window(item);
+  const QString numero = c.Text(det, "DBEdit_Numero");
+  c.Type(item, "Codigo_Produto", "72001");
+  c.Pick(item, "rgTipoVenda", tipoVenda);
+  c.Type(item, "DBEdit2", "100");
+  c.Type(item, "DBEdit3", "42,90");
+  c.Click(item, "B_Sair");
+  c.Gone(item);
+  EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), QStringList{"72001"});
+  c.Grab();
+  c.Click(det, "B_FecharPedido");
+  c.Gone(det);
+  return numero;
+}
+
+void AdicionaAoRomaneio(Clerk &c, const QString &numero) {
+  c.Type(Ped, "Word_Search", numero);
+  c.Click(Ped, "B_Localiza");
+  c.Click(Ped, "B_Carregamento");
+  c.Window(Rom);
+  EXPECT_EQ(c.Text(Rom, "GroupBox2"), "Romaneio");
+  c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
+  c.Click(Rom, "b_Adiciona");
+}
+
+void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
+                  const QString &botao, const QString &mensagem) {
+  c.Menu(menu);
+  c.Window(tela);
+  c.ClickCell(tela, "DBGrid1", coluna, chave, coluna);
+  c.Grab();
+  c.Click(tela, botao);
+  c.Answer(mensagem, "OK");
+  EXPECT_FALSE(c.Column(tela, "DBGrid1", coluna).contains(chave));
+  c.Close(tela);
+  c.Gone(tela);
+}
+
+QString RomaneioEnviado(Clerk &c, const QString &numero, const QString &peso) {
+  AdicionaAoRomaneio(c, numero);
+  c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
+  const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
+  EXPECT_EQ(c.Text(Rom, "Label5").toStdString(), peso.toStdString());
+  c.Grab();
+  c.Click(Rom, "b_enviar");
+  c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
+  c.Click(Rom, "B_Sair");
+  c.Gone(Rom);
+  c.Close(Ped);
+  c.Gone(Ped);
+  return romaneio;
+}
+
+void Carrega(Clerk &c, const QString &romaneio) {
+  NaTelaDoHost(c, "carregamento_romaneio", "F_CarregamentoRomaneio", "Romaneio", romaneio, "b_Carregar",
+               "Romaneio(s) " + romaneio + " carregado(s).");
+}
+
+void Faturamento(Clerk &c, std::initializer_list<const char *> situacoes) {
+  c.Menu("executa_faturamento");
+  c.Window(Fat);
+  for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, false);
+  for (const char *caixa : situacoes) c.Check(Fat, caixa, true);
+  c.Click(Fat, "B_Localiza");
+}
+
+void FechaRomaneio(Clerk &c, const QString &romaneio, const QString &placa, const QString &horario) {
+  c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+  c.Click(Fat, "b_fechamento");
+  const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+  c.Window(detalhe);
+  c.Type(detalhe, "cmbUF", "GO");
+  c.Type(detalhe, "DBEdit1", placa);
+  c.Type(detalhe, "DBEdit6", "L-" + romaneio);
+  c.Type(detalhe, "DBEdit2", "1");
+  // a load list for the home market leaves no simple-remittance time to type
+  EXPECT_FALSE(c.Visible(detalhe, "edtHorarioSaidaRemessa"));
+  c.Type(detalhe, "edtHorarioSaida", horario);
+  c.Grab();
+  c.Click(detalhe, "btnEncerrar");
+  c.Answer("Deseja fechar o Romaneio?", "Sim");
+  c.Click(detalhe, "B_Grava");
+  c.Gone(detalhe);
+}
+
+void MarcaSo(Clerk &c, const QString &romaneio) {
+  c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+  for (const QString &outro : c.Column(Fat, Grade, "Romaneio"))
+    if (c.Ticked(Fat, Grade, "Romaneio", outro) != (outro == romaneio)) c.ClickCell(Fat, Grade, "Romaneio", outro, "");
+}
+
+void Fatura(Clerk &c, const QString &romaneio) {
+  MarcaSo(c, romaneio);
+  c.Click(Fat, "b_faturar");
+  c.Answer("Confirma a geração do Faturamento ?", "Sim");
+  // the run makes the slips' typed lines, and warns that the bank's range of slip numbers nears its end
+  PassaAvisosDaFaixa(c, "Processamento Concluído!");
+  c.Answer("Processamento Concluído!", "OK");
+}
+
+void Gerenciador(Clerk &c, const QString &romaneio) {
+  MarcaSo(c, romaneio);
+  c.Click(Fat, "b_eDoc");
+  c.Window(Edoc);
+  c.SeeInGrid(Edoc, Notas, "Romaneio", romaneio);
+}
+
+}  // namespace venda

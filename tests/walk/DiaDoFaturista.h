@@ -37,6 +37,12 @@ protected:
   static QString TextoDoPdf(const QString &arquivo);
   // The tax authority's stand-in, to be told how to answer.
   FakeTaxAuthority &Autoridade() const;
+  // What a print says on screen, while it shows (the modules' print layer shows it).
+  static QString Aviso(Clerk &c);
+  // The files the print folder holds that `antes` did not, once there are some.
+  QStringList NovosImpressos(Clerk &c, const QStringList &antes, const QString &oque) const;
+  // The first page of a printed PDF as a PNG beside the grabs, and its text.
+  QString FolhaImpressa(const QString &pdf, const QString &png) const;
 
   TestDatabase db;
   QString usuario = "faturista";  // the demo login the host logs in with (its password is the same)
@@ -62,3 +68,37 @@ void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 12000
 // situation 53 and PIS 07, in the steps <passo>-nova and <passo>-item; the note's window stays
 // open. Returns the note's number.
 QString DigitaNotaAvulsa(Clerk &c, const QString &passo);
+
+// A sale of the plant (company 1) as the clerk takes it through the screens: the order, its
+// load list, the expedition, the invoicing and the e-document manager.
+namespace venda {
+inline const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1", Ped = "F_DigitacaoPedido",
+                     Rom = "F_AdicionaPedidoRomaneio", Edoc = "F_eDoc_Nativo", Notas = "DBTVRomaneio";
+// Orders: the browser opened from the menus, and its "Novo".
+void NovoPedido(Clerk &c);
+// The orders' browser opened from the menus, and in it a new order of agent 2001 to the
+// customer, 100 kg of loin sold from stock or made to order, closed from its button; its number.
+QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda);
+// The order's browser on the order, "&Gerar Romaneio", the order added by ">" to a new load
+// list (none numbered before an order joins it).
+void AdicionaAoRomaneio(Clerk &c, const QString &numero);
+// A host screen of the menus on one row of its list, its action taken with the message it
+// answers; the row leaves the list, the screen is closed.
+void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
+                  const QString &botao, const QString &mensagem);
+// The order on a new load list of its own (of the weight the list shows, as "100,000 KG"),
+// sent to expedition ("Enviar Expedição" says so); the load list's number.
+QString RomaneioEnviado(Clerk &c, const QString &numero, const QString &peso);
+// The plant's expedition (the host's) loads the truck as the order was made.
+void Carrega(Clerk &c, const QString &romaneio);
+// The invoicing screen from the menus, listing the load lists of the situations ticked.
+void Faturamento(Clerk &c, std::initializer_list<const char *> situacoes);
+// The pending load list's detail: truck, seal, carrier and departure time typed, closed and saved.
+void FechaRomaneio(Clerk &c, const QString &romaneio, const QString &placa, const QString &horario);
+// The load list ticked on the invoicing screen, and no other.
+void MarcaSo(Clerk &c, const QString &romaneio);
+// The one load list ticked and invoiced: "Faturar" confirmed and done.
+void Fatura(Clerk &c, const QString &romaneio);
+// The e-document manager of the load list, ticked alone.
+void Gerenciador(Clerk &c, const QString &romaneio);
+}  // namespace venda

@@ -3,7 +3,8 @@
 // clerk gets wrong (a CNPJ's check digits, an NCM, a plate); then he types an order for the
 // new customer and product, and the customer with an order can no longer be deleted. The new
 // truck then carries a load list of the plant, and the freight bill of its note is edited and
-// saved on it. An agent he registers is typed in an order by his entity's code.
+// saved on it. An agent he registers is typed in an order by his entity's code. A customer he
+// registers has his NF-e authorised with the address he typed.
 #include "DiaDoFaturista.h"
 
 namespace {
@@ -27,21 +28,26 @@ QString Novo(Clerk &c, const QString &menu, const QString &lista) {
 }
 
 // The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
-void Preenche(Clerk &c, const QString &janela, std::initializer_list<std::pair<QString, QString>> campos) {
+void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
   for (const auto &[campo, valor] : campos)
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
 }
 
-const QString Pedidos = "F_DigitacaoPedido", Pedido = "F_DigitacaoPedidoDetalhe";
-
-// Orders: the browser opened from the menu, and its "Novo".
-void NovoPedido(Clerk &c) {
-  c.Menu("ex_digitacao_pedido");
-  c.Window(Pedidos);
-  c.Click(Pedidos, "B_Localiza");
-  c.Click(Pedidos, "B_Novo");
-  c.Window(Pedido);
+// Cadastros > Clientes > "Novo": a company, the fields typed, then agent 26001's, who sells in
+// the region given, paying by slip at sight.
+void NovoCliente(Clerk &c, const QString &regiao, const std::vector<std::pair<QString, QString>> &campos) {
+  Novo(c, "cadastro_clientes", Lista);
+  c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
+  Preenche(c, Cliente, campos);
+  Preenche(c, Cliente,
+           {{"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
+            {"Lista_SEQUENCIAL_REGIAO_VENDA", regiao},
+            {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
+            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
 }
+
+const QString Pedido = "F_DigitacaoPedidoDetalhe";
+using venda::NovoPedido;
 
 // "Grava" on an editor that saves, and "Sair" of its register.
 void GravaEFecha(Clerk &c, const QString &lista) {
@@ -92,22 +98,16 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
 TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
   Caminha([this](Clerk &c) {
     c.Step("cliente-cnpj-errado");
-    Novo(c, "cadastro_clientes", Lista);
-    c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
-    Preenche(c, Cliente,
-             {{"Edit_CGC", "40.321.456/0001-79"},
-              {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
-              {"Edit_UF", "SP"},
-              {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
-              {"Edit_CEP", "01310100"},
-              {"Edit_ENDERECO", "AVENIDA PAULISTA"},
-              {"Edit_NUMERO", "900"},
-              {"Edit_BAIRRO", "BELA VISTA"},
-              {"Edit_LIMITE_CREDITO", "50000"},
-              {"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
-              {"Lista_SEQUENCIAL_REGIAO_VENDA", "GRANDE SAO PAULO"},
-              {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
-              {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+    NovoCliente(c, "GRANDE SAO PAULO",
+                {{"Edit_CGC", "40.321.456/0001-79"},
+                 {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+                 {"Edit_CEP", "01310100"},
+                 {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                 {"Edit_NUMERO", "900"},
+                 {"Edit_BAIRRO", "BELA VISTA"},
+                 {"Edit_LIMITE_CREDITO", "50000"}});
     c.Grab();
     c.Click(Cliente, "B_Grava");
     c.Answer("CNPJ inválido: 40.321.456/0001-79", "OK");
@@ -208,22 +208,9 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
     const QString veiculo = RegistraTransportadoraEVeiculo(c);
 
     c.Step("romaneio-novo");
-    const QString ped = "F_DigitacaoPedido", rom = "F_AdicionaPedidoRomaneio";
     c.Menu("ex_digitacao_pedido");
-    c.Window(ped);
-    c.Click(ped, "B_Localiza");
-    c.Click(ped, "B_Carregamento");
-    c.Window(rom);
-    c.ClickCell(rom, "DBGrid1", "Pedido", "70003", "Pedido");
-    c.Click(rom, "b_Adiciona");
-    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70003");
-    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
-    c.Click(rom, "b_enviar");
-    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
-    c.Click(rom, "B_Sair");
-    c.Gone(rom);
-    c.Close(ped);
-    c.Gone(ped);
+    c.Window(venda::Ped);
+    const QString romaneio = venda::RomaneioEnviado(c, "70003", "293,000 KG");
 
     c.Step("romaneio-no-veiculo-novo");
     const QString fat = "F_Faturamento", grade = "cxGrid1DBTableView1", detalhe = "F_Faturamento_Detalhe_Romaneio";
@@ -334,5 +321,123 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Close(Pedido);
     c.Answer("Dados alterados", "Não");
     c.Gone(Pedido);
+
+    // deleted, the agent takes his entity with him; another's entity that an employee also
+    // stands on stays
+    c.Step("agentes-excluidos");
+    Preenche(c, Novo(c, "cadastro_representantes", agentes), {{"Edit_RAZAO_SOCIAL", "PAULO NERY REPRESENTACOES LTDA"}});
+    GravaEFecha(c, agentes);
+    const auto entidade = [this](const QString &nome) {
+      return Banco("select id_entidade from kovra_fin.representante where razao_social = '" + nome + "'");
+    };
+    const QString lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA"), paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
+    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74002, 'PAULO NERY', " +
+          paulo + ")");
+    c.Menu("cadastro_representantes");
+    c.Window(agentes);
+    for (const char *nome : {"LUCIA MOREIRA REPRESENTACOES LTDA", "PAULO NERY REPRESENTACOES LTDA"}) {
+      c.ClickCell(agentes, "DBGrid1", "Nome", nome, "Nome");
+      c.Click(agentes, "B_Exclui");
+      c.Answer("Deseja excluir registro?", "Sim");
+      c.WaitFor([&] { return !c.Column(agentes, "DBGrid1", "Nome").contains(nome); }, QString("%1 fora da lista").arg(nome),
+                10000);
+    }
+    EXPECT_EQ(Banco("select string_agg(id_entidade::text, ',' order by id_entidade) from kovra_ven.entidade"
+                    " where id_entidade in (" + lucia + ", " + paulo + ")")
+                  .toStdString(),
+              paulo.toStdString());
+    c.Click(agentes, "B_Sair");
+    c.Gone(agentes);
+  });
+}
+
+// A customer of Goiânia the clerk registers gets through the day: refused first for a CEP of
+// another state and for the district the NF-e needs, saved with his address on his entity,
+// then an order of his is put on a load list, invoiced and sent; the authority authorises the
+// NF-e and its DANFE shows him by his CNPJ at the street he typed.
+TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
+  using namespace venda;
+  Caminha([this](Clerk &c) {
+    c.Step("cliente-recusado");
+    NovoCliente(c, "SUDOESTE GOIANO",
+                {{"Edit_CGC", "27.481.593/0001-01"},
+                 {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_CEP", "74000010"},
+                 {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
+                 {"Edit_NUMERO", "1500"},
+                 {"Edit_TELEFONE", "(62) 3225-4410"}});
+    // what the NF-e could not be sent with, one refusal at a time, each mended as typed next
+    const std::pair<QString, std::vector<std::pair<QString, QString>>> recusas[] = {
+        {"O CEP 74000-010 é de GOIANIA-GO, não da UF SP.",
+         {{"Edit_UF", "GO"}, {"Edit_INSCRICAO_ESTADUAL", "10.748.213-4"}}},
+        {"Informe o campo Bairro.", {{"Edit_BAIRRO", "SETOR CENTRAL"}}},
+    };
+    for (const auto &[mensagem, emenda] : recusas) {
+      c.Click(Cliente, "B_Grava");
+      c.Answer(mensagem, "OK");
+      EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'"), "0");
+      Preenche(c, Cliente, emenda);
+    }
+
+    c.Step("cliente-de-goiania");
+    c.Grab();
+    GravaEFecha(c, Lista);
+    const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'");
+    // the address the NF-e's recipient is read from, with the city's code of the CEP
+    EXPECT_EQ(Banco("select concat_ws('/', a.logradouro, a.numero_endereco, a.bairro, a.codigo_municipio, a.municipio,"
+                    " a.cep, a.inscricao_estadual, a.fone) from kovra_fin.cliente c"
+                    " join kovra_ven.entidade_endereco a on a.id_entidade = c.id_entidade where c.codigo_cliente = " +
+                    codigo),
+              "AVENIDA ANHANGUERA/1500/SETOR CENTRAL/5208707/GOIANIA/74000-010/107482134/6232254410");
+
+    c.Step("pedido-do-cliente-de-goiania");
+    const QString pedido = DigitaEFechaPedido(c, codigo, "Estoque");
+    const QString romaneio = RomaneioEnviado(c, pedido, "100,000 KG");
+    Carrega(c, romaneio);
+    Faturamento(c, {"cbPendentes"});
+    FechaRomaneio(c, romaneio, "KOV5V03", "09:00");
+
+    c.Step("romaneio-do-cliente-de-goiania-faturado");
+    c.Check(Fat, "cbAptosFaturar", true);
+    Fatura(c, romaneio);
+    const QString situacao = "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
+                             " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
+    EXPECT_EQ(Banco(situacao), "D");
+
+    c.Step("nfe-do-cliente-de-goiania");
+    c.Check(Fat, "cbFaturados", true);
+    c.Click(Fat, "B_Localiza");
+    Gerenciador(c, romaneio);
+    c.Click(Edoc, "b_SelecionarTodos");
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+              "a NF-e do cliente de Goiânia autorizada", 120000);
+    if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+              "a NF-e do cliente de Goiânia autorizada", 90000);
+    ASSERT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
+    c.Grab();
+
+    c.Step("danfe-do-cliente-de-goiania");
+    c.Click(Edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    const QStringList antes = Impressos();
+    c.Click("PrintPreview", "Print");
+    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-cliente-novo");
+    // the recipient by his CNPJ, state registration and address: in the homologation
+    // environment the authority takes no recipient's name but the environment's
+    for (const char *texto : {"DANFE", "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL 27.481.593/0001-01",
+                              "AVENIDA ANHANGUERA, 1500 SETOR CENTRAL", "GOIANIA GO", "74000-010", "(62) 3225-4410",
+                              "107482134"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+    c.Close(Fat);
+    c.Gone(Fat);
   });
 }

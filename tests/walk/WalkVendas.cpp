@@ -6,181 +6,23 @@
 // invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QLabel>
-#include <QProcess>
 
 namespace {
 
-const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1";
+using namespace venda;
 
-const QString Ped = "F_DigitacaoPedido", Rom = "F_AdicionaPedidoRomaneio";
-
-class Vendas : public DiaDoFaturista {
-protected:
-  // The orders' browser opened from the menus, and in it a new order of agent 2001 to the
-  // emporium, 100 kg of loin sold from stock or made to order, closed from its button; its number.
-  QString DigitaEFechaPedido(Clerk &c, const QString &tipoVenda) {
-    const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
-    c.Menu("ex_digitacao_pedido");
-    c.Window(Ped);
-    c.Click(Ped, "B_Localiza");
-    c.Click(Ped, "B_Novo");
-    c.Window(det);
-    c.Type(det, "DBEdit1", "2001");
-    c.Type(det, "DBEdit4", "71001");
-    c.Window(item);
-    const QString numero = c.Text(det, "DBEdit_Numero");
-    c.Type(item, "Codigo_Produto", "72001");
-    c.Pick(item, "rgTipoVenda", tipoVenda);
-    c.Type(item, "DBEdit2", "100");
-    c.Type(item, "DBEdit3", "42,90");
-    c.Click(item, "B_Sair");
-    c.Gone(item);
-    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), QStringList{"72001"});
-    c.Grab();
-    c.Click(det, "B_FecharPedido");
-    c.Gone(det);
-    return numero;
-  }
-  // The order's browser on the order, "&Gerar Romaneio", the order added by ">" to a new load
-  // list (none numbered before an order joins it).
-  void AdicionaAoRomaneio(Clerk &c, const QString &numero) {
-    c.Type(Ped, "Word_Search", numero);
-    c.Click(Ped, "B_Localiza");
-    c.Click(Ped, "B_Carregamento");
-    c.Window(Rom);
-    EXPECT_EQ(c.Text(Rom, "GroupBox2"), "Romaneio");
-    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
-    c.Click(Rom, "b_Adiciona");
-  }
-  // A host screen of the menus on one row of its list, its action taken with the message it
-  // answers; the row leaves the list, the screen is closed.
-  void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
-                    const QString &botao, const QString &mensagem) {
-    c.Menu(menu);
-    c.Window(tela);
-    c.ClickCell(tela, "DBGrid1", coluna, chave, coluna);
-    c.Grab();
-    c.Click(tela, botao);
-    c.Answer(mensagem, "OK");
-    EXPECT_FALSE(c.Column(tela, "DBGrid1", coluna).contains(chave));
-    c.Close(tela);
-    c.Gone(tela);
-  }
-  // The order on a new load list of its own (100 kg ordered), sent to expedition ("Enviar
-  // Expedição" says so); the load list's number.
-  QString RomaneioEnviado(Clerk &c, const QString &numero) {
-    AdicionaAoRomaneio(c, numero);
-    c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
-    const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
-    EXPECT_EQ(c.Text(Rom, "Label5"), "100,000 KG");
-    c.Grab();
-    c.Click(Rom, "b_enviar");
-    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
-    c.Click(Rom, "B_Sair");
-    c.Gone(Rom);
-    c.Close(Ped);
-    c.Gone(Ped);
-    return romaneio;
-  }
-  // The plant's expedition (the host's) loads the truck as the order was made.
-  void Carrega(Clerk &c, const QString &romaneio) {
-    NaTelaDoHost(c, "carregamento_romaneio", "F_CarregamentoRomaneio", "Romaneio", romaneio, "b_Carregar",
-                 "Romaneio(s) " + romaneio + " carregado(s).");
-  }
-  // The invoicing screen from the menus, listing the load lists of the situations ticked.
-  void Faturamento(Clerk &c, std::initializer_list<const char *> situacoes) {
-    c.Menu("executa_faturamento");
-    c.Window(Fat);
-    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, false);
-    for (const char *caixa : situacoes) c.Check(Fat, caixa, true);
-    c.Click(Fat, "B_Localiza");
-  }
-  // The pending load list's detail: truck, seal, carrier and departure time typed, closed and saved.
-  void FechaRomaneio(Clerk &c, const QString &romaneio, const QString &placa, const QString &horario) {
-    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-    c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
-    c.Click(Fat, "b_fechamento");
-    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
-    c.Window(detalhe);
-    c.Type(detalhe, "cmbUF", "GO");
-    c.Type(detalhe, "DBEdit1", placa);
-    c.Type(detalhe, "DBEdit6", "L-" + romaneio);
-    c.Type(detalhe, "DBEdit2", "1");
-    // a load list for the home market leaves no simple-remittance time to type
-    EXPECT_FALSE(c.Visible(detalhe, "edtHorarioSaidaRemessa"));
-    c.Type(detalhe, "edtHorarioSaida", horario);
-    c.Grab();
-    c.Click(detalhe, "btnEncerrar");
-    c.Answer("Deseja fechar o Romaneio?", "Sim");
-    c.Click(detalhe, "B_Grava");
-    c.Gone(detalhe);
-  }
-  // The load list ticked on the invoicing screen, and no other.
-  void MarcaSo(Clerk &c, const QString &romaneio) {
-    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-    for (const QString &outro : c.Column(Fat, Grade, "Romaneio"))
-      if (c.Ticked(Fat, Grade, "Romaneio", outro) != (outro == romaneio)) c.ClickCell(Fat, Grade, "Romaneio", outro, "");
-  }
-  // The one load list ticked and invoiced: "Faturar" confirmed and done.
-  void Fatura(Clerk &c, const QString &romaneio) {
-    MarcaSo(c, romaneio);
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
-    // the run makes the slips' typed lines, and warns that the bank's range of slip numbers nears its end
-    PassaAvisosDaFaixa(c, "Processamento Concluído!");
-    c.Answer("Processamento Concluído!", "OK");
-  }
-  // The e-document manager of the load list, ticked alone.
-  void Gerenciador(Clerk &c, const QString &romaneio) {
-    MarcaSo(c, romaneio);
-    c.Click(Fat, "b_eDoc");
-    c.Window(Edoc);
-    c.SeeInGrid(Edoc, Notas, "Romaneio", romaneio);
-  }
-  // What a print says on screen, while it shows (the modules' print layer shows it).
-  QString Aviso(Clerk &c) {
-    return c.Gui([] {
-      for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *aviso = qobject_cast<QLabel *>(w); aviso && w->objectName() == "PrintNotice" && w->isVisible())
-          return aviso->text();
-      return QString();
-    });
-  }
-  // The files the print folder holds that `antes` did not, once there are some.
-  QStringList NovosImpressos(Clerk &c, const QStringList &antes, const QString &oque) {
-    QStringList novos;
-    c.WaitFor(
-        [&] {
-          novos.clear();
-          for (const QString &nome : Impressos())
-            if (!antes.contains(nome) && nome.endsWith(".pdf")) novos << nome;
-          return !novos.isEmpty();
-        },
-        oque, 60000);
-    return novos;
-  }
-  // The first page of a printed PDF as a PNG beside the grabs, and its text.
-  QString FolhaImpressa(const QString &pdf, const QString &png) {
-    QProcess::execute("pdftoppm", {"-png", "-r", "70", "-singlefile", QDir(impressoes).filePath(pdf), pasta + "/" + png});
-    return TextoDoPdf(QDir(impressoes).filePath(pdf)).simplified();
-  }
-
-  const QString Edoc = "F_eDoc_Nativo", Notas = "DBTVRomaneio";
-};
+class Vendas : public DiaDoFaturista {};
 
 TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
   Caminha([this](Clerk &c) {
     c.Step("pedido");
     // a stock order at a plant that produces to order goes to expedition, not to planning
-    const QString numero = DigitaEFechaPedido(c, "Estoque");
+    const QString numero = DigitaEFechaPedido(c, "71001", "Estoque");
     EXPECT_EQ(Banco("select fechado || situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "1ES");
 
     c.Step("pedido-romaneio");
-    const QString romaneio = RomaneioEnviado(c, numero);
+    const QString romaneio = RomaneioEnviado(c, numero, "100,000 KG");
 
     c.Step("romaneio-carregamento");
     Carrega(c, romaneio);
@@ -340,8 +182,8 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     // another load list of his, invoiced and undone alone: only its note goes, and its rows
     // are as they were before "Faturar"
     c.Step("outro-romaneio");
-    const QString outroPedido = DigitaEFechaPedido(c, "Estoque");
-    const QString outro = RomaneioEnviado(c, outroPedido);
+    const QString outroPedido = DigitaEFechaPedido(c, "71001", "Estoque");
+    const QString outro = RomaneioEnviado(c, outroPedido, "100,000 KG");
     Carrega(c, outro);
     Faturamento(c, {"cbPendentes"});
     FechaRomaneio(c, outro, "KOV5V02", "08:15");
@@ -384,7 +226,7 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
 TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
   Caminha([this](Clerk &c) {
     c.Step("encomenda");
-    const QString numero = DigitaEFechaPedido(c, "Por Encomenda");
+    const QString numero = DigitaEFechaPedido(c, "71001", "Por Encomenda");
     const QString pedido = Banco("select sequencial_pedido from kovra_ven.pedido where numero_pedido = " + numero);
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "PL");
 
@@ -403,7 +245,7 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "FI");
 
     c.Step("encomenda-romaneio");
-    RomaneioEnviado(c, numero);
+    RomaneioEnviado(c, numero, "100,000 KG");
   });
 }
 
