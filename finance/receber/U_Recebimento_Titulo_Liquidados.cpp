@@ -172,18 +172,18 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
                               {"DOCUMENTO", "Documento", 110},
                               {"DESCRICAO_HISTORICO", "Histórico", 260},
                               {"VALOR", "Valor", 110}});
-  DBGrid1->SetBounds(8, 20, 700, 170);
-  b_cancelar = botao(movimento, "b_cancelar", "C&ancelar", 716, 20);
-  CriaRotulo(this, movimento, "Label_Quantidade", "Quantidade", 716, 60, 90);
+  DBGrid1->SetBounds(8, 20, 724, 170);  // its columns and a scroll bar
+  b_cancelar = botao(movimento, "b_cancelar", "C&ancelar", 740, 20);
+  CriaRotulo(this, movimento, "Label_Quantidade", "Quantidade", 740, 60, 90);
   DBText_Quantidade = CreateControl<TDBText>(this, movimento, "DBText_Quantidade");
   DBText_Quantidade->SetDataSource(DS_Baixa);
   DBText_Quantidade->SetDataField("QUANTIDADE_TOTAL");
-  DBText_Quantidade->SetBounds(716, 78, 100, 18);
-  CriaRotulo(this, movimento, "Label_ValorTotal", "Valor Total", 716, 102, 90);
+  DBText_Quantidade->SetBounds(740, 78, 100, 18);
+  CriaRotulo(this, movimento, "Label_ValorTotal", "Valor Total", 740, 102, 90);
   DBText_ValorTotal = CreateControl<TDBText>(this, movimento, "DBText_ValorTotal");
   DBText_ValorTotal->SetDataSource(DS_Baixa);
   DBText_ValorTotal->SetDataField("VALOR_TOTAL");
-  DBText_ValorTotal->SetBounds(716, 120, 150, 18);
+  DBText_ValorTotal->SetBounds(740, 120, 150, 18);
 
   auto *detalhes = CreateControl<TGroupBox>(this, TabSheet2, "GroupBox_Detalhes");
   detalhes->SetCaption("Detalhes do Movimento");
@@ -197,10 +197,10 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
                               {"ACRESCIMOS", "Acrésc.", 70},
                               {"DESCONTOS", "Desc.", 70},
                               {"VALOR_LIQUIDO", "Líquido", 80}});
-  DBGrid2->SetBounds(8, 20, 700, 150);
-  SpeedButton2 = botao(detalhes, "SpeedButton2", "Ca&ncelar", 716, 20);
-  b_modifica = botao(detalhes, "b_modifica", "&Modifica", 716, 50);
-  B_Imprime = botao(detalhes, "B_Imprime", "Im&prime", 716, 80);
+  DBGrid2->SetBounds(8, 20, 724, 150);
+  SpeedButton2 = botao(detalhes, "SpeedButton2", "Ca&ncelar", 740, 20);
+  b_modifica = botao(detalhes, "b_modifica", "&Modifica", 740, 50);
+  B_Imprime = botao(detalhes, "B_Imprime", "Im&prime", 740, 80);
   B_Imprime->SetVisible(false);
 
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };

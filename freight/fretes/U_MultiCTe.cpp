@@ -267,13 +267,14 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   dbTransportador = Campo(this, pnlCabecalho, "dbTransportador", "Transportador", 96, 4, 300, DS_Romaneio,
                           "DESCRICAO_TRANSPORTADOR");
   dbPlaca = Campo(this, pnlCabecalho, "dbPlaca", "Placa", 404, 4, 80, DS_Romaneio, "PLACA_VEICULO");
-  dbSituacaoCarga = Campo(this, pnlCabecalho, "dbSituacaoCarga", "Sitação Carga", 492, 4, 200, DS_Romaneio,
+  // wide enough for the longest situation, "Aguardando Impressão dos Documentos"
+  dbSituacaoCarga = Campo(this, pnlCabecalho, "dbSituacaoCarga", "Sitação Carga", 492, 4, 262, DS_Romaneio,
                           "DESCR_SIT_CARGA_MULTICTE");
   auto *gbCabecalhoMDFe = CreateControl<TGroupBox>(this, pnlCabecalho, "gbCabecalhoMDFe");
   gbCabecalhoMDFe->SetCaption("MDFe");
-  gbCabecalhoMDFe->SetBounds(700, 0, 290, 54);
-  dbMDFeNumero = Campo(this, gbCabecalhoMDFe, "dbMDFeNumero", "Número", 8, 10, 120, DS_Romaneio, "MDFE_DESCRICAO_NUMERO");
-  dbMDFeSituacao = Campo(this, gbCabecalhoMDFe, "dbMDFeSituacao", "Situação", 136, 10, 140, DS_Romaneio,
+  gbCabecalhoMDFe->SetBounds(762, 0, 228, 54);
+  dbMDFeNumero = Campo(this, gbCabecalhoMDFe, "dbMDFeNumero", "Número", 8, 10, 96, DS_Romaneio, "MDFE_DESCRICAO_NUMERO");
+  dbMDFeSituacao = Campo(this, gbCabecalhoMDFe, "dbMDFeSituacao", "Situação", 112, 10, 108, DS_Romaneio,
                          "MDFE_DESCRICAO_SITUACAO");
   B_Localiza = CreateControl<TSpeedButton>(this, pnlCabecalho, "B_Localiza");
   B_Localiza->SetCaption("&Localiza");

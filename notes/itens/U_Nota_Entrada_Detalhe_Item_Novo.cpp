@@ -277,7 +277,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtDifalValorDestino = edit(tsDIFAL, "edtDifalValorDestino", "Valor UF Término", "DIFAL_VALOR_ICMS_DESTINO", 410, 92, 116);
   btnCalcularDifal = CreateControl<TButton>(this, tsDIFAL, "btnCalcularDifal");
   btnCalcularDifal->SetCaption("Calcular");
-  btnCalcularDifal->SetBounds(534, 106, 76, 24);
+  btnCalcularDifal->SetBounds(532, 106, 80, 24);
   btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",

@@ -971,7 +971,10 @@ void TDBGrid::MakeView() {
                    [this](int section) { Dispatch([this, section] { TitleClicked(section); }); });
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, links, [this](int section, int, int size) {
     const auto &shown = VisibleColumns();
-    if (section < int(shown.size())) shown[size_t(section)]->width = size;
+    // the last column keeps the width asked: the view stretches it to its edge, and a stretch
+    // kept from a wider moment would hold it past the edge of a narrower view
+    const bool esticada = view->horizontalHeader()->stretchLastSection() && section == int(shown.size()) - 1;
+    if (section < int(shown.size()) && !esticada) shown[size_t(section)]->width = size;
     if (footer) footer->update();
   });
   QObject::connect(view, &QTableView::clicked, links, [this](const QModelIndex &index) {

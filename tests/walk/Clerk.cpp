@@ -649,7 +649,12 @@ QStringList Clerk::Cut(const QString &window, const QString &grid, const QString
     const QHeaderView *header = view->horizontalHeader();
     if (header->isSectionHidden(at)) return texts;
     const int room = header->sectionSize(at) - 6;  // the cell's margins
-    if (header->fontMetrics().horizontalAdvance(column) > room) texts << column;
+    // the last column, which the view stretches to its edge, reaching past it shows its
+    // cells only in part
+    const bool ultima = header->visualIndex(at) == header->count() - 1 - header->hiddenSectionCount();
+    if ((ultima && header->sectionViewportPosition(at) + header->sectionSize(at) > view->viewport()->width()) ||
+        header->fontMetrics().horizontalAdvance(column) > room)
+      texts << column;
     for (int row = 0; row < view->model()->rowCount(); ++row) {
       const QString text = view->model()->index(row, at).data().toString();
       if (view->fontMetrics().horizontalAdvance(text) > room) texts << text;

@@ -91,8 +91,8 @@ public:
   QStringList Column(const QString &window, const QString &grid, const QString &column);
   // The captions of a grid's visible columns.
   QStringList Headers(const QString &window, const QString &grid);
-  // The texts of a grid's column (its caption among them) wider than the column; none
-  // of a hidden column.
+  // The texts of a grid's column (its caption among them) wider than the column, and the
+  // caption of the last column when it reaches past the grid's edge; none of a hidden column.
   QStringList Cut(const QString &window, const QString &grid, const QString &column);
   // Waits until the grid's column holds `value` in some row.
   void SeeInGrid(const QString &window, const QString &grid, const QString &column, const QString &value,

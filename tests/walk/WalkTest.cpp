@@ -1629,6 +1629,8 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
     c.SeeInGrid(tela, "DBGrid1", "Documento", "DIVERSOS");
     c.ClickCell(tela, "DBGrid1", "Documento", "36750-1", "Histórico");
     c.SeeInGrid(tela, "DBGrid2", "Título", "36750-1");
+    for (const auto &[grade, coluna] : {std::pair{"DBGrid1", "Valor"}, std::pair{"DBGrid2", "Líquido"}})
+      EXPECT_EQ(c.Cut(tela, grade, coluna).join(" | ").toStdString(), "") << coluna;
     c.Grab();
     c.Click(tela, "b_cancelar");
     c.Answer("Deseja Realmente Cancelar a Baixa ?", "Sim");

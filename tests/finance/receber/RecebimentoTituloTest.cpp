@@ -12,6 +12,10 @@
 
 #include <SysUtils.h>
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
 namespace {
 
 // What the run proposes for a title on a base date, with the company's parameters.
@@ -79,6 +83,26 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
   ASSERT_TRUE(b->Locate("TITULO", 36750));
   Grab(tela, "recebimento_titulo_liquidados");
+  // both lists show their columns whole at the widths they ask (the last one holding its title,
+  // its values and an amount of six figures), with room left for the scroll bar of a longer list
+  for (TDBGrid *g : {tela->DBGrid1, tela->DBGrid2}) {
+    auto *v = g->Widget()->findChild<QTableView *>();
+    ASSERT_NE(v, nullptr);
+    QHeaderView *h = v->horizontalHeader();
+    h->setStretchLastSection(false);  // the widths asked, not the stretched last one
+    const int ultima = h->logicalIndex(h->count() - 1), largura = h->sectionSize(ultima), total = h->length();
+    h->setStretchLastSection(true);
+    const int barra = v->verticalScrollBar()->isVisible() ? 0 : v->verticalScrollBar()->sizeHint().width();
+    EXPECT_LE(total, v->viewport()->width() - barra) << g->Name().toStdString();
+    QStringList textos{v->model()->headerData(ultima, Qt::Horizontal).toString(), "999.999,99"};
+    for (int r = 0; r < v->model()->rowCount(); ++r) textos << v->model()->index(r, ultima).data().toString();
+    for (const QString &t : textos)  // within the cell's margins
+      EXPECT_LE(v->fontMetrics().horizontalAdvance(t), largura - 6) << g->Name().toStdString() << ": " << t.toStdString();
+    // and the buttons and totals beside it stay clear of it
+    for (QWidget *w : g->Widget()->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (w != g->Widget() && w->isVisible())
+        EXPECT_FALSE(w->geometry().intersects(g->Widget()->geometry())) << w->objectName().toStdString();
+  }
   dialogs.Answer(mrYes, "Deseja Realmente Cancelar a Baixa ?");
   Clica(tela->b_cancelar);
   EXPECT_EQ(Aberto(36750), "1");

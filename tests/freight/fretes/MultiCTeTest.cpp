@@ -29,7 +29,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QStyle>
 #include <QTemporaryDir>
 
 
@@ -401,6 +403,17 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
   t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
+  // the header shows its values whole, and the MDF-e box its longest situation too
+  const auto caixa = [](TDBEdit *campo) { return qobject_cast<QLineEdit *>(campo->Widget()); };
+  const auto cabe = [&](TDBEdit *campo, const QString &texto) {
+    const QLineEdit *e = caixa(campo);
+    return e->fontMetrics().horizontalAdvance(texto) <=
+           e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;  // the text's margins
+  };
+  EXPECT_EQ(caixa(t->dbSituacaoCarga)->text(), "Aguardando Impressão dos Documentos");
+  for (TDBEdit *c : {t->dbRomaneio, t->dbTransportador, t->dbPlaca, t->dbSituacaoCarga, t->dbMDFeNumero, t->dbMDFeSituacao})
+    EXPECT_TRUE(cabe(c, caixa(c)->text())) << c->Name().toStdString() << ": " << caixa(c)->text().toStdString();
+  EXPECT_TRUE(cabe(t->dbMDFeSituacao, "Processamento"));
   // the stored PDFs are the DACTE and the DAMDFE of the documents brought back
   const auto pdfs = Rows("SELECT encode(i.cte_pdf, 'base64'), i.cte_numero, encode(r.mdfe_pdf, 'base64'), r.mdfe_numero "
                          "FROM kovra_ven.item_multicte i JOIN kovra_ven.romaneio_multicte r ON r.protocolo_integracao = "

@@ -238,6 +238,7 @@ TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
       Digita(t.DBEdit18, 1102);
       EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 0);
       Digita(t.DBEdit20, "000");
+      EXPECT_EQ(t.dbDescricaoSituacao->Caption(), "Tributada integralmente");  // the register's text of 000
       Digita(t.edtAliquotaICMS, 12);
       Digita(t.DBEdit38, "03");
       Digita(t.DBEdit51, "50");
@@ -498,6 +499,7 @@ TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus)
       EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->AsFloat(), 36);
       EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_INICIO")->AsFloat(), 24);
       Grab(&t, "nota-entrada-item-difal");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
       Clica(t.B_Grava);
     });
   });
