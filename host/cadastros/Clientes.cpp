@@ -121,10 +121,8 @@ const TDescricaoCadastro &CadastroClientes() {
     c.Exclui = [](double cliente) {
       for (const char *tabela : {"KOVRA_FIN.CLIENTE_REPRESENTANTE", "KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE"})
         ExecutaComando(QString("DELETE FROM %1 WHERE CODIGO_CLIENTE = :CLIENTE").arg(tabela), {{"CLIENTE", cliente}});
-      ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CLIENTE\n"
-                     "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.TRANSPORTADORA T WHERE T.ID_ENTIDADE = E.ID_ENTIDADE)",
-                     {{"CLIENTE", cliente}});
     };
+    c.ExcluiEntidade = true;
     return c;
   }();
   return d;

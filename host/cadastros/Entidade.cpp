@@ -68,7 +68,8 @@ void GravaEnderecoEntidade(TDataSet *Linha) {
        {"CIDADE", texto("CIDADE")},
        {"CEP", texto("CEP")},
        {"IE", Linha->FieldByName("INSCRICAO_ESTADUAL")->AsString()},
-       {"TELEFONE", Linha->FieldByName("TELEFONE")->AsString()}});
+       // a carrier's register keeps no phone: the one written stays
+       {"TELEFONE", Linha->FindField("TELEFONE") ? Linha->FindField("TELEFONE")->AsString() : QString()}});
 }
 
 void ExcluiEntidadeSemUso(double Entidade) {

@@ -13,7 +13,8 @@ class TDataSet;
 void GravaEntidade(TDataSet *Linha, double Codigo);
 // Writes the entity's address as the notes print and send it (KOVRA_VEN.ENTIDADE_ENDERECO):
 // street, number, district, city and its code (by the CEP), CEP, state registration and
-// phone of the row (ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, INSCRICAO_ESTADUAL, TELEFONE).
+// phone of the row (ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, INSCRICAO_ESTADUAL, and TELEFONE when
+// the row has it).
 void GravaEnderecoEntidade(TDataSet *Linha);
 // Deletes the entity (its address with it) when no row of another table names it by its id.
 void ExcluiEntidadeSemUso(double Entidade);

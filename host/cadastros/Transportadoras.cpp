@@ -52,6 +52,8 @@ const TDescricaoCadastro &CadastroTransportadoras() {
     };
     c.Grava = [](TDataSet *l) {
       GravaEntidade(l, CodigoEntidade(l));
+      // the address the notes' transport block and the CT-e print
+      GravaEnderecoEntidade(l);
       // the owner of the carrier's vehicles, found by its tax number
       const QString cgc = l->FieldByName("CGC")->AsString();
       if (ExisteLinha("SELECT 1 FROM KOVRA_FRO.PROPRIETARIO WHERE CNPJ_CPF = :CGC", {{"CGC", cgc}}))

@@ -4,7 +4,9 @@
 // new customer and product, and the customer with an order can no longer be deleted. The new
 // truck then carries a load list of the plant, and the freight bill of its note is edited and
 // saved on it. An agent he registers is typed in an order by his entity's code. A customer he
-// registers has his NF-e authorised with the address he typed.
+// registers has his NF-e authorised with the address he typed, and the new carrier's note its
+// DANFE with the carrier's address. A deleted customer's entity goes with him unless another
+// row names it.
 #include "DiaDoFaturista.h"
 
 namespace {
@@ -14,7 +16,17 @@ protected:
   // Cadastros > Transportadoras and Veículos: a carrier and its truck, whose plate is refused
   // once in no known form; the truck's code.
   QString RegistraTransportadoraEVeiculo(Clerk &c);
+  // The invoiced note of the load list sent from its e-document manager and authorised, then
+  // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
+  // quem): the page's text.
+  QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
 };
+
+// The NF-e's situation of the load list's note.
+QString SituacaoDaNFe(const QString &romaneio) {
+  return "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
+         " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
+}
 
 const QString Lista = "F_Cadastro_Clientes", Cliente = "F_Cadastro_Clientes_Detalhe";
 
@@ -67,12 +79,16 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
             {"Edit_UF", "SP"},
             {"Edit_INSCRICAO_ESTADUAL", "ISENTO"},
             {"Edit_CEP", "01310100"},
-            {"Edit_ENDERECO", "RUA AUGUSTA"}});
+            {"Edit_ENDERECO", "RUA AUGUSTA"},
+            {"Edit_NUMERO", "1200"}});
   GravaEFecha(c, "F_Cadastro_Transportadoras");
-  EXPECT_EQ(Banco("select t.rntrc || '/' || e.cpf_cnpj || '/' || p.descricao from kovra_ven.transportadora t"
+  // its entity with the address the notes' transport block and the CT-e read, the city by the CEP
+  EXPECT_EQ(Banco("select concat_ws('/', t.rntrc, e.cpf_cnpj, p.descricao, a.logradouro, a.numero_endereco,"
+                  " a.codigo_municipio, a.municipio, a.cep) from kovra_ven.transportadora t"
                   " join kovra_ven.entidade e on e.id_entidade = t.id_entidade"
+                  " join kovra_ven.entidade_endereco a on a.id_entidade = t.id_entidade"
                   " join kovra_fro.proprietario p on p.cnpj_cpf = t.cgc where t.razao_social = 'TRANSPORTES VILA NOVA LTDA'"),
-            "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA");
+            "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA/RUA AUGUSTA/1200/3550308/SAO PAULO/01310-100");
 
   c.Step("veiculo-placa-errada");
   const QString veiculo = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
@@ -91,6 +107,60 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
                   " where descricao = 'TRUCK BAU VILA NOVA'"),
             "VNV1A23/12345678/14000.000");
   return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
+}
+
+QString Cadastros::DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem) {
+  using namespace venda;
+  c.Step("nfe-" + quem);
+  const QString situacao = SituacaoDaNFe(romaneio);
+  c.Check(Fat, "cbFaturados", true);
+  c.Click(Fat, "B_Localiza");
+  Gerenciador(c, romaneio);
+  c.Click(Edoc, "b_SelecionarTodos");
+  c.Click(Edoc, "btnEnvia");
+  c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+            "a NF-e autorizada", 120000);
+  if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
+  c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+            "a NF-e autorizada", 90000);
+  EXPECT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
+  c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
+  c.Grab();
+
+  c.Step("danfe-" + quem);
+  c.Click(Edoc, "btnPreview");
+  c.Window("PrintPreview", 60000);
+  const QStringList antes = Impressos();
+  c.Click("PrintPreview", "Print");
+  c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+  c.Close("PrintPreview");
+  c.Gone("PrintPreview");
+  const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-" + quem);
+  c.Close(Edoc);
+  c.Gone(Edoc);
+  return folha;
+}
+
+// The pending load list's detail closed on the truck, its state and plate and the carrier,
+// leaving at ten, and saved.
+void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora) {
+  using namespace venda;
+  const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+  c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+  c.Click(Fat, "b_fechamento");
+  c.Window(detalhe);
+  c.Type(detalhe, "DBEdit7", veiculo);
+  c.Type(detalhe, "cmbUF", "SP");
+  c.Type(detalhe, "DBEdit1", "VNV1A23");
+  c.Type(detalhe, "DBEdit6", "L-" + romaneio);
+  c.Type(detalhe, "DBEdit2", transportadora);
+  c.Type(detalhe, "edtHorarioSaida", "10:00");
+  c.Grab();
+  c.Click(detalhe, "btnEncerrar");
+  c.Answer("Deseja fechar o Romaneio?", "Sim");
+  c.Click(detalhe, "B_Grava");
+  c.Gone(detalhe);
 }
 
 }  // namespace
@@ -213,26 +283,9 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
     const QString romaneio = venda::RomaneioEnviado(c, "70003", "293,000 KG");
 
     c.Step("romaneio-no-veiculo-novo");
-    const QString fat = "F_Faturamento", grade = "cxGrid1DBTableView1", detalhe = "F_Faturamento_Detalhe_Romaneio";
-    c.Menu("executa_faturamento");
-    c.Window(fat);
-    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(fat, caixa, true);
-    c.Click(fat, "B_Localiza");
-    c.SeeInGrid(fat, grade, "Romaneio", romaneio);
-    c.ClickCell(fat, grade, "Romaneio", romaneio, "");
-    c.Click(fat, "b_fechamento");
-    c.Window(detalhe);
-    c.Type(detalhe, "DBEdit7", veiculo);
-    c.Type(detalhe, "cmbUF", "SP");
-    c.Type(detalhe, "DBEdit1", "VNV1A23");
-    c.Type(detalhe, "DBEdit6", "L-7401");
-    c.Type(detalhe, "DBEdit2", "1");
-    c.Type(detalhe, "edtHorarioSaida", "10:00");
-    c.Grab();
-    c.Click(detalhe, "btnEncerrar");
-    c.Answer("Deseja fechar o Romaneio?", "Sim");
-    c.Click(detalhe, "B_Grava");
-    c.Gone(detalhe);
+    const QString fat = "F_Faturamento", grade = "cxGrid1DBTableView1";
+    venda::Faturamento(c, {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"});
+    FechaNoVeiculo(c, romaneio, veiculo, "1");
     EXPECT_EQ(Banco("select codigo_veiculo || '/' || placa_veiculo from kovra_ven.romaneio where sequencial_romaneio = " +
                     romaneio),
               veiculo + "/VNV1A23");
@@ -401,43 +454,96 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
     c.Step("romaneio-do-cliente-de-goiania-faturado");
     c.Check(Fat, "cbAptosFaturar", true);
     Fatura(c, romaneio);
-    const QString situacao = "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
-                             " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
-    EXPECT_EQ(Banco(situacao), "D");
+    EXPECT_EQ(Banco(SituacaoDaNFe(romaneio)), "D");
+    const QString folha = DanfeAutorizado(c, romaneio, "do-cliente-de-goiania");
 
-    c.Step("nfe-do-cliente-de-goiania");
-    c.Check(Fat, "cbFaturados", true);
-    c.Click(Fat, "B_Localiza");
-    Gerenciador(c, romaneio);
-    c.Click(Edoc, "b_SelecionarTodos");
-    c.Click(Edoc, "btnEnvia");
-    c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
-              "a NF-e do cliente de Goiânia autorizada", 120000);
-    if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
-    c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
-              "a NF-e do cliente de Goiânia autorizada", 90000);
-    ASSERT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
-    c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
-    c.Grab();
-
-    c.Step("danfe-do-cliente-de-goiania");
-    c.Click(Edoc, "btnPreview");
-    c.Window("PrintPreview", 60000);
-    const QStringList antes = Impressos();
-    c.Click("PrintPreview", "Print");
-    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
-    c.Close("PrintPreview");
-    c.Gone("PrintPreview");
-    const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-cliente-novo");
     // the recipient by his CNPJ, state registration and address: in the homologation
     // environment the authority takes no recipient's name but the environment's
     for (const char *texto : {"DANFE", "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL 27.481.593/0001-01",
                               "AVENIDA ANHANGUERA, 1500 SETOR CENTRAL", "GOIANIA GO", "74000-010", "(62) 3225-4410",
                               "107482134"})
       EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
-    c.Close(Edoc);
-    c.Gone(Edoc);
     c.Close(Fat);
     c.Gone(Fat);
+  });
+}
+
+// The truck and the carrier the clerk registered take a load list of the plant: its NF-e is
+// authorised and the DANFE's transport block shows the carrier at the address the register
+// wrote.
+TEST_F(Cadastros, ATransportadoraNovaSaiNoDanfeComSeuEndereco) {
+  using namespace venda;
+  Caminha([this](Clerk &c) {
+    const QString veiculo = RegistraTransportadoraEVeiculo(c);
+    const QString transportadora = Banco("select sequencial_transportadora from kovra_ven.transportadora"
+                                         " where razao_social = 'TRANSPORTES VILA NOVA LTDA'");
+
+    c.Step("romaneio-da-transportadora-nova");
+    const QString romaneio = RomaneioEnviado(c, DigitaEFechaPedido(c, "71001", "Estoque"), "100,000 KG");
+    Carrega(c, romaneio);
+    Faturamento(c, {"cbPendentes"});
+    FechaNoVeiculo(c, romaneio, veiculo, transportadora);
+    c.Check(Fat, "cbAptosFaturar", true);
+    Fatura(c, romaneio);
+    const QString folha = DanfeAutorizado(c, romaneio, "da-transportadora-nova");
+    for (const char *texto : {"TRANSPORTES VILA NOVA LTDA", "RUA AUGUSTA, 1200 SAO PAULO"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
+    c.Close(Fat);
+    c.Gone(Fat);
+  });
+}
+
+// Deleted, a customer takes his entity and its address with him; one whose entity an
+// employee also stands on leaves it.
+TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
+  Caminha([this](Clerk &c) {
+    c.Step("clientes-novos");
+    const std::tuple<QString, QString, std::vector<std::pair<QString, QString>>> clientes[] = {
+        {"MERCADO VILA NOVA LTDA", "GRANDE SAO PAULO",
+         {{"Edit_CGC", "40.321.456/0001-78"},
+          {"Edit_UF", "SP"},
+          {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+          {"Edit_CEP", "01310100"},
+          {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+          {"Edit_NUMERO", "900"},
+          {"Edit_BAIRRO", "BELA VISTA"}}},
+        {"ACOUGUE BOI DOURADO LTDA", "SUDOESTE GOIANO",
+         {{"Edit_CGC", "27.481.593/0001-01"},
+          {"Edit_UF", "GO"},
+          {"Edit_INSCRICAO_ESTADUAL", "10.748.213-4"},
+          {"Edit_CEP", "74000010"},
+          {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
+          {"Edit_NUMERO", "1500"},
+          {"Edit_BAIRRO", "SETOR CENTRAL"}}},
+    };
+    QStringList entidades;
+    for (const auto &[nome, regiao, campos] : clientes) {
+      NovoCliente(c, regiao, campos);
+      c.Type(Cliente, "Edit_RAZAO_SOCIAL", nome);
+      GravaEFecha(c, Lista);
+      entidades << Banco("select id_entidade from kovra_fin.cliente where razao_social = '" + nome + "'");
+    }
+    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74003, 'JOSE DOURADO', " +
+          entidades[1] + ")");
+
+    c.Step("clientes-excluidos");
+    c.Menu("cadastro_clientes");
+    c.Window(Lista);
+    for (const auto &[nome, regiao, campos] : clientes) {
+      c.ClickCell(Lista, "DBGrid1", "Razão Social", nome, "Razão Social");
+      c.Click(Lista, "B_Exclui");
+      c.Answer("Deseja excluir registro?", "Sim");
+      c.WaitFor([&] { return !c.Column(Lista, "DBGrid1", "Razão Social").contains(nome); },
+                QString("%1 fora da lista").arg(nome), 10000);
+    }
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente where id_entidade in (" + entidades.join(", ") + ")"), "0");
+    EXPECT_EQ(Banco("select string_agg(e.id_entidade || ' ' || coalesce(a.logradouro, '-'), ',' order by e.id_entidade)"
+                    " from kovra_ven.entidade e left join kovra_ven.entidade_endereco a on a.id_entidade = e.id_entidade"
+                    " where e.id_entidade in (" + entidades.join(", ") + ")")
+                  .toStdString(),
+              (entidades[1] + " AVENIDA ANHANGUERA").toStdString());
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.entidade_endereco where id_entidade = " + entidades[0]), "0");
+    c.Click(Lista, "B_Sair");
+    c.Gone(Lista);
   });
 }
