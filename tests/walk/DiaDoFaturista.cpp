@@ -248,16 +248,21 @@ void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs) {
   }
 }
 
-QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
-  const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item";
-  c.Step(passo + "-nova");
+QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente) {
+  const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe";
   c.Menu("ex_nota_avulsa");
   c.Window(Avulsa);
   c.Click(Avulsa, "B_Novo");
   c.Window(Detalhe);
-  c.Type(Detalhe, "DBEdit17", "90001");
-  c.Type(Detalhe, "DBEdit1", "1002");
-  const QString numero = c.Text(Detalhe, "DBEdit2");
+  c.Type(Detalhe, "DBEdit17", natureza);
+  c.Type(Detalhe, "DBEdit1", cliente);
+  return c.Text(Detalhe, "DBEdit2");
+}
+
+QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
+  const QString Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item";
+  c.Step(passo + "-nova");
+  const QString numero = NovaNotaAvulsa(c, "90001", "1002");
   c.Type(Detalhe, "DBEdit16", "1");
   c.Grab();
 

@@ -63,6 +63,9 @@ bool FaixaAcabando(Clerk &c);
 // Waits for the message holding `mensagem`, leaving by "Ok" every warning of a range of slip
 // numbers near its end that a slip made on the way shows first (the message is not answered).
 void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 120000);
+// Vendas > Nota Avulsa > Novo: a new note's header on `natureza` for `cliente`; the note's window
+// stays open. Returns the note's number.
+QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente);
 // Vendas > Nota Avulsa > Novo, the stand-alone notes' list open: a note on nature 90001 for
 // customer 1002 on payment condition 1, with 2 boxes (20,5 kg at 14,5) of product 1001 on IPI
 // situation 53 and PIS 07, in the steps <passo>-nova and <passo>-item; the note's window stays

@@ -2370,13 +2370,7 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
 TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-combustivel-nova");
-    c.Menu("ex_nota_avulsa");
-    c.Window(Avulsa);
-    c.Click(Avulsa, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "DBEdit17", "91101");
-    c.Type(Detalhe, "DBEdit1", "1002");
-    const QString numero = c.Text(Detalhe, "DBEdit2");
+    const QString numero = NovaNotaAvulsa(c, "91101", "1002");
     // leaving the note's body saves it, which an export asks the shipping port for first
     c.Tab(Detalhe, "PageControl1", "Transportador/Volumes");
     c.Answer("obrigatório informar o Porto Embarque", "OK");
