@@ -21,7 +21,7 @@ class DiaDoTeste : public ::testing::EmptyTestEventListener {
     avisado = true;
     const QDateTime agora = QDateTime::currentDateTime();
     std::fprintf(stderr, "(the test ran on %s, %s)\n", qPrintable(agora.toString("yyyy-MM-dd HH:mm:ss t")),
-                 qEnvironmentVariableIsSet("FAKETIME") ? "the clock set by KOVRA_TEST_DATE" : "the real clock");
+                 qEnvironmentVariableIsSet("KOVRA_CLOCK_SHIFT") ? "the clock set by KOVRA_TEST_DATE" : "the real clock");
   }
   void OnTestStart(const ::testing::TestInfo &) override { avisado = false; }
   bool avisado = false;
