@@ -77,7 +77,7 @@ const TDescricaoCadastro &CadastroClassificacoesFiscais() {
     };
     c.Grava = [](TDataSet *l) {
       // the classification lists print its short code before the NCM
-      ExecutaComando("UPDATE KOVRA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO = ID_CLASSIFICACAO_FISCAL::TEXT\n"
+      ExecutaComando("UPDATE KOVRA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO = CAST(ID_CLASSIFICACAO_FISCAL AS VARCHAR)\n"
                      " WHERE ID_CLASSIFICACAO_FISCAL = :ID AND CODIGO_CLASSIFICACAO IS NULL",
                      {{"ID", l->FieldByName("ID_CLASSIFICACAO_FISCAL")->AsFloat()}});
     };
@@ -168,8 +168,10 @@ const TDescricaoCadastro &CadastroParametrosFiscais() {
     };
     c.Grava = [](TDataSet *l) {
       const double empresa = l->FieldByName("CODIGO_EMPRESA")->AsFloat();
+      // the registration as the NF-e sends it: its digits
+      const QString ie = l->FieldByName("INSCRICAO_ESTADUAL")->AsString().trimmed();
       ExecutaComando("UPDATE KOVRA_FIS.EMPRESA SET INSCRICAO_ESTADUAL = :IE WHERE CODIGO_EMPRESA = :E",
-                     {{"IE", l->FieldByName("INSCRICAO_ESTADUAL")->AsString().trimmed()}, {"E", empresa}});
+                     {{"IE", ie.compare("ISENTO", Qt::CaseInsensitive) == 0 ? ie.toUpper() : SoDigitos(ie)}, {"E", empresa}});
       // typed in clear, stored encrypted by the table's trigger; nothing typed keeps the saved one
       const QString senha = l->FieldByName("SENHA_CERTIFICADO")->AsString();
       if (!senha.isEmpty())

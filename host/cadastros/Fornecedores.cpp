@@ -60,7 +60,7 @@ const TDescricaoCadastro &CadastroFornecedores() {
          .Rotulo = "Banco",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT CODIGO_BANCO CODIGO, LPAD(CODIGO_BANCO::TEXT, 3, '0') || ' - ' || NOME NOME\n"
+         .ListaSql = "SELECT CODIGO_BANCO CODIGO, LPAD(CAST(CODIGO_BANCO AS VARCHAR), 3, '0') || ' - ' || NOME NOME\n"
                      "  FROM KOVRA_FIN.BANCO ORDER BY CODIGO_BANCO"},
         {.Campo = "CODIGO_AGENCIA",
          .Rotulo = "Agência",

@@ -67,7 +67,7 @@ const TDescricaoCadastro &CadastroMateriais() {
     c.Tabela = "KOVRA_MAT.MATERIAL";
     c.Chave = "CODIGO_MATERIAL";
     c.Sql = "SELECT M.*, CF.CODIGO_NCM,\n"
-            "  (SELECT STRING_AGG(E.CODIGO_ALMOXARIFADO::TEXT, ', ' ORDER BY E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
+            "  (SELECT STRING_AGG(CAST(E.CODIGO_ALMOXARIFADO AS VARCHAR), ', ' ORDER BY E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
             "    WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND NVL(E.ATIVO, 1) = 1) ALMOXARIFADOS\n"
             "  FROM KOVRA_MAT.MATERIAL M\n"
             "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL";
@@ -131,7 +131,7 @@ const TDescricaoCadastro &CadastroMateriais() {
            }
            // a store that holds some of the material stays allowed
            auto comEstoque = AbreConsulta("SELECT MIN(CODIGO_ALMOXARIFADO) A FROM KOVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :M\n"
-                                          "   AND NVL(QUANTIDADE, 0) <> 0 AND NOT (CODIGO_ALMOXARIFADO::TEXT = ANY (STRING_TO_ARRAY(:LISTA, ',')))",
+                                          "   AND NVL(QUANTIDADE, 0) <> 0 AND NOT (CAST(CODIGO_ALMOXARIFADO AS VARCHAR) = ANY (STRING_TO_ARRAY(:LISTA, ',')))",
                                           {{"M", l->FieldByName("CODIGO_MATERIAL")->AsFloat()},
                                            {"LISTA", AlmoxarifadosDoMaterial(l).join(',')}});
            return comEstoque->FieldByName("A")->IsNull()
@@ -168,7 +168,7 @@ const TDescricaoCadastro &CadastroMateriais() {
       const double material = l->FieldByName("CODIGO_MATERIAL")->AsFloat();
       const QStringList lista = AlmoxarifadosDoMaterial(l);
       ExecutaComando("DELETE FROM KOVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :M AND NVL(QUANTIDADE, 0) = 0\n"
-                     "   AND NOT (CODIGO_ALMOXARIFADO::TEXT = ANY (STRING_TO_ARRAY(:LISTA, ',')))",
+                     "   AND NOT (CAST(CODIGO_ALMOXARIFADO AS VARCHAR) = ANY (STRING_TO_ARRAY(:LISTA, ',')))",
                      {{"M", material}, {"LISTA", lista.join(',')}});
       for (const QString &a : lista)
         ExecutaComando("INSERT INTO KOVRA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE, ATIVO)\n"

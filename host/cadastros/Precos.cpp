@@ -7,6 +7,10 @@
 
 #include <DBTables.h>
 
+namespace {
+QString Moeda(double valor) { return QString::number(valor, 'f', 2).replace('.', ','); }
+}  // namespace
+
 const TDescricaoCadastro &CadastroTabelasPreco() {
   static const TDescricaoCadastro d = [] {
     TDescricaoCadastro c;
@@ -16,26 +20,32 @@ const TDescricaoCadastro &CadastroTabelasPreco() {
     c.Tabela = "KOVRA_VEN.TABELA_PRECO";
     c.Chave = "SEQUENCIAL_TABELA_PRECO";
     c.Sql = "SELECT T.*, E.RAZAO_SOCIAL EMPRESA,\n"
-            "  (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PRECO I WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO) ITENS\n"
-            "  FROM KOVRA_VEN.TABELA_PRECO T LEFT JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA";
+            "  (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PRECO I WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO) ITENS,\n"
+            "  CASE WHEN TT.PERMITIR_ALTERAR_PRECO = 0 THEN 1 ELSE 0 END PRECO_FIXO\n"
+            "  FROM KOVRA_VEN.TABELA_PRECO T LEFT JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+            "  LEFT JOIN KOVRA_VEN.TIPO_TABELA TT ON TT.ID_TIPO_TABELA = T.ID_TIPO_TABELA";
     c.Gravadas = {"SEQUENCIAL_TABELA_PRECO", "DESCRICAO", "NUMERO_TABELA", "CODIGO_EMPRESA", "TIPO_PRECO", "CODIGO_INDICE",
-                  "CANCELADO"};
+                  "CANCELADO", "ID_TIPO_TABELA"};
     c.Colunas = {{"SEQUENCIAL_TABELA_PRECO", "Código", 70}, {"DESCRICAO", "Descrição", 260},
                  {"EMPRESA", "Empresa", 260},                 {"ITENS", "Produtos", 70}};
     c.Campos = {
         {.Campo = "DESCRICAO", .Rotulo = "Descrição", .Largura = 320, .Obrigatorio = true},
         {.Campo = "CODIGO_EMPRESA",
-         .Rotulo = "Empresa",
+         .Rotulo = "Empresa (nenhuma: todas)",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT CODIGO_EMPRESA CODIGO, CODIGO_EMPRESA || ' - ' || RAZAO_SOCIAL NOME FROM KOVRA_FIS.EMPRESA ORDER BY 1",
-         .Obrigatorio = true},
+         .ListaSql = "SELECT CODIGO_EMPRESA CODIGO, CODIGO_EMPRESA || ' - ' || RAZAO_SOCIAL NOME FROM KOVRA_FIS.EMPRESA ORDER BY 1"},
         {.Campo = "TIPO_PRECO",
          .Rotulo = "Condições de Pagamento",
          .Largura = 320,
          .Tipo = TTipoCampo::Opcoes,
          .Opcoes = {"Qualquer", "Da tabela", "Do preço"},
          .Valores = {"UN", "CA", "CO"}},
+        // the order proposes the table's price only when its clerk may not change it
+        {.Campo = "PRECO_FIXO",
+         .Rotulo = "Preço fixo: o pedido usa o preço da tabela",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Marca},
         {.Campo = "CANCELADO", .Rotulo = "Cancelada", .Largura = 200, .Tipo = TTipoCampo::Marca},
     };
     c.Referencias = {
@@ -47,9 +57,23 @@ const TDescricaoCadastro &CadastroTabelasPreco() {
       l->FieldByName("TIPO_PRECO")->SetAsString("UN");
       l->FieldByName("CODIGO_INDICE")->SetAsInteger(1);
       l->FieldByName("CANCELADO")->SetAsInteger(0);
+      l->FieldByName("PRECO_FIXO")->SetAsInteger(0);
     };
     c.Normaliza = [](TDataSet *l) {
       l->FieldByName("DESCRICAO")->SetAsString(l->FieldByName("DESCRICAO")->AsString().trimmed().toUpper());
+      // the table's type says whether an order may change its price: one type of each
+      const int permite = l->FieldByName("PRECO_FIXO")->AsInteger() == 1 ? 0 : 1;
+      auto tipo = AbreConsulta("SELECT MIN(ID_TIPO_TABELA) ID FROM KOVRA_VEN.TIPO_TABELA WHERE NVL(PERMITIR_ALTERAR_PRECO, 1) = :P",
+                               {{"P", permite}});
+      if (tipo->FieldByName("ID")->IsNull()) {
+        const double id =
+            AbreConsulta("SELECT COALESCE(MAX(ID_TIPO_TABELA), 0) + 1 ID FROM KOVRA_VEN.TIPO_TABELA")->FieldByName("ID")->AsFloat();
+        ExecutaComando("INSERT INTO KOVRA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (:ID, :D, :P)",
+                       {{"ID", id}, {"D", permite == 0 ? "PRECO FIXO DA TABELA" : "PRECO DIGITADO NO PEDIDO"}, {"P", permite}});
+        l->FieldByName("ID_TIPO_TABELA")->SetAsFloat(id);
+      } else {
+        l->FieldByName("ID_TIPO_TABELA")->SetAsFloat(tipo->FieldByName("ID")->AsFloat());
+      }
     };
     c.Grava = [](TDataSet *l) {
       // a new table is numbered as its key
@@ -115,9 +139,9 @@ const TDescricaoCadastro &CadastroPrecos() {
          .Verifica = [](TDataSet *l) {
            const double p = l->FieldByName("PRECO")->AsFloat(), minimo = l->FieldByName("PRECO_MINIMO")->AsFloat();
            TField *maximo = l->FieldByName("PRECO_MAXIMO");
-           if (minimo > p) return QString("O Preço Mínimo (%1) é maior que o Preço (%2).").arg(minimo).arg(p);
+           if (minimo > p) return QString("O Preço Mínimo (%1) é maior que o Preço (%2).").arg(Moeda(minimo), Moeda(p));
            return !maximo->IsNull() && maximo->AsFloat() < p
-                      ? QString("O Preço Máximo (%1) é menor que o Preço (%2).").arg(maximo->AsFloat()).arg(p)
+                      ? QString("O Preço Máximo (%1) é menor que o Preço (%2).").arg(Moeda(maximo->AsFloat()), Moeda(p))
                       : QString();
          },
          .VerificaComMudancaDe = {"PRECO", "PRECO_MINIMO"}},

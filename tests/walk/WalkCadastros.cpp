@@ -206,6 +206,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     Preenche(c, produto,
              {{"Edit_CODIGO_PRODUTO", "74001"},
               {"Edit_DESCRICAO", "PICANHA BOVINA RESFRIADA"},
+              {"Lista_CODIGO_MATERIAL", "103 - PICANHA BOVINA"},
               {"Lista_CODIGO_UNIDADE_MEDIDA", "KG - QUILOGRAMA"},
               {"Edit_CODIGO_NCM", "0201300"},
               {"Lista_ID_GRUPO_ICMS", "CARN - CARNES BOVINAS"},

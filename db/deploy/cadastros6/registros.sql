@@ -10,10 +10,13 @@ BEGIN
   END IF;
 END $$;
 GRANT kovra_cadastro TO kovra;
-GRANT INSERT, UPDATE, DELETE ON kovra_mat.fornecedor, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_rh.funcionario
+GRANT INSERT, UPDATE, DELETE
+  ON kovra_mat.fornecedor, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela, kovra_rh.funcionario
   TO kovra_cadastro;
 GRANT INSERT, UPDATE ON kovra_nfe.parametros TO kovra_cadastro;
 GRANT UPDATE (inscricao_estadual) ON kovra_fis.empresa TO kovra_cadastro;
+-- what it writes of a secret the table's trigger stores encrypted: it may encrypt, never decrypt
+GRANT EXECUTE ON FUNCTION kovra.cifra_segredo(text, text) TO kovra_cadastro;
 
 -- Whether a secret is saved, for a register's list: never its value.
 CREATE OR REPLACE FUNCTION kovra.segredo_gravado(p_segredo varchar, p_chave numeric) RETURNS numeric
