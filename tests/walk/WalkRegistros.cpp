@@ -237,6 +237,29 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
                     " where p.codigo_empresa = 2"),
               certs.a1 + "/true/true/13204987654");
 
+    // the branch manifests, with its own certificate, its "ciência" of a note its supplier sent it
+    c.Step("manifesto-da-filial");
+    const QString entrada = "F_Nota_Entrada_Novo", lista = "view_ImportacaoXml", mde = "F_Notas_Destinadas_Mde";
+    const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 101021");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(entrada);
+    c.Choose(entrada, "Combo_Empresa", "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+    c.Tab(entrada, "PageControl1", "Importação XML");
+    c.Click(entrada, "btnLocaliza");
+    c.ClickCell(entrada, lista, "Documento", "101021", "");
+    c.Click(entrada, "b_mde");
+    c.Window(mde);
+    c.Choose(mde, "ComboBox1", "Conhecimento da Operação");
+    c.Click(mde, "SpeedButton2");
+    c.Gone(mde);
+    // signed with the branch's certificate, the event reached the authority, which answered it
+    const QString resultado = c.Text(entrada, "redtResultado");
+    EXPECT_TRUE(resultado.contains("Manifesto da Chave " + chave + " - ")) << resultado.toStdString();
+    EXPECT_FALSE(resultado.contains("certificado", Qt::CaseInsensitive)) << resultado.toStdString();
+    c.Grab();
+    c.Close(entrada);
+    c.Gone(entrada);
+
     // ---- an employee and his rights
     c.Step("funcionario");
     const QString funcionarios = "F_Cadastro_Funcionarios";
