@@ -189,7 +189,19 @@ void TF_Cadastro::FormDestroy(TComponent *Sender) {
   F_Detalhe = nullptr;
 }
 
+void TF_Cadastro::ConfereDireito(const QString &Direito, const QString &Acao) {
+  // the database grants the register's table to those who keep it: said before anything is typed
+  if (ExisteLinha("SELECT 1 FROM DUAL WHERE HAS_TABLE_PRIVILEGE(SESSION_USER, LOWER(:TABELA), :DIREITO)",
+                  {{"TABELA", Descricao.Tabela}, {"DIREITO", Direito}}))
+    return;
+  Recusa(QString("O usuário %1 não pode %2 no cadastro de %3: este cadastro é mantido pelo administrador dos "
+                 "cadastros.")
+             .arg(AbreConsulta("SELECT UPPER(SESSION_USER) U FROM DUAL")->FieldByName("U")->AsString(), Acao, Descricao.Titulo),
+         mtError, DBGrid1);
+}
+
 void TF_Cadastro::B_NovoClick(TComponent *Sender) {
+  ConfereDireito("INSERT", "incluir");
   TF_EntryGrid2::B_NovoClick(Sender);
   F_Detalhe->NovoRegistro(Q_Cadastro);
 }
@@ -197,6 +209,7 @@ void TF_Cadastro::B_NovoClick(TComponent *Sender) {
 void TF_Cadastro::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (Q_Cadastro->IsEmpty()) return;
+  ConfereDireito("UPDATE", "alterar");
   F_Detalhe->AlteraRegistro(Q_Cadastro);
 }
 
@@ -222,6 +235,7 @@ QStringList TF_Cadastro::DocumentosDaLinha() {
 void TF_Cadastro::B_ExcluiClick(TComponent *Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
   if (Q_Cadastro->IsEmpty()) return;
+  ConfereDireito("DELETE", "excluir");
   const QString nome = Identificacao(Q_Cadastro);
   const QStringList documentos = DocumentosDaLinha();
   if (!documentos.isEmpty())

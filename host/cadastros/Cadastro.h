@@ -104,6 +104,9 @@ public:
   std::map<QString, TColuna> Colunas;
   // How the clerk reads a row's name ("o fornecedor 12").
   QString Identificacao(TDataSet *Linha) const;
+  // Refuses, naming the register, an action (Acao: "incluir") the login has no right (Direito:
+  // "INSERT") of on the register's table.
+  void ConfereDireito(const QString &Direito, const QString &Acao);
   TQuery *Q_Cadastro;
   TUpdateSQL *Upd_Cadastro;
   TDataSource *DS_Cadastro;

@@ -77,6 +77,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     EXPECT_EQ(c.Text(cep, "Edit_UF"), "MT");
     EXPECT_EQ(c.Text(cep, "Label_Servico"), "Endereço preenchido pelo serviço de CEP.");
     c.Grab();
+    c.Foto("cadastro-cep");
     GravaEFecha(c, ceps, "CEP 78068-600 cadastrado.");
     // the city the orders know, with its municipality's code
     EXPECT_EQ(Banco("select ce.logradouro || '/' || ce.bairro || '/' || ci.descricao || '/' || ci.codigo_municipio_ibge"
@@ -118,6 +119,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
               {"Edit_ALMOXARIFADOS", "91001, 777"}});
     Recusado(c, material, "Outros Almoxarifados Permitidos: o almoxarifado 777 não está cadastrado ou está inativo");
     c.Type(material, "Edit_ALMOXARIFADOS", "91001");
+    c.Foto("cadastro-material");
     const QString codigoMaterial = QString::number(Banco("select max(codigo_material) from kovra_mat.material").toLongLong() + 1);
     GravaEFecha(c, materiais, "Material " + codigoMaterial + " cadastrado.");
     EXPECT_EQ(Banco("select m.descricao || '/' || m.codigo_almoxarifado || '/' || (select string_agg(e.codigo_almoxarifado::text,"
@@ -229,6 +231,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, editor, "Arquivo do Certificado A1: \"/nao/existe/filial.pfx\" não existe ou não pode ser lido.");
     c.Type(editor, "Edit_CAMINHO_CERTIFICADO", certs.a1);
     c.Grab();
+    c.Foto("cadastro-certificado");
     GravaEFecha(c, parametros, "Empresa 2 alterada.");
     // the password is stored encrypted with the installation's key, never in clear
     EXPECT_EQ(Banco("select p.caminho_certificado || '/' || (p.senha_certificado like 'cifra:%') || '/' ||"
@@ -273,6 +276,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Type(funcionario, "Edit_VALIDADE_CNH", "31129999");
     c.Answer("Validade da CNH: o ano de \"31/12/9999\" deve estar entre 1900 e 2100.", "OK");
     c.Type(funcionario, "Edit_VALIDADE_CNH", "28022027");
+    c.Foto("cadastro-funcionario");
     Recusado(c, funcionario, "Usuário (login): FULANO não é um usuário do KOVRA no banco de dados.");
     c.Type(funcionario, "Edit_USERNAME", "operador");
     const QString codigoFuncionario =
@@ -333,5 +337,45 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     EXPECT_EQ(Banco("select i.codigo_material || '/' || i.codigo_ncm from kovra_mat.item_nota_servico i"
                     " where i.codigo_produto = 74101"),
               codigoMaterial + "/02013000");
+  });
+}
+
+// The clerk keeps the registers of his own work, not the administrator's: a supplier, a price
+// or an employee is refused before anything is typed, naming the register. A "Novo" he leaves
+// unsaved leaves no row and takes no code.
+TEST_F(DiaDoFaturista, OFaturistaNaoCadastraOQueEDoAdministradorENovoAbandonadoNaoDeixaNada) {
+  Caminha([this](Clerk &c) {
+    c.Step("registros-do-administrador");
+    for (const auto &[menu, lista, titulo] :
+         {std::tuple<QString, QString, QString>{"cadastro_fornecedores", "F_Cadastro_Fornecedores", "Fornecedores"},
+          {"cadastro_precos", "F_Cadastro_Precos", "Preços das Tabelas"},
+          {"cadastro_funcionarios", "F_Cadastro_Funcionarios", "Funcionários"}}) {
+      c.Menu(menu);
+      c.Window(lista);
+      c.Click(lista, "B_Novo");
+      c.Answer("O usuário FATURISTA não pode incluir no cadastro de " + titulo +
+                   ": este cadastro é mantido pelo administrador dos cadastros.",
+               "OK");
+      c.Click(lista, "B_Sair");
+      c.Gone(lista);
+    }
+
+    c.Step("novo-abandonado");
+    const QString materiais = "F_Cadastro_Materiais", material = materiais + "_Detalhe";
+    const QString antes = Banco("select count(*) || '/' || max(codigo_material) from kovra_mat.material");
+    c.Menu("cadastro_materiais");
+    c.Window(materiais);
+    const int linhas = c.Column(materiais, "DBGrid1", "Código").size();
+    c.Click(materiais, "B_Novo");
+    c.Window(material);
+    c.Type(material, "Edit_DESCRICAO", "MATERIAL ABANDONADO");
+    c.Close(material);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(material);
+    EXPECT_EQ(c.Column(materiais, "DBGrid1", "Código").size(), linhas);
+    c.Grab();
+    c.Click(materiais, "B_Sair");
+    c.Gone(materiais);
+    EXPECT_EQ(Banco("select count(*) || '/' || max(codigo_material) from kovra_mat.material"), antes);
   });
 }
