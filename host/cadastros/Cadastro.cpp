@@ -342,9 +342,21 @@ TWinControl *TF_Cadastro_Detalhe::Controle(const QString &Campo) const {
 void TF_Cadastro_Detalhe::Grava() {
   const bool novo = MainTable->State() == dsInsert;
   TF_DetailGrid2::Grava();
-  if (Lista->Avisa)
-    Lista->Avisa(QString("%1 %2 %3.").arg(Nome(Lista->Descricao.Singular), Lista->Identificacao(MainTable),
-                                          Feito(Lista->Descricao.Singular, novo ? "cadastrad" : "alterad")));
+  const QString aviso = QString("%1 %2 %3.").arg(Nome(Lista->Descricao.Singular), Lista->Identificacao(MainTable),
+                                                 Feito(Lista->Descricao.Singular, novo ? "cadastrad" : "alterad"));
+  // the list as the database holds it now (what the row shows of other tables, a city by its
+  // CEP, whether a password is saved), on the row saved
+  const TDescricaoCadastro &d = Lista->Descricao;
+  QString chaves = d.Chave;
+  QVariant valores = MainTable->FieldByName(d.Chave)->Value();
+  if (!d.ChaveSegunda.isEmpty()) {
+    chaves += ";" + d.ChaveSegunda;
+    valores = QVariantList{valores, MainTable->FieldByName(d.ChaveSegunda)->Value()};
+  }
+  MainTable->Close();
+  MainTable->Open();
+  MainTable->Locate(chaves, valores);
+  if (Lista->Avisa) Lista->Avisa(aviso);
 }
 
 void TF_Cadastro_Detalhe::FormCreate(TComponent *Sender) {

@@ -124,14 +124,8 @@ const TDescricaoCadastro &CadastroFornecedores() {
       l->FieldByName("SITUACAO")->SetAsString("A");
       l->FieldByName("TIPO_CONTA")->SetAsString("1");
     };
-    c.Normaliza = [](TDataSet *l) {
-      NormalizaEndereco(l);
-      if (l->FieldByName("ID_ENTIDADE")->IsNull()) l->FieldByName("ID_ENTIDADE")->SetAsFloat(NovaEntidade());
-    };
-    c.Grava = [](TDataSet *l) {
-      GravaEntidade(l, CodigoEntidade(l));
-      GravaEnderecoEntidade(l);
-    };
+    c.Normaliza = NormalizaEntidadeComEndereco;
+    c.Grava = GravaEntidadeComEndereco;
     c.ExcluiEntidade = true;
     return c;
   }();

@@ -259,7 +259,7 @@ QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente
   return c.Text(Detalhe, "DBEdit2");
 }
 
-QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
+QString DigitaNotaAvulsa(Clerk &c, const QString &passo, const QString &produto, const QString &preco) {
   const QString Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item";
   c.Step(passo + "-nova");
   const QString numero = NovaNotaAvulsa(c, "90001", "1002");
@@ -271,10 +271,10 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
   c.Click(Detalhe, "b_add_item");
   c.Window(Item);
   EXPECT_EQ(c.Gui([&] { return c.Window(Item)->windowTitle(); }), "Detalhes Produtos");
-  c.Type(Item, "DBEdit9", "1001");
+  c.Type(Item, "DBEdit9", produto);
   c.Type(Item, "DBEdit2", "2");
   c.Type(Item, "DBEdit3", "20,5");
-  c.Type(Item, "DBEdit4", "14,5");
+  c.Type(Item, "DBEdit4", preco);
   c.Type(Item, "DBEditCstIpi", "53");
   c.Type(Item, "DBEditCstPis", "07");
   c.Grab();
@@ -282,6 +282,32 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
   c.Gone(Item);
   return numero;
 }
+
+namespace cadastro {
+
+QString Novo(Clerk &c, const QString &menu, const QString &lista) {
+  c.Menu(menu);
+  c.Window(lista);
+  c.Click(lista, "B_Novo");
+  c.Window(lista + "_Detalhe");
+  return lista + "_Detalhe";
+}
+
+QString Altera(Clerk &c, const QString &menu, const QString &lista, const QString &coluna, const QString &chave) {
+  c.Menu(menu);
+  c.Window(lista);
+  c.ClickCell(lista, "DBGrid1", coluna, chave, coluna);
+  c.Click(lista, "B_Altera");
+  c.Window(lista + "_Detalhe");
+  return lista + "_Detalhe";
+}
+
+void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
+  for (const auto &[campo, valor] : campos)
+    campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
+}
+
+}  // namespace cadastro
 
 QString DiaDoFaturista::Aviso(Clerk &c) {
   return c.Gui([] {

@@ -18,22 +18,15 @@ namespace {
 class Registros : public DiaDoFaturista {
 protected:
   Registros() { usuario = "kovra"; }
+  // The code a new row of the table takes: the highest + 1.
+  QString Proximo(const QString &tabela, const QString &coluna) const {
+    return QString::number(Banco(QString("select max(%1) from %2").arg(coluna, tabela)).toLongLong() + 1);
+  }
 };
 
-// Cadastros > the register, "Novo": its editor's name.
-QString Novo(Clerk &c, const QString &menu, const QString &lista) {
-  c.Menu(menu);
-  c.Window(lista);
-  c.Click(lista, "B_Novo");
-  c.Window(lista + "_Detalhe");
-  return lista + "_Detalhe";
-}
-
-// The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
-void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
-  for (const auto &[campo, valor] : campos)
-    campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
-}
+using cadastro::Altera;
+using cadastro::Novo;
+using cadastro::Preenche;
 
 // What the main window's status line says.
 QString Status(Clerk &c) {
@@ -104,7 +97,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     const QString almoxarifados = "F_Cadastro_Almoxarifados";
     Preenche(c, Novo(c, "cadastro_almoxarifados", almoxarifados),
              {{"Edit_NOME", "camara de maturados"}, {"Lista_CODIGO_EMPRESA", "1 - FRIGORIFICO VALE DO RIO VERDE LTDA"}});
-    const QString almoxarifado = QString::number(Banco("select max(codigo_almoxarifado) from kovra_mat.almoxarifado").toLongLong() + 1);
+    const QString almoxarifado = Proximo("kovra_mat.almoxarifado", "codigo_almoxarifado");
     GravaEFecha(c, almoxarifados, "Almoxarifado " + almoxarifado + " cadastrado.");
 
     c.Step("material");
@@ -120,7 +113,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, material, "Outros Almoxarifados Permitidos: o almoxarifado 777 não está cadastrado ou está inativo");
     c.Type(material, "Edit_ALMOXARIFADOS", "91001");
     c.Foto("cadastro-material");
-    const QString codigoMaterial = QString::number(Banco("select max(codigo_material) from kovra_mat.material").toLongLong() + 1);
+    const QString codigoMaterial = Proximo("kovra_mat.material", "codigo_material");
     GravaEFecha(c, materiais, "Material " + codigoMaterial + " cadastrado.");
     EXPECT_EQ(Banco("select m.descricao || '/' || m.codigo_almoxarifado || '/' || (select string_agg(e.codigo_almoxarifado::text,"
                     " ',' order by e.codigo_almoxarifado) from kovra_mat.estoque e where e.codigo_material = m.codigo_material)"
@@ -149,7 +142,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     EXPECT_EQ(Banco("select count(*) from kovra_fis.classificacao_fiscal where codigo_ncm = '99999999'"), "0");
     c.Type(produto, "Edit_CODIGO_NCM", "0201.30.00");
     c.Grab();
-    const QString sequencial = QString::number(Banco("select max(sequencial_produto) from kovra_ven.produto").toLongLong() + 1);
+    const QString sequencial = Proximo("kovra_ven.produto", "sequencial_produto");
     GravaEFecha(c, produtos, "Produto " + sequencial + " cadastrado.");
     EXPECT_EQ(Banco("select codigo_material || '/' || peso_liquido from kovra_ven.produto where codigo_produto = '74101'"),
               codigoMaterial + "/1.000");
@@ -159,15 +152,10 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     const QString tabelas = "F_Cadastro_TabelasPreco";
     Preenche(c, Novo(c, "cadastro_tabelas_preco", tabelas),
              {{"Edit_DESCRICAO", "tabela maturados"}, {"Lista_CODIGO_EMPRESA", "1 - FRIGORIFICO VALE DO RIO VERDE LTDA"}});
-    const QString tabela = QString::number(Banco("select max(sequencial_tabela_preco) from kovra_ven.tabela_preco").toLongLong() + 1);
+    const QString tabela = Proximo("kovra_ven.tabela_preco", "sequencial_tabela_preco");
     GravaEFecha(c, tabelas, "Tabela de preço " + tabela + " cadastrada.");
     // the agent's table: its orders take its prices as they stand
-    c.Menu("cadastro_tabelas_preco");
-    c.Window(tabelas);
-    c.ClickCell(tabelas, "DBGrid1", "Código", "23001", "Descrição");
-    c.Click(tabelas, "B_Altera");
-    c.Window(tabelas + "_Detalhe");
-    c.Check(tabelas + "_Detalhe", "Check_PRECO_FIXO", true);
+    c.Check(Altera(c, "cadastro_tabelas_preco", tabelas, "Código", "23001"), "Check_PRECO_FIXO", true);
     GravaEFecha(c, tabelas, "Tabela de preço 23001 alterada.");
     const QString precos = "F_Cadastro_Precos";
     // the table the agent's orders are typed under, and the new one
@@ -207,7 +195,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, fornecedor, "CNPJ/CPF 04.252.011/0001-10 já cadastrado no fornecedor 100001.");
     c.Type(fornecedor, "Edit_CGC", "51.357.924/0001-80");
     const QString codigoFornecedor =
-        QString::number(Banco("select max(codigo_fornecedor) from kovra_mat.fornecedor").toLongLong() + 1);
+        Proximo("kovra_mat.fornecedor", "codigo_fornecedor");
     GravaEFecha(c, fornecedores, "Fornecedor " + codigoFornecedor + " cadastrado.");
     // the entity the incoming invoices look the issuer up by
     EXPECT_EQ(Banco("select concat_ws('/', e.cpf_cnpj, e.cidade, f.codigo_banco, f.codigo_agencia, f.conta_corrente,"
@@ -218,11 +206,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     // ---- the branch's certificate and state registration
     c.Step("certificado-da-filial");
     const QString parametros = "F_Cadastro_ParametrosFiscais", editor = parametros + "_Detalhe";
-    c.Menu("cadastro_parametros_fiscais");
-    c.Window(parametros);
-    c.ClickCell(parametros, "DBGrid1", "Empresa", "2", "Razão Social");
-    c.Click(parametros, "B_Altera");
-    c.Window(editor);
+    Altera(c, "cadastro_parametros_fiscais", parametros, "Empresa", "2");
     const TTestCertificates &certs = TTestCertificates::Shared();
     Preenche(c, editor, {{"Edit_INSCRICAO_ESTADUAL", "987654321"}, {"Edit_CAMINHO_CERTIFICADO", "/nao/existe/filial.pfx"},
                          {"Edit_SENHA_CERTIFICADO", certs.password}});
@@ -232,7 +216,13 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Type(editor, "Edit_CAMINHO_CERTIFICADO", certs.a1);
     c.Grab();
     c.Foto("cadastro-certificado");
-    GravaEFecha(c, parametros, "Empresa 2 alterada.");
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    // the list says a password is saved, never which
+    c.WaitFor([&] { return c.Cell(parametros, "DBGrid1", "Empresa", "2", "Senha") == "Gravada"; }, "a senha gravada", 10000);
+    EXPECT_EQ(Status(c), "Empresa 2 alterada.");
+    c.Click(parametros, "B_Sair");
+    c.Gone(parametros);
     // the password is stored encrypted with the installation's key, never in clear
     EXPECT_EQ(Banco("select p.caminho_certificado || '/' || (p.senha_certificado like 'cifra:%') || '/' ||"
                     " (position('" + certs.password + "' in p.senha_certificado) = 0) || '/' || e.inscricao_estadual"
@@ -280,7 +270,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, funcionario, "Usuário (login): FULANO não é um usuário do KOVRA no banco de dados.");
     c.Type(funcionario, "Edit_USERNAME", "operador");
     const QString codigoFuncionario =
-        QString::number(Banco("select max(codigo_funcionario) from kovra_rh.funcionario").toLongLong() + 1);
+        Proximo("kovra_rh.funcionario", "codigo_funcionario");
     GravaEFecha(c, funcionarios, "Funcionário " + codigoFuncionario + " cadastrado.");
     EXPECT_EQ(Banco("select concat_ws('/', nome, username, to_char(validade_cnh, 'DD/MM/YYYY'), visualizar_titulo_pagar,"
                     " visualizar_pedidos, visualizar_titulo_receber, alterar_pedidos) from kovra_rh.funcionario"
@@ -289,12 +279,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
 
     // the administrator's own row: he sells to every region
     c.Step("direito-do-administrador");
-    c.Menu("cadastro_funcionarios");
-    c.Window(funcionarios);
-    c.ClickCell(funcionarios, "DBGrid1", "Nome", "ADMINISTRADOR KOVRA", "Nome");
-    c.Click(funcionarios, "B_Altera");
-    c.Window(funcionario);
-    c.Check(funcionario, "Check_VISUALIZAR_REGIOES", true);
+    c.Check(Altera(c, "cadastro_funcionarios", funcionarios, "Nome", "ADMINISTRADOR KOVRA"), "Check_VISUALIZAR_REGIOES", true);
     c.Grab();
     GravaEFecha(c, funcionarios, "Funcionário 3 alterado.");
 
@@ -318,22 +303,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Gone(venda::Ped);
 
     // ---- and on a stand-alone note
-    c.Step("nota-avulsa-do-produto-novo");
-    const QString nota = "F_Nota_Avulsa_Detalhe", itemNota = "F_Nota_Avulsa_Detalhe_Item";
-    NovaNotaAvulsa(c, "90001", "1002");
-    c.Type(nota, "DBEdit16", "1");
-    c.Tab(nota, "PageControl1", "Itens");
-    c.Click(nota, "b_add_item");
-    c.Window(itemNota);
-    c.Type(itemNota, "DBEdit9", "74101");
-    c.Type(itemNota, "DBEdit2", "2");
-    c.Type(itemNota, "DBEdit3", "20,5");
-    c.Type(itemNota, "DBEdit4", "62,5");
-    c.Type(itemNota, "DBEditCstIpi", "53");
-    c.Type(itemNota, "DBEditCstPis", "07");
-    c.Grab();
-    c.Click(itemNota, "B_Grava");
-    c.Gone(itemNota);
+    DigitaNotaAvulsa(c, "nota-avulsa-do-produto-novo", "74101", "62,5");
     EXPECT_EQ(Banco("select i.codigo_material || '/' || i.codigo_ncm from kovra_mat.item_nota_servico i"
                     " where i.codigo_produto = 74101"),
               codigoMaterial + "/02013000");

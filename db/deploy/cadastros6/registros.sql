@@ -18,25 +18,12 @@ GRANT UPDATE (inscricao_estadual) ON kovra_fis.empresa TO kovra_cadastro;
 -- what it writes of a secret the table's trigger stores encrypted: it may encrypt, never decrypt
 GRANT EXECUTE ON FUNCTION kovra.cifra_segredo(text, text) TO kovra_cadastro;
 
--- Whether a secret is saved, for a register's list: never its value.
+-- Whether a secret is saved, for a register's list: never its value (read as kovra.segredo
+-- reads it, with its checks).
 CREATE OR REPLACE FUNCTION kovra.segredo_gravado(p_segredo varchar, p_chave numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  s kovra.coluna_segredo;
-  v text;
-BEGIN
-  SELECT * INTO s FROM kovra.coluna_segredo c WHERE c.tabela || '.' || c.coluna = p_segredo;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'Regra dos segredos: % não é um segredo.', p_segredo USING ERRCODE = '42501';
-  END IF;
-  PERFORM kovra.confere_segredo(p_segredo, CASE WHEN s.empresa THEN p_chave END);
-  IF s.chave IS NULL THEN
-    EXECUTE format('SELECT %I FROM %s LIMIT 1', s.coluna, s.tabela) INTO v;
-  ELSE
-    EXECUTE format('SELECT %I FROM %s WHERE %I = $1', s.coluna, s.tabela, s.chave) INTO v USING p_chave;
-  END IF;
-  RETURN CASE WHEN v IS NULL OR v = '' THEN 0 ELSE 1 END;
-END $$;
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT CASE WHEN coalesce(kovra.segredo(p_segredo, p_chave), '') = '' THEN 0 ELSE 1 END
+$$;
 REVOKE ALL ON FUNCTION kovra.segredo_gravado(varchar, numeric) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION kovra.segredo_gravado(varchar, numeric) TO kovra_user;
 
