@@ -261,15 +261,24 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
   const TDescricaoCadastro &d = Lista->Descricao;
   SetName(d.Nome + "_Detalhe");
   SetCaption(d.Titulo);
-  // two columns of fields, each a caption over its control
-  const int linhas = int(d.Campos.size() + 1) / 2;
-  SetBounds(0, 0, 700, 90 + linhas * 48);
+  // two columns of fields, each a caption over its control; a row of two check boxes has no
+  // caption line (an employee's many rights stay on the screen)
+  std::vector<int> topos;
+  int altura = 8;
+  for (size_t i = 0; i < d.Campos.size(); i += 2) {
+    topos.push_back(altura);
+    const bool marcas = d.Campos[i].Tipo == TTipoCampo::Marca &&
+                        (i + 1 == d.Campos.size() || d.Campos[i + 1].Tipo == TTipoCampo::Marca);
+    altura += marcas ? 26 : 48;
+  }
+  SetBounds(0, 0, 700, 82 + altura);
   auto *painel = CreateControl<TPanel>(this, this, "Panel_Campos");
   painel->SetAlign(alClient);
   painel->SetBevelOuter(bvNone);
   for (size_t i = 0; i < d.Campos.size(); ++i) {
     const TCampoCadastro &c = d.Campos[i];
-    const int x = i % 2 == 0 ? 12 : 352, y = 8 + int(i / 2) * 48;
+    const int x = i % 2 == 0 ? 12 : 352, y = topos[i / 2];
+    const bool semRotulo = (i / 2 + 1 < topos.size() ? topos[i / 2 + 1] : altura) - y == 26;
     TWinControl *controle = nullptr;
     switch (c.Tipo) {
       case TTipoCampo::Texto:
@@ -294,7 +303,7 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
         marca->SetValueUnchecked("0");
         marca->SetDataSource(Lista->DS_Cadastro);
         marca->SetDataField(c.Campo);
-        marca->SetBounds(x, y + 18, c.Largura, 22);
+        marca->SetBounds(x, semRotulo ? y + 2 : y + 18, c.Largura, 22);
         controle = marca;
         break;
       }

@@ -1,8 +1,9 @@
 // The fiscal classifications (KOVRA_FIS.CLASSIFICACAO_FISCAL: the NCM a product and its
 // material carry to the notes, with its IPI), each of an NCM of the official table the
 // project carries; and each company's fiscal settings: its state registration
-// (KOVRA_FIS.EMPRESA) and its NF-e parameters (KOVRA_NFE.PARAMETROS: the A1 certificate's
-// file and password, the environment, the layout's version). The certificate's password is
+// (KOVRA_FIS.EMPRESA), the series its NF-e are numbered in (KOVRA_VEN.PARAMETROS) and its
+// NF-e parameters (KOVRA_NFE.PARAMETROS: the A1 certificate's file and password, the
+// environment, the layout's version). The certificate's password is
 // typed hidden, never read back, and stored encrypted with the installation's key (the
 // table's trigger); an empty one keeps what was saved.
 #include "Cadastro.h"
@@ -13,6 +14,7 @@
 #include <DBTables.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 const TDescricaoCadastro &CadastroClassificacoesFiscais() {
   static const TDescricaoCadastro d = [] {
@@ -97,13 +99,16 @@ const TDescricaoCadastro &CadastroParametrosFiscais() {
     c.ChaveDigitada = true;
     // the password is no column the list reads: only whether one is saved
     c.Sql = "SELECT P.CODIGO_EMPRESA, P.CAMINHO_CERTIFICADO, P.TIPO_CERTIFICADO, P.IDENTIFICACAO_AMBIENTE_NFE, P.VERSAO_XML,\n"
-            "  E.RAZAO_SOCIAL, E.UF, E.INSCRICAO_ESTADUAL, CAST(NULL AS VARCHAR(100)) SENHA_CERTIFICADO,\n"
+            "  E.RAZAO_SOCIAL, E.UF, E.INSCRICAO_ESTADUAL, COALESCE(V.SERIE_NFE, '1') SERIE_NFE,\n"
+            "  CAST(NULL AS VARCHAR(100)) SENHA_CERTIFICADO,\n"
             "  CASE WHEN KOVRA.SEGREDO_GRAVADO('kovra_nfe.parametros.senha_certificado', P.CODIGO_EMPRESA) = 1\n"
             "       THEN 'Gravada' ELSE 'Não informada' END SITUACAO_SENHA\n"
-            "  FROM KOVRA_NFE.PARAMETROS P JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA";
+            "  FROM KOVRA_NFE.PARAMETROS P JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+            "  LEFT JOIN KOVRA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA";
     c.Gravadas = {"CODIGO_EMPRESA", "CAMINHO_CERTIFICADO", "TIPO_CERTIFICADO", "IDENTIFICACAO_AMBIENTE_NFE", "VERSAO_XML"};
     c.Colunas = {{"CODIGO_EMPRESA", "Empresa", 60},       {"RAZAO_SOCIAL", "Razão Social", 280},
-                 {"INSCRICAO_ESTADUAL", "Inscrição Estadual", 120}, {"CAMINHO_CERTIFICADO", "Certificado", 240},
+                 {"INSCRICAO_ESTADUAL", "Inscrição Estadual", 120}, {"SERIE_NFE", "Série", 50},
+                 {"CAMINHO_CERTIFICADO", "Certificado", 240},
                  {"SITUACAO_SENHA", "Senha", 90}};
     c.Campos = {
         {.Campo = "CODIGO_EMPRESA",
@@ -130,6 +135,18 @@ const TDescricaoCadastro &CadastroParametrosFiscais() {
            return VerificaInscricaoEstadual(l->FieldByName("INSCRICAO_ESTADUAL")->AsString(), uf->FieldByName("UF")->AsString());
          },
          .VerificaComMudancaDe = {"CODIGO_EMPRESA"}},
+        {.Campo = "SERIE_NFE",
+         .Rotulo = "Série da NF-e",
+         .Largura = 60,
+         .Obrigatorio = true,
+         .Verifica = [](TDataSet *l) {
+           // as the NF-e takes it: no leading zero, and the series from 890 on are the authority's
+           static const QRegularExpression forma("^(0|[1-9]\\d{0,2})$");
+           const QString serie = l->FieldByName("SERIE_NFE")->AsString().trimmed();
+           return forma.match(serie).hasMatch() && serie.toInt() <= 889
+                      ? QString()
+                      : QString("Série da NF-e inválida: %1 (de 0 a 889, sem zeros à esquerda).").arg(serie);
+         }},
         {.Campo = "CAMINHO_CERTIFICADO",
          .Rotulo = "Arquivo do Certificado A1 (.pfx)",
          .Largura = 320,
@@ -172,6 +189,12 @@ const TDescricaoCadastro &CadastroParametrosFiscais() {
       const QString ie = l->FieldByName("INSCRICAO_ESTADUAL")->AsString().trimmed();
       ExecutaComando("UPDATE KOVRA_FIS.EMPRESA SET INSCRICAO_ESTADUAL = :IE WHERE CODIGO_EMPRESA = :E",
                      {{"IE", ie.compare("ISENTO", Qt::CaseInsensitive) == 0 ? ie.toUpper() : SoDigitos(ie)}, {"E", empresa}});
+      // the series the company's next NF-e is numbered in; its numbers go on from that series' last
+      // (a company without sales parameters numbers in series 1: it gets them only for another)
+      const QString serie = l->FieldByName("SERIE_NFE")->AsString().trimmed();
+      ExecutaComando("UPDATE KOVRA_VEN.PARAMETROS SET SERIE_NFE = :S WHERE CODIGO_EMPRESA = :E", {{"S", serie}, {"E", empresa}});
+      if (serie != "1" && !ExisteLinha("SELECT 1 FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}}))
+        ExecutaComando("INSERT INTO KOVRA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE_NFE) VALUES (:E, :S)", {{"E", empresa}, {"S", serie}});
       // typed in clear, stored encrypted by the table's trigger; nothing typed keeps the saved one
       const QString senha = l->FieldByName("SENHA_CERTIFICADO")->AsString();
       if (!senha.isEmpty())

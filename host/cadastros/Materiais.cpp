@@ -158,11 +158,7 @@ const TDescricaoCadastro &CadastroMateriais() {
     c.Normaliza = [](TDataSet *l) {
       l->FieldByName("DESCRICAO")->SetAsString(l->FieldByName("DESCRICAO")->AsString().trimmed().toUpper());
       // the NCM typed finds its fiscal classification
-      const QString ncm = SoDigitos(l->FieldByName("CODIGO_NCM")->AsString());
-      auto q = AbreConsulta("SELECT MIN(ID_CLASSIFICACAO_FISCAL) ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL\n"
-                            " WHERE REPLACE(CODIGO_NCM, '.', '') = :NCM",
-                            {{"NCM", ncm}});
-      l->FieldByName("ID_CLASSIFICACAO_FISCAL")->SetValue(q->FieldByName("ID")->Value());
+      l->FieldByName("ID_CLASSIFICACAO_FISCAL")->SetValue(ClassificacaoDoNcm(l->FieldByName("CODIGO_NCM")->AsString()));
     };
     c.Grava = [](TDataSet *l) {
       const double material = l->FieldByName("CODIGO_MATERIAL")->AsFloat();

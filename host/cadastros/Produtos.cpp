@@ -126,11 +126,9 @@ const TDescricaoCadastro &CadastroProdutos() {
       const QString ncm = SoDigitos(l->FieldByName("CODIGO_NCM")->AsString());
       if (VerificaNcmOficial(l->FieldByName("CODIGO_NCM")->AsString()).isEmpty()) {
         l->FieldByName("CODIGO_NCM")->SetAsString(ncm);
-        auto q = AbreConsulta("SELECT MIN(ID_CLASSIFICACAO_FISCAL) ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL\n"
-                              " WHERE REPLACE(CODIGO_NCM, '.', '') = :NCM",
-                              {{"NCM", ncm}});
-        double id = q->FieldByName("ID")->AsFloat();
-        if (q->FieldByName("ID")->IsNull()) {
+        const QVariant classificacao = ClassificacaoDoNcm(ncm);
+        double id = classificacao.toDouble();
+        if (classificacao.isNull()) {
           id = AbreConsulta("SELECT COALESCE(MAX(ID_CLASSIFICACAO_FISCAL), 0) + 1 ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL")
                    ->FieldByName("ID")
                    ->AsFloat();

@@ -125,6 +125,14 @@ QString VerificaNcmOficial(const QString &Ncm) {
                                                      : tabela->FieldByName("VIGENCIA")->AsDateTime().date().toString("dd/MM/yyyy"));
 }
 
+QVariant ClassificacaoDoNcm(const QString &Ncm) {
+  return AbreConsulta("SELECT MIN(ID_CLASSIFICACAO_FISCAL) ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL\n"
+                      " WHERE REPLACE(CODIGO_NCM, '.', '') = :NCM",
+                      {{"NCM", SoDigitos(Ncm)}})
+      ->FieldByName("ID")
+      ->Value();
+}
+
 QString CodigoIbgeUF(const QString &UF) {
   static const std::map<QString, QString> codigos = {
       {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},

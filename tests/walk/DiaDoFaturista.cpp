@@ -231,6 +231,18 @@ void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QStri
   c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
 }
 
+QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &documento) {
+  const QString mde = "F_Notas_Destinadas_Mde";
+  c.Click(entrada, "btnLocaliza");
+  c.ClickCell(entrada, "view_ImportacaoXml", "Documento", documento, "");
+  c.Click(entrada, "b_mde");
+  c.Window(mde);
+  c.Choose(mde, "ComboBox1", "Conhecimento da Operação");
+  c.Click(mde, "SpeedButton2");
+  c.Gone(mde);
+  return c.Text(entrada, "redtResultado");
+}
+
 bool FaixaAcabando(Clerk &c) {
   return c.Gui([] {
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -58,6 +58,10 @@ protected:
 // A new correction letter typed on the letter screen `tela` and sent, seen in its list
 // under its event number.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero);
+// On the incoming invoices' screen `entrada`, its "Importação XML" tab open: the "ciência" of
+// the operation of the listed document `documento`, manifested. Returns what the result box
+// says.
+QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &documento);
 // Whether the warning that an account's range of slip numbers nears its end shows.
 bool FaixaAcabando(Clerk &c);
 // Waits for the message holding `mensagem`, leaving by "Ok" every warning of a range of slip

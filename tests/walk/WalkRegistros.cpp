@@ -2,7 +2,7 @@
 // only read) registers from the host's "&Cadastros" menu what the demo does not have: a CEP of
 // the branch's city filled by the postal-code service and one the service does not know, a
 // store and a material kept in it, a product of that material on a price table, a supplier
-// with his payment account, the branch's certificate and state registration, and an
+// with his payment account, the branch's certificate, state registration and NF-e series, and an
 // employee with his rights. Each is refused first for what a clerk gets wrong, once, naming
 // the field; each save is told in the status line. Then the product is sold: the order
 // proposes the table's price, and a stand-alone note takes it.
@@ -184,7 +184,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
               {"Edit_RAZAO_SOCIAL", "EMBALAGENS PANTANAL LTDA"},
               {"Edit_UF", "MT"},
               {"Edit_INSCRICAO_ESTADUAL", "13204987654"},
-              {"Edit_CEP", "78048000"},
+              {"Edit_CEP", "78055000"},
               {"Edit_ENDERECO", "AVENIDA HISTORIADOR RUBENS DE MENDONCA"},
               {"Edit_NUMERO", "2000"},
               {"Lista_CODIGO_BANCO", "237 - BANCO BRADESCO S.A."},
@@ -194,6 +194,9 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     // the incoming invoices find one supplier by the issuer's number
     Recusado(c, fornecedor, "CNPJ/CPF 04.252.011/0001-10 já cadastrado no fornecedor 100001.");
     c.Type(fornecedor, "Edit_CGC", "51.357.924/0001-80");
+    // a CEP nobody registered: the refusal names the register that makes it
+    Recusado(c, fornecedor, "CEP não cadastrado: 78055-000 (cadastre o CEP e sua cidade em Cadastros › CEPs).");
+    c.Type(fornecedor, "Edit_CEP", "78048000");
     const QString codigoFornecedor =
         Proximo("kovra_mat.fornecedor", "codigo_fornecedor");
     GravaEFecha(c, fornecedores, "Fornecedor " + codigoFornecedor + " cadastrado.");
@@ -203,15 +206,18 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
                     " on e.id_entidade = f.id_entidade where f.codigo_fornecedor = " + codigoFornecedor),
               "51.357.924/0001-80/CUIABA/237/1234/98765/4/1");
 
-    // ---- the branch's certificate and state registration
+    // ---- the branch's certificate, state registration and series
     c.Step("certificado-da-filial");
     const QString parametros = "F_Cadastro_ParametrosFiscais", editor = parametros + "_Detalhe";
     Altera(c, "cadastro_parametros_fiscais", parametros, "Empresa", "2");
     const TTestCertificates &certs = TTestCertificates::Shared();
-    Preenche(c, editor, {{"Edit_INSCRICAO_ESTADUAL", "987654321"}, {"Edit_CAMINHO_CERTIFICADO", "/nao/existe/filial.pfx"},
-                         {"Edit_SENHA_CERTIFICADO", certs.password}});
+    Preenche(c, editor, {{"Edit_INSCRICAO_ESTADUAL", "987654321"}, {"Edit_SERIE_NFE", "890"},
+                         {"Edit_CAMINHO_CERTIFICADO", "/nao/existe/filial.pfx"}, {"Edit_SENHA_CERTIFICADO", certs.password}});
     Recusado(c, editor, "Inscrição Estadual inválida para MT: 987654321 (o dígito verificador não confere).");
     c.Type(editor, "Edit_INSCRICAO_ESTADUAL", "13.204.987-654");
+    // the series from 890 on are the authority's
+    Recusado(c, editor, "Série da NF-e inválida: 890 (de 0 a 889, sem zeros à esquerda).");
+    c.Type(editor, "Edit_SERIE_NFE", "2");
     Recusado(c, editor, "Arquivo do Certificado A1: \"/nao/existe/filial.pfx\" não existe ou não pode ser lido.");
     c.Type(editor, "Edit_CAMINHO_CERTIFICADO", certs.a1);
     c.Grab();
@@ -229,24 +235,19 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
                     " from kovra_nfe.parametros p join kovra_fis.empresa e on e.codigo_empresa = p.codigo_empresa"
                     " where p.codigo_empresa = 2"),
               certs.a1 + "/true/true/13204987654");
+    // the branch's next NF-e is numbered in its own series
+    EXPECT_EQ(Banco("select kovra_mat.serie_numero_nfe(2, 'NS', null)"), "2");
 
     // the branch manifests, with its own certificate, its "ciência" of a note its supplier sent it
     c.Step("manifesto-da-filial");
-    const QString entrada = "F_Nota_Entrada_Novo", lista = "view_ImportacaoXml", mde = "F_Notas_Destinadas_Mde";
+    const QString entrada = "F_Nota_Entrada_Novo";
     const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 101021");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(entrada);
     c.Choose(entrada, "Combo_Empresa", "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
     c.Tab(entrada, "PageControl1", "Importação XML");
-    c.Click(entrada, "btnLocaliza");
-    c.ClickCell(entrada, lista, "Documento", "101021", "");
-    c.Click(entrada, "b_mde");
-    c.Window(mde);
-    c.Choose(mde, "ComboBox1", "Conhecimento da Operação");
-    c.Click(mde, "SpeedButton2");
-    c.Gone(mde);
     // signed with the branch's certificate, the event reached the authority, which answered it
-    const QString resultado = c.Text(entrada, "redtResultado");
+    const QString resultado = ManifestaCiencia(c, entrada, "101021");
     EXPECT_TRUE(resultado.contains("Manifesto da Chave " + chave + " - ")) << resultado.toStdString();
     EXPECT_FALSE(resultado.contains("certificado", Qt::CaseInsensitive)) << resultado.toStdString();
     c.Grab();
@@ -260,6 +261,8 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Preenche(c, funcionario, {{"Edit_NOME", "joao batista operador"}, {"Edit_USERNAME", "fulano"}});
     c.Check(funcionario, "Check_VISUALIZAR_TITULO_PAGAR", true);
     c.Check(funcionario, "Check_VISUALIZAR_PEDIDOS", true);
+    c.Check(funcionario, "Check_ALTERAR_DISTRIBUICAO", true);
+    c.Pick(funcionario, "Radio_MODO_ALTERACAO_COMISSAO", "Não pode baixar");
     // a date that does not exist, and a year out of range, each refused once as the field is left
     c.Type(funcionario, "Edit_VALIDADE_CNH", "29022027");
     c.Answer("Validade da CNH: \"29/02/2027\" não é uma data válida (dd/mm/aaaa).", "OK");
@@ -273,9 +276,10 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
         Proximo("kovra_rh.funcionario", "codigo_funcionario");
     GravaEFecha(c, funcionarios, "Funcionário " + codigoFuncionario + " cadastrado.");
     EXPECT_EQ(Banco("select concat_ws('/', nome, username, to_char(validade_cnh, 'DD/MM/YYYY'), visualizar_titulo_pagar,"
-                    " visualizar_pedidos, visualizar_titulo_receber, alterar_pedidos) from kovra_rh.funcionario"
+                    " visualizar_pedidos, visualizar_titulo_receber, alterar_pedidos, alterar_distribuicao,"
+                    " modo_alteracao_comissao, cte_permitir_faturar) from kovra_rh.funcionario"
                     " where codigo_funcionario = " + codigoFuncionario),
-              "JOAO BATISTA OPERADOR/OPERADOR/28/02/2027/1/1/0/0");
+              "JOAO BATISTA OPERADOR/OPERADOR/28/02/2027/1/1/0/0/1/0/1");
 
     // the administrator's own row: he sells to every region
     c.Step("direito-do-administrador");

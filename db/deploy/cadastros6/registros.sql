@@ -1,6 +1,6 @@
 -- The host's registers of the master rows the clerks' role only reads: suppliers, price
 -- tables and their prices, employees and their rights, the companies' NF-e parameters
--- (the certificate's password among them, stored encrypted) and state registrations. They
+-- (the certificate's password among them, stored encrypted), state registrations and NF-e series. They
 -- are kept by the role kovra_cadastro, which the system owner's login holds; a clerk holds it
 -- only when his office gives it to him, so no clerk gives himself a right or a price.
 DO $$
@@ -15,6 +15,8 @@ GRANT INSERT, UPDATE, DELETE
   TO kovra_cadastro;
 GRANT INSERT, UPDATE ON kovra_nfe.parametros TO kovra_cadastro;
 GRANT UPDATE (inscricao_estadual) ON kovra_fis.empresa TO kovra_cadastro;
+-- the series a company's NF-e are numbered in
+GRANT INSERT (codigo_empresa, serie_nfe), UPDATE (serie_nfe) ON kovra_ven.parametros TO kovra_cadastro;
 -- what it writes of a secret the table's trigger stores encrypted: it may encrypt, never decrypt
 GRANT EXECUTE ON FUNCTION kovra.cifra_segredo(text, text) TO kovra_cadastro;
 
