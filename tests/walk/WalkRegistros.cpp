@@ -15,15 +15,6 @@
 
 namespace {
 
-class Registros : public DiaDoFaturista {
-protected:
-  Registros() { usuario = "kovra"; }
-  // The code a new row of the table takes: the highest + 1.
-  QString Proximo(const QString &tabela, const QString &coluna) const {
-    return QString::number(Banco(QString("select max(%1) from %2").arg(coluna, tabela)).toLongLong() + 1);
-  }
-};
-
 using cadastro::Altera;
 using cadastro::Novo;
 using cadastro::Preenche;
@@ -54,6 +45,19 @@ void Recusado(Clerk &c, const QString &editor, const QString &mensagem) {
   c.Window(editor);
   EXPECT_TRUE(c.Showing().isEmpty()) << c.Showing().toStdString();
 }
+
+class Registros : public DiaDoFaturista {
+protected:
+  Registros() { usuario = "kovra"; }
+  // "Grava" on a new row's editor and "Sair" of its register: the row takes the next code of
+  // its table (the highest + 1), which the status line names in `aviso` ("Material %1
+  // cadastrado."). Returns the code.
+  QString GravaNovo(Clerk &c, const QString &lista, const QString &tabela, const QString &coluna, const QString &aviso) {
+    const QString codigo = QString::number(Banco(QString("select max(%1) from %2").arg(coluna, tabela)).toLongLong() + 1);
+    GravaEFecha(c, lista, aviso.arg(codigo));
+    return codigo;
+  }
+};
 
 }  // namespace
 
@@ -97,8 +101,8 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     const QString almoxarifados = "F_Cadastro_Almoxarifados";
     Preenche(c, Novo(c, "cadastro_almoxarifados", almoxarifados),
              {{"Edit_NOME", "camara de maturados"}, {"Lista_CODIGO_EMPRESA", "1 - FRIGORIFICO VALE DO RIO VERDE LTDA"}});
-    const QString almoxarifado = Proximo("kovra_mat.almoxarifado", "codigo_almoxarifado");
-    GravaEFecha(c, almoxarifados, "Almoxarifado " + almoxarifado + " cadastrado.");
+    const QString almoxarifado =
+        GravaNovo(c, almoxarifados, "kovra_mat.almoxarifado", "codigo_almoxarifado", "Almoxarifado %1 cadastrado.");
 
     c.Step("material");
     const QString materiais = "F_Cadastro_Materiais";
@@ -113,8 +117,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, material, "Outros Almoxarifados Permitidos: o almoxarifado 777 não está cadastrado ou está inativo");
     c.Type(material, "Edit_ALMOXARIFADOS", "91001");
     c.Foto("cadastro-material");
-    const QString codigoMaterial = Proximo("kovra_mat.material", "codigo_material");
-    GravaEFecha(c, materiais, "Material " + codigoMaterial + " cadastrado.");
+    const QString codigoMaterial = GravaNovo(c, materiais, "kovra_mat.material", "codigo_material", "Material %1 cadastrado.");
     EXPECT_EQ(Banco("select m.descricao || '/' || m.codigo_almoxarifado || '/' || (select string_agg(e.codigo_almoxarifado::text,"
                     " ',' order by e.codigo_almoxarifado) from kovra_mat.estoque e where e.codigo_material = m.codigo_material)"
                     " from kovra_mat.material m where m.codigo_material = " + codigoMaterial),
@@ -142,8 +145,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     EXPECT_EQ(Banco("select count(*) from kovra_fis.classificacao_fiscal where codigo_ncm = '99999999'"), "0");
     c.Type(produto, "Edit_CODIGO_NCM", "0201.30.00");
     c.Grab();
-    const QString sequencial = Proximo("kovra_ven.produto", "sequencial_produto");
-    GravaEFecha(c, produtos, "Produto " + sequencial + " cadastrado.");
+    GravaNovo(c, produtos, "kovra_ven.produto", "sequencial_produto", "Produto %1 cadastrado.");
     EXPECT_EQ(Banco("select codigo_material || '/' || peso_liquido from kovra_ven.produto where codigo_produto = '74101'"),
               codigoMaterial + "/1.000");
 
@@ -152,8 +154,8 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     const QString tabelas = "F_Cadastro_TabelasPreco";
     Preenche(c, Novo(c, "cadastro_tabelas_preco", tabelas),
              {{"Edit_DESCRICAO", "tabela maturados"}, {"Lista_CODIGO_EMPRESA", "1 - FRIGORIFICO VALE DO RIO VERDE LTDA"}});
-    const QString tabela = Proximo("kovra_ven.tabela_preco", "sequencial_tabela_preco");
-    GravaEFecha(c, tabelas, "Tabela de preço " + tabela + " cadastrada.");
+    const QString tabela =
+        GravaNovo(c, tabelas, "kovra_ven.tabela_preco", "sequencial_tabela_preco", "Tabela de preço %1 cadastrada.");
     // the agent's table: its orders take its prices as they stand
     c.Check(Altera(c, "cadastro_tabelas_preco", tabelas, "Código", "23001"), "Check_PRECO_FIXO", true);
     GravaEFecha(c, tabelas, "Tabela de preço 23001 alterada.");
@@ -198,8 +200,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, fornecedor, "CEP não cadastrado: 78055-000 (cadastre o CEP e sua cidade em Cadastros › CEPs).");
     c.Type(fornecedor, "Edit_CEP", "78048000");
     const QString codigoFornecedor =
-        Proximo("kovra_mat.fornecedor", "codigo_fornecedor");
-    GravaEFecha(c, fornecedores, "Fornecedor " + codigoFornecedor + " cadastrado.");
+        GravaNovo(c, fornecedores, "kovra_mat.fornecedor", "codigo_fornecedor", "Fornecedor %1 cadastrado.");
     // the entity the incoming invoices look the issuer up by
     EXPECT_EQ(Banco("select concat_ws('/', e.cpf_cnpj, e.cidade, f.codigo_banco, f.codigo_agencia, f.conta_corrente,"
                     " f.digito_conta, f.tipo_conta) from kovra_mat.fornecedor f join kovra_ven.entidade e"
@@ -273,8 +274,7 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, funcionario, "Usuário (login): FULANO não é um usuário do KOVRA no banco de dados.");
     c.Type(funcionario, "Edit_USERNAME", "operador");
     const QString codigoFuncionario =
-        Proximo("kovra_rh.funcionario", "codigo_funcionario");
-    GravaEFecha(c, funcionarios, "Funcionário " + codigoFuncionario + " cadastrado.");
+        GravaNovo(c, funcionarios, "kovra_rh.funcionario", "codigo_funcionario", "Funcionário %1 cadastrado.");
     EXPECT_EQ(Banco("select concat_ws('/', nome, username, to_char(validade_cnh, 'DD/MM/YYYY'), visualizar_titulo_pagar,"
                     " visualizar_pedidos, visualizar_titulo_receber, alterar_pedidos, alterar_distribuicao,"
                     " modo_alteracao_comissao, cte_permitir_faturar) from kovra_rh.funcionario"
