@@ -83,10 +83,20 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"&Produtos", "cadastro_produtos", &CadastroProdutos},
         std::tuple{"&Transportadoras", "cadastro_transportadoras", &CadastroTransportadoras},
         std::tuple{"&Veículos", "cadastro_veiculos", &CadastroVeiculos},
-        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes}})
+        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes},
+        std::tuple{"C&EPs", "cadastro_ceps", &CadastroCeps},
+        std::tuple{"&Fornecedores", "cadastro_fornecedores", &CadastroFornecedores},
+        std::tuple{"&Almoxarifados", "cadastro_almoxarifados", &CadastroAlmoxarifados},
+        std::tuple{"&Materiais", "cadastro_materiais", &CadastroMateriais},
+        std::tuple{"Classificações Fi&scais (NCM)", "cadastro_classificacoes_fiscais", &CadastroClassificacoesFiscais},
+        std::tuple{"Ta&belas de Preço", "cadastro_tabelas_preco", &CadastroTabelasPreco},
+        std::tuple{"Preços das Tabe&las", "cadastro_precos", &CadastroPrecos},
+        std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
+        std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
-        AbreCadastro(this->session, descricao());
+        // each save and delete is told in the status line
+        AbreCadastro(this->session, descricao(), [this](const QString &aviso) { statusBar()->showMessage(aviso); });
       } catch (const std::exception &e) {
         QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
       }

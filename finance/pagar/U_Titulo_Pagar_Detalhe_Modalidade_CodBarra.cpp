@@ -4,6 +4,9 @@
 // with its four blocks, value and due date.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <map>
+
+
 #include <Dialogs.h>
 #include <Febraban.h>
 
@@ -221,14 +224,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereCodBar(TTelaBanco &Tela) {
     Campo("CODIGO_BARRA_BOLETO")->SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);
 }
 
+namespace {
+// The text each bar-code edit's Enter refused last: leaving the edit with it unchanged does not
+// tell the same fault twice.
+std::map<const TEdit *, QString> RecusadoNoEnter;
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
+  const auto recusado = RecusadoNoEnter.find(Tela.CodigoBarra);
+  if (recusado != RecusadoNoEnter.end()) {
+    if (recusado->second == Tela.CodigoBarra->Text()) return;
+    RecusadoNoEnter.erase(recusado);
+  }
   ConfereCodBar(Tela);
   if (Tela.TipoLayout->ItemIndex() == 1) CortaCodBar(Tela);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarKeyDown(TTelaBanco &Tela, int &Key) {
   if (Key != 13 || !TemCodBar(Tela)) return;
+  RecusadoNoEnter[Tela.CodigoBarra] = Tela.CodigoBarra->Text();  // kept only when the check refuses it
   ConfereCodBar(Tela);
+  RecusadoNoEnter.erase(Tela.CodigoBarra);
   CortaCodBar(Tela);
 }
 

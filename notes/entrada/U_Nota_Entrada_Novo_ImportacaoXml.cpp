@@ -963,7 +963,9 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
               nota->Numero + "\nData de Entrada: " + nota->Entrada.toString("dd/MM/yyyy") + "\nChave de Acesso: " +
               chave});
     entrega.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
-    if (entrega.codigo_fornecedor == 0) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+    if (entrega.codigo_fornecedor == 0)
+      recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave + "\n(cadastre o fornecedor de CNPJ " +
+              d.Value("emit.CNPJ").Text() + " em Cadastros › Fornecedores)"});
   }
   EntregaMapeamento(gmV3, entrega);
 }

@@ -4022,7 +4022,7 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
   EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
   const QString chave = lista("101001", "chave");
   Caminha([&](Clerk &c) {
-    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
+    const QString Grade = "view_ImportacaoXml", Edoc = "F_eDoc_Nativo";
     c.Step("demo-fornecedor-resumo");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
@@ -4038,15 +4038,8 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Grab();
 
     c.Step("demo-fornecedor-ciencia");
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, Grade, "Documento", "101001", "");
-    c.Click(Entrada, "b_mde");
-    c.Window(Mde);
-    c.Choose(Mde, "ComboBox1", "Conhecimento da Operação");
-    c.Click(Mde, "SpeedButton2");
-    c.Gone(Mde);
-    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
-        << c.Text(Entrada, "redtResultado").toStdString();
+    const QString ciencia = ManifestaCiencia(c, Entrada, "101001");
+    EXPECT_TRUE(ciencia.contains("Manifesto da Chave " + chave + " - Evento registrado")) << ciencia.toStdString();
 
     c.Step("demo-fornecedor-mapeamento");
     c.Click(Entrada, "btnLocaliza");

@@ -235,6 +235,13 @@ TEST_F(TitulosPagarCodBarraTest, SlipRefusalsLeaveTheRecordAsItWas) {
     dialogs.Answer(mrOk, "Dígito verificador do Código de Barras não confere!");
     Enter(t.CodigoBarra);
     EXPECT_TRUE(Campo(f, "VALOR_DOCUMENTO")->IsNull());
+    // the fault Enter told is not told again as the clerk leaves the unchanged text; changed, it is
+    Sai(t.CodigoBarra);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+    t.CodigoBarra->SetText(QString(itau.codigo).replace(4, 1, itau.codigo[4] == '1' ? "2" : "1"));
+    dialogs.Answer(mrOk, "Dígito verificador do Código de Barras não confere!");
+    Sai(t.CodigoBarra);
+    EXPECT_EQ(dialogs.Pending(), 0);
     // Itaú's second type reaches past the barcode's 44 digits
     Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132009);
     t.CodigoBarra->SetText(itau.codigo);

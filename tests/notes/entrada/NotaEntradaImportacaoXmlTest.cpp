@@ -579,7 +579,9 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
   Manifesta({chave}, emCiencia);
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '27.987.654/0001-07' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
-  EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+  // the refusal names the register where the clerk makes him
+  EXPECT_EQ(gera(), (QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave,
+                                 "(cadastre o fornecedor de CNPJ 04252011000110 em Cadastros › Fornecedores)"}));
   EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
                       "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
                       "kovra_fis.mde_xmlnfe x on x.id_mdeconsultaretorno = m.id_mdeconsultaretorno where m.chave = '" +
