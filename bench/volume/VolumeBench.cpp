@@ -2,17 +2,17 @@
 // and the statements the screen ran, with the text and parameters it left in them, are run
 // again for the server's time (planning and execution, the median of three after one to warm
 // the cache; a statement of more than 5 s counts once, and one past 60 s counts as 60 s with the
-// worst node of its plan's estimates). Each statement is measured three ways: planned for its
-// values under EXPLAIN ANALYZE (as the driver ran every statement before it kept them); the first
-// opening as the driver runs it now, prepared and planned once for any values (EXPLAIN ANALYZE
-// EXECUTE of a statement prepared anew, its generic plan made there); and the repeated opening on
-// that plan (EXPLAIN ANALYZE EXECUTE again: no planning). The screen's own queries are then opened
-// again through the driver, and the session's kept statements must show that plan run again and
-// none made for the values. The databases are grown beforehand by scripts/bench-volume.sh:
-// kovra_volume_demo, kovra_volume_1y and kovra_volume_5y, those present. Goals: the first opening
-// within 100 ms at 1 year and at 5 years, within 2x of its own 1-year time at 5 years; the repeat
-// without planning (at most 1 ms of it); a path that misses names its plan's worst node (the most
-// time of its own).
+// worst node of its plan's estimates). Each statement is measured three ways, as the driver runs
+// it at a screen's openings in one session: the first planned for its values (EXPLAIN ANALYZE);
+// the second on a plan made once for any values (EXPLAIN ANALYZE EXECUTE of a statement prepared
+// anew, its generic plan made there); the repeat on that plan (EXPLAIN ANALYZE EXECUTE again: no
+// planning). The screen's own queries are then opened again through the driver, twice, and the
+// session's kept statements must show the third opening run on the plan kept and none made for
+// the values. The databases are grown beforehand by scripts/bench-volume.sh: kovra_volume_demo,
+// kovra_volume_1y and kovra_volume_5y, those present. Goals: the first opening within 100 ms at
+// 1 year and at 5 years, within 2x of its own 1-year time at 5 years; the repeat without planning
+// (at most 1 ms of it), no slower than the first; a path that misses names its plan's worst node
+// (the most time of its own).
 //   volume_bench [TEXT...]            the paths whose name holds a text (default: all)
 //   volume_bench --mix [SECONDS [PAUSE_MS]]   20 clerks at once on the year's database
 //   KOVRA_VOLUME_SQL=DIR volume_bench ...     also writes each statement, its binds in place, to DIR
@@ -66,9 +66,8 @@ struct Rodadas {
 
 struct Tempo : Rodadas {   // planned for the values, as before
   QString pior;            // the plan's worst node in the last round
-  Rodadas primeira, repete;  // the first opening on the plan made once, and the repeat on it
-  int genericos = 0, proprios = 0;  // the driver's kept statements: runs on that plan, plans made for values
-  double MedianaPrimeira() const { return primeira.ms.empty() ? Mediana() : primeira.Mediana(); }
+  Rodadas primeira, repete;  // the second opening, on the plan made once, and the repeat on it
+  int genericos = 0, proprios = 0;  // the driver's third opening: runs on the plan kept, plans made for values
 };
 
 // The node's time of its own: its total over its loops less its children's.
@@ -106,18 +105,31 @@ const Enviada &EnviadaPor(TQuery *q) {
 }
 
 // The statement sent again after `prefixo` (an EXPLAIN), with the screen's binds; or, with
-// `preparada`, that statement prepared under the name run with them (EXECUTE name($1, ...)).
+// `preparada`, that statement prepared under the name run with them, written in as literals of
+// the statement's parameter types (EXECUTE takes no binds of its own).
 PGresult *Reenvia(const Enviada &e, const QByteArray &prefixo, const QByteArray &preparada = {}) {
-  std::vector<const char *> valores;
-  for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
-  QByteArray sql = prefixo + e.sql;
+  PGconn *c = DataModule_Library->Database1->Handle();
   if (!preparada.isEmpty()) {
     QByteArrayList argumentos;
-    for (size_t i = 1; i <= e.valores.size(); ++i) argumentos << "$" + QByteArray::number(qulonglong(i));
-    sql = prefixo + "EXECUTE " + preparada + (argumentos.isEmpty() ? QByteArray() : "(" + argumentos.join(", ") + ")");
+    for (size_t i = 0; i < e.valores.size(); ++i) {
+      if (e.nulos[i]) {
+        argumentos << "NULL";
+        continue;
+      }
+      const QByteArray texto = e.formatos[i] == 1 ? "\\x" + e.valores[i].toHex() : e.valores[i];
+      char *literal = PQescapeLiteral(c, texto.constData(), size_t(texto.size()));
+      argumentos << QByteArray(literal);
+      PQfreemem(literal);
+    }
+    const QByteArray sql =
+        prefixo + "EXECUTE " + preparada + (argumentos.isEmpty() ? QByteArray() : "(" + argumentos.join(", ") + ")");
+    return PQexec(c, sql.constData());
   }
-  return PQexecParams(DataModule_Library->Database1->Handle(), sql.constData(), int(valores.size()), e.tipos.data(),
-                      valores.data(), e.tamanhos.data(), e.formatos.data(), 0);
+  std::vector<const char *> valores;
+  for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
+  const QByteArray sql = prefixo + e.sql;
+  return PQexecParams(c, sql.constData(), int(valores.size()), e.tipos.data(), valores.data(), e.tamanhos.data(),
+                      e.formatos.data(), 0);
 }
 
 void ExecutaOuEncerra(const QByteArray &sql) {
@@ -220,8 +232,8 @@ Tempo Mede(const std::vector<TQuery *> &consultas, const QString &nome) {
     for (int r = 0; r < kRodadas; ++r) t.ms.push_back(rodada());
   std::sort(t.ms.begin(), t.ms.end());
   if (primeira > kLonga) return t;
-  // As the driver runs them: each statement prepared anew and run on the plan the server makes
-  // for it once (its planning in the first run), then run again on that plan.
+  // As the driver runs them again: each statement prepared anew and run on the plan the server
+  // makes for it once (its planning in the first run), then run again on that plan.
   static int serie = 0;
   ExecutaOuEncerra("SET plan_cache_mode = force_generic_plan");
   std::vector<QByteArray> nomes(consultas.size());
@@ -256,22 +268,35 @@ Tempo Mede(const std::vector<TQuery *> &consultas, const QString &nome) {
   ExecutaOuEncerra("RESET plan_cache_mode");
   std::sort(t.primeira.ms.begin(), t.primeira.ms.end());
   std::sort(t.repete.ms.begin(), t.repete.ms.end());
-  // The screen's queries opened again through the driver: the plan it kept runs again, and none
-  // is made for the values.
-  for (TQuery *q : consultas) {
-    q->Close();
-    q->Open();
-  }
-  for (TQuery *q : consultas) {
-    const Enviada &e = EnviadaPor(q);
-    const QByteArray sql = "SELECT coalesce(sum(generic_plans), 0), coalesce(sum(custom_plans), 0)"
-                           " FROM pg_prepared_statements WHERE name LIKE 'kovra_%' AND left(statement, 200) = '" +
-                           e.sql.left(200).replace("'", "''") + "'";
-    PGresult *r = PQexec(DataModule_Library->Database1->Handle(), sql.constData());
-    t.genericos += std::atoi(PQgetvalue(r, 0, 0));
-    t.proprios += std::atoi(PQgetvalue(r, 0, 1));
-    PQclear(r);
-  }
+  // The screen's queries opened again through the driver, twice: the second opening tries the plan
+  // made once (and keeps it when it ran as fast as the first, planned for its values); the third
+  // runs on the plan kept, and none is made for the values.
+  const auto planos = [&](int &genericos, int &proprios) {
+    genericos = proprios = 0;
+    for (TQuery *q : consultas) {
+      const Enviada &e = EnviadaPor(q);
+      const QByteArray sql = "SELECT coalesce(sum(generic_plans), 0), coalesce(sum(custom_plans), 0)"
+                             " FROM pg_prepared_statements WHERE name LIKE 'kovra_%' AND left(statement, 200) = '" +
+                             e.sql.left(200).replace("'", "''") + "'";
+      PGresult *r = PQexec(DataModule_Library->Database1->Handle(), sql.constData());
+      genericos += std::atoi(PQgetvalue(r, 0, 0));
+      proprios += std::atoi(PQgetvalue(r, 0, 1));
+      PQclear(r);
+    }
+  };
+  const auto abre = [&] {
+    for (TQuery *q : consultas) {
+      q->Close();
+      q->Open();
+    }
+  };
+  abre();
+  int genericos = 0, proprios = 0;
+  planos(genericos, proprios);
+  abre();
+  planos(t.genericos, t.proprios);
+  t.genericos -= genericos;
+  t.proprios -= proprios;
   return t;
 }
 
@@ -765,7 +790,7 @@ int main(int argc, char **argv) {
         tempos[c.nome][tamanho] = t;
       }
       const Tempo &t = tempos[c.nome][tamanho];
-      std::fprintf(stderr, "volume: %s at %s: %.1f ms for the values (planning %.1f), first %.1f (%.1f), repeat %.1f (%.2f)\n",
+      std::fprintf(stderr, "volume: %s at %s: first %.1f ms (planning %.1f), second %.1f (%.1f), repeat %.1f (%.2f)\n",
                    c.nome, qPrintable(tamanho), t.Mediana(), t.planejamento, t.primeira.Mediana(), t.primeira.planejamento,
                    t.repete.Mediana(), t.repete.planejamento);
     }
@@ -777,8 +802,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   // The table, then the lines scripts/bench.sh reads.
-  std::printf("%-34s %-5s %10s %18s %18s  %s\n", "path (server ms)", "size", "for values", "first (planning)",
-              "repeat (planning)", "driver's repeat: runs on its plan, plans for values");
+  std::printf("%-34s %-5s %10s %18s %18s  %s\n", "path (server ms)", "size", "first", "second (planning)",
+              "repeat (planning)", "driver's third: runs on the plan kept, plans for values");
   for (const Caminho &c : caminhos) {
     const auto &porTamanho = tempos[c.nome];
     bool primeiraLinha = true;
@@ -791,8 +816,8 @@ int main(int argc, char **argv) {
       primeiraLinha = false;
     }
     for (const QString &tamanho : {QString("1y"), QString("5y")})
-      if (porTamanho.count(tamanho) && porTamanho.at(tamanho).MedianaPrimeira() > kMetaAnoMs)
-        std::printf("    worst node at %s (planned for the values): %s; planning %.1f ms\n", qPrintable(tamanho),
+      if (porTamanho.count(tamanho) && porTamanho.at(tamanho).Mediana() > kMetaAnoMs)
+        std::printf("    worst node at %s: %s; planning %.1f ms\n", qPrintable(tamanho),
                     qPrintable(porTamanho.at(tamanho).pior), porTamanho.at(tamanho).planejamento);
   }
   auto figura = [](const std::string &nome, const Rodadas &t, double meta) {
@@ -804,11 +829,11 @@ int main(int argc, char **argv) {
     for (const QString &tamanho : {QString("1y"), QString("5y")}) {
       if (!porTamanho.count(tamanho) || porTamanho.at(tamanho).primeira.ms.empty()) continue;
       const Tempo &t = porTamanho.at(tamanho);
-      figura(std::string(c.nome) + " " + tamanho.toStdString(), t.primeira, kMetaAnoMs);
+      figura(std::string(c.nome) + " " + tamanho.toStdString(), t, kMetaAnoMs);
       std::printf("%-28s / %-24s = %.2fx real (%zu rounds, planning %.2f ms against %.2f ms) (goal at most 1x)\n",
                   (std::string(c.nome) + " repeat " + tamanho.toStdString()).c_str(), "first",
-                  t.repete.Mediana() / std::max(t.primeira.Mediana(), 1e-9), t.repete.ms.size(), t.repete.planejamento,
-                  t.primeira.planejamento);
+                  t.repete.Mediana() / std::max(t.Mediana(), 1e-9), t.repete.ms.size(), t.repete.planejamento,
+                  t.planejamento);
       std::printf("%-53s = %.2f ms real (%zu rounds, its planning) (goal at most 1 ms)\n",
                   (std::string(c.nome) + " repeat " + tamanho.toStdString() + ", planning").c_str(), t.repete.planejamento,
                   t.repete.ms.size());
@@ -816,7 +841,7 @@ int main(int argc, char **argv) {
                   (std::string(c.nome) + " driver's repeat " + tamanho.toStdString()).c_str(), t.proprios, t.genericos);
     }
     if (porTamanho.count("1y") && porTamanho.count("5y")) {
-      const double r = porTamanho.at("5y").MedianaPrimeira() / std::max(porTamanho.at("1y").MedianaPrimeira(), 1e-9);
+      const double r = porTamanho.at("5y").Mediana() / std::max(porTamanho.at("1y").Mediana(), 1e-9);
       std::printf("%-28s / %-24s = %.2fx real (%d rounds, medians) (goal at most %.2gx)\n",
                   (std::string(c.nome) + " 5y").c_str(), "1y", r, kRodadas, kMetaCrescimento);
     }

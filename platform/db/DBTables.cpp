@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -1052,7 +1053,13 @@ const QByteArray kStatementRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_
 // again for each run's values; what it set goes with the statement's own failure (the savepoint
 // or the implicit transaction undone), or is reset after it.
 const char *const kGenericPlan = "SET plan_cache_mode = force_generic_plan";
+const char *const kPlanForValues = "SET plan_cache_mode = force_custom_plan";
 const char *const kGenericPlanEnd = "RESET plan_cache_mode";
+// A read's second run tries the plan made once, in a transaction of its own that a time limit
+// ends: twice its first run's time, and some. One that runs past it, or slower than the first
+// run by a quarter (and a few ms: the machine's noise on a short read), is planned for its values
+// from then on.
+constexpr double kTrialMarginMs = 50, kOnceMarginMs = 5, kOnceSlower = 1.25;
 
 const char *SqlState(const PGresult *r) { return r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
 
@@ -1102,8 +1109,10 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
   // holds the types' own copy, and the text's buffer (a copy of a text that owns none).
   const TStatementKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
                      QByteArray::fromRawData(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)))};
+  named = nullptr;
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
+    named = &*it;
     return it->name;
   }
   const auto kept = [&] {
@@ -1149,10 +1158,12 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
   p.name = prefix + QByteArray::number(++serial);
   p.used = ++uses;
   preparedBytes += bytes;
+  named = &p;
   return p.name;
 }
 
 void TDatabase::forgetPrepared(const QByteArray &name) {
+  named = nullptr;
   for (auto it = prepared.begin(); it != prepared.end(); ++it)
     if (it->name == name) {
       preparedBytes -= KeyBytes(it.key());
@@ -1194,12 +1205,14 @@ void TDatabase::forgetAllPrepared() {
   for (const Prepared &p : std::as_const(prepared)) names.append(p.name);
   dropPrepared(names);
   prepared.clear();
+  named = nullptr;
   preparedBytes = 0;
   seenOnce.clear();
   seenOnceBytes = 0;
 }
 
 void TDatabase::forgetKept() {
+  named = nullptr;
   prepared.clear();
   preparedBytes = 0;
   seenOnce.clear();
@@ -1216,7 +1229,7 @@ std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, size_t sqlHash,
   if (reuse != Reuse::Never && KeptStatementStale(result.get()) && PQstatus(conn) == CONNECTION_OK) {
     // the server no longer holds it (restarted session, DISCARD, DEALLOCATE), or its table changed
     // since: prepared again over the table as it is now, the clerk sees nothing of it
-    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, Reuse::Always);
+    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, reuse == Reuse::Repeated ? Reuse::Always : reuse);
   }
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK && ChangesSchema(sql)) {
@@ -1239,6 +1252,14 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
   const bool wrap = SavepointPorComando(*this, plainStatements);
   if (!wrap && !reuse && pendingCommands.isEmpty())
     return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0), PQclear);
+  // A read planned for its values at its first run; at its second, outside a transaction, on the
+  // plan made once for any values, which stays when it ran as fast.
+  const Prepared *kept = reuse && how == Reuse::Read ? named : nullptr;
+  const Plan plan = kept ? kept->plan : Plan::Unknown;
+  const bool trial = kept && plan == Plan::Unknown && kept->runs > 0 && !wrap && pendingCommands.isEmpty() &&
+                     PQtransactionStatus(conn) == PQTRANS_IDLE;
+  const double firstMs = kept ? kept->firstMs : 0;
+  const auto started = std::chrono::steady_clock::now();
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
   // runs under a savepoint, sent in one round trip with the statement. The transaction's first
   // statement needs none: the transaction holds nothing before it, and its failure is undone by
@@ -1258,7 +1279,15 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
   };
   for (const QByteArray &c : waiting) command(c.constData());
   if (guard) command(kStatementSavepoint.constData());
-  if (reuse) command(kGenericPlan);
+  const qint64 limitMs = qint64(2 * firstMs + kTrialMarginMs) + 1;
+  const QByteArray limit = "SET LOCAL statement_timeout = " + QByteArray::number(limitMs);
+  if (trial) {
+    command("BEGIN");
+    command("SET LOCAL plan_cache_mode = force_generic_plan");
+    command(limit.constData());
+  } else if (kept) {
+    command(plan == Plan::Once ? kGenericPlan : kPlanForValues);
+  }
   if (isNew) {
     PQsendPrepare(conn, name.constData(), sql.constData(), n, types);
     prepares.push_back(name);
@@ -1267,7 +1296,8 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
   if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
   else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
   prepares.emplace_back();
-  if (reuse) command(kGenericPlanEnd);
+  if (trial) command("COMMIT");
+  else if (kept) command(kGenericPlanEnd);
   if (guard) command(kStatementRelease.constData());
   PQpipelineSync(conn);
   // One result per command, in order, then the sync.
@@ -1299,6 +1329,20 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
   }
   if (!result && results.size() > statement) result = results[statement];
   if (failed && wrap && PQstatus(conn) == CONNECTION_OK) undoFailed(first, "kovra_statement");
+  if (trial && failed && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE)
+    PQclear(PQexec(conn, "ROLLBACK"));
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  if (kept && !failed && PQstatus(conn) == CONNECTION_OK) {
+    Prepared *p = named == kept ? named : nullptr;  // still kept as it was
+    if (p && p->runs++ == 0) p->firstMs = ms;
+    if (p && trial) p->plan = ms <= kOnceSlower * firstMs + kOnceMarginMs ? Plan::Once : Plan::ForValues;
+  }
+  if (trial && failed && qstrcmp(SqlState(result.get()), "57014") == 0 && ms >= double(limitMs) && named == kept) {
+    // past its limit on the plan made once (not cancelled by the clerk): planned for its values,
+    // from this run on
+    named->plan = Plan::ForValues;
+    return execOnce(sql, sqlHash, n, types, values, lengths, formats, how);
+  }
   // a statement that failed leaves nothing kept for it (a name the server no longer holds is only
   // forgotten: there is nothing to let go)
   const bool stillKept =
@@ -1680,12 +1724,14 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   // are on the way: it waits).
   std::vector<QByteArray> names;
   std::vector<size_t> prepares;  // the reads whose text is prepared here
+  std::vector<Plan> plans;
   for (size_t i = 0; i < reads.size(); ++i) {
     const AheadRead &r = *reads[i];
     bool isNew = false;
     // a read of several values has a text of its own, not a translation's
     const size_t hash = r.each.empty() ? r.key.sqlHash : qHash(r.sql);
     names.push_back(preparedName(r.sql, hash, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    plans.push_back(named ? named->plan : Plan::Unknown);
     if (isNew) prepares.push_back(i);
   }
   if (!inFlight) inFlight = std::make_unique<InFlight>();
@@ -1710,18 +1756,20 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
     sent = sent && PQpipelineSync(conn);
     expect(InFlight::Sync);
   };
-  const bool kept = std::any_of(names.cbegin(), names.cend(), [](const QByteArray &n) { return !n.isEmpty(); });
   for (const QByteArray &c : waiting) command(c.constData());
   if (guard) command(kReadAheadSavepoint.constData());
-  if (kept) command(kGenericPlan);
   for (const size_t i : prepares) {
     const AheadRead &r = *reads[i];
     sent = sent && PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
     expect(InFlight::Prepare, names[i]);
   }
+  const char *planning = nullptr;  // as the reads kept are planned: once, or for their values
   for (size_t i = 0; i < reads.size(); ++i) {
     std::unique_ptr<AheadRead> &r = reads[i];
     r->name = names[i];
+    if (const char *wanted = !names[i].isEmpty() && plans[i] == Plan::Once ? kGenericPlan : kPlanForValues;
+        wanted != planning)
+      command(planning = wanted);
     // one who measures the flow sees what is read ahead as the statements sent, once
     if (OnStatement)
       OnStatement(r->sql, int(r->binds.types.size()), r->binds.types.data(), r->binds.pointers(), r->binds.lengths.data(),
@@ -1736,7 +1784,7 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
     for (const auto &one : r->each) inFlight->keys.insert(one->key);
     expect(InFlight::Rows, {}, std::move(r));
   }
-  if (kept) command(kGenericPlanEnd);
+  if (planning) command(kGenericPlanEnd);
   if (guard) command(kReadAheadRelease.constData());
   sync();
   expect(InFlight::End);
@@ -1875,7 +1923,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   const char *const *pointers = b.pointers();
   result.Rows = exec(sql, t->StatementHash, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
-                     t->ReturnsRows && params.empty() ? Reuse::Repeated : Reuse::Always);
+                     !t->ReturnsRows ? Reuse::Always : params.empty() ? Reuse::Repeated : Reuse::Read);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
   if (!t->IsBlock) result.RowsAffected = rowsAffected(result.Rows.get());

@@ -267,11 +267,13 @@ private:
   void readAllAwaited();
   [[noreturn]] void readsLost();
   bool awaiting() const;
-  // Always: a statement that writes, or reads with parameters (a screen opens it again with its
-  // values, and the server plans it once); Repeated: one with rows and no parameters, prepared
-  // once it is run again (a text built with its values is mostly run once, and not worth a
-  // statement kept on the server); Never: run as it stands.
-  enum class Reuse { Never, Repeated, Always };
+  // Always: a statement that writes, kept from its first run; Read: one that reads with
+  // parameters (a screen opens it again with its values), kept from its first run and, once it
+  // ran on a plan made once for any values as fast as on one made for its values, run on that plan
+  // without planning again; Repeated: one with rows and no parameters, prepared once it is run
+  // again (a text built with its values is mostly run once, and not worth a statement kept on the
+  // server); Never: run as it stands.
+  enum class Reuse { Never, Repeated, Read, Always };
   // sqlHash: qHash(sql), as a translation keeps it.
   std::shared_ptr<PGresult> exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, const char *const *values,
                                  const int *lengths, const int *formats, Reuse reuse);
@@ -314,10 +316,17 @@ private:
   QHash<Oid, TFieldType> typeCache;
   QHash<QString, TRoutineSignature> routines;  // by the name as written, lower case
   Oid dateTypeOid = 0;
+  // How a kept read is planned: for each run's values (its first run, and for good when the plan
+  // made once ran slower), once for any values (when that plan ran as fast), or not known yet.
+  enum class Plan : quint8 { Unknown, ForValues, Once };
   struct Prepared {
     QByteArray name;
     quint64 used = 0;
+    Plan plan = Plan::Unknown;
+    int runs = 0;         // runs that succeeded
+    double firstMs = 0;   // the first run's, planned for its values
   };
+  Prepared *named = nullptr;  // the one preparedName named last, until the statements kept change
   QHash<TStatementKey, Prepared> prepared;  // statement text and types -> prepared statement
   qsizetype preparedBytes = 0;              // of their texts and types
   QSet<TStatementKey> seenOnce;             // texts without parameters run once, not prepared yet

@@ -885,12 +885,16 @@ Kept KeptOf(PGconn *handle, const char *like) {
   return k;
 }
 
-// A list opened again is not planned again: the server plans its statement once, for any values,
-// and runs that plan at every opening, as it does the statement read ahead; the session's own
-// setting of plans is left as it was, also after a statement that failed.
+// A list opened again is not planned again: its first opening is planned for its values, the
+// second runs on a plan the server makes once for any values, and every later opening runs on it,
+// as does the statement read ahead; the session's own setting of plans is left as it was, also
+// after a statement that failed. A statement whose plan made once runs slower than the plan for
+// its values (here a scan of every row where the values' plan reads one by its key) is planned
+// for its values from then on.
 TEST_F(Queries, AStatementWithParametersIsPlannedOncePerSession) {
   testDb.Exec("create table public.t (id numeric primary key, nome varchar(10))");
-  testDb.Exec("insert into public.t select g, 'n' || g from generate_series(1, 50) g");
+  testDb.Exec("insert into public.t select g, 'n' || g from generate_series(1, 300000) g");
+  testDb.Exec("analyze public.t");
   auto q = Query("select nome from public.t where id = :id");
   for (int id : {1, 2, 3, 1}) {
     q->Close();
@@ -900,8 +904,8 @@ TEST_F(Queries, AStatementWithParametersIsPlannedOncePerSession) {
   }
   Kept k = KeptOf(handle, "select nome from public.t where id = $1%");
   EXPECT_EQ(k.count, 1);
-  EXPECT_EQ(k.generic, 4);
-  EXPECT_EQ(k.custom, 0);
+  EXPECT_EQ(k.custom, 1);
+  EXPECT_EQ(k.generic, 3);
   {
     TDatabase::ReadAhead leitura(db.get());
     q->ParamByName("id")->SetAsInteger(7);
@@ -912,8 +916,19 @@ TEST_F(Queries, AStatementWithParametersIsPlannedOncePerSession) {
     EXPECT_EQ(q->FieldByName("nome")->AsString(), "n7");
   }
   k = KeptOf(handle, "select nome from public.t where id = $1%");
-  EXPECT_EQ(k.generic, 5);
-  EXPECT_EQ(k.custom, 0);
+  EXPECT_EQ(k.custom, 1);
+  EXPECT_EQ(k.generic, 4);
+  auto todos = Query("select nome from public.t where (:id = 0 or id = :id)");
+  for (int id : {5, 6, 7, 8}) {
+    todos->Close();
+    todos->ParamByName("id")->SetAsInteger(id);
+    todos->Open();
+    EXPECT_EQ(todos->RecordCount(), 1);
+    EXPECT_EQ(todos->FieldByName("nome")->AsString(), "n" + QString::number(id));
+  }
+  k = KeptOf(handle, "select nome from public.t where ($1 = 0%");
+  EXPECT_EQ(k.generic, 1);  // the second opening's trial
+  EXPECT_GE(k.custom, 3);   // the first, the third and the fourth (and the second's, past its limit)
   auto zero = Query("select 10 / (id - 1) from public.t where id = :id");
   zero->ParamByName("id")->SetAsInteger(1);
   EXPECT_THROW(zero->Open(), EDBEngineError);
@@ -922,6 +937,9 @@ TEST_F(Queries, AStatementWithParametersIsPlannedOncePerSession) {
   db->Rollback();
   PGresult *r = PQexec(handle, "show plan_cache_mode");
   EXPECT_STREQ(PQgetvalue(r, 0, 0), "auto");
+  PQclear(r);
+  r = PQexec(handle, "show statement_timeout");
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
   PQclear(r);
 }
 
