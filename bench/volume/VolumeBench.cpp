@@ -830,13 +830,19 @@ int main(int argc, char **argv) {
       if (!porTamanho.count(tamanho) || porTamanho.at(tamanho).primeira.ms.empty()) continue;
       const Tempo &t = porTamanho.at(tamanho);
       figura(std::string(c.nome) + " " + tamanho.toStdString(), t, kMetaAnoMs);
-      std::printf("%-28s / %-24s = %.2fx real (%zu rounds, planning %.2f ms against %.2f ms) (goal at most 1x)\n",
+      // the repeat as the driver runs it: on the plan kept, or planned for its values where that
+      // plan ran slower than the first opening (then its planning is the first's)
+      const bool noPlano = t.proprios == 0;
+      const Rodadas &repete = noPlano ? t.repete : static_cast<const Rodadas &>(t);
+      std::printf("%-28s / %-24s = %.2fx real (%zu rounds, planning %.2f ms against %.2f ms; %s) (goal at most 1x)\n",
                   (std::string(c.nome) + " repeat " + tamanho.toStdString()).c_str(), "first",
-                  t.repete.Mediana() / std::max(t.Mediana(), 1e-9), t.repete.ms.size(), t.repete.planejamento,
-                  t.planejamento);
+                  repete.Mediana() / std::max(t.Mediana(), 1e-9), repete.ms.size(), repete.planejamento, t.planejamento,
+                  noPlano ? "on the plan kept"
+                          : qPrintable(QString("planned for its values: the plan made once ran %1x the first")
+                                           .arg(t.repete.Mediana() / std::max(t.Mediana(), 1e-9), 0, 'f', 2)));
       std::printf("%-53s = %.2f ms real (%zu rounds, its planning) (goal at most 1 ms)\n",
-                  (std::string(c.nome) + " repeat " + tamanho.toStdString() + ", planning").c_str(), t.repete.planejamento,
-                  t.repete.ms.size());
+                  (std::string(c.nome) + " repeat " + tamanho.toStdString() + ", planning").c_str(), repete.planejamento,
+                  repete.ms.size());
       std::printf("%-53s = %d plans real (1 rounds, %d runs on the kept plan) (goal at most 0 plans)\n",
                   (std::string(c.nome) + " driver's repeat " + tamanho.toStdString()).c_str(), t.proprios, t.genericos);
     }
