@@ -507,13 +507,15 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet *) {
   }
   if (comTexto) AplicaOperador(QString("CRITERIO-%1").arg(campo, 2, 10, QChar('0')));
 
-  // The ordering marker is consumed by a sort; a reopening puts it back.
+  // The ordering marker is consumed by a sort; a reopening puts it back where the order was, the
+  // blanks before it dropped, so that every opening sends the same text (and the session runs
+  // the statement it keeps for it, not a new one with a line more).
   QString sql = q->SQL()->Text();
-  if (!sql.contains("/*ORDENACAO*/")) {
-    const qsizetype ordem = sql.lastIndexOf("ORDER BY");
-    if (ordem >= 0) sql = sql.left(ordem);
-    sql += "\n/*ORDENACAO*/";
-  }
+  const qsizetype marcador = sql.indexOf("/*ORDENACAO*/");
+  const qsizetype ordemAnterior = marcador >= 0 ? marcador : sql.lastIndexOf("ORDER BY");
+  if (ordemAnterior >= 0) sql.truncate(ordemAnterior);
+  while (!sql.isEmpty() && sql.back().isSpace()) sql.chop(1);
+  sql += "\n/*ORDENACAO*/";
   // packets follow one another only in an order that ends in the key
   QString ordem = OrdenacaoCxGrid;
   if (q->PacketRecords() > 0) ordem += ordem.isEmpty() ? QStringLiteral("CHAVE") : QStringLiteral(",CHAVE");

@@ -267,9 +267,13 @@ private:
   void readAllAwaited();
   [[noreturn]] void readsLost();
   bool awaiting() const;
-  // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
-  // (a text run once is not worth a statement kept on the server); Never: run as it stands.
-  enum class Reuse { Never, Repeated, Always };
+  // Always: a statement that writes, kept from its first run; Read: one that reads with
+  // parameters (a screen opens it again with its values), kept from its first run and, once it
+  // ran on a plan made once for any values as fast as on one made for its values, run on that plan
+  // without planning again; Repeated: one with rows and no parameters, prepared once it is run
+  // again (a text built with its values is mostly run once, and not worth a statement kept on the
+  // server); Never: run as it stands.
+  enum class Reuse { Never, Repeated, Read, Always };
   // sqlHash: qHash(sql), as a translation keeps it.
   std::shared_ptr<PGresult> exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, const char *const *values,
                                  const int *lengths, const int *formats, Reuse reuse);
@@ -281,13 +285,8 @@ private:
   QByteArray preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse, bool &isNew);
   void forgetPrepared(const QByteArray &name);
   void dropPrepared(const QList<QByteArray> &names);
-  void forgetAllPrepared();
-  // Commands sent in a pipeline by the names they are kept prepared under (new: to prepare).
-  struct PreparedCommand {
-    QByteArray text, name;
-    bool isNew = false;
-  };
-  std::vector<PreparedCommand> preparedCommands(const QByteArrayList &commands);
+  void forgetAllPrepared();  // let go here and on the server
+  void forgetKept();         // forgotten here: the session that held them is gone
   // Undoes a command that failed inside the transaction: to its savepoint, or, for the
   // transaction's first command (sent with its BEGIN, under none), by ending the transaction,
   // whose BEGIN then waits again.
@@ -317,12 +316,21 @@ private:
   QHash<Oid, TFieldType> typeCache;
   QHash<QString, TRoutineSignature> routines;  // by the name as written, lower case
   Oid dateTypeOid = 0;
+  // How a kept read is planned: for each run's values (its first run, and for good when the plan
+  // made once ran slower), once for any values (when that plan ran as fast), or not known yet.
+  enum class Plan : quint8 { Unknown, ForValues, Once };
   struct Prepared {
     QByteArray name;
     quint64 used = 0;
+    Plan plan = Plan::Unknown;
+    int runs = 0;         // runs that succeeded
+    double firstMs = 0;   // the first run's, planned for its values
   };
+  Prepared *named = nullptr;  // the one preparedName named last, until the statements kept change
   QHash<TStatementKey, Prepared> prepared;  // statement text and types -> prepared statement
-  QSet<TStatementKey> seenOnce;             // texts with rows run once, not prepared yet
+  qsizetype preparedBytes = 0;              // of their texts and types
+  QSet<TStatementKey> seenOnce;             // texts without parameters run once, not prepared yet
+  qsizetype seenOnceBytes = 0;
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
   quint64 writeCount = 0;

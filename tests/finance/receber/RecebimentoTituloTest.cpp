@@ -317,6 +317,45 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A customer's open titles by due date and key, a page at a time as the grid reaches them: his
+// settled titles never among them, each open one once when the list is read to its end, and a
+// click on a column's title still sorts the whole search.
+TEST_F(RecebimentoTituloTest, ACustomersSearchReadsHisOpenTitlesByDueDateAPageAtATime) {
+  db.Exec("INSERT INTO kovra_fin.titulo_receber SELECT (jsonb_populate_record(NULL::kovra_fin.titulo_receber, to_jsonb(t)"
+          " || jsonb_build_object('sequencial_titulo_receber', 900000 + g, 'numero_titulo', 'PG-' || g,"
+          " 'data_vencimento', t.data_vencimento + (g * 37) % 301 - 150))).*"
+          " FROM kovra_fin.titulo_receber t, generate_series(1, 240) g WHERE t.sequencial_titulo_receber = 36751");
+  const QStringList abertos =
+      db.Scalar("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY data_vencimento, sequencial_titulo_receber)"
+                " FROM kovra_fin.titulo_receber WHERE codigo_cliente = 1001 AND codigo_empresa_local = 1"
+                " AND data_baixa IS NULL")
+          .split(',');
+  ASSERT_GT(abertos.size(), 240);
+  Tela();
+  tela->ComboBox1->SetItemIndex(2);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->Edit2->SetText("1001");
+  Faz([this] { tela->Edit2Exit(tela->Edit2); });
+  tela->Edit_Mes->SetText("0");
+  Clica(tela->b_executa);
+  TQuery *q = tela->Q_Titulo_Aberto;
+  EXPECT_EQ(q->FetchedRecordCount(), 100);
+  EXPECT_TRUE(q->RowsPending());
+  const QStringList todos = Coluna(q, "SEQUENCIAL_TITULO_RECEBER");  // the grid reaches each page in turn
+  EXPECT_EQ(todos, abertos);
+  EXPECT_FALSE(todos.contains("36752"));  // settled
+  Faz([this] { tela->DBGrid3->OnTitleClick(tela->DBGrid3->ColumnByFieldName("VALOR")); });
+  ASSERT_TRUE(q->Active());
+  EXPECT_FALSE(q->RowsPending());  // sorted by a column, the list is read whole
+  QStringList ordenados = Coluna(q, "SEQUENCIAL_TITULO_RECEBER");
+  EXPECT_EQ(ordenados.size(), abertos.size());
+  std::sort(ordenados.begin(), ordenados.end());
+  QStringList esperados = abertos;
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(ordenados, esperados);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // The statement as it stood: what is still to be received read through the per-title routine,
 // and the fine, interest and updated value through theirs, title by title.
 QString BaixaComoEra(QString texto) {

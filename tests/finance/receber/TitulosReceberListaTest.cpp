@@ -122,6 +122,27 @@ TEST_F(ListaTest, TheGridSortsThroughTheStatementInGridMode) {
   EXPECT_TRUE(l.Q_Titulo_Receber->SQL()->Text().contains("ORDER BY VALOR DESC"));
 }
 
+// A list sorted again by a column it was sorted by before opens the statement the session kept
+// for that order: the sorts down, up and down again leave two statements on the server, not three.
+TEST_F(ListaTest, ASortAgainRunsTheStatementTheSessionKept) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  Pesquisa(true, true, true);
+  const auto kept = [] {
+    PGresult *r = PQexec(DataModule_Library->Database1->Handle(),
+                         "select count(*) from pg_prepared_statements where statement like '%CRITERIO-21(R)%ORDER BY VALOR%'");
+    const QByteArray n = PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return n;
+  };
+  for (const TSortOrder ordem : {soDescending, soAscending, soDescending}) {
+    l.view_TituloReceber->ColumnByFieldName("VALOR")->SetSortOrder(ordem);
+    QApplication::processEvents();
+    EXPECT_EQ(Coluna(l.Q_Titulo_Receber, "CHAVE").first(), ordem == soDescending ? "36005" : "36003");
+  }
+  EXPECT_EQ(kept(), "2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // 250 titles more of company 1 (numbers B1-1 ... B250-1), open and due later.
 TEST_F(ListaTest, GridModeReadsTheTitlesAPacketAtATimeAndTheMarksCoverThemAll) {
   db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
