@@ -78,7 +78,7 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   Liquidados(5);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("TITULO", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "T I T");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "TIT");
   EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "102,50");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
   ASSERT_TRUE(b->Locate("TITULO", 36750));
@@ -211,7 +211,7 @@ TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
   Liquidados(3);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("CHEQUE_PRE", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "P R E");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "PRE");
   dialogs.Answer(mrYes, "Cancelar a Baixa");
   Clica(tela->b_cancelar);
   EXPECT_EQ(Aberto(36761), "1");

@@ -287,7 +287,7 @@ TEST_F(MapeamentoXml, AnUnsettledAdvanceOfferedAloneIsRefused) {
 }
 
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
-// names the invoice.
+// is said once, by its own box.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
   const QString chave = Autoriza("110002");
   const QString memoria = "select (select count(*) from kovra_mat.depara_natureza_operacao) || '|' || "
@@ -319,7 +319,7 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     t.RxMemoryData->FieldByName("CofinsPara")->Clear();
     t.RxMemoryData->Post();
     importa("Existe campo Para do Pis/Cofins que deve ser informado.");
-    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    EXPECT_EQ(falhas, QStringList());  // the refusal said why: no second word
     falhas.clear();
     t.RxMemoryData->First();
     t.RxMemoryData->Edit();
@@ -330,7 +330,7 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     t.RxMTitulos->FieldByName("Valor")->SetAsFloat(749.99);
     t.RxMTitulos->Post();
     importa("Valor dos Títulos não confere com os itens da nota.");
-    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    EXPECT_EQ(falhas, QStringList());  // the refusal said why: no second word
     falhas.clear();
     // a material that is not active empties the row's PARA code and name
     t.RxMemoryData->First();
