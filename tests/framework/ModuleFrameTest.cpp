@@ -113,7 +113,7 @@ public:
 TEST_F(ModuleFrame, ExibeFormularioChecksTheClocksOfModalForms) {
   // The local clock is set against the server's; SYSDATE has whole seconds.
   auto wholeSeconds = [] {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = CurrentDateTime();
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
   };
   struct Case {

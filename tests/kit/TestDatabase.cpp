@@ -35,7 +35,14 @@ static PGconn *connect(const QString &host, const QString &db, const QString &us
   const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "options", nullptr};
   const char *values[] = {h.constData(), p.constData(), d.constData(), u.constData(),
                           password.isNull() ? nullptr : w.constData(), "10", o.constData(), nullptr};
-  return PQconnectdbParams(keys, values, 0);
+  PGconn *conn = PQconnectdbParams(keys, values, 0);
+  // The test's reads see the plant's day, as its clerks do: company 1's clock (a database
+  // without the routine keeps the cluster's zone).
+  if (PQstatus(conn) == CONNECTION_OK)
+    PQclear(PQexec(conn, "DO $$ BEGIN PERFORM set_config('TimeZone', kovra.fuso_horario_empresa(1), false); "
+                         "EXCEPTION WHEN undefined_function OR invalid_schema_name OR null_value_not_allowed "
+                         "OR undefined_table THEN NULL; END $$"));
+  return conn;
 }
 
 static void run(PGconn *conn, const QString &sql, QString *first = nullptr) {

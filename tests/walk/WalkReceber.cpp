@@ -18,7 +18,7 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
   const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe",
                 dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto", tela = "F_Recebimento_Titulo",
                 detalhe = "F_Recebimento_Titulo_Banco_Detalhe";
-  const QString numero = "77001-1", vence = QDate::currentDate().addDays(20).toString("ddMMyyyy");
+  const QString numero = "77001-1", vence = CurrentDate().addDays(20).toString("ddMMyyyy");
   QString pdf;
   Caminha([&](Clerk &c) {
     c.Step("recebivel-digitado");

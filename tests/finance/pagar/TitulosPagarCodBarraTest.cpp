@@ -431,7 +431,7 @@ TEST_F(TitulosPagarCodBarraTest, SantanderStoresTheBarcodeAndTheSupplierBankCome
 // barcode and from the four blocks; every refusal writes nothing.
 TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
   // title 132003 was issued two days ago
-  const QDate emissao = QDate::currentDate().addDays(-2);
+  const QDate emissao = CurrentDate().addDays(-2);
   const QString depois = emissao.addDays(10).toString("yyyyMMdd"), antes = emissao.addDays(-1).toString("yyyyMMdd");
   const struct {
     QChar segmento, identificador;
@@ -542,7 +542,7 @@ TEST_F(TitulosPagarCodBarraTest, EveryBanksBillsSubTabTakesBillsAlike) {
       {{637, false, "11"}, false, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
       {{756, false, "11"}, false, "SpeedButton30", "SpeedButton32"},
   };
-  const QDate emissao = QDate::currentDate().addDays(-2);  // title 132003's issue date
+  const QDate emissao = CurrentDate().addDays(-2);  // title 132003's issue date
   const QString vence = emissao.addDays(10).toString("yyyyMMdd");
   const QString agua = arrecadacao::CodigoBarras('2', '7', 4210, "0101", vence + "99");
   const QString tributo = arrecadacao::CodigoBarras('5', '8', 250000, "0064", "00000000998877");

@@ -142,7 +142,7 @@ TEST_F(TitulosPagarLeitorTest, ABillReadAtSantanderIsStoredAndReopened) {
     ASSERT_TRUE(Espera([&] { return t.CodBarContas->Text() == conta; }));
     t.CodBarContas->DataLink()->UpdateRecord();
     Application->Invoke(t.CodBarContas, [&] { t.CodBarContas->OnExit(t.CodBarContas); });
-    Campo(f, "DATA_PAGAMENTO_BOLETO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Campo(f, "DATA_PAGAMENTO_BOLETO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
     Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
     Clica(f.B_Grava);
     EXPECT_NE(f.ModalResult(), mrNone) << "saved";

@@ -287,8 +287,8 @@ TEST_F(RecebimentoTituloTest, RefusesWhatCannotBeSettledWritingNothing) {
   // an inverted period
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
   dialogs.Answer(mrOk, "Data Inicial não pode ser maior que Data Final !");
   Clica(tela->b_executa);
   EXPECT_TRUE(tela->DateEdit1->Text().remove('/').trimmed().isEmpty());
@@ -300,8 +300,8 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   Tela();
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
   Clica(tela->b_executa);
   EXPECT_TRUE(Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").contains("36750"));
   tela->ComboBox1->SetItemIndex(2);
@@ -495,7 +495,7 @@ protected:
       TDataSet *t = d.MainTable;
       proposto = Valor(t, "VALOR");
       if (!valor.isEmpty()) t->FieldByName("VALOR")->SetAsFloat(valor.toDouble());
-      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate::currentDate().addDays(vencimento).startOfDay());
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(CurrentDate().addDays(vencimento).startOfDay());
       Faz([&] { d.ZoruzoDBDateTimeEdit2Exit(&d); });
       Clica(d.B_Grava);
       if (f.ModalResult() == mrNone) Clica(d.B_Sair);

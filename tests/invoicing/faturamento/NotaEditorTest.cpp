@@ -483,7 +483,7 @@ TEST_F(ReceituarioTest, IssuedUnderTheChosenAgronomistAndPrintedOnTheForm) {
   ASSERT_EQ(impressos[0].pages.size(), 2u);
   // the issue date is today's: the golden page carries a stand-in
   QString pagina = impressos[0].PageGrid(0);
-  pagina.replace(QDate::currentDate().toString("dd/MM/yyyy"), "DD/MM/AAAA");
+  pagina.replace(CurrentDate().toString("dd/MM/yyyy"), "DD/MM/AAAA");
   ExpectGolden(pagina.toUtf8(), "receituario.grid.txt");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -547,7 +547,7 @@ TEST_F(NotaEditorTest, TitlesAreAddedAndChangedThroughTheTitleEditor) {
       EXPECT_FALSE(d.B_Novo->Visible());
       numero = t->FieldByName("NUMERO_TITULO")->AsString();
       for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
-        t->FieldByName(c)->SetAsDateTime(QDateTime(QDate::currentDate().addDays(45), QTime(0, 0)));
+        t->FieldByName(c)->SetAsDateTime(QDateTime(CurrentDate().addDays(45), QTime(0, 0)));
       d.B_Grava->Click();
     });
     Clica(e.b_AdicionarTitulos);
