@@ -43,6 +43,9 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Foto("titulo-receber");
     c.Click(editor, "B_Grava");
     c.Gone(editor);
+    // the save says so in the status line, at the company's hour
+    EXPECT_TRUE(c.Gui([&] { return janela->statusBar()->currentMessage(); }).contains(": registro gravado às "))
+        << c.Gui([&] { return janela->statusBar()->currentMessage(); }).toStdString();
     const QString chave = Banco("select sequencial_titulo_receber from kovra_fin.titulo_receber where numero_titulo = '" +
                                 numero + "'");
     ASSERT_FALSE(chave.isEmpty());

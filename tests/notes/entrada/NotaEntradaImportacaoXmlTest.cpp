@@ -329,6 +329,28 @@ protected:
   }
 };
 
+// The process and the server run in UTC; the dialog proposes the company's hour and offset
+// (Goiás: -03:00), and an offset typed for another zone is refused, not sent shifted.
+TEST_F(ManifestoImportacaoXml, TheEventIsProposedOnTheCompanysClockAndAnotherZoneIsRefused) {
+  const QString chave = Autoriza("5102");
+  Localiza();
+  browser->b_DesmarcarTodos->Click();
+  Marca(chave);
+  dialogs.OnModal("F_Notas_Destinadas_Mde", [&](TForm &f) {
+    auto &d = static_cast<TF_Notas_Destinadas_Mde &>(f);
+    const QDateTime parede = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    EXPECT_LT(std::abs(QDateTime(parede.date(), parede.time()).secsTo(d.cxDataEvento->DateTime())), 5);
+    EXPECT_EQ(d.edFuso->Text(), "-03:00");
+    d.edFuso->SetText("-04:00");
+    d.ComboBox1->SetItemIndex(emCiencia);
+    d.SpeedButton2->Click();
+  });
+  Clica(browser->b_mde);
+  EXPECT_EQ(Log().last(), "O fuso -04:00 não é o da empresa (-03:00): o evento é enviado com a data e a hora da "
+                          "empresa, no fuso dela.");
+  EXPECT_EQ(Historico(chave), "") << "nothing sent";
+}
+
 TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNamedAndTheRunGoesOn) {
   const QString chave = Autoriza("5101");
   const QString desconhecida = DemoNFeKey("5199");  // never authorised
