@@ -35,9 +35,10 @@ fi
 export KOVRA_LINK_PASSWORD
 
 # The demo rows are dated from the day they are loaded, and the tests read them as
-# today's: the template is also made anew on another day.
+# today's: the template is also made anew on another day, the demo plant's (Goiás), which is
+# the day its rows are dated on whatever zone this machine runs in.
 if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ] ||
-   [ "$(date -r "$STAMP" +%F 2>/dev/null)" != "$(date +%F)" ]; then
+   [ "$(TZ=America/Sao_Paulo date -r "$STAMP" +%F 2>/dev/null)" != "$(TZ=America/Sao_Paulo date +%F)" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"

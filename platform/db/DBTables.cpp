@@ -789,7 +789,8 @@ namespace {
 // POSIX zone of a fixed offset ("<-03:30>+03:30", west-positive).
 QTimeZone ZonaDaSessao(const QByteArray &nome) {
   if (nome.isEmpty()) return {};
-  if (QTimeZone::isTimeZoneIdAvailable(nome)) return QTimeZone(nome);
+  // Qt's list of zone names leaves out Etc/GMT+N, which it still reads
+  if (const QTimeZone zona(nome); zona.isValid()) return zona;
   static const QRegularExpression posix(QStringLiteral("^(?:<[^>]*>|[A-Za-z]{3,})([+-]?)(\\d{1,2})(?::(\\d{2}))?$"));
   const QRegularExpressionMatch m = posix.match(QString::fromLatin1(nome));
   if (!m.hasMatch()) return {};

@@ -5,6 +5,8 @@
 // and closed; and a note whose XML bills nothing takes its titles from its category's plan.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 #include <QRegularExpression>
 

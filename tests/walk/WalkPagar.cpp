@@ -3,6 +3,8 @@
 // typed line whose field digit or general digit does not check) and stores the slip whole.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <Febraban.h>
 
 #include <QDate>

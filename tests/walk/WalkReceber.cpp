@@ -4,6 +4,8 @@
 // screen, and settled again, refused.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 

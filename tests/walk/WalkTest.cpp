@@ -3,6 +3,8 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 #include "FakeCargoRisk.h"

@@ -3,6 +3,8 @@
 // fiscal-note browser lists for the dates the clerk types.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 #include <QDir>
 #include <QProcess>

@@ -6,6 +6,8 @@
 // invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 
 namespace {
