@@ -286,6 +286,10 @@ TEST_F(DatabaseRoutines, TheSessionAndTheModuleReadTheCompanysClock) {
     EXPECT_LT(std::abs(esperado.secsTo(DateTimeToQDateTime(RetornaDataHoraServidor()))), 5);
     EXPECT_LT(std::abs(esperado.secsTo(CurrentDateTime())), 5);
     EXPECT_EQ(Visto("select to_char(current_date, 'YYYY-MM-DD') from dual"), CurrentDate().toString("yyyy-MM-dd"));
+    // the creation stamps' default (orafce's SYSDATE) too
+    const QDateTime carimbo =
+        QDateTime::fromString(Visto("select to_char(oracle.sysdate(), 'YYYY-MM-DD HH24:MI:SS') from dual"), "yyyy-MM-dd HH:mm:ss");
+    EXPECT_LT(std::abs(esperado.secsTo(carimbo)), 5) << carimbo.toString().toStdString();
     EXPECT_EQ(CurrentUtcOffset(), QString::asprintf("-%02d:00", -c.offset));
   }
   // a zone that does not exist is refused, naming it, and the session keeps its clock

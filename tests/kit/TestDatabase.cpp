@@ -37,7 +37,8 @@ static PGconn *connect(const QString &host, const QString &db, const QString &us
   // The test's reads see the plant's day, as its clerks do: company 1's clock (a database
   // without the routine keeps the cluster's zone).
   if (PQstatus(conn) == CONNECTION_OK)
-    PQclear(PQexec(conn, "DO $$ BEGIN PERFORM set_config('TimeZone', kovra.fuso_horario_empresa(1), false); "
+    PQclear(PQexec(conn, "DO $$ DECLARE f text; BEGIN f := kovra.fuso_horario_empresa(1); "
+                         "PERFORM set_config('TimeZone', f, false); PERFORM set_config('orafce.timezone', f, false); "
                          "EXCEPTION WHEN undefined_function OR invalid_schema_name OR null_value_not_allowed "
                          "OR undefined_table THEN NULL; END $$"));
   return conn;

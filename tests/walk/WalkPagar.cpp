@@ -34,6 +34,7 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
   const QDate vence = CurrentDate().addDays(12);
   const QString numero = "LATIC-150", vencimento = vence.toString("dd/MM/yyyy");
   const QString linha = LinhaDoBoleto(vence), codigo = CodigoDoBoleto(vence);
+  QString criacao;
   Caminha([&](Clerk &c) {
     // "Ad&iciona" on the title's modalities: the paying bank typed, its launch form chosen
     auto novaModalidade = [&](const QString &banco, const QString &formas, const QString &forma) {
@@ -62,6 +63,7 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
     c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
     c.Click(lista, "B_Altera");
     c.Window(detalhe);
+    criacao = c.Text(detalhe, "DBText_CriacaoData");
     c.Tab(detalhe, "PageControl1", "Modalidade Pagamento");
     novaModalidade("237", "DBCBFormaLancamentoBradesco", "Pix Transferência");
     c.Type(tela, "dbeCnpjCpfBradesco", "11222333000181");
@@ -116,6 +118,14 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
                   " where t.numero_titulo = '" + numero + "'"),
             codigo + "|" + linha + "|341|9|" + codigo.mid(4, 1) + "|" + codigo.mid(5, 4) + "|150.00|" + livre +
                 "|12345678|109|150.00|" + vencimento + "|9");
+  // the title's creation stamp is the company's hour, whatever zone the server runs in, and the
+  // footer shows it so
+  EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_pagar where numero_titulo = '" + numero +
+                  "' and data_criacao::timestamp between localtimestamp - interval '15 minutes' and localtimestamp"),
+            "1");
+  EXPECT_TRUE(criacao.startsWith(Banco("select to_char(data_criacao, 'DD/MM/YYYY HH24:MI') from kovra_fin.titulo_pagar"
+                                       " where numero_titulo = '" + numero + "'")))
+      << criacao.toStdString();
 }
 
 }  // namespace
