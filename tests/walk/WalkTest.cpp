@@ -5,6 +5,8 @@
 
 #include <SysUtils.h>
 
+#include <Febraban.h>
+
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 #include "FakeCargoRisk.h"
@@ -1333,7 +1335,10 @@ TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
 // brings its default barcode type, the line is checked and cut into the grid's fields when
 // it is left; stored and opened again with the same fields.
 TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
-  const QString linha = "34191091233456780005671234570001210210000015000";
+  // Itaú's slip of 150,00 due in twelve days (a slip due before the title's issue is refused)
+  const QString codigo = febraban::CodigoBarras(
+      "341", febraban::FatorVencimento(CurrentDate().addDays(12), CurrentDate(), "341"), 15000, "1091234567800057123457000");
+  const QString linha = febraban::LinhaDigitavel(codigo);
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
     c.Step("titulos-pagar-boleto-itau");
@@ -1359,7 +1364,7 @@ TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
   });
   EXPECT_EQ(Banco("select codigo_banco || '/' || fator_vencimento || '/' || valor_documento || '/' || campo_livre || '/' ||"
                   " nosso_numero || '/' || carteira from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
-            "341/1021/150.00/1091234567800057123457000/12345678/109");
+            "341/" + codigo.mid(5, 4) + "/150.00/1091234567800057123457000/12345678/109");
 }
 
 // Financeiro > Títulos a Pagar at the payables desk "PAGAR01" (its serial barcode reader on
@@ -4817,11 +4822,14 @@ TEST_F(Dia, FaturaORomaneioDeBoletosEImprimeSeusDocumentos) {
     EXPECT_TRUE(texto.contains("ATACADAO CENTRO OESTE LTDA") && texto.contains("DISTRIBUIDORA NORTE ALIMENTOS LTDA"))
         << texto.left(1500).toStdString();
     // the beneficiary is the company that is owed, by name beside its CNPJ, not the account
-    const QStringList empresa = Banco("select distinct e.razao_social || '|' || e.cnpj from kovra_fis.empresa e join "
+    const QStringList empresa = Banco("select distinct e.razao_social || '|' || regexp_replace(e.cnpj, '\\D', '', 'g')"
+                                      " from kovra_fis.empresa e join "
                                       "kovra_mat.nota_saida n on n.codigo_empresa = e.codigo_empresa where "
                                       "n.sequencial_romaneio = 36520").split('|');
     ASSERT_EQ(empresa.size(), 2);
-    EXPECT_TRUE(texto.contains(empresa[0] + " - CPF/CNPJ " + empresa[1])) << texto.left(1500).toStdString();
+    const QString &d = empresa[1];
+    const QString cnpj = d.left(2) + "." + d.mid(2, 3) + "." + d.mid(5, 3) + "/" + d.mid(8, 4) + "-" + d.mid(12, 2);
+    EXPECT_TRUE(texto.contains(empresa[0] + " - CPF/CNPJ: " + cnpj)) << texto.left(1500).toStdString();
     EXPECT_FALSE(texto.contains("BRADESCO COBRANCA")) << "the account's name is no beneficiary";
     c.Grab();
     c.Close(edoc);
