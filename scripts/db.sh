@@ -35,10 +35,11 @@ fi
 export KOVRA_LINK_PASSWORD
 
 # The demo rows are dated from the day they are loaded, and the tests read them as
-# today's: the template is also made anew on another day. The day is the server's, kept in
-# the stamp's second line (not its file's time: a clock the tests set for another day does
-# not reach the file system's stamps).
-dia=$(q "select current_date")
+# today's: the template is also made anew on another day. The day is the demo plant's
+# (Goiás) on the server's clock, the day its rows are dated on and its clerks' sessions read
+# whatever zone the server runs in; it is kept in the stamp's second line (not its file's
+# time: a clock the tests set for another day does not reach the file system's stamps).
+dia=$(q "select (now() at time zone 'America/Sao_Paulo')::date")
 if ! exists kovra_template || ! exists kovra_master_template || [ "$(sed -n 1p "$STAMP" 2>/dev/null)" != "$sum" ] ||
    [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ]; then
   rm -f "$STAMP"

@@ -316,7 +316,7 @@ template <class Tela> void PesquisaTexto(Tela *f, int campo, const QString &text
 
 int Campo(TComboBox *c, const QString &legenda) { return c->Items()->IndexOf(legenda); }
 
-const QDate Hoje = QDate::currentDate();
+const QDate Hoje = CurrentDate();
 const QDate InicioMes(Hoje.year(), Hoje.month(), 1);
 
 std::vector<Caminho> Caminhos() {

@@ -200,9 +200,9 @@ void TF_Titulo_Pagar_Detalhe::CriaDocumento() {
     int x, y, w;
   };
   const TEncargo encargos[] = {
-      {&DBEdit8, "DBEdit8", "MULTA", "Multa", 8, 94, 80},
+      {&DBEdit8, "DBEdit8", "MULTA", "Multa R$", 8, 94, 80},
       {&dbMultaPerc, "dbMultaPerc", "JUROS_MULTA", "%", 92, 94, 50},
-      {&DBEdit9, "DBEdit9", "MORA_DIARIA", "Mora Diária", 150, 94, 80},
+      {&DBEdit9, "DBEdit9", "MORA_DIARIA", "Mora Diária R$", 150, 94, 80},
       {&dbMoraPerc, "dbMoraPerc", "JUROS_MORA", "%", 234, 94, 50},
       {&DBEdit12, "DBEdit12", "VALOR_JUROS", "Valor Juros", 292, 94, 80},
       {&DBEdit16, "DBEdit16", "DESCONTO_DIARIO", "Desconto Diário", 380, 94, 100},

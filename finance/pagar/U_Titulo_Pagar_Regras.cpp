@@ -173,7 +173,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet *DataSet) {
     f("RAZAO_SOCIAL_FORNECEDOR")->SetValue(
         RetornaCampo("KOVRA_MAT.Fornecedor", "Razao_Social", "CODIGO_FORNECEDOR", {}, f("CODIGO_FORNECEDOR")->Value()));
   }
-  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
 }
 
 // ---- checks before a title is stored ---------------------------------------------------------
@@ -311,7 +311,7 @@ void TF_Titulo_Pagar::ConfereFaixas(TDataSet *DataSet) {
 bool TF_Titulo_Pagar::ValidaDataEmissao() {
   if (!habilitarDataEmissao(Q_TituloPagar)) return true;
   const int n = DiasEmissaoTituloAvulso();
-  const QDate hoje = QDate::currentDate(), inicio = hoje.addDays(-n);
+  const QDate hoje = CurrentDate(), inicio = hoje.addDays(-n);
   const TField *emissao = Q_TituloPagar->FieldByName("DATA_EMISSAO");
   const QDate data = emissao->IsNull() ? QDate() : emissao->AsDateTime().date();
   if (data.isValid() && data >= inicio && data <= hoje) {

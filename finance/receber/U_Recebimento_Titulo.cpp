@@ -478,7 +478,7 @@ void TF_Recebimento_Titulo::FormShow(TComponent *Sender) {
 
 QDate TF_Recebimento_Titulo::DataBaseValor() const {
   const QVariant d = DataDe(DataBase);
-  return d.isNull() ? QDate::currentDate() : d.toDate();
+  return d.isNull() ? CurrentDate() : d.toDate();
 }
 
 double TF_Recebimento_Titulo::EmpresaLocal() const {

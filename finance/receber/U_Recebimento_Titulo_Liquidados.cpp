@@ -22,7 +22,7 @@ const QString Recebido = QStringLiteral(
 
 const QString SQL_Baixa =
     "SELECT X.*, SUM(X.VALOR) OVER () VALOR_TOTAL, COUNT(1) OVER () QUANTIDADE_TOTAL FROM (\n"
-    "SELECT DISTINCT F.DATA, 'T I T' ESPECIE, T.NUMERO_TITULO DOCUMENTO, F.VALOR_LIQUIDO VALOR,\n"
+    "SELECT DISTINCT F.DATA, 'TIT' ESPECIE, T.NUMERO_TITULO DOCUMENTO, F.VALOR_LIQUIDO VALOR,\n"
     "       F.SEQUENCIAL_RECEBIMENTO_FATURA, F.SEQUENCIAL_TITULO_RECEBER TITULO, 0 MOVIMENTO_BANCARIO, 0 CHEQUE_PRE,\n"
     "       TB.DESCRICAO DESCRICAO_HISTORICO, F.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.RECEBIMENTO_FATURA F, KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -43,7 +43,7 @@ const QString SQL_Baixa =
     "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
     FiltroTitulo + Recebido +
     "UNION ALL\n"
-    "SELECT DISTINCT TRUNC(C.DATA), 'P R E', C.NUMERO_CHEQUE, C.VALOR, 0, 0, 0, C.SEQUENCIAL_CHEQUE_PRE,\n"
+    "SELECT DISTINCT TRUNC(C.DATA), 'PRE', C.NUMERO_CHEQUE, C.VALOR, 0, 0, 0, C.SEQUENCIAL_CHEQUE_PRE,\n"
     "       TB.DESCRICAO, RC.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.RECEBIMENTO_TITULO_CHEQUE RC, KOVRA_FIN.LINK_RECEBIMENTO_CHEQUE L, KOVRA_FIN.CHEQUE_PRE C,\n"
     "       KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -235,10 +235,10 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TComponent *) {
   TQuery *q = Q_Baixa;
   q->Close();
   const QVariant inicial = DataDe(ZoruzoDateTimeEdit1), final_ = DataDe(ZoruzoDateTimeEdit2);
-  q->ParamByName("data_inicial")->SetAsDate(inicial.isNull() ? QDate::currentDate() : inicial.toDate());
+  q->ParamByName("data_inicial")->SetAsDate(inicial.isNull() ? CurrentDate() : inicial.toDate());
   // The whole last day.
   q->ParamByName("data_final")
-      ->SetAsDateTime(QDateTime(final_.isNull() ? QDate::currentDate() : final_.toDate(), QTime(23, 59, 59)));
+      ->SetAsDateTime(QDateTime(final_.isNull() ? CurrentDate() : final_.toDate(), QTime(23, 59, 59)));
   q->ParamByName("empresa")->SetAsFloat(DBLookupComboBox3->KeyValue().toDouble());
   q->ParamByName("local")->SetAsFloat(EmpresaLocal());
   q->ParamByName("tipo_baixa")->SetAsFloat(DBLookupComboBox2->KeyValue().toDouble());

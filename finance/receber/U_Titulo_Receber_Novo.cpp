@@ -292,7 +292,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
       canvas->Font()->SetColor(clBlack);
     } else {
       const TField *v = Q_Titulo_Receber->FieldByName("DATA_VENCIMENTO");
-      canvas->Font()->SetColor(!v->IsNull() && v->AsDateTime().date() < QDate::currentDate() ? clRed : clBlue);
+      canvas->Font()->SetColor(!v->IsNull() && v->AsDateTime().date() < CurrentDate() ? clRed : clBlue);
     }
   };
   Q_Titulo_Receber->BeforeOpen = [this](TDataSet *d) { Q_Titulo_ReceberBeforeOpen(d); };

@@ -690,7 +690,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retid
     if (!sugerido.isEmpty()) {
       InsereDataVencimentoTitulo = "S";
       QDate d = QDate::fromString(sugerido, "dd/MM/yyyy");
-      if (!d.isValid()) d = QDate::currentDate();
+      if (!d.isValid()) d = CurrentDate();
       if (d > vencimento) vencimento = d;
     } else {
       InsereDataVencimentoTitulo.clear();

@@ -782,6 +782,35 @@ void TDatabase::openOwnConnection() {
   }
 }
 
+namespace {
+// A session zone as the server names it: a zone name ("America/Cuiaba", "Etc/GMT+4") or a
+// POSIX zone of a fixed offset ("<-03:30>+03:30", west-positive).
+QTimeZone ZonaDaSessao(const QByteArray &nome) {
+  if (nome.isEmpty()) return {};
+  // Qt's list of zone names leaves out Etc/GMT+N, which it still reads
+  if (const QTimeZone zona(nome); zona.isValid()) return zona;
+  static const QRegularExpression posix(QStringLiteral("^(?:<[^>]*>|[A-Za-z]{3,})([+-]?)(\\d{1,2})(?::(\\d{2}))?$"));
+  const QRegularExpressionMatch m = posix.match(QString::fromLatin1(nome));
+  if (!m.hasMatch()) return {};
+  const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+  return QTimeZone(m.captured(1) == u'-' ? segundos : -segundos);
+}
+}  // namespace
+
+QTimeZone TDatabase::SessionTimeZone() const {
+  if (!conn) return {};
+  const char *nome = PQparameterStatus(conn, "TimeZone");
+  if (!nome) return {};
+  // asked at every reading of the clock: the zone is made again only when its name changes
+  thread_local QByteArray ultimoNome;
+  thread_local QTimeZone ultimaZona;
+  if (ultimoNome != nome) {
+    ultimoNome = nome;
+    ultimaZona = ZonaDaSessao(ultimoNome);
+  }
+  return ultimaZona;
+}
+
 void TDatabase::CheckConnected() {
   if (!conn) Open();
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QTimeZone>
 
 #include <libpq-fe.h>
 
@@ -132,6 +133,9 @@ public:
   // own connection, taken from a live handle (so a second connection needs no password
   // from anywhere else, and starts with the same session settings).
   void CopyConnectionFrom(PGconn *handle);
+  // The zone the session's clock reads in (the server reports it whenever the session's
+  // company changes it): invalid without a connection or for a zone this machine cannot read.
+  QTimeZone SessionTimeZone() const;
 
   // Inside a transaction an apply's savepoint and its release (ApplyScope) each go to the
   // server with the next command, in its round trip.

@@ -531,7 +531,7 @@ void TCustomReport::Prepare() {
   pages.clear();
   pageNumber = 0;
   recordNumber = 0;
-  printTime = fixedPrintTime.isValid() ? fixedPrintTime : QDateTime::currentDateTime();
+  printTime = fixedPrintTime.isValid() ? fixedPrintTime : CurrentDateTime();
   for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands)) calc->Reset();
   if (BeforePrint) BeforePrint(this);
   if (OnLayout) {

@@ -230,11 +230,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     if (F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Detalhe && !vImportacaoAutomatica)
       F_Nota_Entrada_Novo->Detalhe->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     RestauraFiltros();
-  } catch (const EAbort &e) {
+  } catch (const EAbort &) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
     if (gravada) throw Exception("Nota de entrada " + NumeroNota + " importada; depois dela: Operation aborted");
-    throw Exception("Erro ao importar nota " + NumeroNota + " - Operation aborted");
+    // the refusal already told the clerk why: nothing more is said, and nothing was written
+    throw;
   } catch (const std::exception &e) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();

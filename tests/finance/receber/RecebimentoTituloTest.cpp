@@ -78,7 +78,7 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   Liquidados(5);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("TITULO", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "T I T");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "TIT");
   EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "102,50");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
   ASSERT_TRUE(b->Locate("TITULO", 36750));
@@ -211,7 +211,7 @@ TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
   Liquidados(3);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("CHEQUE_PRE", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "P R E");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "PRE");
   dialogs.Answer(mrYes, "Cancelar a Baixa");
   Clica(tela->b_cancelar);
   EXPECT_EQ(Aberto(36761), "1");
@@ -287,8 +287,8 @@ TEST_F(RecebimentoTituloTest, RefusesWhatCannotBeSettledWritingNothing) {
   // an inverted period
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
   dialogs.Answer(mrOk, "Data Inicial não pode ser maior que Data Final !");
   Clica(tela->b_executa);
   EXPECT_TRUE(tela->DateEdit1->Text().remove('/').trimmed().isEmpty());
@@ -300,8 +300,8 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   Tela();
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
   Clica(tela->b_executa);
   EXPECT_TRUE(Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").contains("36750"));
   tela->ComboBox1->SetItemIndex(2);
@@ -534,7 +534,7 @@ protected:
       TDataSet *t = d.MainTable;
       proposto = Valor(t, "VALOR");
       if (!valor.isEmpty()) t->FieldByName("VALOR")->SetAsFloat(valor.toDouble());
-      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate::currentDate().addDays(vencimento).startOfDay());
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(CurrentDate().addDays(vencimento).startOfDay());
       Faz([&] { d.ZoruzoDBDateTimeEdit2Exit(&d); });
       Clica(d.B_Grava);
       if (f.ModalResult() == mrNone) Clica(d.B_Sair);

@@ -288,7 +288,7 @@ TEST_F(DigitacaoPedido, TheChecksOfAnAddSkipOrRefuseWithTheirMessages) {
     // in production: skipped, the other order goes in; a customer owing since the cheque
     // (older than the title) needs a supervisor, refused here
     dialogs.Answer(mrOk, "Pedido 70011 está em produção!");
-    dialogs.Answer(IDNO, "possui título vencido desde " + QDate::currentDate().addDays(-20).toString("dd/MM/yyyy"));
+    dialogs.Answer(IDNO, "possui título vencido desde " + CurrentDate().addDays(-20).toString("dd/MM/yyyy"));
     Seleciona(r.DBGrid1, {70004, 70011, 70012});
     Clica(r.b_Adiciona);
     EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70004"});
