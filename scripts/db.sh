@@ -41,7 +41,10 @@ export KOVRA_LINK_PASSWORD
 # time: a clock the tests set for another day does not reach the file system's stamps).
 dia=$(q "select (now() at time zone 'America/Sao_Paulo')::date")
 if ! exists kovra_template || ! exists kovra_master_template || [ "$(sed -n 1p "$STAMP" 2>/dev/null)" != "$sum" ] ||
-   [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ]; then
+   [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ] ||
+   # made on a clock ahead of this one (an earlier run the tests set to the same day): its
+   # changes would read as deployed after the ones a test deploys now
+   [ "$(psql -X -Atq -d kovra_template -c "select max(committed_at) > now() from sqitch.changes" 2>/dev/null)" = t ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
