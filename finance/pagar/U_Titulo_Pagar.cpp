@@ -634,6 +634,12 @@ bool ExcluiTituloPagarNotaEntrada(double Titulo) {
   return visivel;
 }
 
+QString EspecieTituloNotaEntrada(const QString &Categoria, const QString &Empresa) {
+  return QString("NVL((SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = %1),\n"
+                 "    (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = %2))")
+      .arg(Categoria, Empresa);
+}
+
 // ---- observation viewer ----------------------------------------------------------------
 
 TF_Titulo_Pagar_Ocorrencia::TF_Titulo_Pagar_Ocorrencia(TComponent *AOwner) : TF_Single_Form5(AOwner) {
