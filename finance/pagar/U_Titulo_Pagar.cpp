@@ -426,10 +426,15 @@ void TF_Titulo_Pagar::B_AlteraClick(TComponent *) {
       }
     }
   } depois{detalhe, chave};
-  // a title of a closed note opens as the header screen opens it
-  detalhe->v_nota_entrada_fechado = ExisteLinha(
-      "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
-      {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  // The header screen of the note says itself whether the note is closed; from the list, a closed
+  // note keeps the title's header and "Documento" page, and its modalities and distribution are
+  // still to be given.
+  if (!F_Nota_Entrada_Titulo_Pagar) {
+    detalhe->v_nota_entrada_fechado = false;
+    detalhe->nota_fechada_na_lista = ExisteLinha(
+        "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
+        {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  }
   if (editavel) {
     detalhe->AtivaOuDesativa = true;
     detalhe->b_parcela->SetEnabled(false);
