@@ -112,6 +112,9 @@ TF_Tesouraria::TF_Tesouraria(TComponent *AOwner)
   combo_empresas->OnCloseUp = [this](TComponent *) { Atualiza(); };
   combo_modalidade->OnCloseUp = [this](TComponent *) { ContaDaModalidade(); };
   Q_Lista->AfterScroll = [this](TDataSet *) { AbreModalidades(); };
+  Q_Lista->AfterOpen = [](TDataSet *d) {
+    for (const char *c : {"VALOR", "VALOR_ABERTO"}) d->FieldByName(c)->SetDisplayFormat(",0.00");
+  };
   b_Aprovar->OnClick = [this](TComponent *) {
     if (b_Aprovar->Enabled()) Passo("KOVRA_FIN.APROVA_TITULO_PAGAR", "aprovado(s)");
   };
