@@ -18,6 +18,7 @@ PACKAGES=(
   libzint-dev qt6-serialport-dev libdeflate-dev
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl xmlsec1
   zbar-tools clang libclang-rt-14-dev
+  faketime
   libreoffice-writer-nogui
 )
 
