@@ -110,7 +110,7 @@ TEST_F(Tesouraria, OTituloDaNotaFechadaEVistadoAprovadoEPagoPelaLinhaDigitavel) 
     c.Window(Detalhe);
     c.Tab(Detalhe, "PageControl1", "Distribuição Financeira");
     EXPECT_TRUE(c.Enabled(Detalhe, "b_adiciona"));
-    BoletoItau(c, linha, valor);
+    BoletoItau(c, linha, QString(valor).remove('.'));  // typed as a clerk types it, without thousands
     c.SeeInGrid(Detalhe, "DBGrid3", "Banco", "341");
     c.Grab();
     c.Click(Detalhe, "B_Grava");
