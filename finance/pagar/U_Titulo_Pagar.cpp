@@ -426,10 +426,15 @@ void TF_Titulo_Pagar::B_AlteraClick(TComponent *) {
       }
     }
   } depois{detalhe, chave};
-  // a title of a closed note opens as the header screen opens it
-  detalhe->v_nota_entrada_fechado = ExisteLinha(
-      "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
-      {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  // The header screen of the note says itself whether the note is closed; from the list, a closed
+  // note keeps the title's header and "Documento" page, and its modalities and distribution are
+  // still to be given.
+  if (!F_Nota_Entrada_Titulo_Pagar) {
+    detalhe->v_nota_entrada_fechado = false;
+    detalhe->nota_fechada_na_lista = ExisteLinha(
+        "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
+        {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  }
   if (editavel) {
     detalhe->AtivaOuDesativa = true;
     detalhe->b_parcela->SetEnabled(false);
@@ -632,6 +637,12 @@ bool ExcluiTituloPagarNotaEntrada(double Titulo) {
     f.Detalhe()->ExcluiRegistro(f.Q_TituloPagar);
   });
   return visivel;
+}
+
+QString EspecieTituloNotaEntrada(const QString &Categoria, const QString &Empresa) {
+  return QString("NVL((SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = %1),\n"
+                 "    (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = %2))")
+      .arg(Categoria, Empresa);
 }
 
 // ---- observation viewer ----------------------------------------------------------------

@@ -99,7 +99,10 @@ void ConfereTamanhos(TDataSet *DataSet, const QString &Esquema, const QString &T
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet *DataSet) {
   auto f = [DataSet](const char *c) { return DataSet->FieldByName(c); };
-  f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
+  // The title the list's "Novo" makes takes its key when it is stored, so that one left unsaved
+  // burns none; another screen's title has it at once, as that screen reads it.
+  if (F_Nota_Entrada_Titulo_Pagar || utiliza_devolucao == 1)
+    f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
   const double sessao = RetornaEmpresa();
   double empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
   if (empresa == 0) empresa = sessao;
@@ -255,6 +258,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
   // the title's dates are days
   for (const char *c : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO"})
     if (!f(c)->IsNull()) f(c)->SetAsDateTime(QDateTime(f(c)->AsDateTime().date(), QTime()));
+  if (f("SEQUENCIAL_TITULO_PAGAR")->IsNull())
+    f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
   const double favorecido = f("CODIGO_FAVORECIDO")->AsFloat();
   if (favorecido <= 0) {
     f("ID_CONTA_CORRENTE_ENTIDADE")->Clear();

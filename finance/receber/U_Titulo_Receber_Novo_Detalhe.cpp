@@ -524,9 +524,12 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposDocumento(bool Habilita) {
       for (TSpeedButton *b : {b_cliente, b_representante, b_Especie_Cobranca}) b->SetEnabled(true);
     }
   }
-  // A manual title of a company that does not approve them keeps its accounting open.
-  const bool contabilAberta = origem == "D" && Q_Parametros->Active() &&
-                              Q_Parametros->FieldByName("OBRIG_APROV_RECEBER_MANUAIS")->AsInteger() == 0;
+  // A manual title of a company that does not approve them keeps its accounting open; so does a
+  // title that came without a commitment, which its save requires (its collection species gave
+  // it none): the clerk completes it.
+  const bool contabilAberta = (origem == "D" && Q_Parametros->Active() &&
+                               Q_Parametros->FieldByName("OBRIG_APROV_RECEBER_MANUAIS")->AsInteger() == 0) ||
+                              t->FieldByName("CODIGO_EMPENHO")->AsString().trimmed().isEmpty();
   for (TWinControl *c : {DBEdit3, DBEdit15}) Trava(c, !contabilAberta);
   b_empenho->SetEnabled(contabilAberta);
   b_objeto_custo->SetEnabled(contabilAberta);

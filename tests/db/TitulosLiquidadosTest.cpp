@@ -7,17 +7,6 @@
 
 namespace {
 
-struct Recusa {
-  QString sql, mensagem;
-};
-
-void EsperaRecusas(const Session &clerk, std::initializer_list<Recusa> recusas) {
-  for (const Recusa &r : recusas) {
-    const QString e = clerk.Affected(r.sql);
-    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
-  }
-}
-
 const QString Baixa = "select concat_ws('|', valor, valor_recebido, data_baixa, codigo_tipo_baixa, usuario_baixa) "
                       "from kovra_fin.titulo_receber where sequencial_titulo_receber = ";
 

@@ -956,10 +956,10 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
 // configuration's "inicio_imposto_entrada_auto", set by the administrator: no screen of the
 // modules edits it): "Resolve" takes each CT-e in as the carrier's incoming invoice, entered on
 // the server's day, its freight item taxed by the freight category's rules and the invoice
-// closed; the clerk finds them under Fiscal > Notas de Entrada by their keys.
+// closed with the carrier's invoice as its freight payable; the clerk finds them under
+// Fiscal > Notas de Entrada by their keys, and the payable under Financeiro > Títulos a Pagar.
 TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
   db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
   db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
   const QString notas = "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
                         "i.cte_chave_acesso where i.sequencial_romaneio = 160003";
@@ -984,6 +984,16 @@ TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
                     "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
                     "where i.sequencial_romaneio = 160003"),
               "160905|2353|000|12|t|t|50|3");
+    // the carrier bills each freight by its CT-e's invoice: one payable of the whole freight,
+    // of the freight category's species, the clerk's, waiting for its visto
+    EXPECT_EQ(Banco("select string_agg(distinct concat_ws('|', t.codigo_fornecedor, t.numero_titulo = n.nota_entrada || '-1', "
+                    "t.valor = n.valor_total, e.codigo_especie, t.usuario_criacao, coalesce(t.situacao_aprovacao, 'N'), "
+                    "t.codigo_empresa), ',') || ':' || count(*) "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "join kovra_fin.titulo_pagar t on t.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "join kovra_fin.especie_titulo e on e.sequencial_especie_titulo = t.sequencial_especie_titulo "
+                    "where i.sequencial_romaneio = 160003"),
+              "100002|t|t|DUP|FATURISTA|N|2:3");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
@@ -1000,6 +1010,24 @@ TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
     c.Click(entrada, "btnLocaliza");
     EXPECT_EQ(c.Column(entrada, grade, "Documento"), QStringList{numero});
     EXPECT_EQ(c.Cell(entrada, grade, "Documento", numero, "Situação"), "Fechada");
+    c.Grab();
+    c.Close(entrada);
+    c.Gone(entrada);
+
+    // the freight payable is listed in Financeiro > Títulos a Pagar, open and pending
+    c.Step("multicte-160003-frete-a-pagar");
+    const QString lista = "F_Titulo_Pagar";
+    const QString valor = Banco("select translate(to_char(n.valor_total, 'FM999,999,990.00'), ',.', '.,') " + notas +
+                                " order by i.sequencial_pedido limit 1");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    const QString titulo = numero + "-1";
+    c.Type(lista, "Word_Search", titulo);
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "DBGrid1", "Número", titulo);
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Esp."), "DUP");
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Valor"), valor);
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Liquidação"), "");
     c.Grab();
   });
 }

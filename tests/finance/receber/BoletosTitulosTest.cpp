@@ -150,7 +150,9 @@ TEST_F(BoletosTitulosTest, RefusalsNameWhatIsMissingAndKeepEarlierSlips) {
        {22001, 22002},
        "Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!",
        1},
-      {"update kovra_fin.banco set sequencial_conta_corrente = null where codigo_banco = 341",
+      // a title made while its bank had no default account, its species none either
+      {"update kovra_fin.banco set sequencial_conta_corrente = null where codigo_banco = 341;"
+       "update kovra_fin.titulo_receber set sequencial_conta_corrente = null where sequencial_titulo_receber = 22003",
        {22003},
        "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!",
        1},
