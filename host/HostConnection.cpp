@@ -1,4 +1,5 @@
 #include "HostConnection.h"
+#include "Versao.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QTimeZone>
+#include <libpq-events.h>
 #include <vector>
 
 void LoginParams::ReadEnvironment() {
@@ -74,7 +76,30 @@ TlsDaSessao TlsPara(const QString &server, const QString &modo) {
   return {m.toUtf8(), {}};
 }
 
+namespace {
+
+// libpq's events of the host's session: when a module's statement finds the session lost and
+// connects it again (PQreset, the same login and options, the secrets' key among them), the
+// ERP's session set-up runs again before anything else does.
+int EventoDaSessao(PGEventId evento, void *dados, void *conexao) {
+  if (evento != PGEVT_CONNRESET) return 1;
+  return static_cast<HostConnection *>(conexao)->PreparaSessao(static_cast<PGEventConnReset *>(dados)->conn);
+}
+
+}  // namespace
+
 HostConnection::~HostConnection() { Close(); }
+
+bool HostConnection::PreparaSessao(PGconn *sessao) {
+  const QByteArray company = QByteArray::number(login.DefaultCompany);
+  const char *companyValue[] = {company.constData()};
+  PGresult *res = PQexecParams(sessao, "select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1,
+                               nullptr, companyValue, nullptr, nullptr, 0);
+  const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+  if (!ok) error = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+  PQclear(res);
+  return ok;
+}
 
 bool HostConnection::Open(const LoginParams &params) {
   Close();
@@ -132,11 +157,17 @@ bool HostConnection::Open(const LoginParams &params) {
     Close();
     return false;
   }
+  // A database behind this build (or ahead of it) would fail on the first screen that needs
+  // what it lacks: the login says so instead.
+  if (const QString versao = ConfereVersaoDoBanco(conn, params.Database); !versao.isEmpty()) {
+    error = versao;
+    Close();
+    return false;
+  }
   // The ERP's session set-up, which the modules find on the connection they are
-  // handed: the date conventions and the company chosen at login.
-  const QByteArray company = QByteArray::number(params.DefaultCompany);
-  const char *companyValue[] = {company.constData()};
-  if (!exec("select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1, companyValue)) {
+  // handed: the date conventions and the company chosen at login; again whenever the
+  // session is connected anew.
+  if (!PreparaSessao(conn) || !PQregisterEventProc(conn, EventoDaSessao, "kovra-host", this)) {
     errorDetail = error;
     error = QString("Não foi possível preparar a sessão de %1.").arg(params.User);
     Close();

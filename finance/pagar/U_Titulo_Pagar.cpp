@@ -333,6 +333,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   B_Pesquisa->SetHint("Pesquisa os títulos");
   B_Pesquisa->SetBounds(900, 40, 90, 28);
 
+  Label_Restricao = CriaAvisoRestricao(this, this, "Label_Restricao");
   DBGrid1 = CriaGradeLeitura(this, this, "DBGrid1", DS_TituloPagar,
                              {{"CODIGO_EMPRESA", "Empresa", 55},
                               {"SEQUENCIAL_TITULO_PAGAR", "Chave", 70},
@@ -516,7 +517,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const std::unique_ptr<TQuery> agora = ConsultaDataHoraServidor();
   const std::unique_ptr<TQuery> direito = NovaConsulta(
       "SELECT USER USUARIO, (SELECT MAX(F.VISUALIZAR_TITULO_PAGAR) FROM KOVRA_RH.FUNCIONARIO F\n"
-      "  WHERE F.USERNAME = USER) VISUALIZAR_TITULO_PAGAR FROM DUAL");
+      "  WHERE F.USERNAME = USER) VISUALIZAR_TITULO_PAGAR,\n"
+      "  (SELECT COUNT(*) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) FUNCIONARIOS FROM DUAL");
   leitura.Add(agora.get());
   leitura.Add(direito.get());
   leitura.Send();
@@ -525,7 +527,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const QString usuario = direito->FieldByName("USUARIO")->AsString().trimmed();
   QStringList ativos = {"CRITERIO-U2"};
   const QVariant visualiza = direito->FieldByName("VISUALIZAR_TITULO_PAGAR")->Value();
-  if (visualiza.isNull() || visualiza.toInt() == 0) ativos << "CRITERIO-U";
+  const bool restrito = visualiza.isNull() || visualiza.toInt() == 0;
+  if (restrito) ativos << "CRITERIO-U";
+  MostraRestricaoUsuario(Label_Restricao, restrito, direito->FieldByName("FUNCIONARIOS")->AsInteger() == 0, usuario,
+                         "títulos a pagar", "visualizar_titulo_pagar");
   if (empresa != 0) ativos << "CRITERIO-E";
   if (retorno == 1) ativos << "CRITERIO-R";
   if (chave != 0) ativos << "CRITERIO-01";

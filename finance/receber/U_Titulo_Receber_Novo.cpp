@@ -204,6 +204,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
     y += 25;
   }
 
+  Label_Restricao = CriaAvisoRestricao(this, this, "Label_Restricao");
+
   // ---- grid
   cxGrid1 = CreateControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
@@ -483,9 +485,13 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet *) {
              v = q->ParamByName("vencido")->AsString() == "S";
   AtivaTrechosSQL(q, BlocosCriterio(), false);
   QStringList ativos;
-  auto usuario = RetornaCampo("KOVRA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_RECEBER", "USERNAME", {},
+  // null: the user has no employee row; 0: his employee does not see every title
+  auto usuario = RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(VISUALIZAR_TITULO_RECEBER, 0)", "USERNAME", {},
                               RetornaUsuario().trimmed());
-  if (usuario.isNull() || usuario.toInt() == 0) ativos << "CRITERIO-U";
+  const bool restrito = usuario.isNull() || usuario.toInt() == 0;
+  if (restrito) ativos << "CRITERIO-U";
+  MostraRestricaoUsuario(Label_Restricao, restrito, usuario.isNull(), RetornaUsuario(), "títulos a receber",
+                         "visualizar_titulo_receber");
   if (empresa != 0) ativos << "CRITERIO-E";
   const int campo = ComboBox1->ItemIndex() < 0 ? 0 : ComboBox1->ItemIndex();
   const QString texto = Word_Search->Text().trimmed();

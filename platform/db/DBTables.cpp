@@ -669,6 +669,7 @@ void TDatabase::SetHandle(PGconn *handle) {
   if (Connected()) Close();
   if (!handle) return;
   conn = handle;
+  sessionPid = PQbackendPID(handle);
   ownsConnection = false;
   inTransaction = false;
   pendingCommands.clear();
@@ -764,6 +765,7 @@ void TDatabase::openOwnConnection() {
     throw EDBEngineError("Não foi possível conectar ao banco de dados: " + detail, "08001", detail);
   }
   conn = c;
+  sessionPid = PQbackendPID(c);
   ownsConnection = true;
   inTransaction = false;
   pendingCommands.clear();
@@ -812,7 +814,63 @@ QTimeZone TDatabase::SessionTimeZone() const {
 }
 
 void TDatabase::CheckConnected() {
-  if (!conn) Open();
+  if (!conn) return Open();
+  if (ownsConnection) return;
+  if (PQstatus(conn) == CONNECTION_BAD) {
+    PQreset(conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+      const QString detail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+      throw EDBEngineError("O servidor do banco de dados não responde (" + detail +
+                               "): nada foi feito. Tente de novo em instantes; se ele continuar sem responder, feche o "
+                               "KOVRA e entre de novo.",
+                           "08006", detail);
+    }
+  }
+  if (PQbackendPID(conn) != sessionPid) sessionChanged();
+}
+
+namespace {
+// The table an INSERT, UPDATE or DELETE writes, as its text names it; empty for another statement.
+QString TableWritten(const QByteArray &sql) {
+  qsizetype i = 0;
+  while (i < sql.size() && isspace(static_cast<unsigned char>(sql.at(i)))) ++i;
+  const char c = i < sql.size() ? char(sql.at(i) | 0x20) : 0;
+  if (c != 'i' && c != 'u' && c != 'd') return {};
+  static const QRegularExpression write(QStringLiteral("^(?:INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+([A-Za-z0-9_.\"$#]+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const auto m = write.match(QString::fromUtf8(sql.mid(i, 200)));
+  return m.hasMatch() ? m.captured(1).remove('"').toLower() : QString();
+}
+}  // namespace
+
+void TDatabase::sessionChanged() {
+  sessionPid = PQbackendPID(conn);
+  // the old session's prepared statements and reads went with it
+  inFlight.reset();
+  readAhead.clear();
+  prepared.clear();
+  seenOnce.clear();
+  unused.clear();
+  const bool lostTransaction = inTransaction;
+  const QString what = notSaved();
+  inTransaction = false;
+  pendingCommands.clear();
+  transactionWrites.clear();
+  if (lostTransaction)
+    throw EDBEngineError("A conexão com o banco de dados foi perdida e refeita: " + what +
+                             " Repita a operação.",
+                         "08006", what);
+}
+
+QString TDatabase::notSaved() const {
+  if (inTransaction) {
+    QStringList tables = transactionWrites;
+    tables.removeDuplicates();
+    return tables.isEmpty() ? QStringLiteral("nada da operação em andamento foi gravado.")
+                            : "nada da operação em andamento foi gravado (as alterações em " + tables.join(", ") + ").";
+  }
+  return statementWrite.isEmpty() ? QStringLiteral("nada foi gravado.")
+                                  : "a alteração em " + statementWrite + " não foi gravada.";
 }
 
 namespace {
@@ -898,6 +956,7 @@ void TDatabase::StartTransaction(Begin when) {
   if (when == Begin::Now) execSimple(kBegin.constData());
   else pendingCommands.prepend(kBegin);
   inTransaction = true;
+  transactionWrites.clear();
 }
 
 void TDatabase::Commit() {
@@ -1000,10 +1059,22 @@ int TDatabase::Execute(const QString &sql, const TParams *parameters) {
 }
 
 void TDatabase::connectionLost(const QString &detail) {
+  const QString what = notSaved();
   inFlight.reset();
   inTransaction = false;
   pendingCommands.clear();
-  if (ownsConnection) {
+  transactionWrites.clear();
+  if (!ownsConnection) {
+    // the handle is its owner's: it stays, and the next action connects it again
+    prepared.clear();
+    seenOnce.clear();
+    unused.clear();
+    throw EDBEngineError("A conexão com o banco de dados foi perdida (" + detail + "): " + what +
+                             " Na próxima ação o KOVRA se conecta de novo ao servidor; se ele não responder, feche o "
+                             "KOVRA e entre de novo.",
+                         "08006", detail);
+  }
+  {
     // the next statement opens a new connection (with its AfterConnect)
     PQfinish(conn);
     conn = nullptr;
@@ -1020,7 +1091,10 @@ void TDatabase::connectionLost(const QString &detail) {
 void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost) {
   if (!conn || PQstatus(conn) != CONNECTION_OK) {
     const QString detail = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : lost;
-    throw EDBEngineError("A conexão com o banco de dados foi perdida: " + detail, "08006", detail);
+    throw EDBEngineError("A conexão com o banco de dados foi perdida (" + detail +
+                             "): nada do que estava em andamento foi gravado. Na próxima ação o KOVRA se conecta de "
+                             "novo ao servidor; se ele não responder, feche o KOVRA e entre de novo.",
+                         "08006", detail);
   }
   const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
   const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -1941,6 +2015,9 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   Binds b;
   bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
+  statementWrite = t->ReturnsRows ? QString() : TableWritten(sql);
+  if (!statementWrite.isEmpty() && inTransaction && !transactionWrites.contains(statementWrite))
+    transactionWrites << statementWrite;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
     const TStatementKey key = readKey(sql, t->StatementHash, b);
     readUntil(key);

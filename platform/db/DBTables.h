@@ -194,7 +194,12 @@ public:
   // Runs PostgreSQL text as it stands, values bound as $1..$n (untyped text, NULL for null);
   // a text marked repeated is prepared on the server once it runs a second time.
   Result RunNative(const QString &sql, const QList<QVariant> &values, bool repeated = false);
-  void CheckConnected();  // opens the own connection when there is none
+  // Opens the own connection when there is none. An adopted session that was lost (the server
+  // restarted) is connected again here, at the next action, as libpq's reset does: the same
+  // login and session options, and the handle's owner sets the session up again through
+  // libpq's reset event. The transaction a lost session held is not carried over: its loss
+  // raises, naming what was not saved. A server that does not answer yet raises too.
+  void CheckConnected();
   void RegisterDataSet(TDataSet *dataSet);
   void UnregisterDataSet(TDataSet *dataSet);
   // Applying cached updates: one savepoint around the whole apply, no per-statement ones.
@@ -304,13 +309,22 @@ private:
   static void checkCommitted(const PGresult *answer);
   void openOwnConnection();
   [[noreturn]] void connectionLost(const QString &detail);
+  // The handle's session is another than the one this database worked in (another copy of
+  // this layer connected it again): what it kept of the old one goes.
+  void sessionChanged();
+  // What a lost session took with it, for the clerk.
+  QString notSaved() const;
 
   QString databaseName, driverName = "ORACLE", sessionName = "Default";
   bool loginPrompt = false;
   TDBStringList params;
   PGconn *conn = nullptr;
+  int sessionPid = 0;  // the server process of the session this database worked in
   bool ownsConnection = false;
   mutable bool inTransaction = false;
+  // the tables the open transaction wrote, and the write of the statement running outside one
+  QStringList transactionWrites;
+  QString statementWrite;
   // Commands still to go, in order, with the next one sent: a deferred BEGIN, an apply's
   // savepoint and its release (none can fail where it stands).
   QByteArrayList pendingCommands;

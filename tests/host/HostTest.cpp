@@ -1,3 +1,4 @@
+#include "DBTables.h"
 #include "HostSession.h"
 #include "KitConfig.h"
 #include "TestDatabase.h"
@@ -19,6 +20,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -184,6 +187,123 @@ TEST(HostLogin, HandsTheSessionTheKeyOfItsOwnFileOnly) {
   PGresult *r = PQexec(session.Connection().Handle(), "SELECT kovra.segredo('kovra_mat.integracao_api.senha', 1)");
   EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), "demo") << PQresultErrorMessage(r);
   PQclear(r);
+}
+
+// A module's statements on the host's session after the server dropped it (as a restart does):
+// the action that meets the loss says what was not saved; the next one connects again as the
+// same login with the session set up again (the login's company, the secrets' key); a
+// transaction the lost session held is not carried over; a server that does not answer yet
+// is said so, and the action after it connects once it answers.
+TEST(HostLogin, ALostSessionIsConnectedAgainAtTheClerksNextAction) {
+  TestDatabase db;
+  db.Exec("create table public.lancamento (id numeric primary key)");
+  db.Exec("grant all on public.lancamento to kovra_user");
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  LoginParams login = LoginFor(db, "faturista", "faturista");
+  login.DefaultCompany = 3;
+  ASSERT_TRUE(session.Login(login)) << session.Error().toStdString();
+  PGconn *handle = session.Connection().Handle();
+  TDatabase modulo;
+  modulo.SetDatabaseName("Sessao_Modulo");
+  modulo.SetHandle(handle);
+  const auto le = [&](const QString &sql) {
+    TQuery q;
+    q.SetDatabaseName("Sessao_Modulo");
+    q.SQL()->SetText(sql);
+    q.Open();
+    return q.Fields(0)->AsString();
+  };
+  const auto grava = [&](int id) {
+    TQuery q;
+    q.SetDatabaseName("Sessao_Modulo");
+    q.SQL()->SetText(QString("insert into public.lancamento (id) values (%1)").arg(id));
+    q.ExecSQL();
+  };
+  const auto erro = [](const std::function<void()> &f) {
+    try {
+      f();
+    } catch (const EDBEngineError &e) {
+      return e.Message();
+    }
+    return QString("no failure");
+  };
+  // from the cluster's own database: the test's may refuse connections below
+  const auto administra = [&](const QString &sql) {
+    PGconn *c = PQconnectdbParams(
+        std::array<const char *, 5>{"host", "port", "user", "dbname", nullptr}.data(),
+        std::array<const char *, 5>{qPrintable(TestDatabase::Host()), qPrintable(QString::number(TestDatabase::Port())),
+                                    qPrintable(TestDatabase::Admin()), "postgres", nullptr}
+            .data(),
+        0);
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    EXPECT_TRUE(PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) << PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+  };
+  const auto derruba = [&] { administra(QString("select pg_terminate_backend(%1, 10000)").arg(PQbackendPID(handle))); };
+  const QString antes = le("select pg_backend_pid()"), chave = le("select current_setting('kovra.chave_segredos')");
+  ASSERT_FALSE(chave.isEmpty());
+
+  derruba();
+  const QString perdida = erro([&] { le("select 1"); });
+  EXPECT_TRUE(perdida.startsWith("A conexão com o banco de dados foi perdida (")) << perdida.toStdString();
+  EXPECT_TRUE(perdida.contains("nada foi gravado. Na próxima ação o KOVRA se conecta de novo ao servidor"))
+      << perdida.toStdString();
+  EXPECT_NE(le("select pg_backend_pid()"), antes);
+  EXPECT_EQ(le("select kovra.\"pkg_kovra.get_empresa\"()"), "3");
+  EXPECT_EQ(le("select current_setting('kovra.chave_segredos')"), chave);
+  EXPECT_EQ(session.Connection().Handle(), handle);
+
+  // a transaction: nothing of it stays, what it wrote is named, the next one is the new session's
+  modulo.StartTransaction();
+  grava(1);
+  derruba();
+  const QString transacao = erro([&] { grava(2); });
+  EXPECT_TRUE(transacao.contains("nada da operação em andamento foi gravado (as alterações em public.lancamento)"))
+      << transacao.toStdString();
+  EXPECT_FALSE(modulo.InTransaction());
+  grava(3);
+  EXPECT_EQ(db.Scalar("select string_agg(id::text, ',') from public.lancamento"), "3");
+
+  // the server does not take the session back yet, then does
+  administra(QString("alter database %1 allow_connections false").arg(db.Name()));
+  derruba();
+  EXPECT_TRUE(erro([&] { le("select 1"); }).startsWith("A conexão com o banco de dados foi perdida"));
+  const QString semServidor = erro([&] { le("select 1"); });
+  EXPECT_TRUE(semServidor.startsWith("O servidor do banco de dados não responde (")) << semServidor.toStdString();
+  EXPECT_TRUE(semServidor.contains("nada foi feito. Tente de novo em instantes")) << semServidor.toStdString();
+  administra(QString("alter database %1 allow_connections true").arg(db.Name()));
+  EXPECT_EQ(le("select 'de volta'"), "de volta");
+  modulo.SetHandle(nullptr);
+}
+
+// A database of another version than this build's fails on the first screen that needs what
+// it lacks (or finds changed): the login refuses it, naming what brings the two together.
+TEST(HostLogin, ADatabaseBehindOrAheadOfThisBuildIsRefusedNamingWhatMendsIt) {
+  TestDatabase db;
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  ASSERT_TRUE(session.Login(LoginFor(db, "faturista", "faturista"))) << session.Error().toStdString();
+
+  db.Exec("insert into sqitch.changes select md5(change_id), md5(script_hash), 'futuro/alteracao', project, note, "
+          "committed_at, committer_name, committer_email, planned_at, planner_name, planner_email from sqitch.changes "
+          "where change = 'instalacao/versao_do_banco'");
+  EXPECT_FALSE(session.Login(LoginFor(db, "faturista", "faturista")));
+  EXPECT_EQ(session.Error(),
+            QString("O banco de dados %1 foi atualizado por uma versão mais nova do KOVRA: tem 1 alteração(ões) que "
+                    "esta versão (de desenvolvimento) não conhece (futuro/alteracao). Instale neste computador a "
+                    "versão do KOVRA com que o banco foi atualizado.").arg(db.Name()));
+  EXPECT_EQ(session.Connection().Handle(), nullptr);
+
+  db.Exec("delete from sqitch.changes where change in ('futuro/alteracao', 'instalacao/referencia')");
+  EXPECT_FALSE(session.Login(LoginFor(db, "faturista", "faturista")));
+  EXPECT_EQ(session.Error(),
+            QString("O banco de dados %1 é de uma versão anterior a esta do KOVRA (de desenvolvimento): faltam-lhe 1 "
+                    "alteração(ões) (instalacao/referencia). Peça ao administrador do banco que o atualize: kovra-db "
+                    "upgrade %1 --chave ARQUIVO_DA_CHAVE.").arg(db.Name()));
+  // a database older than the clerks' right to read its changes is behind too
+  db.Exec("revoke select on sqitch.changes from kovra_user");
+  EXPECT_FALSE(session.Login(LoginFor(db, "faturista", "faturista")));
+  EXPECT_TRUE(session.Error().contains("é de uma versão anterior a esta do KOVRA")) << session.Error().toStdString();
 }
 
 TEST(HostLogin, StandardButtonsAndCalendarsReadInPortuguese) {
