@@ -4139,7 +4139,10 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
     c.Window(Entrada);
     c.Choose(Entrada, "Combo_Empresa", "<Todas>");
     c.Choose(Entrada, "ComboCampo", "Chave de Acesso");
-    c.Type(Entrada, "Word_Search", "5226 1204 2520 1100 0110 5500 1000 0304 1110 0030 4110");
+    // the key as the DANFE prints it, in groups of four: its year and month are the note's
+    QString chave = Banco("select chave_acesso_nfe from kovra_mat.nota_entrada where nota_entrada = 30411");
+    for (int i = chave.size() - 4; i > 0; i -= 4) chave.insert(i, ' ');
+    c.Type(Entrada, "Word_Search", chave);
     EXPECT_FALSE(c.Enabled(Entrada, "CkbAbertas"));
     c.Click(Entrada, "btnLocaliza");
     EXPECT_EQ(c.Column(Entrada, grade, "Documento"), QStringList{"30411"});
