@@ -121,3 +121,48 @@ TEST(NotaSaidaNumeracao, PrintedFormNumbersNeverRepeatAndWaitForTheStandAloneSav
   EXPECT_EQ(impressao.Text("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', 'FORMULARIO')"),
             QString::number(501 + impressas));
 }
+
+// The company's form sequence only moves forward; a note printed on a form keeps its number
+// and is cancelled, not deleted. 34401 (344, series 1 of company 1) and 34302 are printed
+// without NF-e. The browser's release for a new print, the cancellation and the deletion of
+// a note printed by hand still go through.
+TEST(NotaSaidaNumeracao, TheFormSequenceOnlyMovesForwardAndAPrintedNoteKeepsItsNumber) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  const QString impressa = "Regra da nota impressa: a nota 344, série 1 está impressa e ";
+  const struct { QString sql, mensagem; } recusas[] = {
+      {"UPDATE kovra_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota - 100 WHERE codigo_empresa = 2",
+       "Regra da numeração: kovra_mat.nota_saida_sequencia.sequencia_nota só avança."},
+      {"UPDATE kovra_mat.nota_saida_sequencia SET codigo_empresa = 99 WHERE codigo_empresa = 2",
+       "Regra da numeração: kovra_mat.nota_saida_sequencia.codigo_empresa não muda, a numeração recomeçaria."},
+      {"UPDATE kovra_mat.nota_saida SET nota_saida = 345 WHERE sequencial_nota_saida = 34401",
+       "Regra da nota impressa: o número, a série e a espécie da nota 344, série 1 não mudam depois da impressão."},
+      {"UPDATE kovra_mat.nota_saida SET serie = '2' WHERE sequencial_nota_saida = 34401", "não mudam depois da impressão"},
+      {"UPDATE kovra_mat.nota_saida SET situacao = 'P' WHERE sequencial_nota_saida = 34401",
+       impressa + "não volta a 'P'; uma nota impressa se cancela."},
+      {"UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 34401", impressa + "não volta a 'G'"},
+      {"DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 34401",
+       impressa + "não se exclui; uma nota impressa se cancela."},
+      {"BEGIN; UPDATE kovra_mat.nota_saida SET situacao = 'P' WHERE sequencial_nota_saida = 34401;"
+       " DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 34401; COMMIT",
+       impressa + "não volta a 'P'"},
+  };
+  for (const auto &r : recusas) {
+    const QString e = clerk.Affected(r.sql);
+    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
+    clerk.Exec("ROLLBACK");
+  }
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+  EXPECT_EQ(db.Scalar("select concat_ws('|', nota_saida, serie, situacao) from kovra_mat.nota_saida "
+                      "where sequencial_nota_saida = 34401"),
+            "344|1|I");
+
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida_sequencia SET sequencia_nota = 5001 WHERE codigo_empresa = 2"), "1");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida SET nota_saida = nota_saida + 1000, situacao = 'G' "
+                           "WHERE sequencial_nota_saida = 34302"),
+            "1");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 34401"), "1");
+  clerk.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, origem, "
+             "situacao, nota_manual, data_emissao) VALUES (990001, 1, 990001, 'NF', '1', 'M', 'I', 1, current_date)");
+  EXPECT_EQ(clerk.Affected("DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 990001"), "1");
+}
