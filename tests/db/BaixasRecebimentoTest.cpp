@@ -177,3 +177,27 @@ TEST(BaixasRecebimento, ABankRowsMovementCarriesExactlyItsRows) {
              linha.arg(990001).replace("100, 100", "3980, 3980") + ";COMMIT");
   EXPECT_EQ(db.Scalar(BaixaDoTitulo + "1832011").section('|', 0, 0), "3980.00");
 }
+
+// A receivable's number and instalment within its company and species; 1832011 and 1832012
+// are 183201-1/1 and 183201-2/2 of company 3.
+TEST(BaixasRecebimento, ATitlesNumberAndInstalmentAreItsOwnWithinItsCompanyAndSpecies) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  const QString toma = "Regra do título a receber: o número 183201-1 (parcela 1) já é do título a receber 1832011 desta empresa "
+                       "e espécie; o título ";
+  EsperaRecusas(clerk, {
+      {"UPDATE kovra_fin.titulo_receber SET numero_titulo = '183201-1', parcela = 1 WHERE sequencial_titulo_receber = 1832012",
+       toma + "1832012 não o toma."},
+      {"INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, valor, "
+       "sequencial_especie_titulo) VALUES (990001, 3, '183201-1', 1, 10, 26001)",
+       toma + "990001 não o toma."},
+  });
+  EXPECT_EQ(db.Scalar("select numero_titulo || '/' || parcela from kovra_fin.titulo_receber where sequencial_titulo_receber = 1832012"),
+            "183201-2/2");
+  // another instalment, another company, and a note's provisional numbers before its print
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_fin.titulo_receber SET parcela = 3 WHERE sequencial_titulo_receber = 1832012"), "1");
+  EXPECT_EQ(clerk.Affected("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+                           "parcela, valor, sequencial_especie_titulo) VALUES (990001, 1, '183201-1', 1, 10, 26001), "
+                           "(990002, 3, '0-1', 1, 10, 26001), (990003, 3, '0-1', 1, 10, 26001)"),
+            "3");
+}
