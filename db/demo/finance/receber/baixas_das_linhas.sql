@@ -1,10 +1,11 @@
--- Every settled demo receivable is settled by its settlement rows, and every bank settlement
--- row has a receivables movement of its own value: the titles once settled by hand take the
--- one-title settlement their type and day say; the dollar title's partial receipt and title
--- 36511's receipt, which shared title 36012's movement, take movements of their own.
+-- Every bank settlement row has a receivables movement of its own value, and the settled demo
+-- receivables are settled by their settlement rows: titles 36009 and 103103, once settled by
+-- hand, take the one-title settlement their type and day say; the dollar title's partial
+-- receipt and title 36511's receipt, which shared title 36012's movement, take movements of
+-- their own. 36003 stays settled directly, as titles brought over from before the settlement
+-- rows are.
 INSERT INTO kovra_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
     data_pagamento, valor_bruto, valor_liquido, valor_cotacao, usuario) VALUES
-  (36002, 36003, 36001, current_date - 29, current_date - 29, 500.00, 500.00, 1, 'FATURISTA'),
   (36003, 36009, 36002, current_date - 10, current_date - 10, 2000.00, 2000.00, 1, 'FATURISTA'),
   (36004, 103103, 36001, current_date - 5, current_date - 5, 10.00, 10.00, 1, 'FATURISTA');
 INSERT INTO kovra_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, documento, especie,
