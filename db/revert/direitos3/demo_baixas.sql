@@ -1,3 +1,6 @@
+-- (the bank rows' check of their movement runs at once, so that the demo's later reverts may
+-- empty the table in the same transaction)
+SET CONSTRAINTS ALL IMMEDIATE;
 UPDATE kovra_fin.recebimento_titulo SET sequencial_movimento_bancario = NULL, sequencial_movimento = NULL
  WHERE sequencial_recebimento = 36002;
 UPDATE kovra_fin.recebimento_titulo SET sequencial_movimento_bancario = 36001, sequencial_movimento = 36001
