@@ -2,9 +2,8 @@
 -- notes of supplier 102500, each delivering its own order of ten boxes at 2.50, that a
 -- save leaves in D (twelve boxes), V (2.60 a box) and F (as ordered); entered 90 days
 -- back, outside the browser's default period, like the tax-case notes. A closed ICMS
--- period (the December before last, away from any day a note is saved on), a finished
--- inventory of another warehouse, the users who may release warnings and the materials
--- parameters that ask for them.
+-- period (last year's December), a finished inventory of another warehouse, the users who
+-- may release warnings and the materials parameters that ask for them.
 INSERT INTO kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor,
     data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, valor_descontos, valor_acrescimos, ipi,
     frete, codigo_empenho, ano_processo, numero_processo, forma_pagamento) VALUES
@@ -34,9 +33,10 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
   (103002, 103002, 102501, 91001, 10, 10, 10, 'UN', 2.60, 2.60, 26.00, 26.00, 1102, '090', 0, 0, 0, '03', '70', '70', 0, 0, 'C'),
   (103003, 103003, 102501, 91001, 10, 10, 10, 'UN', 2.50, 2.50, 25.00, 25.00, 1102, '090', 0, 0, 0, '03', '70', '70', 0, 0, 'C');
 
+-- a period closed long ago: the month of a year and a month back, before every note of the demo
 INSERT INTO kovra_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, data_fechamento) VALUES
-  (103001, 1, date_trunc('year', current_date) - interval '13 months', date_trunc('year', current_date) - interval '1 year 1 day',
-   date_trunc('year', current_date) - interval '1 year' + interval '10 days');
+  (103001, 1, date_trunc('month', current_date) - interval '13 months', date_trunc('month', current_date) - interval '12 months' - interval '1 day',
+   date_trunc('month', current_date) - interval '12 months' + interval '10 days');
 INSERT INTO kovra_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_base_estoque, data_fim_contagem) VALUES
   (103001, 91001, 2, current_date - 200, current_date - 200);
 
