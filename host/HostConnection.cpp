@@ -66,13 +66,15 @@ bool ServidorLocal(const QString &server) {
 
 TlsDaSessao TlsPara(const QString &server, const QString &modo) {
   if (ServidorLocal(server)) return {modo.toUtf8(), {}};
-  // Off this machine the session carries the password and the secrets' key: TLS only, the
-  // server's name checked against its certificate unless the installation settles for
-  // "require" or "verify-ca".
+  // Off this machine the session carries the password and the secrets' key: only to a
+  // server whose certificate the installation's authority confirms, its name checked against
+  // it unless the installation settles for "verify-ca". ("require" encrypts for whoever
+  // answers, so a server that stands in for the real one would receive both.)
   const QString m = modo.trimmed().isEmpty() ? QString("verify-full") : modo.trimmed().toLower();
-  if (m != "verify-full" && m != "verify-ca" && m != "require")
-    return {{}, QString("A conexão com o servidor %1 pede TLS: a configuração TLS=%2 não é aceita fora desta máquina "
-                        "(use verify-full, verify-ca ou require).").arg(server, modo.trimmed())};
+  if (m != "verify-full" && m != "verify-ca")
+    return {{}, QString("A conexão com o servidor %1 pede TLS com o certificado do servidor confirmado: a configuração "
+                        "TLS=%2 não é aceita fora desta máquina (use verify-full ou verify-ca, com a AutoridadeTLS "
+                        "que assinou o certificado do servidor).").arg(server, modo.trimmed())};
   return {m.toUtf8(), {}};
 }
 
@@ -129,6 +131,9 @@ bool HostConnection::Open(const LoginParams &params) {
   std::vector<const char *> values = {host.constData(), port.constData(), db.constData(), user.constData(),
                                       password.constData(), "10", "kovra-host", "UTF8", options.constData()};
   if (!tls.Modo.isEmpty()) keys.push_back("sslmode"), values.push_back(tls.Modo.constData());
+  // (libpq prefers a Kerberos-encrypted session to TLS whatever sslmode says: a checked
+  // certificate is asked for, so TLS it is)
+  if (tls.Modo.startsWith("verify")) keys.push_back("gssencmode"), values.push_back("disable");
   if (!sslrootcert.isEmpty()) keys.push_back("sslrootcert"), values.push_back(sslrootcert.constData());
   keys.push_back(nullptr);
   values.push_back(nullptr);

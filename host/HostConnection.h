@@ -31,8 +31,8 @@ struct LoginParams {
 };
 
 // The TLS of a session with a server: libpq's sslmode to ask for (empty: libpq's own), or
-// why the session is not opened. Off loopback and local sockets only modes that refuse a
-// server without TLS are taken, "verify-full" when none is set.
+// why the session is not opened. Off loopback and local sockets only modes that confirm the
+// server's certificate are taken, "verify-full" when none is set.
 struct TlsDaSessao {
   QByteArray Modo;
   QString Erro;

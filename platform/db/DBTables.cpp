@@ -692,7 +692,9 @@ void TDatabase::CopyConnectionFrom(PGconn *handle) {
   // (the secrets' key among them) travel under the same TLS
   if (PQconninfoOption *opcoes = PQconninfo(handle)) {
     for (const PQconninfoOption *o = opcoes; o->keyword; ++o)
-      if (qstrcmp(o->keyword, "sslmode") == 0 || qstrcmp(o->keyword, "sslrootcert") == 0) add(o->keyword, o->val);
+      if (qstrcmp(o->keyword, "sslmode") == 0 || qstrcmp(o->keyword, "sslrootcert") == 0 ||
+          qstrcmp(o->keyword, "gssencmode") == 0)
+        add(o->keyword, o->val);
     PQconninfoFree(opcoes);
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -64,7 +65,7 @@ inline Session Login(const TestDatabase &db, const QString &user) {
 
 inline QString Count(const Session &s, const QString &from) { return s.Text("SELECT count(*) FROM " + from); }
 
-// A statement the clerk's login must be refused, and the words the refusal holds.
+// A statement the clerk's login must be refused, and a text the refusal carries.
 struct Recusa {
   QString sql, mensagem;
 };
