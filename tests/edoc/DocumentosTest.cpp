@@ -184,8 +184,10 @@ TEST_F(Documentos, TradeBillLayoutNames) {
 // number and then has no slip to print.
 TEST_F(Documentos, EntryReturnNoteAndOpenSlips) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 32601");
-  // a financed title: its account needs no homologation
-  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_autorizacao_fornecedor = 'FIN-32601' WHERE sequencial_titulo_receber = 32601");
+  // a financed title: its account needs no homologation; made without a bank (before its
+  // species gave a new title its bank), so no bank numbers it
+  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_autorizacao_fornecedor = 'FIN-32601', codigo_banco = NULL"
+          " WHERE sequencial_titulo_receber = 32601");
   for (int devolucao : {0, 1}) {
     SCOPED_TRACE(devolucao);
     db.Exec(QString("INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (1, %1)"
