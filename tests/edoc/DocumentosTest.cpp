@@ -6,6 +6,7 @@
 #include "FakeManagerEdoc.h"
 #include "ModuleFixture.h"
 #include "ServicosCobrancaFake.h"
+#include "Shell.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
 
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -277,8 +279,16 @@ TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
     int previews;
   } casos[] = {{"id_conta_plugboleto = 1", true, 0}, {"tipo_remessa = 'PM'", true, 0},
                {"tipo_remessa = 'XX'", false, 0}, {"tipo_remessa = 'SM'", false, 1}};
+  // the files the run opens on the desktop
+  QStringList abertos;
+  const auto anteriorShell = SetShellHandler([&](TShellVerb, const QString &arquivo) { abertos << arquivo; });
+  struct Volta {
+    std::function<void()> f;
+    ~Volta() { f(); }
+  } volta{[&] { SetShellHandler(anteriorShell); }};
   for (const auto &c : casos) {
     SCOPED_TRACE(c.atualizacao);
+    abertos.clear();
     db.Exec("UPDATE kovra_fin.conta_corrente SET tipo_remessa = 'SM', id_conta_plugboleto = NULL");
     db.Exec(QString("UPDATE kovra_fin.conta_corrente SET %1").arg(c.atualizacao));
     Romaneio({32600});
@@ -287,6 +297,8 @@ TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
     EXPECT_EQ(Log().contains("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), c.registro)
         << Log().join("\n").toStdString();
     EXPECT_EQ(int(ordem.size()), c.previews);
+    // the slip the service registered (32601-1, numbered at its species' bank) is opened for the clerk
+    EXPECT_EQ(int(abertos.size()), c.registro ? 1 : 0) << abertos.join(",").toStdString();
   }
 }
 
