@@ -257,8 +257,8 @@ TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
   EXPECT_FALSE(q->FieldByName("D")->AsDateTime().isValid());
 }
 
-// Every form the server writes a date or timestamp in: the zone's offset of a timestamptz is
-// the session's (this machine's), so the wall clock read is its instant; fractions beyond the
+// Every form the server writes a date or timestamp in: a timestamptz is the instant its offset
+// says, whatever the session's zone (the company's, not this machine's); fractions beyond the
 // millisecond are dropped; an era before Christ and a year past 9999 keep their year (Qt counts
 // 1 BC as -1); infinity reads as no date, which is not null.
 TEST_F(Queries, EachFormOfADateTheServerWritesReadsAsItsDate) {
