@@ -577,9 +577,9 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.mensagem);
     TestDatabase proprio;
-    PQfinish(host);
-    host = ConectaComoHost(proprio);
+    PGconn *velho = std::exchange(host, ConectaComoHost(proprio));
     Database1()->SetHandle(host);
+    PQfinish(velho);  // only once the database has let it go
     const auto exec = [&](const QString &sql) { proprio.Exec(sql); };
     AceitaCliente1003(proprio);
     if (!c.prepara.isEmpty()) exec(c.prepara);
@@ -701,9 +701,9 @@ TEST_F(DigitacaoPedidoDetalhe, TheRedeliveryHistoryModalitiesAndPortOfAnExisting
 
 // The demo login "vendedor" is agent 71010: his new order is his, with his category.
 TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
-  PQfinish(host);
-  host = ConectaComoHost(db, "vendedor");
+  PGconn *velho = std::exchange(host, ConectaComoHost(db, "vendedor"));
   Database1()->SetHandle(host);
+  PQfinish(velho);  // only once the database has let it go
   TF_DigitacaoPedido &f = Pesquisada();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
     EXPECT_TRUE(d.vRepresentanteDigitando);
