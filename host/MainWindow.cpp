@@ -83,7 +83,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"&Produtos", "cadastro_produtos", &CadastroProdutos},
         std::tuple{"&Transportadoras", "cadastro_transportadoras", &CadastroTransportadoras},
         std::tuple{"&Veículos", "cadastro_veiculos", &CadastroVeiculos},
-        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes}})
+        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes},
+        std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
         AbreCadastro(this->session, descricao());

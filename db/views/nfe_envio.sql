@@ -151,12 +151,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
               THEN i.motivo_desoneracao::text END motdesicms_n28,
          CASE WHEN i.cst_ipi IS NOT NULL THEN '999' END cenq_o06, i.cst_ipi cst_o09,
          i.cst_pis cst_q06,
-         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_q07,
+         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total - coalesce(i.valor_desconto, 0), 'FM9999999999990.00') END vbc_q07,
          CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_pis, 'FM990.0000') END ppis_q08,
          CASE WHEN i.cst_pis = '03' THEN to_char(coalesce(i.valor_pis, 0), 'FM9999999999990.00')
               WHEN i.cst_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_pis, 'FM9999999999990.00') END vpis_q09,
          i.cst_cofins cst_s06,
-         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_s07,
+         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total - coalesce(i.valor_desconto, 0), 'FM9999999999990.00') END vbc_s07,
          CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
          CASE WHEN i.cst_cofins = '03' THEN to_char(coalesce(i.valor_cofins, 0), 'FM9999999999990.00')
               WHEN i.cst_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
@@ -209,7 +209,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_remet, 0), 'FM9999999999990.00') END vicmsufremet_na17,
          -- IPI: '07' is the taxed group (its base, rate and value), the others name the CST alone
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN i.cst_ipi IS NOT NULL THEN '08' END tag_ipi,
-         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0 THEN i.valor_total ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
+         -- the IPI base: the goods less the discount with freight and expenses, as the item was taxed
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0
+              THEN i.valor_total - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0) + coalesce(i.valor_seguro, 0)
+                   + coalesce(i.valor_outras_despesas, 0) ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.aliquota_ipi, 0), 'FM990.0000') END pipi_o13,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.valor_ipi, 0), 'FM9999999999990.00') END vipi_o14,
          -- the IPI a return gives back, with the share of the goods returned (read by name: the

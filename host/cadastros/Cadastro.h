@@ -114,9 +114,10 @@ public:
 // The register as a screen of the host, on the session's connection, modal.
 void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao);
 
-// The five registers.
+// The registers.
 const TDescricaoCadastro &CadastroClientes();
 const TDescricaoCadastro &CadastroProdutos();
 const TDescricaoCadastro &CadastroTransportadoras();
 const TDescricaoCadastro &CadastroVeiculos();
 const TDescricaoCadastro &CadastroRepresentantes();
+const TDescricaoCadastro &CadastroRegrasIcms();
