@@ -103,8 +103,13 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   coalesce(sum(i.valor_cofins), 0) vcofins, coalesce(sum(i.valor_frete), 0) vfrete,
                   coalesce(sum(i.valor_seguro), 0) vseg, coalesce(sum(i.valor_outras_despesas), 0) voutro,
                   sum(i.valor_tributos) vtottrib,
-                  coalesce(sum(i.valor_fcp), 0) vfcp, coalesce(sum(i.base_icms_st), 0) vbcst,
-                  coalesce(sum(i.valor_icms_st), 0) vst, coalesce(sum(i.valor_ipi), 0) vipi,
+                  coalesce(sum(i.valor_fcp), 0) vfcp,
+                  -- the ST charged on this note, as the items' ST groups carry it (not the ST owed to the
+                  -- destination on goods whose ST was retained before, CST 60)
+                  coalesce(sum(i.base_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)), 0) vbcst,
+                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')), 0) vst,
+                  coalesce(sum(i.valor_ipi), 0) vipi,
                   coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
                   coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
                   bool_or(coalesce(i.aliquota_icms_uf_dest, 0) > 0) difal,

@@ -557,6 +557,16 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost() {
         (produto->IsEmpty() || produto->FieldByName("TIPO_MATERIAL")->AsString() != "S"))
       recusa("Produto sem Peso Líquido Cadastrado!");
   }
+  // 10a a sale the ICMS rules cannot tax is refused now, not at the invoicing run
+  {
+    auto regra = NovaConsulta("SELECT RECUSA FROM KOVRA_FIS.REGRA_ICMS_SAIDA(:PRODUTO, :CLIENTE, :CATEGORIA, :EMPRESA)");
+    regra->ParamByName("PRODUTO")->SetAsFloat(f("SEQUENCIAL_PRODUTO")->AsFloat());
+    regra->ParamByName("CLIENTE")->SetValue(m->FieldByName("CODIGO_CLIENTE")->Value());
+    regra->ParamByName("CATEGORIA")->SetValue(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+    regra->ParamByName("EMPRESA")->SetValue(m->FieldByName("CODIGO_EMPRESA")->Value());
+    regra->Open();
+    if (const QString texto = regra->FieldByName("RECUSA")->AsString(); !texto.isEmpty()) recusa(texto);
+  }
   // 11 price rules
   double precoFifo = 0;
   RegrasPreco(tabela, precoFifo);

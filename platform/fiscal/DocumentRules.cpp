@@ -121,12 +121,13 @@ private:
     }
   }
 
-  // A recipient without a state registration (indIEDest 9) buys as a final consumer; one of
+  // A recipient without a state registration (indIEDest 9) in Brazil buys as a final consumer; one of
   // another state, in a taxed sale, has the destination's share (ICMSUFDest), which only he has.
   void consumer() {
     const QString indIEDest = text(top.child("dest").child("indIEDest"));
     const QString indFinal = text(top.child("ide").child("indFinal"));
-    if (indIEDest == "9" && indFinal != "1")
+    // a buyer abroad (idDest 3) is no contributor and still need not be a final consumer
+    if (indIEDest == "9" && indFinal != "1" && text(top.child("ide").child("idDest")) != "3")
       add("indFinal", top.child("ide").child("indFinal"), indFinal,
           "indFinal 1 (consumidor final) para o destinatário não contribuinte (indIEDest 9)");
     const bool interstate = text(top.child("ide").child("idDest")) == "2";

@@ -5,8 +5,8 @@
 //    zeros stands for a party not established in Brazil, as its schema allows);
 //  - "qCom", "qTrib": an NF-e item's goods value (vProd) is its commercial and its taxable
 //    quantity at their unit prices, within a cent;
-//  - "indFinal": a recipient without state registration (indIEDest 9) buys as a final
-//    consumer; "ICMSUFDest": an item of a taxed sale to a final consumer of another state has
+//  - "indFinal": a recipient in Brazil without state registration (indIEDest 9) buys as a
+//    final consumer; "ICMSUFDest": an item of a taxed sale to a final consumer of another state has
 //    the destination's share, "ICMSUFDestIndevido": no other item has it; "pICMSInter": its
 //    interstate rate is 4, 7 or 12;
 //  - "vBC", "vICMS", "vBCST", "vST", "vIPI", "vFrete", "vSeg", "vDesc", "vICMSUFDest",

@@ -28,19 +28,21 @@ RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
               ELSE 12 END::numeric
 $$;
 
--- The CFOP of the operation from the row's CFOP: the 6 series out of the state, and for a
--- consumer of another state without registration 6107 (own production) or 6108 (third parties').
-CREATE OR REPLACE FUNCTION kovra_fis.cfop_operacao(p_cfop varchar, p_interestadual boolean, p_nao_contribuinte boolean,
+-- The CFOP of the operation from the row's CFOP, by the destination (idDest: 1 inside the
+-- state, 2 another state, 3 abroad): the 5, 6 or 7 series; for a consumer of another state
+-- without registration 6107 (own production) or 6108 (third parties'); a final consumer or a
+-- sale abroad bears no ST, so a CFOP of ST sales (x401, x403, x405) becomes the plain sale's.
+CREATE OR REPLACE FUNCTION kovra_fis.cfop_operacao(p_cfop varchar, p_id_dest numeric, p_nao_contribuinte boolean,
     p_consumidor_final boolean)
 RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_interestadual AND p_nao_contribuinte AND substr(c, 2, 3) IN ('101', '401') THEN '6107'
-              WHEN p_interestadual AND p_nao_contribuinte AND substr(c, 2, 3) IN ('102', '403', '405') THEN '6108'
-              WHEN p_consumidor_final AND substr(c, 2, 3) = '401' THEN (CASE WHEN p_interestadual THEN '6' ELSE '5' END) || '101'
-              WHEN p_consumidor_final AND substr(c, 2, 3) IN ('403', '405') THEN (CASE WHEN p_interestadual THEN '6' ELSE '5' END) || '102'
-              WHEN p_interestadual AND c LIKE '5%' THEN '6' || substr(c, 2)
-              WHEN NOT p_interestadual AND c LIKE '6%' THEN '5' || substr(c, 2)
+  SELECT CASE WHEN p_id_dest = 2 AND p_nao_contribuinte AND o IN ('101', '401') THEN '6107'
+              WHEN p_id_dest = 2 AND p_nao_contribuinte AND o IN ('102', '403', '405') THEN '6108'
+              WHEN (p_consumidor_final OR p_id_dest = 3) AND o = '401' THEN serie || '101'
+              WHEN (p_consumidor_final OR p_id_dest = 3) AND o IN ('403', '405') THEN serie || '102'
+              WHEN c ~ '^[567]' THEN serie || o
               ELSE c END
-    FROM (SELECT trim(p_cfop) c) x
+    FROM (SELECT trim(p_cfop) c, substr(trim(p_cfop), 2) o,
+                 CASE p_id_dest WHEN 1 THEN '5' WHEN 2 THEN '6' ELSE '7' END serie) x
 $$;
 
 -- The CST of a sale to a final consumer, who bears no ST.
@@ -85,11 +87,12 @@ BEGIN
               || ' não possui grupo de ICMS (cadastre-o em Cadastros › Produtos).';
     RETURN;
   END IF;
-  SELECT es.codigo_regiao_uf INTO v_destino FROM kovra_mat.estado es WHERE es.uf = cl.uf;
+  -- the destination the rules name: the state itself (abroad: EX)
+  SELECT coalesce(es.codigo_regiao_uf, es.uf) INTO v_destino FROM kovra_mat.estado es WHERE es.uf = cl.uf;
   -- the row of the destination and category; a row that names neither holds for every one
   SELECT ig.* INTO g FROM kovra_ven.item_grupo_icms ig
-   WHERE ig.id_grupo_icms = pr.id_grupo_icms AND coalesce(ig.destino, v_destino) = v_destino
-     AND coalesce(ig.sequencial_categoria_pedido, p_categoria) = p_categoria
+   WHERE ig.id_grupo_icms = pr.id_grupo_icms AND (ig.destino IS NULL OR ig.destino = v_destino)
+     AND (ig.sequencial_categoria_pedido IS NULL OR ig.sequencial_categoria_pedido = p_categoria)
    ORDER BY ig.destino IS NULL, ig.sequencial_categoria_pedido IS NULL, ig.id_item_grupo_icms LIMIT 1;
   IF NOT FOUND THEN
     recusa := 'Não há regra de ICMS do grupo ' || coalesce(pr.codigo_grupo_icms, pr.id_grupo_icms::text) || ' para o destino '
@@ -102,10 +105,11 @@ BEGIN
   id_dest := CASE WHEN cl.uf = 'EX' THEN 3 WHEN interestadual THEN 2 ELSE 1 END;
   ind_ie_dest := kovra_fis.indicador_ie_cliente(p_codigo_cliente);
   nao_contribuinte := ind_ie_dest = 9;
-  consumidor_final := coalesce(cl.consumidor_final, 0) = 1 OR nao_contribuinte;
+  -- a buyer abroad is no contributor here, but a final consumer only when he says so
+  consumidor_final := coalesce(cl.consumidor_final, 0) = 1 OR (nao_contribuinte AND id_dest <> 3);
   cst := CASE WHEN consumidor_final THEN coalesce(g.cst_consumidor_final, kovra_fis.cst_sem_st(g.codigo_situacao_tributaria))
               ELSE g.codigo_situacao_tributaria END;
-  cfop := kovra_fis.cfop_operacao(g.cfop, interestadual, nao_contribuinte AND cl.uf <> 'EX', consumidor_final);
+  cfop := kovra_fis.cfop_operacao(g.cfop, id_dest, nao_contribuinte AND cl.uf <> 'EX', consumidor_final);
   reducao := coalesce(CASE WHEN consumidor_final THEN g.reducao_consumidor_final END, g.aliquota_reducao, 0);
   v_interna := coalesce(nullif(CASE WHEN consumidor_final THEN g.aliquota_consumidor_final END, 0), g.aliquota_icms, 0);
   aliquota := CASE WHEN substr(cst, 2, 2) IN ('40', '41', '50', '60') OR cst IN ('102', '103', '300', '400', '500') THEN 0
@@ -154,14 +158,16 @@ BEGIN
 END $$;
 
 -- The refusal of the order's items the rule cannot tax, one line per item; null when every
--- item can be taxed.
-CREATE OR REPLACE FUNCTION kovra_fis.recusa_tributacao_pedido(p_sequencial_pedido numeric) RETURNS varchar
+-- item can be taxed. A customer or category given stands for the order's (the order screen
+-- asks before it saves a change of either).
+CREATE OR REPLACE FUNCTION kovra_fis.recusa_tributacao_pedido(p_sequencial_pedido numeric, p_codigo_cliente numeric DEFAULT NULL,
+    p_categoria numeric DEFAULT NULL) RETURNS varchar
 LANGUAGE sql STABLE AS $$
   SELECT string_agg(DISTINCT r.recusa, chr(10))
     FROM kovra_ven.pedido p
     JOIN kovra_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
-    CROSS JOIN LATERAL kovra_fis.regra_icms_saida(i.sequencial_produto, p.codigo_cliente, p.sequencial_categoria_pedido,
-                                                  p.codigo_empresa) r
+    CROSS JOIN LATERAL kovra_fis.regra_icms_saida(i.sequencial_produto, coalesce(p_codigo_cliente, p.codigo_cliente),
+                                                  coalesce(p_categoria, p.sequencial_categoria_pedido), p.codigo_empresa) r
    WHERE p.sequencial_pedido = p_sequencial_pedido AND r.recusa IS NOT NULL
 $$;
 

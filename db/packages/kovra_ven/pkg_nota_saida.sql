@@ -60,7 +60,8 @@ BEGIN
          0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
          rom.placa_veiculo, rom.uf_placa,
          (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),
-         CASE WHEN coalesce(cl.consumidor_final, 0) = 1 OR kovra_fis.indicador_ie_cliente(cl.codigo_cliente) = 9 THEN 1 ELSE 0 END,
+         CASE WHEN coalesce(cl.consumidor_final, 0) = 1
+                OR (kovra_fis.indicador_ie_cliente(cl.codigo_cliente) = 9 AND coalesce(cl.uf, '') <> 'EX') THEN 1 ELSE 0 END,
          upper(session_user), oracle.sysdate()
     FROM (SELECT p_codigo_cliente codigo_cliente) x LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = x.codigo_cliente;
   UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
@@ -165,7 +166,7 @@ BEGIN
    WHERE i.sequencial_nota_saida = p_nota
   WINDOW w AS (ORDER BY i.id_item_saida_produto);
   UPDATE kovra_nfe.nota_fiscal
-     SET valor_total = n.valor_total, natureza_operacao = upper(kovra_ven.descricao_natureza(p_nota)),
+     SET valor_total = n.valor_total, natureza_operacao = substr(upper(kovra_ven.descricao_natureza(p_nota)), 1, 60),
          quantidade_volumes = n.quantidade_volumes, especie_volumes = n.especie_volumes,
          peso_liquido = n.peso_liquido, peso_bruto = n.peso_bruto,
          informacoes_complementares = concat_ws(' - ', 'ROMANEIO ' || n.sequencial_romaneio, 'PEDIDO ' || n.numero_pedido,

@@ -117,7 +117,7 @@ protected:
     // its monophasic ICMS within the state and to the Southeast
     db.Exec(QString("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
                     "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60), "
+                    "values (%1, 1, '015', '5656', 1.2, 90001, 'GO', '5656', 60), "
                     "(%2, 1, '015', '6102', 1.2, 90001, 'SE', '6102', 60)")
                 .arg(linha)
                 .arg(linha + 1));
@@ -935,7 +935,7 @@ TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeaves
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
       auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
       e.Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
-      dialogs.Answer(mrOk, "Verifique o Grupo de ICMS: 1. Não localizado Item para o Destino: CO e Categoria: 90001");
+      dialogs.Answer(mrOk, "Verifique o Grupo de ICMS: 1. Não localizado Item para o Destino: GO e Categoria: 90001");
       Application->Invoke(it.DBEdit9, [&] { it.DBEdit9Exit(it.DBEdit9); });
       EXPECT_TRUE(e.Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
       dialogs.Answer(mrNo, "Deseja gravar");
@@ -1063,7 +1063,7 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
               "where sequencial_nota_saida = 90003)");
       db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
               "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
-              "values (91003, 1, '000', '6101', 12, 90005, 'CO', '6101')");
+              "values (91003, 1, '000', '6101', 12, 90005, 'GO', '6101')");
       i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
       it.DBEdit9Exit(it.DBEdit9);
       EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + " " + i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() +
