@@ -24,7 +24,7 @@ q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "$1"; }
 exists() { [ "$(q "select 1 from pg_database where datname='$1'")" = 1 ]; }
 
 # a demo made before the demo had a stamp of its own came from the template of its day
-[ -f "$DEMO_STAMP" ] || ! exists kovra_demo || cp "$STAMP" "$DEMO_STAMP" 2>/dev/null || true
+[ -f "$DEMO_STAMP" ] || ! exists kovra_demo || sed -n 1p "$STAMP" >"$DEMO_STAMP" 2>/dev/null || true
 
 # The database link's password is a setting; without one, a password made once for this cluster.
 LINK_SECRET="$KOVRA_PGVAR/link.password"
@@ -35,9 +35,12 @@ fi
 export KOVRA_LINK_PASSWORD
 
 # The demo rows are dated from the day they are loaded, and the tests read them as
-# today's: the template is also made anew on another day.
-if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ] ||
-   [ "$(date -r "$STAMP" +%F 2>/dev/null)" != "$(date +%F)" ]; then
+# today's: the template is also made anew on another day. The day is the server's, kept in
+# the stamp's second line (not its file's time: a clock the tests set for another day does
+# not reach the file system's stamps).
+dia=$(q "select current_date")
+if ! exists kovra_template || ! exists kovra_master_template || [ "$(sed -n 1p "$STAMP" 2>/dev/null)" != "$sum" ] ||
+   [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
@@ -51,7 +54,7 @@ if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP
   "$ROOT/db/link.sh" kovra_template kovra_master
   psql -X -q -d kovra_template -v ON_ERROR_STOP=1 -c "SELECT kovra_ven.demo_somente_master()" >/dev/null
   q "ALTER DATABASE kovra_template IS_TEMPLATE true"
-  echo "$sum" >"$STAMP"
+  printf '%s\n%s\n' "$sum" "$dia" >"$STAMP"
 fi
 [ "${KOVRA_CLUSTER:-test}" = demo ] || exit 0
 if [ "${1:-}" = "--fresh-demo" ] || ! exists kovra_demo; then

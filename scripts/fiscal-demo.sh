@@ -107,7 +107,7 @@ Key=$DIR/taxauthority.key
 INI
 # What the transport-management stand-in issues with: the carrier's certificate; its operator
 # decides a cancellation two minutes after it was asked for.
-mkdir -p "$ROOT/var/sandbox/transport"
+mkdir -p "$ROOT/var/sandbox/transport" "$ROOT/var/sandbox/managerdoc"
 cat >"$ROOT/var/sandbox/transport/transport.ini" <<INI
 [Transport]
 Schemas=$SCHEMAS
@@ -131,11 +131,13 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts); so
   # it knows the supplier's documents to the companies, signed with the supplier's certificate.
   # The resolved MultiCTe load lists get the carrier's CT-e and MDF-e, which the
-  # transport-management stand-in then holds (var/sandbox/transport/cargas-demo.json).
+  # transport-management stand-in then holds (var/sandbox/transport/cargas-demo.json); the
+  # document manager's stand-in knows the branch's notes it authorised (var/sandbox/managerdoc).
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
     "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$SCHEMAS" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
     "$DIR/xml" "$BIN/nfceConfig.ini" "$DIR/fornecedor-a1.pfx" "$DIR/a1-password-fornecedor" \
-    "$DIR/transportadora-a1.pfx" "$DIR/a1-password-transportadora" "$ROOT/var/sandbox/transport/cargas-demo.json" ||
+    "$DIR/transportadora-a1.pfx" "$DIR/a1-password-transportadora" "$ROOT/var/sandbox/transport/cargas-demo.json" \
+    "$ROOT/var/sandbox/managerdoc/notas-demo.json" ||
     echo "fiscal-demo.sh: kovra-demo-notas failed (its message above): the demo's authorised notes keep" \
          "their unsigned stand-in XML" >&2
 fi

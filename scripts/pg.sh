@@ -67,6 +67,12 @@ running() {
 
 cmd_start() {
   prepare_dirs
+  # A server that runs on another clock (the tests' KOVRA_TEST_DATE, or the real one) starts
+  # again on this one.
+  local relogio="${KOVRA_CLOCK_SHIFT:-}"
+  if running && [ "$(cat "$VAR/relogio" 2>/dev/null)" != "$relogio" ]; then
+    as_owner "$PGBIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null
+  fi
   if [ ! -f "$DATA/PG_VERSION" ]; then
     rm -rf "$DATA"
     as_owner "$PGBIN/initdb" -D "$DATA" -U "$ADMIN" -E UTF8 --locale=C.UTF-8 \
@@ -127,6 +133,7 @@ CONF
       KOVRA_PGPORT=$((PORTBASE + (KOVRA_PGPORT - PORTBASE + 1) % 1000))
     done
     echo "$KOVRA_PGPORT" >"$PORTFILE"
+    echo "$relogio" >"$VAR/relogio"
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 -o "-p $KOVRA_PGPORT -k $SOCK" start >/dev/null \
       || { tail -20 "$LOG" >&2; exit 1; }
   fi

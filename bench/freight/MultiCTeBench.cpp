@@ -136,7 +136,7 @@ int main(int argc, char **argv) {
   TBenchCertificate certificado;
   FakeTransportServices servico;
   Servico = &servico;
-  servico.SetEmissor({QString(KOVRA_SHARED_DIR) + "/schemas", certificado.file, "bench"});
+  servico.SetEmissor({QString(KOVRA_SCHEMAS_DIR), certificado.file, "bench"});
   // 27 more orders and notes on the load list, copies of its first one's
   for (const auto &[tabela, chaves, id] :
        std::vector<std::tuple<QString, QString, QString>>{

@@ -352,6 +352,25 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
   if (!f.commit()) throw std::runtime_error(erro);
 }
 
+void GravaSementeGerenciador(PGconn *admin, const QString &arquivo) {
+  std::unique_ptr<PGresult, void (*)(PGresult *)> r(
+      PQexec(admin, "SELECT numero::text, chave_acesso, numero_protocolo FROM kovra_nfe.nota_fiscal"
+                    " WHERE codigo_empresa = 2 AND id_nota_fiscal IN (27300, 27301, 80101, 80103) AND situacao = 'A'"
+                    "   AND chave_acesso IS NOT NULL AND numero_protocolo IS NOT NULL ORDER BY id_nota_fiscal"),
+      PQclear);
+  if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+    throw std::runtime_error(std::string("notas de demonstração: ") + PQresultErrorMessage(r.get()));
+  QJsonArray notas;
+  for (int i = 0; i < PQntuples(r.get()); ++i)
+    notas.append(QJsonObject{{"numero", PQgetvalue(r.get(), i, 0)}, {"chave", PQgetvalue(r.get(), i, 1)},
+                             {"protocolo", PQgetvalue(r.get(), i, 2)}});
+  QSaveFile f(arquivo);
+  const std::string erro = ("notas de demonstração: " + arquivo + " não pôde ser gravado").toStdString();
+  if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(erro);
+  f.write(QJsonDocument(QJsonObject{{"nfe", notas}}).toJson());
+  if (!f.commit()) throw std::runtime_error(erro);
+}
+
 namespace {
 
 void GravaNaPasta(const QString &pasta, const QString &nome, const QString &xml) {

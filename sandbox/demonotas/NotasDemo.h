@@ -69,6 +69,11 @@ QByteArray NotaNoLeiaute310(const QByteArray &nfe400, const TA1Certificate &cert
 std::vector<TNotaDemo> NotasDemoAutorizadas(PGconn *admin);
 // The seed file of the tax authority's stand-in (FakeTaxAuthority::Seed).
 void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &arquivo);
+// The seed file of the document manager's stand-in (StartFakeManagerEdocDemo): the branch's
+// NF-e the manager authorised, with the key and protocol their rows carry: those of demo load
+// list 27300, which the cancellation demo cancels, and of the fiscal-note browser, which take
+// correction letters.
+void GravaSementeGerenciador(PGconn *admin, const QString &arquivo);
 // Each note as the NF-e component keeps the notes it authorised: key + "-nfe.xml" in its
 // recipients' folder (DiretorioXmlDestinatario), where its correction letters find the note.
 void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta);

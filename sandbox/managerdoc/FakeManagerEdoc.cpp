@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QThread>
 #include <QSettings>
@@ -966,21 +969,20 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
 
 std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir) {
   auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(port, dataDir));
-  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels,
-  // and those of the fiscal-note browser, which take correction letters
-  for (const auto &[numero, chave] : {std::pair{"27300", "51261211222333000262550010000273001000273000"},
-                                      std::pair{"27301", "51261211222333000262550010000273011000273011"},
-                                      std::pair{"8101", "51261211222333000262550010000081011000801019"},
-                                      std::pair{"8103", "51261211222333000262550010000081031000801030"}}) {
+  // the branch's notes the manager authorised, as the demo's set-up lists them (the keys carry
+  // the day the demo database was made); without the list it knows none
+  QFile semente(QDir(dataDir).filePath("notas-demo.json"));
+  if (!semente.open(QIODevice::ReadOnly)) return manager;
+  for (const QJsonValue nota : QJsonDocument::fromJson(semente.readAll()).object().value("nfe").toArray()) {
     FakeEdocDocumento d;
-    d.numero = numero;
-    d.idintegracao = numero;
+    d.numero = nota["numero"].toString();
+    d.idintegracao = d.numero;
     d.serie = "1";
-    d.chave = chave;
+    d.chave = nota["chave"].toString();
     d.situacao = "AUTORIZADA";
     d.cstat = "100";
     d.motivo = "Autorizado o uso da NF-e";
-    d.protocolo = QString("1512600000") + numero;
+    d.protocolo = nota["protocolo"].toString();
     d.dtAutorizacao = Agora();
     manager->AddDocument("nfe", d);
   }

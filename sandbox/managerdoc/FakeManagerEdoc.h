@@ -233,6 +233,7 @@ private:
 // that company.
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);
 
-// kovra-sandbox's: StartFakeManagerEdoc holding the demo's authorised notes that the branch
-// cancels (load list 27300).
+// kovra-sandbox's: StartFakeManagerEdoc holding the branch's demo notes it authorised, listed by
+// the demo's set-up in dataDir/notas-demo.json ({"nfe": [{"numero", "chave", "protocolo"}]},
+// GravaSementeGerenciador): those the branch cancels (load list 27300) and corrects.
 std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir);

@@ -16,14 +16,16 @@
 
 namespace {
 
-const QString Chave29400 = "51261211222333000262550010000294001000294000",
-              Chave29401 = "51261211222333000262550010000294011000294011",
-              ChaveRecebida = "52261299888777000100550010000881211000881215";
-
 class Fachadas : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
+    // the keys as the demo's dates made them
+    Chave29400 = db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29400");
+    Chave29401 = db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29401");
+    ChaveRecebida = db.Scalar("SELECT chave_acesso_nfe FROM kovra_mat.nota_entrada WHERE codigo_empresa = 2"
+                              " AND nota_entrada = 88121");
+    ASSERT_EQ(ChaveRecebida.size(), 44);
     // The DANFEs are named by their keys: tests running side by side keep them apart.
     qputenv("KOVRA_WINDOWS_TEMP_DIR", temporaria.path().toUtf8());
     qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
@@ -135,6 +137,7 @@ protected:
     EXPECT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, QDir(Pasta()).filePath(nome)}), 0);
   }
 
+  QString Chave29400, Chave29401, ChaveRecebida;
   FakeManagerEdoc fake;
   TF_eDoc *tela = nullptr;
   std::vector<std::pair<TShellVerb, QString>> shell;

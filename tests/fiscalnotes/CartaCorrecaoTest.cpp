@@ -238,6 +238,8 @@ protected:
 };
 
 TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndPdfToEveryAddress) {
+  // the demo's letters of the note, which the flow keeps as they are
+  const QString demo = Cartas(80001);
   const QString chave = Autoriza(80001, "8001");
   TF_NotasFiscais &f = Browser(1);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
@@ -269,7 +271,7 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(f.MainTable->FieldByName("CCE")->AsInteger(), 3);
   EXPECT_EQ(protocolo.size(), 15);
-  EXPECT_EQ(Cartas(80001), "1:152260000080001:FATURISTA,2:152260000080002:sem email,3:" + protocolo + ":FATURISTA");
+  EXPECT_EQ(Cartas(80001), demo + ",3:" + protocolo + ":FATURISTA");
   EXPECT_EQ(db.Scalar("SELECT texto_correcao FROM kovra_nfe.nota_fiscal_cce WHERE sequencial_evento = 3"
                       " AND id_nota_fiscal = 80001"),
             "Correção do endereço de entrega:\r\nRua 7, nº 120 & doca 3");
@@ -392,6 +394,8 @@ TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEver
 // Another session sending a letter of the same note holds it: this send waits and numbers
 // past that letter; held past the wait, the send is refused naming the note, nothing stored.
 TEST_F(CartaCorrecao, ATextUnder15CharactersAsSentIsRefusedBeforeAnythingIsAskedOrStored) {
+  // the demo's letters of the note, which the flow keeps as they are
+  const QString demo = Cartas(80001);
   Autoriza(80001, "8001");
   TF_NotasFiscais &f = Browser(1);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
@@ -404,7 +408,7 @@ TEST_F(CartaCorrecao, ATextUnder15CharactersAsSentIsRefusedBeforeAnythingIsAsked
     Carta("Correção curta\r\n", [&](TForm &form) {
       auto &detalhe = static_cast<TF_CartaCorrecaoEletronicaDetalhe &>(form);
       EXPECT_EQ(authority.Requests().size(), pedidos);
-      EXPECT_EQ(Cartas(80001), "1:152260000080001:FATURISTA,2:152260000080002:sem email");
+      EXPECT_EQ(Cartas(80001), demo);
       EXPECT_TRUE(Log().isEmpty()) << Log().join("\n").toStdString();
       EXPECT_EQ(form.ModalResult(), mrNone);
       ASSERT_TRUE(detalhe.B_Grava->Enabled());
@@ -531,6 +535,8 @@ TEST_F(CartaCorrecao, ALetterWhoseRecipientHasNoAddressIsRegisteredWithTheWarnin
 }
 
 TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAndPrintsOnTheChosenPrinter) {
+  // the demo's letters of the note, which the flow keeps as they are
+  const QString demo = Cartas(80101);
   const QString chave = NoGerenciador();
   // faturista prints through the document manager, on the invoicing printer.
   db.Exec("INSERT INTO kovra.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora,"
@@ -581,8 +587,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   EXPECT_EQ(eventos[0].correcao, "Correcão do horário de saída & entrega=manhã");
   EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@boacompra.example", "fiscal@boacompra.example"}));
   EXPECT_EQ(eventos[0].impressoes, QStringList{"EPSON-FATURAMENTO:1"});
-  EXPECT_EQ(Cartas(80101), "1:152260000081001:FATURISTA,2:152260000081002:sem email,3:" + eventos[0].protocolo +
-                               ":FATURISTA");
+  EXPECT_EQ(Cartas(80101), demo + ",3:" + eventos[0].protocolo + ":FATURISTA");
   EXPECT_EQ(db.Scalar("SELECT coalesce(xml, 'vazio') FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80101"
                       " AND sequencial_evento = 3"),
             "vazio");

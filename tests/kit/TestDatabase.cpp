@@ -3,9 +3,7 @@
 #include "KitConfig.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <atomic>
 #include <cstdio>
@@ -73,9 +71,30 @@ private:
 // The demo rows are dated from the day the template was made, and the tests read them as
 // today's: a test that starts on another day (a run past midnight) has it made anew first,
 // by the script that makes it before every run, once for all the test programs running.
+// The server's day, by its clock and zone: the day the rows of a template made now are dated with.
+QByteArray ServerDay() {
+  PGconn *admin = connect(TestDatabase::Host(), "postgres", TestDatabase::Admin(), QString());
+  QString day;
+  if (PQstatus(admin) == CONNECTION_OK) {
+    try {
+      run(admin, "select current_date::text", &day);
+    } catch (const std::exception &) {
+      day.clear();
+    }
+  }
+  PQfinish(admin);
+  return day.toUtf8();
+}
+
+// The stamp's second line holds the template's day (its file's time would not do: a clock set
+// for another day in the test run reaches the programs, not the file system's stamps).
 void TemplateOfToday(const QString &folder) {
   const QString stamp = folder + "/template.sum";
-  const auto ofToday = [&] { return QFileInfo(stamp).lastModified().date() == QDate::currentDate(); };
+  const QByteArray today = ServerDay();
+  const auto ofToday = [&] {
+    QFile file(stamp);
+    return !today.isEmpty() && file.open(QIODevice::ReadOnly) && file.readAll().split('\n').value(1) == today;
+  };
   if (ofToday()) return;
   TemplateLock exclusive(folder, LOCK_EX);
   if (ofToday()) return;

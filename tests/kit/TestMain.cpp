@@ -3,11 +3,31 @@
 #include "KitConfig.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <cstdio>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A test that fails names the day and time it ran on, so that one that still depends on the
+// calendar (a literal date, a month's end) says which day it took for today.
+class DiaDoTeste : public ::testing::EmptyTestEventListener {
+  void OnTestPartResult(const ::testing::TestPartResult &result) override {
+    if (!result.failed() || avisado) return;
+    avisado = true;
+    const QDateTime agora = QDateTime::currentDateTime();
+    std::fprintf(stderr, "(the test ran on %s, %s)\n", qPrintable(agora.toString("yyyy-MM-dd HH:mm:ss t")),
+                 qEnvironmentVariableIsSet("KOVRA_CLOCK_SHIFT") ? "the clock set by KOVRA_TEST_DATE" : "the real clock");
+  }
+  void OnTestStart(const ::testing::TestInfo &) override { avisado = false; }
+  bool avisado = false;
+};
+
+}  // namespace
 
 int main(int argc, char **argv) {
   // KOVRA_TEST_SCREEN ("1366x768") gives the offscreen platform a screen of that size in
@@ -37,5 +57,6 @@ int main(int argc, char **argv) {
   for (const char *name : {"PRINTER", "LPDEST", "KOVRA_TEXT_PRINTER", "KOVRA_PRINT_TO"}) qunsetenv(name);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DiaDoTeste);
   return RUN_ALL_TESTS();
 }

@@ -9,11 +9,15 @@
 #include <SupplierDocument.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// An event's time as the plant in Goiás writes it now, with its offset -03:00.
+QString Agora() { return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString("yyyy-MM-ddTHH:mm:ss"); }
 
 TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   TestDatabase db;
@@ -26,7 +30,12 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   // the CT-e where its component keeps those it authorised
   QTemporaryDir pasta;
   GravaConhecimentosDemo(admin, pasta.path());
-  QFile guardado(pasta.filePath("52261211222333000181570010000800091100800097-cte.xml"));
+  // the CT-e of note 80009's freight: its key and protocol, and the note's, as the demo's dates made them
+  const QString chaveCte = db.Scalar("SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 80009"),
+                protocoloCte = db.Scalar("SELECT numero_protocolo FROM kovra_fis.cte WHERE id_cte = 80009"),
+                chaveNota = db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80009"),
+                chaveNfce = db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80008");
+  QFile guardado(pasta.filePath(chaveCte + "-cte.xml"));
   ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
   PQfinish(admin);
   for (const char *id : {"80001", "80004", "80101", "80008"}) {
@@ -41,7 +50,7 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   }
   // the NFC-e's QR code: its key, version, environment and token number, hashed with the token
   const QString nfce = db.Scalar("SELECT arquivo_nfe FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80008");
-  const QString p = "52261211222333000181650010000080081000800082|2|2|1";
+  const QString p = chaveNfce + "|2|2|1";
   EXPECT_TRUE(nfce.contains("<mod>65</mod>"));
   EXPECT_TRUE(nfce.contains(
       "<qrCode>https://nfeweb.sefaz.go.gov.br/nfeweb/sites/nfce/danfeNFCe?p=" + p + "|" +
@@ -54,9 +63,9 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   EXPECT_EQ(guardado.readAll(), cte);
   EXPECT_EQ(XmllintSchema(cte, "cte/procCTe_v4.00.xsd"), "");
   EXPECT_EQ(XmlsecVerify(cte, "infCte"), 0);
-  EXPECT_TRUE(cte.contains("<chCTe>52261211222333000181570010000800091100800097</chCTe>"));
-  EXPECT_TRUE(cte.contains("<nProt>152260000080009</nProt>"));
-  EXPECT_TRUE(cte.contains("<chave>52261211222333000181550010000080091000800095</chave>"));
+  EXPECT_TRUE(cte.contains("<chCTe>" + chaveCte.toUtf8() + "</chCTe>"));
+  EXPECT_TRUE(cte.contains("<nProt>" + protocoloCte.toUtf8() + "</nProt>"));
+  EXPECT_TRUE(cte.contains("<chave>" + chaveNota.toUtf8() + "</chave>"));
   EXPECT_TRUE(cte.contains("<qrCodCTe>"));
   // what the set-up wrote is the authority's: the clerk cannot change it
   PGconn *clerk = db.ConnectAs("faturista", "faturista");
@@ -111,8 +120,8 @@ TEST(NotasDemo, TheTaxAuthorityKnowsTheSeededNotesAsItsOwn) {
   TspdNFe nfe;
   ConfiguraParaAutoridade(nfe, pasta.path(), "NFe", autoridade.CertFile(), autoridade.BaseURL());
   const auto carta = [&](const QString &chave, int sequencia) {
-    return nfe.EnviarCCe(chave, "Correcao da quantidade de volumes: 14 caixas", "2026-12-05T15:00:00", "52", "1",
-                         sequencia, "-03:00");
+    return nfe.EnviarCCe(chave, "Correcao da quantidade de volumes: 14 caixas",
+                         Agora(), "52", "1", sequencia, "-03:00");
   };
   EXPECT_TRUE(carta(autorizada, 3).contains("<cStat>135</cStat>"));
   EXPECT_TRUE(carta(cancelada, 1).contains("<cStat>218</cStat>"));
@@ -122,7 +131,7 @@ TEST(NotasDemo, TheTaxAuthorityKnowsTheSeededNotesAsItsOwn) {
   reiniciada.Seed(semente);
   TspdNFe outra;
   ConfiguraParaAutoridade(outra, pasta.path(), "NFe", reiniciada.CertFile(), reiniciada.BaseURL());
-  EXPECT_TRUE(outra.EnviarCCe(autorizada, "Correcao da quantidade de volumes: 15 caixas", "2026-12-05T15:01:00", "52",
+  EXPECT_TRUE(outra.EnviarCCe(autorizada, "Correcao da quantidade de volumes: 15 caixas", Agora(), "52",
                               "1", 3, "-03:00")
                   .contains("<cStat>573</cStat>"));
 }
@@ -182,11 +191,11 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101002")).contains("procNFe_v4.00.xsd"));
   // a note of a supplier still on the layout 3.10 comes whole in its own layout's proc
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("111001")).contains("procNFe_v3.10.xsd"));
-  EXPECT_TRUE(nfe.EnviarManifestacaoDestinatario(chave("101002"), "210210", "", "2026-12-05T15:00:00", 1, "-03:00")
+  EXPECT_TRUE(nfe.EnviarManifestacaoDestinatario(chave("101002"), "210210", "", Agora(), 1, "-03:00")
                   .contains("<cStat>573</cStat>"));
   TspdCTe cte;
   ConfiguraParaAutoridade(cte, pasta.path(), "CTe", autoridade.CertFile(), autoridade.BaseURL());
-  EXPECT_TRUE(cte.CancelarDesacordo(chave("101012"), "352000000101012", "2026-12-05T15:00:00", 1, "-03:00")
+  EXPECT_TRUE(cte.CancelarDesacordo(chave("101012"), "352000000101012", Agora(), 1, "-03:00")
                   .contains("<cStat>135</cStat>"));
 }
 

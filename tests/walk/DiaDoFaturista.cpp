@@ -84,6 +84,8 @@ void DiaDoFaturista::SetUp() {
     GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
     GravaConhecimentosAnteriores(notas, programa.filePath("xml/cte-recebidos"));
     GravaConhecimentosDemo(admin, programa.filePath("xml"));
+    QDir().mkpath(sandboxDados.filePath("managerdoc"));
+    GravaSementeGerenciador(admin, sandboxDados.filePath("managerdoc/notas-demo.json"));
   } catch (const std::exception &e) {
     ADD_FAILURE() << e.what();
   }

@@ -2134,12 +2134,16 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     const QString pagina = TextoDoPdf(pdf).simplified();
     EXPECT_TRUE(pagina.contains("DANFE")) << pagina.left(400).toStdString();
     EXPECT_TRUE(pagina.contains("FRIGORIFICO VALE DO RIO VERDE LTDA")) << pagina.left(400).toStdString();
-    EXPECT_TRUE(pagina.contains("152260000008001")) << pagina.left(2000).toStdString();
+    EXPECT_TRUE(pagina.contains(Banco("select numero_protocolo from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001")))
+        << pagina.left(2000).toStdString();
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pasta + "/danfe-nota-planta"});
     // the counter's NFC-e as its receipt, the note with its freight as the freight's DACTE
     for (const auto &[id, titulo, protocolo, imagem] :
-         {std::tuple{"80008", "DANFE NFC-e", "152260000008008", "danfce-nota-planta"},
-          std::tuple{"80009", "Conhecimento de Transporte Eletrônico", "152260000080009", "dacte-nota-planta"}}) {
+         {std::tuple{"80008", "DANFE NFC-e",
+                     Banco("select numero_protocolo from kovra_nfe.nota_fiscal where id_nota_fiscal = 80008"),
+                     "danfce-nota-planta"},
+          std::tuple{"80009", "Conhecimento de Transporte Eletrônico",
+                     Banco("select numero_protocolo from kovra_fis.cte where id_cte = 80009"), "dacte-nota-planta"}}) {
       const QString outra = Banco(QString("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = %1")
                                       .arg(id)) + ".pdf";
       ASSERT_EQ(QProcess::execute("unzip", {"-q", "-o", zip, outra, "-d", destino.path()}), 0) << id;

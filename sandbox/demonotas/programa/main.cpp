@@ -8,10 +8,11 @@
 // its password file sign the documents it sent to the companies (AssinaDocumentosRecebidos),
 // which the seed carries too. The demo carrier's certificate and its password file sign the
 // documents of the demo's resolved MultiCTe load lists (EmiteCargasDemo), which the
-// transport-management stand-in takes from TRANSPORT-SEED-FILE at its start.
+// transport-management stand-in takes from TRANSPORT-SEED-FILE at its start; the document
+// manager's stand-in takes the branch's notes it authorised from MANAGER-SEED-FILE.
 //   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER NFCE-SETTINGS
 //                    SUPPLIER-CERTIFICATE SUPPLIER-PASSWORD-FILE CARRIER-CERTIFICATE CARRIER-PASSWORD-FILE
-//                    TRANSPORT-SEED-FILE
+//                    TRANSPORT-SEED-FILE MANAGER-SEED-FILE
 #include "FakeTransportServices.h"
 #include "NotasDemo.h"
 
@@ -26,10 +27,10 @@ int main(int argc, char **argv) {
   QGuiApplication app(argc, argv);
   const QStringList a = app.arguments();
   QTextStream erro(stderr);
-  if (a.size() != 13) {
+  if (a.size() != 14) {
     erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML CONFIGURACAO-NFCE"
             " CERTIFICADO-DO-FORNECEDOR ARQUIVO-DA-SENHA-DO-FORNECEDOR CERTIFICADO-DA-TRANSPORTADORA"
-            " ARQUIVO-DA-SENHA-DA-TRANSPORTADORA SEMENTE-DO-TRANSPORTE\n";
+            " ARQUIVO-DA-SENHA-DA-TRANSPORTADORA SEMENTE-DO-TRANSPORTE SEMENTE-DO-GERENCIADOR\n";
     return 2;
   }
   QFile senha(a[3]), senhaFornecedor(a[9]), senhaTransportadora(a[11]);
@@ -56,6 +57,7 @@ int main(int argc, char **argv) {
     const auto cargas =
         EmiteCargasDemo(c, {a[4], a[10], QString::fromUtf8(senhaTransportadora.readAll()).trimmed()});
     if (!cargas.empty()) FakeTransportServices::GravaSemente(cargas, a[12]);
+    GravaSementeGerenciador(c, a[13]);
     if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " documentos assinados\n";
   } catch (const std::exception &e) {
     erro << "kovra-demo-notas: " << e.what() << "\n";

@@ -622,8 +622,9 @@ QString ListaComoEra(QString texto) {
 }
 
 // Each listed order's item totals, read for it alone, and the period's bounds on the date:
-// the rows of the statement as it stood, searched by today's issue, by this month's
-// invoicing, by an order's number and by a client.
+// the rows of the statement as it stood, searched by today's issue, by the invoicing of the
+// last forty days (which holds orders the clerk sees also on a month's first day), by an
+// order's number and by a client.
 TEST_F(DigitacaoPedido, TheListsRowsAreThoseOfTheStatementThatSummedEveryItemOfTheCompany) {
   TF_DigitacaoPedido &f = Tela();
   Clica(f.B_Localiza);
@@ -631,7 +632,9 @@ TEST_F(DigitacaoPedido, TheListsRowsAreThoseOfTheStatementThatSummedEveryItemOfT
   ASSERT_NE(ListaComoEra(f.MainTable->SQL()->Text()), f.MainTable->SQL()->Text());
   EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
   f.ComboTipoData->SetItemIndex(1);
-  f.ComboPeriodo->SetItemIndex(4);
+  f.ComboPeriodo->SetItemIndex(6);
+  f.Data->SetDate(QDate::currentDate().addDays(-40));
+  f.DataFinal->SetDate(QDate::currentDate());
   Clica(f.B_Localiza);
   EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
   for (auto [campo, texto] : {std::pair{0, "70003"}, std::pair{3, "1002"}}) {

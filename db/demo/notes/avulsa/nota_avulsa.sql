@@ -47,16 +47,16 @@ INSERT INTO kovra_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara
   (90001, 1, 'ABC1D23', 'GO', 9800, 24800, 15000, 0, current_date, 'Carga de sebo'),
   (90002, 1, 'XYZ9Z87', 'GO', 9500, 21000, 11500, 1, current_date, 'Pesagem refeita');
 
--- The notes, all of today's period; a divergent note keeps the check's row, an issued one was printed by hand.
+-- The notes, all of today's period (this month's, also on its first days); a divergent note keeps the check's row, an issued one was printed by hand.
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_categoria_pedido, total_produtos, valor_total, codigo_indice, tipo_frete,
     finalidade_emissao, nota_manual, peso_liquido, peso_bruto, aliquota_frete, frete, observacoes_corpo) VALUES
   (90001, 1, 90001, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 250.00, 250.00, 1, 'C', '1', 0, 10, 10, 0, 0, 'Venda de sebo bovino'),
   (90002, 1, 90002, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 300.00, 300.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
   (90003, 1, 90003, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 180.00, 180.00, 1, 'C', '1', 0, 6, 6, 0, 15, NULL),
-  (90004, 1, 90004, '1', 'NFe', current_date - 2, current_date - 2, 1002, 'I', 'M', 90001, 90.00, 90.00, 1, 'C', '1', 1, 3, 3, 0, 0, NULL),
-  (90005, 1, 90005, '1', 'NFe', current_date - 3, current_date - 3, 1002, 'C', 'M', 90001, 75.00, 75.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
-  (90006, 1, 90006, '1', 'NFe', current_date - 4, current_date - 4, 1002, 'R', 'M', 90001, 60.00, 60.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
+  (90004, 1, 90004, '1', 'NFe', greatest(current_date - 2, date_trunc('month', current_date)::date), greatest(current_date - 2, date_trunc('month', current_date)::date), 1002, 'I', 'M', 90001, 90.00, 90.00, 1, 'C', '1', 1, 3, 3, 0, 0, NULL),
+  (90005, 1, 90005, '1', 'NFe', greatest(current_date - 3, date_trunc('month', current_date)::date), greatest(current_date - 3, date_trunc('month', current_date)::date), 1002, 'C', 'M', 90001, 75.00, 75.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
+  (90006, 1, 90006, '1', 'NFe', greatest(current_date - 4, date_trunc('month', current_date)::date), greatest(current_date - 4, date_trunc('month', current_date)::date), 1002, 'R', 'M', 90001, 60.00, 60.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
   (90007, 1, 90007, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 0, 0, 1, 'C', '1', 0, 0, 0, 0, 0, 'Transferência de estoque'),
   (90008, 2, 1, '1', 'NFSe', current_date, current_date, 1002, NULL, 'M', 90002, 1200.00, 1200.00, 1, 'C', '1', 0, 0, 0, 0, 0, 'Manutenção de câmara fria');
 UPDATE kovra_mat.nota_saida SET codigo_atividade_servico = '14.01' WHERE sequencial_nota_saida = 90008;

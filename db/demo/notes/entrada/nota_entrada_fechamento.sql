@@ -33,9 +33,10 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
   (103002, 103002, 102501, 91001, 10, 10, 10, 'UN', 2.60, 2.60, 26.00, 26.00, 1102, '090', 0, 0, 0, '03', '70', '70', 0, 0, 'C'),
   (103003, 103003, 102501, 91001, 10, 10, 10, 'UN', 2.50, 2.50, 25.00, 25.00, 1102, '090', 0, 0, 0, '03', '70', '70', 0, 0, 'C');
 
+-- a period closed long ago: the month of a year and a month back, before every note of the demo
 INSERT INTO kovra_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, data_fechamento) VALUES
-  (103001, 1, date_trunc('year', current_date) - interval '1 month', date_trunc('year', current_date) - interval '1 day',
-   date_trunc('year', current_date) + interval '10 days');
+  (103001, 1, date_trunc('month', current_date) - interval '13 months', date_trunc('month', current_date) - interval '12 months' - interval '1 day',
+   date_trunc('month', current_date) - interval '12 months' + interval '10 days');
 INSERT INTO kovra_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_base_estoque, data_fim_contagem) VALUES
   (103001, 91001, 2, current_date - 200, current_date - 200);
 

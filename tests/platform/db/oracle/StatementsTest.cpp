@@ -1,19 +1,20 @@
 // Every Oracle statement collected from the system's SQL texts translates into text that
 // PostgreSQL parses; only objects that the reference schema lacks may stop it. The
-// statements are the team's collection in ../shared/sql, beside the checkout.
+// statements are the team's collection, carried beside this test.
 #include "OracleDialect.h"
 #include "PgSession.h"
 
 #include "KitConfig.h"
 
 #include <QFile>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
 
 QStringList Statements() {
-  QFile file(KOVRA_SHARED_DIR "/sql/oracle-statements.sql");
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file(KOVRA_SOURCE_DIR "/tests/platform/db/oracle/oracle-statements.sql");
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + file.fileName().toStdString());
   QStringList out;
   QString current;
   for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {

@@ -1,0 +1,1 @@
+\ir ../../../demo/edoc/chaves_do_dia.sql
