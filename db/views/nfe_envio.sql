@@ -43,7 +43,9 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          a.codigo_municipio::text cmun_e10, a.municipio xmun_e11, d.uf uf_e12,
          kovra.so_numero(a.cep) cep_e13, '1058'::varchar cpais_e14, 'BRASIL'::varchar xpais_e15,
          kovra.so_numero(a.fone) fone_e16,
-         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
+         -- a recipient marked as no ICMS contributor is one whatever registration he holds
+         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL AND 1 NOT IN (coalesce(d.naocontribuinte_icms, 0),
+                   coalesce(d.nao_contribuinte_icms, 0)) THEN '1' ELSE '9' END indiedest_e16a,
          kovra.so_numero(a.inscricao_estadual) ie_e17,
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
          to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, to_char(t.vfcp, 'FM9999999999990.00') vfcp_w04h,

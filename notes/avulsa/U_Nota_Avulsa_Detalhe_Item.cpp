@@ -1069,7 +1069,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
       "  B.OBSERVACAO\n"
       "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
       "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B,\n"
-      "  KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa) R\n"
+      "  TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa)) R\n"
       "WHERE PR.CODIGO_PRODUTO = :produto AND " + QString(IrmaoUnitario) + "\n"
       "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
       "  AND I.ID_ITEM_GRUPO_ICMS = R.ID_ITEM_GRUPO_ICMS\n"
@@ -1085,7 +1085,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   // what the rule cannot tax is refused with what is missing and where it is registered
   const QString recusa =
       g.IsEmpty() ? ValorNota("SELECT R.RECUSA FROM KOVRA_VEN.PRODUTO P,\n"
-                              "  KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa) R\n"
+                              "  TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa)) R\n"
                               "WHERE P.CODIGO_PRODUTO = :produto",
                               {{"produto", produto},
                                {"cliente", n->FieldByName("CODIGO_CLIENTE")->Value()},

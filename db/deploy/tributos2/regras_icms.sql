@@ -12,6 +12,7 @@ DROP FUNCTION IF EXISTS kovra_ven."pkg_nota_saida.item_nota"(numeric, numeric, n
 \ir ../../packages/kovra_fis/tributacao.sql
 \ir ../../packages/kovra_ven/pkg_nota_saida.sql
 \ir ../../packages/kovra_nfe/item_nota_avulsa.sql
+\ir ../../packages/kovra_mat/nota_avulsa.sql
 \ir ../../views/nfe_envio.sql
 
 CREATE SEQUENCE kovra_ven.sq_item_grupo_icms START 900001;

@@ -58,11 +58,20 @@ $$;
 -- one, abroad or marked as no ICMS contributor.
 CREATE OR REPLACE FUNCTION kovra_fis.indicador_ie_cliente(p_codigo_cliente numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN c.uf = 'EX' OR coalesce(en.naocontribuinte_icms, en.nao_contribuinte_icms, 0) = 1 THEN 9
+  SELECT CASE WHEN c.uf = 'EX' OR 1 IN (en.naocontribuinte_icms, en.nao_contribuinte_icms) THEN 9
               WHEN nullif(kovra.so_numero(c.inscricao_estadual), '') IS NOT NULL THEN 1
               ELSE 9 END::numeric
     FROM kovra_fin.cliente c LEFT JOIN kovra_ven.entidade en ON en.id_entidade = c.id_entidade
    WHERE c.codigo_cliente = p_codigo_cliente
+$$;
+
+-- A customer buys as a final consumer (indFinal 1) when he says so, or, in Brazil, when he is
+-- no ICMS contributor (indIEDest 9); the same on the run's notes and the stand-alone ones.
+CREATE OR REPLACE FUNCTION kovra_fis.consumidor_final_cliente(p_codigo_cliente numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN coalesce(c.consumidor_final, 0) = 1
+                OR (kovra_fis.indicador_ie_cliente(c.codigo_cliente) = 9 AND coalesce(c.uf, '') <> 'EX') THEN 1 ELSE 0 END::numeric
+    FROM kovra_fin.cliente c WHERE c.codigo_cliente = p_codigo_cliente
 $$;
 
 CREATE OR REPLACE FUNCTION kovra_fis.regra_icms_saida(p_sequencial_produto numeric, p_codigo_cliente numeric,
@@ -106,7 +115,7 @@ BEGIN
   ind_ie_dest := kovra_fis.indicador_ie_cliente(p_codigo_cliente);
   nao_contribuinte := ind_ie_dest = 9;
   -- a buyer abroad is no contributor here, but a final consumer only when he says so
-  consumidor_final := coalesce(cl.consumidor_final, 0) = 1 OR (nao_contribuinte AND id_dest <> 3);
+  consumidor_final := coalesce(kovra_fis.consumidor_final_cliente(p_codigo_cliente), 0) = 1;
   cst := CASE WHEN consumidor_final THEN coalesce(g.cst_consumidor_final, kovra_fis.cst_sem_st(g.codigo_situacao_tributaria))
               ELSE g.codigo_situacao_tributaria END;
   cfop := kovra_fis.cfop_operacao(g.cfop, id_dest, nao_contribuinte AND cl.uf <> 'EX', consumidor_final);

@@ -180,13 +180,13 @@ BEGIN
       tipo_documento, origem, sequencial_nota, sequencial_nota_saida, data_emissao, data_saida_entrada, valor_total,
       destinatario, id_entidade_dest, finalidade, modalidade_frete, quantidade_volumes, especie_volumes, peso_liquido,
       peso_bruto, informacoes_complementares, placa_veiculo, uf_placa, sequencial_transportadora, especie, marca,
-      categoria, id_modelo_documento_efd, emitente, usuario_criacao, data_criacao)
+      categoria, id_modelo_documento_efd, emitente, consumidor_final, usuario_criacao, data_criacao)
   SELECT v_id, n.codigo_empresa, coalesce(v_modelo, '55'), n.serie::numeric, n.nota_saida, 'D', 1, 1, 'A', n.sequencial_nota_saida,
          n.sequencial_nota_saida, n.data_emissao, n.data_saida, n.valor_total, v_nome, v_entidade, n.finalidade_emissao::numeric,
          CASE n.tipo_frete WHEN 'C' THEN 0 WHEN 'F' THEN 1 ELSE n.tipo_frete::numeric END,
          n.quantidade_volumes, n.especie_volumes, n.peso_liquido, n.peso_bruto, n.observacoes_adicionais, n.placa_veiculo,
          n.uf_placa, n.sequencial_transportadora, n.especie, n.marca, n.sequencial_categoria_pedido, c.id_modelo_documento_efd,
-         0, upper(session_user::text), localtimestamp
+         0, coalesce(kovra_fis.consumidor_final_cliente(n.codigo_cliente), 0), upper(session_user::text), localtimestamp
     FROM kovra_ven.categoria_pedido c RIGHT JOIN (SELECT 1) x ON c.sequencial_categoria_pedido = n.sequencial_categoria_pedido;
   UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(v_id) WHERE id_nota_fiscal = v_id;
   FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico

@@ -60,8 +60,7 @@ BEGIN
          0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
          rom.placa_veiculo, rom.uf_placa,
          (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),
-         CASE WHEN coalesce(cl.consumidor_final, 0) = 1
-                OR (kovra_fis.indicador_ie_cliente(cl.codigo_cliente) = 9 AND coalesce(cl.uf, '') <> 'EX') THEN 1 ELSE 0 END,
+         coalesce(kovra_fis.consumidor_final_cliente(cl.codigo_cliente), 0),
          upper(session_user), oracle.sysdate()
     FROM (SELECT p_codigo_cliente codigo_cliente) x LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = x.codigo_cliente;
   UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
