@@ -551,7 +551,7 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
   const auto categoria2 = [](TQuery *m) { m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2); };
   const auto nada = [](TQuery *) {};
   const Caso casos[] = {
-      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
+      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino RJ"},
       {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
        "Espécie de Cobrança não permitida para esta Região de Venda! "},
       // an order typed before (a client typed now is refused at his exit already)
