@@ -1036,6 +1036,11 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                nullptr, mtWarning);
   i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(p.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
   i->FieldByName("UNIDADE_MEDIDA")->SetValue(p.FieldByName("UNIDADE_MEDIDA")->Value());
+  // the ICMS group is found through the product's material: without one, that is what is missing
+  if (!p.IsEmpty() && p.FieldByName("CODIGO_MATERIAL")->IsNull())
+    RecusaNota("ATENÇÃO: O produto " + produto + " não possui material cadastrado. Informe o material do produto em "
+               "Cadastros › Produtos (o material e seus almoxarifados em Cadastros › Materiais).",
+               DBEdit9, mtWarning);
   // the customer's Simples Nacional status chooses the group line's values; else the ICMS rule
   // of the sale (the invoicing run's) gives the situation, rate, reduction, CFOP, ST rate and
   // DIFAL of the customer's state, category and final-consumer status
