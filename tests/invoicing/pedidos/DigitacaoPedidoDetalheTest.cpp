@@ -551,7 +551,10 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
   const auto categoria2 = [](TQuery *m) { m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2); };
   const auto nada = [](TQuery *) {};
   const Caso casos[] = {
-      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
+      // the ICMS rules that hold for every destination or category gone, none taxes category 2
+      {70002,
+       "DELETE FROM kovra_ven.item_grupo_icms WHERE destino IS NULL OR sequencial_categoria_pedido IS NULL",
+       categoria2, "para o destino RJ e a categoria 2"},
       {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
        "Espécie de Cobrança não permitida para esta Região de Venda! "},
       // an order typed before (a client typed now is refused at his exit already)
