@@ -6,6 +6,7 @@
 #include "ImpressaoPorNome.h"
 #include "U_CarregamentoRomaneio.h"
 #include "U_LiberacaoExpedicao.h"
+#include "U_Tesouraria.h"
 
 #include <QAction>
 #include <QDialog>
@@ -53,6 +54,14 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(financeiro, "&Bancos", "ex_banco");
   addEntryPoint(financeiro, "&Liquidação de Títulos", "ex_recebimento_titulo");
   addEntryPoint(financeiro, "Instruções de &Cobrança", "ex_instrucao_titulo");
+  // the treasury is the host's: the visto, the approval and the payment of the payables
+  financeiro->addAction("&Tesouraria (Aprovação e Pagamento)", this, [this] {
+    try {
+      AbreTesouraria(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  })->setObjectName("tesouraria");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");

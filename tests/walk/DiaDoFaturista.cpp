@@ -151,6 +151,10 @@ void DiaDoFaturista::SetUp() {
   // as the host starts: Qt's own dialogs in Portuguese
   static const bool traduzido = InstalaTraducoes();
   ASSERT_TRUE(traduzido) << "qt6-translations-l10n";
+  Entra();
+}
+
+void DiaDoFaturista::Entra() {
   session = std::make_unique<HostSession>(DefaultModuleDir());
   LoginParams login;
   login.Server = "127.0.0.1";
@@ -165,7 +169,7 @@ void DiaDoFaturista::SetUp() {
   janela->show();
 }
 
-void DiaDoFaturista::TearDown() {
+void DiaDoFaturista::Sai() {
   // The host's process ends with its session; this program goes on to the next walk's session,
   // and its modules stay loaded, their windows with them: a list left open here (its session's
   // datasets closed with it) must not be what the next clerk finds and prints from.
@@ -174,6 +178,16 @@ void DiaDoFaturista::TearDown() {
   janela.reset();
   if (session) session->UnloadAll();
   session.reset();
+}
+
+void DiaDoFaturista::EntraComo(const QString &outro) {
+  Sai();
+  usuario = outro;
+  Entra();
+}
+
+void DiaDoFaturista::TearDown() {
+  Sai();
   sandbox.clear();
   for (const char *nome : {"KOVRA_PRINT_TO", "KOVRA_PROGRAM_DIR", "KOVRA_TEMP_DIR"}) qunsetenv(nome);
 }

@@ -22,6 +22,8 @@ protected:
   void TearDown() override;
   // Runs the walk; a failed step fails the test, naming itself.
   void Caminha(const std::function<void(Clerk &)> &walk);
+  // The host left and started again, logged in as another demo login (between two walks).
+  void EntraComo(const QString &outro);
   // What the flows wrote, read back as the administrator.
   QString Banco(const QString &sql) const { return db.Scalar(sql); }
   // The files printed so far (names in the print folder).
@@ -53,6 +55,10 @@ protected:
   std::unique_ptr<HostSession> session;
   std::unique_ptr<MainWindow> janela;
   std::unique_ptr<Clerk> clerk;
+
+private:
+  void Entra();
+  void Sai();
 };
 
 // A new correction letter typed on the letter screen `tela` and sent, seen in its list
