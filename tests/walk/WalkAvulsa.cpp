@@ -122,9 +122,8 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     pesquisa(c);
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "A Devolver"), "220,000");
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida"), "220,000");
-    // one kilo more than is left is refused
+    // one kilo more than is left is refused as it is typed, the cell as it was
     c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "221");
-    c.Click(Devolucao, "B_Assistente");
     c.Answer("é maior que o saldo a devolver da nota (220,000)", "OK");
     c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "220");
     c.Grab();
