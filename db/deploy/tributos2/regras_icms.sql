@@ -48,16 +48,9 @@ DELETE FROM kovra_ven.item_grupo_icms WHERE id_item_grupo_icms IN (SELECT antigo
 UPDATE kovra_mat.estado SET codigo_regiao_uf = uf WHERE uf <> 'EX';
 COMMENT ON COLUMN kovra_mat.estado.codigo_regiao_uf IS 'the destination the ICMS rules name for the state: the state itself';
 
--- the natures of operation the rule gives (their description is the NF-e's natOp: 60 characters)
-INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
-  (5102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS', '5102'),
-  (6102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS - FORA DO ESTADO', '6102'),
-  (5401, 'S', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO COM ST', '5401'),
-  (6401, 'S', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO COM ST - FORA DO ESTADO', '6401'),
-  (5403, 'S', 'VENDA DE MERCADORIA DE TERCEIROS COM ST', '5403'),
-  (6403, 'S', 'VENDA DE MERCADORIA DE TERCEIROS COM ST - FORA DO ESTADO', '6403'),
-  (6107, 'S', 'VENDA DE PRODUÇÃO A NÃO CONTRIBUINTE - FORA DO ESTADO', '6107'),
-  (6108, 'S', 'VENDA DE MERCADORIA A NÃO CONTRIBUINTE - FORA DO ESTADO', '6108')
-ON CONFLICT DO NOTHING;
-
+-- Demo rows (the natures of operation the demo's rules give, each state's internal rate on
+-- those rules), only in a database made with the demo; a production database's rules and
+-- natures are the company's own.
+\if :{?demo}
 \ir ../../demo/invoicing/faturamento/regras_icms_estados.sql
+\endif

@@ -219,7 +219,8 @@ TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightT
   }
   // its items by product code with their weighed net weight; its own observation once, in its
   // place, and below the ICMS group's of its products
-  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = 23001");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ICMS ST conforme protocolo 11/91' "
+          "where id_grupo_icms = 1 and sequencial_categoria_pedido = 1 and destino = 'GO'");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumaris", {nota.toInt()});
   ASSERT_EQ(jobs.size(), 1u);

@@ -70,16 +70,16 @@ TEST_F(PradelaTest, APreviewClosedMarksNothingAndTheForeignCustomer) {
 // rule's operation code.
 TEST_F(PradelaTest, ThePublicAgencyIcmsOrTheReducedBases) {
   db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where sequencial_produto between 182001 and 182010");
-  // the rule of group 1 for category 1 in the south-east, reduced by 10 %
-  db.Exec("update kovra_ven.item_grupo_icms set reducao = 10, codigo_natureza_operacao = '5101'"
-          " where id_item_grupo_icms = 23004");
+  // the rule of group 1 for category 1 in São Paulo, the customer's state, reduced by 10 %
+  const QString regra = " where id_grupo_icms = 1 and sequencial_categoria_pedido = 1 and destino = 'SP'";
+  db.Exec("update kovra_ven.item_grupo_icms set reducao = 10, codigo_natureza_operacao = '5101'" + regra);
   db.Exec("update kovra_ven.item_saida_produto set base_calculo = valor_total where sequencial_nota_saida = 182201");
   db.Exec("update kovra_fis.tributacao_saida set observacao = 'BASE REDUZIDA',"
           " aliquota = case when id_item_saida_produto % 2 = 1 then 7 else 12 end"
           " where id_item_saida_produto between 18220101 and 18220110");
   db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 1 where sequencial_categoria_pedido = 1");
   Imprime({182201});
-  db.Exec("update kovra_ven.item_grupo_icms set aliquota_icms = 0 where id_item_grupo_icms = 23004");
+  db.Exec("update kovra_ven.item_grupo_icms set aliquota_icms = 0" + regra);
   Imprime({182201});
   db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 0 where sequencial_categoria_pedido = 1");
   Imprime({182201});

@@ -100,7 +100,7 @@ TEST_F(RoscaliaTest, OldFormCarriesTheTwentyFirstRowOntoASecondSheetAndMarksOnce
 TEST_F(RoscaliaTest, TheRunsNotePrintsItsIcmsGroupCodesAndObservations) {
   db.Exec("update kovra_ven.grupo_icms set codigo_grupo_icms = '12' where id_grupo_icms = 1");
   db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ICMS ST conforme protocolo 11/91' "
-          "where id_item_grupo_icms = 23001");
+          "where id_grupo_icms = 1 and sequencial_categoria_pedido = 1 and destino = 'GO'");
   db.Exec("update kovra_ven.produto set id_grupo_icms = 2 where sequencial_produto = 4");
   TelaListada();
   Fatura(2002);

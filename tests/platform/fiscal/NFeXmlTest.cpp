@@ -65,9 +65,11 @@ TEST(NFeXml, ChoiceGroupsFollowTheirSelectors) {
   EXPECT_FALSE(xml.contains("xCpl"));
   EXPECT_FALSE(xml.contains("Email"));
   EXPECT_FALSE(xml.contains("impressora"));
+  // a Simples Nacional item bears no ICMS base or value, so the note's totals have none
   const QString simples = QString(DemoNFeTx2("1004"))
                               .replace("CST_N12=00", "CSOSN_N12a=101\r\npCredSN_N29=1.2500\r\nvCredICMSSN_N30=12.50")
                               .replace("modBC_N13=3\r\nvBC_N15=1000.00\r\npICMS_N16=12.0000\r\nvICMS_N17=120.00\r\n", "")
+                              .replace("vBC_W03=1000.00\r\nvICMS_W04=120.00", "vBC_W03=0.00\r\nvICMS_W04=0.00")
                               .replace("CRT_C21=3", "CRT_C21=1");
   EXPECT_TRUE(nfe.ConverterLoteParaXml(simples).contains(
       "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.2500</pCredSN><vCredICMSSN>12.50</vCredICMSSN>"));
