@@ -121,3 +121,68 @@ TEST(NotaSaidaNumeracao, PrintedFormNumbersNeverRepeatAndWaitForTheStandAloneSav
   EXPECT_EQ(impressao.Text("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', 'FORMULARIO')"),
             QString::number(501 + impressas));
 }
+
+// The company's form sequence only moves forward; a note printed on a form keeps its company
+// and number and is cancelled, not deleted. 34401 (344, series 1 of company 1, which has no
+// form sequence) and 34302 (company 2, whose sequence stands at 5000) are printed without
+// NF-e. A printed note printed again on a form that numbers every note takes the company's
+// next form number, and only that one, which the sequence then holds, and the series of the
+// form; the browser's release for a new print, the cancellation and the deletion of a note
+// printed by hand still go through.
+TEST(NotaSaidaNumeracao, TheFormSequenceOnlyMovesForwardAndAPrintedNoteKeepsItsNumber) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  const QString impressa = "Regra da nota impressa: a nota 344, série 1 está impressa e ";
+  const QString numero = " não mudam depois da impressão; impressa de novo, a nota toma o próximo número do formulário.";
+  const struct { QString sql, mensagem; } recusas[] = {
+      {"UPDATE kovra_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota - 100 WHERE codigo_empresa = 2",
+       "Regra da numeração: kovra_mat.nota_saida_sequencia.sequencia_nota só avança."},
+      {"UPDATE kovra_mat.nota_saida_sequencia SET codigo_empresa = 99 WHERE codigo_empresa = 2",
+       "Regra da numeração: kovra_mat.nota_saida_sequencia.codigo_empresa não muda, a numeração recomeçaria."},
+      {"UPDATE kovra_mat.nota_saida SET nota_saida = 345 WHERE sequencial_nota_saida = 34401",
+       "Regra da nota impressa: a empresa e o número da nota 344, série 1" + numero},
+      {"UPDATE kovra_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 34401",
+       "a empresa e o número da nota 344, série 1 não mudam"},
+      {"UPDATE kovra_mat.nota_saida SET situacao = 'P' WHERE sequencial_nota_saida = 34401",
+       impressa + "não volta a 'P'; uma nota impressa se cancela."},
+      {"UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 34401", impressa + "não volta a 'G'"},
+      {"DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 34401",
+       impressa + "não se exclui; uma nota impressa se cancela."},
+      {"BEGIN; UPDATE kovra_mat.nota_saida SET situacao = 'P' WHERE sequencial_nota_saida = 34401;"
+       " DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 34401; COMMIT",
+       impressa + "não volta a 'P'"},
+      // past the company's next form number, or the next one while going back to generated
+      {"UPDATE kovra_mat.nota_saida SET nota_saida = 5002 WHERE sequencial_nota_saida = 34302",
+       "Regra da nota impressa: a empresa e o número da nota 34302, série 1" + numero},
+      {"UPDATE kovra_mat.nota_saida SET nota_saida = 5001, situacao = 'G' WHERE sequencial_nota_saida = 34302",
+       "a empresa e o número da nota 34302, série 1 não mudam"},
+  };
+  for (const auto &r : recusas) {
+    const QString e = clerk.Affected(r.sql);
+    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
+    clerk.Exec("ROLLBACK");
+  }
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+  EXPECT_EQ(db.Scalar("select string_agg(concat_ws('|', nota_saida, serie, situacao), ',' order by nota_saida) "
+                      "from kovra_mat.nota_saida where sequencial_nota_saida in (34401, 34302)"),
+            "344|1|I,34302|1|I");
+
+  // printed again on a new sheet of a form of series "U": the next form number, which the
+  // sequence takes at once, so that no other note takes it
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida SET nota_saida = 5001, serie = 'U' WHERE sequencial_nota_saida = 34302"),
+            "1");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5001");
+  EXPECT_EQ(db.Scalar("select concat_ws('|', nota_saida, serie, situacao) from kovra_mat.nota_saida "
+                      "where sequencial_nota_saida = 34302"),
+            "5001|U|I");
+  EXPECT_TRUE(clerk.Affected("UPDATE kovra_mat.nota_saida SET nota_saida = 5001 WHERE sequencial_nota_saida = 34401")
+                  .contains("a empresa e o número da nota 344, série 1 não mudam"));
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida_sequencia SET sequencia_nota = 5002 WHERE codigo_empresa = 2"), "1");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida SET nota_saida = nota_saida + 1000, situacao = 'G' "
+                           "WHERE sequencial_nota_saida = 34302"),
+            "1");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 34401"), "1");
+  clerk.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, origem, "
+             "situacao, nota_manual, data_emissao) VALUES (990001, 1, 990001, 'NF', '1', 'M', 'I', 1, current_date)");
+  EXPECT_EQ(clerk.Affected("DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 990001"), "1");
+}
