@@ -232,7 +232,9 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString &inicial, const QStri
       if (!InutilizaNFe) throw Exception("O Gerenciador e-Doc dos componentes fiscais não está aberto.");
       const TRetornoManager r = InutilizaNFe(ano, cnpj, "55", serie, inicial, final, justificativa);
       setarRetorno(r.descricaoRetorno);
-      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, mtInformation, {mbOK}, 0);
+      // a refused range is a warning, not news of a voiding
+      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, r.codigoRetorno == "102" ? mtInformation : mtWarning,
+                 {mbOK}, 0);
       if (r.codigoRetorno != "102") return;
       gravaComProtocolo(r.protocolo);
       try {

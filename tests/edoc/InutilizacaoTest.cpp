@@ -90,6 +90,9 @@ TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
     dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "256 - ");
     f.B_GravaClick(f.B_Grava);
     EXPECT_EQ(Gravadas(), antes + 1);
+    // the refusal is a warning; the accepted range was told as information
+    EXPECT_EQ(dialogs.Calls().back().Request.Type, mtWarning);
+    EXPECT_EQ(dialogs.Calls()[dialogs.Calls().size() - 3].Request.Type, mtInformation);
 
     authority.Down();
     Digita(f, "24600", "24601", "Numeracao pulada de novo");

@@ -446,33 +446,47 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.SeeInGrid(edoc, "cxGridDBTViagem", "Documento", "25001");
     EXPECT_EQ(c.Column(edoc, "cxGridDBTViagem", "Documento"), QStringList({"25001", "25002"}));
     c.Grab();
-    c.Close(edoc);
-    c.Gone(edoc);
 
-    c.Step("mdfe-25101");
-    c.Tab(Fat, "pgcPrincipal", "MDFe");
-    c.Check(Fat, "cbMDFeAbertos", true);
-    c.Click(Fat, "B_Localiza");
-    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
-    EXPECT_EQ(c.Cell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "Situação MDFe"), "Aberto");
-    c.Grab();
-
-    c.Step("mdfe-25101-edoc");
-    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
-    c.Click(Fat, "b_eDocMDFe");
+    // the load list's own MDF-e tab: "Selecionar Todos" ticks the manifest, and "Envia" sends
+    // it without going back to the notes' e-mails
+    c.Step("edoc-1001-mdfe");
     const QString manifestos = "cxGridDBTVMDFe";
+    c.Tab(edoc, "PageControl1", "MDFe");
     c.SeeInGrid(edoc, manifestos, "Documento", "25101");
     c.Click(edoc, "b_SelecionarTodos");
     EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
-    c.Grab();
-    c.Foto("edoc-mdfe");
-
-    c.Step("mdfe-25101-envia");
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "A"; },
               "o MDF-e 25101 autorizado", 60000);
     c.SeeInGrid(edoc, manifestos, "Situação", "Autorizada");
-    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"));
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"))
+        << c.Text(edoc, "RichProgresso").toStdString();
+    EXPECT_FALSE(c.Text(edoc, "RichProgresso").contains("Arquivo Layout Da Expedição"));
+    c.Foto("edoc-mdfe");
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    // sent, the manifest is among the issued ones of the invoicing's MDF-e tab
+    c.Step("mdfe-25101");
+    c.Tab(Fat, "pgcPrincipal", "MDFe");
+    c.Check(Fat, "cbMDFeEmitidos", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
+    c.Grab();
+
+    // from the invoicing's MDF-e tab the authorised manifest is closed
+    c.Step("mdfe-25101-encerra");
+    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
+    c.Click(Fat, "b_eDocMDFe");
+    c.SeeInGrid(edoc, manifestos, "Documento", "25101");
+    c.Click(edoc, "b_SelecionarTodos");
+    EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
+    c.Grab();
+    c.Click(edoc, "btnEncerra");
+    c.Answer("Deseja realmente Encerrar esta(s) MDFe(s)?", "Sim");
+    c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "E"; },
+              "o MDF-e 25101 encerrado", 60000);
+    c.Foto("edoc-mdfe-encerrado");
   });
 }
 
