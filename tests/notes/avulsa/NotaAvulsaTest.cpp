@@ -1420,6 +1420,12 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
       it.DBEdit25Exit(it.DBEdit25);
       EXPECT_TRUE(it.Pn_TributacaoMonofasica->Visible());
+      // an ad rem rate: no "%" beside it, and the single-phase ICMS's own captions
+      const auto rotulos = [&] {
+        return QStringList{static_cast<TLabel *>(it.FindComponent("lblDBEditIcms"))->Caption(), it.Label12->Caption(),
+                           static_cast<TLabel *>(it.FindComponent("lblDBEditValorIcms"))->Caption()}.join('|');
+      };
+      EXPECT_EQ(rotulos(), "Valor ad rem||Valor ICMS");
       EXPECT_TRUE(it.BEdt_adRemICMSReten->Enabled());
       EXPECT_FALSE(it.Edt_adRemICMSRet->Enabled());
       auto valores = [&] {
