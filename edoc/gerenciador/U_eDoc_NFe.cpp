@@ -386,6 +386,7 @@ QString SQLTagsNFeItem() {
        {"cProdANP_LA02", "v.cprodanp_la02"},
        {"descANP_LA03", "v.descanp_la03"},
        {"pBio_LA17", "null", "v.pbio_la17"},
+       {"nRECOPI_LB01", "v.nrecopi_lb01"},
        {"vBCUFDest_NA03", "v.vbcufdest_na03"},
        {"vBCFCPUfDest_NA04", "null", "v.vbcfcpufdest_na04"},
        {"pFCPUFDest_NA05", "v.pfcpufdest_na05"},

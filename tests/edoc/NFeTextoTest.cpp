@@ -341,6 +341,17 @@ TEST_F(NFeTexto, TheBarCodeAndTheReductionsBenefitGoOnceTheirTechnicalNotesAreIn
   EXPECT_EQ(Campo(Monta(29104).NFe, "cBenefRBC_N14a"), QString());
 }
 
+// An item of immune paper carries its RECOPI registration into the signed NF-e; an item
+// without one writes no line for it.
+TEST_F(NFeTexto, TheImmunePapersRecopiNumberReachesTheSignedNFe) {
+  EXPECT_EQ(Campo(Monta(29104).NFe, "nRECOPI_LB01"), QString());
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET numero_recopi = '20270101123456789012' WHERE id_item_nota_fiscal = 2910401");
+  const QStringList tx2 = Monta(29104).NFe;
+  EXPECT_EQ(Campo(tx2, "nRECOPI_LB01"), "20270101123456789012");
+  TspdNFe nfe;
+  EXPECT_TRUE(Assinada(nfe, tx2).contains("<nRECOPI>20270101123456789012</nRECOPI>"));
+}
+
 // The fiscal browser's note in typing goes to its customer at the address and makes an NF-e the
 // schema accepts.
 TEST_F(NFeTexto, TheFiscalBrowsersNoteInTypingMakesAValidNFe) {
