@@ -947,14 +947,14 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
               "A1,A1,A1")
         << c.Text(tela, "reLog").toStdString();
     EXPECT_EQ(Banco("select mdfe_situacao from kovra_ven.romaneio_multicte where sequencial_romaneio = 160003"), "A");
-    // the demo's automatic entry taxes are off: the first CT-e goes on the manifest list with
-    // the reason the import stopped, shown in red
+    // the demo's automatic entry taxes are off: the first CT-e keeps the reason the import
+    // stopped, shown in red, and stays off the manifest list for a later "Resolve"
     EXPECT_EQ(Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
               "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte | - | -");
     EXPECT_EQ(Banco("select count(*) from kovra_fis.mde_consultaretorno m join kovra_ven.item_multicte i "
                     "on i.cte_chave_acesso = m.chave where i.sequencial_romaneio = 160003"),
-              "1");
+              "0");
     EXPECT_TRUE(c.Text(tela, "reLog").contains("Houveram inconsistências na importação da Nota Fiscal de Entrada."));
     c.Grab();
     c.Close(tela);
