@@ -118,6 +118,12 @@ bool ConfirmaInutilizacao(TF_DetailGrid5 *Form) {
   return MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
 }
 
+void DescartaEntradaInutilizacao(TDataSet *Entrada) {
+  if (!Entrada->Active()) return;
+  Entrada->Cancel();
+  Entrada->CancelUpdates();
+}
+
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
   SetName("F_Inutilizacao_eDoc");
   SetCaption("Inutilização de Numeração");
@@ -169,6 +175,11 @@ void TF_Inutilizacao_eDoc::FormShow(TComponent *Sender) {
   MainTable = Q_inutilizacaoEdoc;
   reabre();
   TF_DetailGrid5::FormShow(Sender);
+}
+
+void TF_Inutilizacao_eDoc::FormClose(TComponent *Sender, TCloseAction &Action) {
+  DescartaEntradaInutilizacao(Q_inutilizacaoEdoc);
+  TF_DetailGrid5::FormClose(Sender, Action);
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TComponent *) {
