@@ -327,7 +327,11 @@ TEST_F(NotasFiscais, ActionsOnAGridRowWhoseNoteIsNoLongerListedDoNothing) {
 }
 
 TEST_F(NotasFiscais, TheHistoryShowsTheChangesTheDatabaseRecordedCutAt255AndSortsByTheClickedTitle) {
-  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = repeat('x', 300) where sequencial_nota_saida = 80001");
+  // empty columns a save fills with zero are no change of the clerk's
+  ASSERT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 80001"
+                      " and prorrogacao_vencimento is null and valor_ipi is null"), "1");
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = repeat('x', 300), prorrogacao_vencimento = 0,"
+          " valor_ipi = 0.00 where sequencial_nota_saida = 80001");
   TF_NotasFiscais &f = Pesquisada();
   f.Query1->Locate("NOTA_SAIDA", 8002);
   f.MainTable->Locate("SEQUENCIAL_NOTA_SAIDA", 80002);
