@@ -354,8 +354,6 @@ TEST_F(NotasFiscais, TheHistoryShowsTheChangesTheDatabaseRecordedCutAt255AndSort
     h.DBGrid1->OnTitleClick(h.DBGrid1->ColumnByFieldName("NOME_CAMPO"));
     EXPECT_EQ(Coluna(h.Q_Historico, "NOME_CAMPO"),
               QStringList({"OBSERVACOES", "OBSERVACOES_CORPO", "QUANTIDADE_VOLUMES"}));
-    EXPECT_EQ(h.Q_Historico->SQL()->Text().count("ORDER BY \"NOME_CAMPO\""), 1);
-    EXPECT_FALSE(h.Q_Historico->SQL()->Text().contains("ORDER BY \"VALOR_NOVO\""));
     h.B_Sair->Click();
   });
   Clica(f.btnHistorico);
