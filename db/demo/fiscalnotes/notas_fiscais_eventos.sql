@@ -4,9 +4,11 @@
 -- cancellation events of the cancelled notes, and where the event query reads the server.
 
 -- The documents as the letter and event screens read them: the recipient (the customer 22001's
--- notes go to entity 1, the others to entity 3, which has no address for invoices).
+-- notes go to entity 1, the others to entity 3, which has no address for invoices); a note in
+-- typing or still being processed has no authorisation date.
 UPDATE kovra_nfe.nota_fiscal n
-   SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao, data_autorizacao = n.data_criacao,
+   SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao,
+       data_autorizacao = CASE WHEN n.situacao IN ('D', 'P') THEN NULL ELSE n.data_criacao END,
        id_entidade_dest = CASE ns.codigo_cliente WHEN 22001 THEN 1 ELSE 3 END
   FROM kovra_mat.nota_saida ns
  WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND n.id_nota_fiscal BETWEEN 80000 AND 80999;
