@@ -231,6 +231,10 @@ void VerificaSelecaoAutorizadaNFe(TQuery *Selecao);
 std::function<void(TQuery *Selecao)> &ImpressaoCertificadosNotasAvulsas();
 void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento);
 void VerificaSelecaoObservacoesNFe(TQuery *Selecao);
+// The undo of a load list's invoicing is refused (warning, silent end) while its shipment on
+// behalf of the acquirer is closed with remittance notes referencing the sale notes: the
+// closing must be undone first, on the load-list detail.
+void VerificaRemessaContaOrdemFechada(double Romaneio);
 // The retained ICMS-ST controls of an outbound note when its invoicing is undone: the
 // units of the entry items given back to the other notes' first control, then the note's
 // own controls deleted. Both run in the caller's transaction and commit nothing.

@@ -131,6 +131,23 @@ void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento) {
                                    : "Somente é permitido Desfazer o faturamento de " + Documento + "´s em digitaçao!");
 }
 
+void VerificaRemessaContaOrdemFechada(double Romaneio) {
+  auto remessa = NovaConsulta(
+      "select count(1) nota_remessa_referenciada from kovra_ven.romaneio r, kovra_mat.nota_saida ns,"
+      " kovra_mat.nota_saida_documentos d"
+      " where r.sequencial_romaneio = :romaneio and r.data_fechamento_remessa is not null"
+      " and ns.sequencial_romaneio = r.sequencial_romaneio and d.sequencial_nota_saida = ns.sequencial_nota_saida"
+      " and exists (select 1 from kovra_ven.pedido p, kovra_ven.categoria_pedido c"
+      "  where p.sequencial_romaneio = r.sequencial_romaneio and nvl(p.situacao, 'A') not in ('C', 'R')"
+      "  and c.sequencial_categoria_pedido = p.sequencial_categoria_pedido"
+      "  and nvl(c.exigir_chave_adiquirente_roman, 0) = 1)");
+  remessa->ParamByName("romaneio")->SetAsFloat(Romaneio);
+  remessa->Open();
+  if (remessa->FieldByName("nota_remessa_referenciada")->AsInteger() > 0)
+    RecusaEdoc("Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\rÉ necessário \"desfazer o "
+               "fechamento\" da Remessa por Conta e Ordem desse romaneio para cancelar o faturamento.");
+}
+
 void RestauraControleICMSSTRetido(const QString &NotaSaida) {
   auto linhas = NovaConsulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
                              " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"

@@ -109,6 +109,11 @@ void TF_Inutilizacao_CTe::FormShow(TComponent *Sender) {
   TF_DetailGrid5::FormShow(Sender);
 }
 
+void TF_Inutilizacao_CTe::FormClose(TComponent *Sender, TCloseAction &Action) {
+  DescartaEntradaInutilizacao(Q_inutilizacaoCTe);
+  TF_DetailGrid5::FormClose(Sender, Action);
+}
+
 void TF_Inutilizacao_CTe::cbEmpresaChange(TComponent *) {
   reabreLista();
   setarEmitenteDefault();

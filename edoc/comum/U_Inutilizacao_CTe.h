@@ -27,6 +27,7 @@ public:
   QString ServerURL;
 
   void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void B_GravaClick(TComponent *Sender) override;
   void cbEmpresaChange(TComponent *Sender);
   void edtEmitenteExit(TComponent *Sender);

@@ -118,6 +118,12 @@ bool ConfirmaInutilizacao(TF_DetailGrid5 *Form) {
   return MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
 }
 
+void DescartaEntradaInutilizacao(TDataSet *Entrada) {
+  if (!Entrada->Active()) return;
+  Entrada->Cancel();
+  Entrada->CancelUpdates();
+}
+
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
   SetName("F_Inutilizacao_eDoc");
   SetCaption("Inutilização de Numeração");
@@ -169,6 +175,11 @@ void TF_Inutilizacao_eDoc::FormShow(TComponent *Sender) {
   MainTable = Q_inutilizacaoEdoc;
   reabre();
   TF_DetailGrid5::FormShow(Sender);
+}
+
+void TF_Inutilizacao_eDoc::FormClose(TComponent *Sender, TCloseAction &Action) {
+  DescartaEntradaInutilizacao(Q_inutilizacaoEdoc);
+  TF_DetailGrid5::FormClose(Sender, Action);
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TComponent *) {
@@ -232,7 +243,9 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString &inicial, const QStri
       if (!InutilizaNFe) throw Exception("O Gerenciador e-Doc dos componentes fiscais não está aberto.");
       const TRetornoManager r = InutilizaNFe(ano, cnpj, "55", serie, inicial, final, justificativa);
       setarRetorno(r.descricaoRetorno);
-      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, mtInformation, {mbOK}, 0);
+      // a refused range is a warning, not news of a voiding
+      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, r.codigoRetorno == "102" ? mtInformation : mtWarning,
+                 {mbOK}, 0);
       if (r.codigoRetorno != "102") return;
       gravaComProtocolo(r.protocolo);
       try {

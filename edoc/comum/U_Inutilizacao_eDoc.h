@@ -49,6 +49,9 @@ TTelaInutilizacao MontaTelaInutilizacao(TF_DetailGrid5 *Form, const QString &Ent
                                         const char *SQLEntrada, const char *SQLInsere, const char *SQLLista, int y);
 // "Inutilizar": the focused field written, then the question; true on Yes.
 bool ConfirmaInutilizacao(TF_DetailGrid5 *Form);
+// On leaving: the entry not voided is dropped. Only the authority's acceptance stores a range,
+// so a range refused or never sent is not offered for saving.
+void DescartaEntradaInutilizacao(TDataSet *Entrada);
 
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
 public:
@@ -75,6 +78,7 @@ public:
   const QString &Retorno() const { return FRetorno; }
 
   void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
   // "Inutilizar": asks, then voids.
   void B_GravaClick(TComponent *Sender) override;
   void inutiliza();

@@ -305,10 +305,21 @@ QString SQLTagsNFeItem() {
   const std::string deduzDesoneracao =
       ("case when " + Vigente("2023.004", "1.11", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then v.inddeduzdeson_n28b end")
           .toStdString();
+  // the item's own bar code beside its GTIN
+  const std::string barra =
+      ("case when " + Vigente("2020.005", "1.00", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then pr.codigo_barra end")
+          .toStdString();
+  // the benefit code of a deferral's base reduction
+  const std::string beneficioReducao =
+      ("case when v.orig_n11 || v.cst_n12 = '051' and to_number(nvl(v.vicmsdif_n16c, '0')) > 0"
+       " and to_number(nvl(v.predbc_n14, '0')) > 0 and " +
+       Vigente("2019.001", "1.62", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then v.cbenef_i05f end")
+          .toStdString();
   return "select * from (" + DoisRamos(
       {{"nItem_H02", "v.nitem_h02"},
        {"cProd_I02", "v.cprod_i02"},
        {"cEAN_I03", "nvl(pr.ean, ' ')", cean.c_str()},
+       {"cBarra_I03a", "null", barra.c_str()},
        {"xProd_I04", "v.xprod_i04"},
        {"NCM_I05", "v.ncm_i05"},
        {"CEST_I05c", "v.cest_i05c"},
@@ -320,6 +331,7 @@ QString SQLTagsNFeItem() {
        {"vUnCom_I10a", vun.c_str()},
        {"vProd_I11", "v.vprod_i11"},
        {"cEANTrib_I12", "nvl(pr.ean, ' ')", "nvl(pr.ean, 'SEM GTIN')"},
+       {"cBarraTrib_I71", "null", barra.c_str()},
        {"uTrib_I13", "v.utrib_i13"},
        {"qTrib_I14", qtrib.c_str()},
        {"vUnTrib_I14a", "v.vuntrib_i14a"},
@@ -344,6 +356,7 @@ QString SQLTagsNFeItem() {
        {"motDesICMS_N28", "null", "v.motdesicms_n28"},
        {"indDeduzDeson_N28b", "null", deduzDesoneracao.c_str()},
        {"VICMSOP_N16A", "null", "v.vicmsop_n16a"},
+       {"cBenefRBC_N14a", "null", beneficioReducao.c_str()},
        {"PDIF_N16B", "null", "v.pdif_n16b"},
        {"VICMSDIF_N16C", "null", "v.vicmsdif_n16c"},
        {"vBCSTRet_N26", "v.vbcstret_n26"},
@@ -376,6 +389,7 @@ QString SQLTagsNFeItem() {
        {"cProdANP_LA02", "v.cprodanp_la02"},
        {"descANP_LA03", "v.descanp_la03"},
        {"pBio_LA17", "null", "v.pbio_la17"},
+       {"nRECOPI_LB01", "v.nrecopi_lb01"},
        {"vBCUFDest_NA03", "v.vbcufdest_na03"},
        {"vBCFCPUfDest_NA04", "null", "v.vbcfcpufdest_na04"},
        {"pFCPUFDest_NA05", "v.pfcpufdest_na05"},

@@ -308,6 +308,7 @@ void TF_eDoc::btnDesfazerClick(TComponent *) {
         // write-backs commit together or not at all.
         if (!db->InTransaction()) db->StartTransaction();
         try {
+          VerificaRemessaContaOrdemFechada(nota.FieldByName("sequencial_romaneio")->AsFloat());
           TQuery desfaz;
           desfaz.SetDatabaseName("Data_Base");
           desfaz.SQL()->SetText(

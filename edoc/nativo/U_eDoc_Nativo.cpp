@@ -332,26 +332,22 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
       exibirLog(TextoDaFalha(E), clRed);
     }
   };
+  // The marking buttons act on the page in front: the MDF-e of a load list too.
   b_SelecionarTodos->OnClick = [this](TComponent *) {
+    if (abaMDFeAtiva()) return marcarSelecaoMDFe(1);
     if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 1);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(1) : marcarOrdemCompra(1);
   };
   b_DesmarcarTodos->OnClick = [this](TComponent *) {
+    if (abaMDFeAtiva()) return marcarSelecaoMDFe(0);
     if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 0);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(0) : marcarOrdemCompra(0);
   };
   b_InverterSelecao->OnClick = [this](TComponent *) {
+    if (abaMDFeAtiva()) return inverterSelecaoMDFe();
     if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", -1);
     TabSheetRomaneio->TabVisible() ? inverterSelecaoRomaneio() : inverterSelecaoOrdemCompra();
   };
-  // The NF-e operations are wired by the units that build them; until then each says so.
-  for (TButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
-                     btnDocumentos, BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
-                     btnContingencia, btnExportaRomaneioExcel, btnImprimeNota, BtnCancelaIntegral,
-                     BtnCancelaFormulario, btnComprovantePy, btnDocumentosPy})
-    b->OnClick = [this, b](TComponent *) {
-      exibirLog("A operação \"" + b->Caption() + "\" do Gerenciador e-Doc ainda não está disponível.", clRed);
-    };
   criarAbasCTe();
   preparaSeguimentoNFe();
   ligarAcoesNFe();

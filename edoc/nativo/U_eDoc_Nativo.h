@@ -167,6 +167,8 @@ public:
   void setarSituacaoNFeProcessamento(double idNota);
   void setarSituacaoNFeAutorizada(const QString &protocolo, const QString &dataAutorizacao, const QString &situacao,
                                   double idNota);
+  // A refused cancellation: the note in processing back to authorised, its protocol kept.
+  void voltarSituacaoNFeAutorizada(double idNota);
   void gravarXMLNFe(double idNota, const QStringList &xml);
   // The file the NF-e component keeps a note in (its recipient folder, key + "-nfe.xml").
   QString arquivoXMLNFe(const QString &chave) const;

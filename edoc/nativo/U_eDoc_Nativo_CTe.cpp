@@ -161,7 +161,6 @@ void TF_eDoc_Nativo::gerenciarCTe() {
 void TF_eDoc_Nativo::gerenciarViagem() {
   // The only tab shown is the page in front, which the trip side of the buttons asks for.
   mostraSomente(TabSheetViagem);
-  // The trip's MDF-e tab belongs to the MDF-e side, which is not built: the trip tab stands alone.
   abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado");
 }
 

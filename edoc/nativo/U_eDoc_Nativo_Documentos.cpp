@@ -192,6 +192,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
       if (nota->IsEmpty()) continue;
       if (!db->InTransaction()) db->StartTransaction();
       try {
+        VerificaRemessaContaOrdemFechada(nota->FieldByName("sequencial_romaneio")->AsFloat());
         enviaReclassificacaoWebhook(nota->FieldByName("sequencial_romaneio")->AsString(), "D");
         auto desfaz = NovaConsulta(
             "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");

@@ -224,9 +224,12 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
     if (resultado.situacao != "C") {
       db->Rollback();
       if (pdv && pdv->InTransaction()) pdv->Rollback();
-      // Refused: the note is what the authority still says it is, authorised as a rule.
+      // Refused: nothing was cancelled, so the note is authorised again (with the authority's
+      // protocol when its consult gave one), never left in processing.
       if (resultado.situacao == "A")
         setarSituacaoNFeAutorizada(resultado.protocolo, resultado.dataAutorizacao, resultado.situacao, idNota);
+      else if (!FIs_NFCe)
+        voltarSituacaoNFeAutorizada(idNota);
       exibirLog("", clRed);
       exibirLog(evento.descricaoRetorno, clRed);
       return;

@@ -81,7 +81,8 @@ void TF_eDoc_Nativo::executaSobreSelecao(TQuery *query, const std::function<void
 void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
   executaAcaoBotao("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!", [this] {
     enviarFacade();
-    if (TabSheetRomaneio->TabVisible()) {
+    // the carrier's and the expedition file's e-mails follow the load list's notes only
+    if (TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio) {
       EnviarEmailTransportadora(Q_NFeSelecionada);
       enviarArquivoExpedicaoEmail(Q_NFeSelecionada);
     }
@@ -207,7 +208,15 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
     for (const auto &[chave, idNota] : notasDoLote) setarSituacaoNFeDigitacao(idNota);
     throw;
   }
-  const QString resposta = nfe.EnviarNF("1", assinado, false);
+  QString resposta;
+  try {
+    resposta = nfe.EnviarNF("1", assinado, false);
+  } catch (const EspdUnreachableError &E) {
+    // Nothing reached the authority: the notes are in typing again, free to go in contingency.
+    for (const auto &[chave, idNota] : notasDoLote) setarSituacaoNFeDigitacao(idNota);
+    throw Exception(E.Descricao() + "\rNenhuma nota foi enviada: as notas voltaram para Digitação. Para emiti-las em "
+                                    "contingência, altere o Modo de Emissão e envie novamente.");
+  }
   validaException(resposta);
   TRetornoManager envio;
   LeRetornoReciboCTeMDFe(resposta, envio);
@@ -434,6 +443,14 @@ void TF_eDoc_Nativo::capturarTransacoesCartao() {
 
 void TF_eDoc_Nativo::verificarDataFaturamentoRomaneio() {
   if (vParametroDataFaturamento != 1 || !Q_Romaneio->Active()) return;
+  // Walking the notes is no move of the clerk's: the MDF-e and trip tabs keep their lists
+  // and ticks (a child load list's row would reopen them).
+  struct Rolagem {
+    TDataSet *d;
+    TDataSetNotifyEvent evento;
+    ~Rolagem() { d->AfterScroll = evento; }
+  } rolagem{Q_Romaneio, Q_Romaneio->AfterScroll};
+  Q_Romaneio->AfterScroll = nullptr;
   for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
     if (Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
       validaDataFaturamentoNota(this, vDataFaturamento, Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),

@@ -66,6 +66,12 @@ void TF_eDoc_Nativo::setarSituacaoNFeAutorizada(const QString &protocolo, const 
             });
 }
 
+void TF_eDoc_Nativo::voltarSituacaoNFeAutorizada(double idNota) {
+  GravaNota("Problemas ao setar a NFe para Autorizada",
+            "update kovra_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = :id_nota and situacao = 'P'",
+            SoNota(idNota));
+}
+
 void TF_eDoc_Nativo::gravarXMLNFe(double idNota, const QStringList &xml) {
   const QString texto = xml.join("\n");
   if (texto.isEmpty()) return;

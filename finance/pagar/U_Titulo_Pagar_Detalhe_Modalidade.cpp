@@ -1246,9 +1246,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComp
       c->SetEnabled(pix);
     HabilitaEdicaoControle(b->Chave, pix);
   }
-  const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
-  if (forma != "45" && Editando()) Limpa({"CHAVE_PIX", "TIPO_CHAVE"});
-  if (pix && forma != "45") {
+  // as on saving, "4" and "5" count as launch form 45 here
+  const bool transferenciaPix = FormaNaLista(Campo("MODALIDADE_PAGAMENTO")->AsString(), "45");
+  if (!transferenciaPix && Editando()) Limpa({"CHAVE_PIX", "TIPO_CHAVE"});
+  if (pix && !transferenciaPix) {
     Application->MessageBox("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
                             ".:: Opção Não Disponível ::.", MB_ICONINFORMATION | MB_OK);
     Abort();

@@ -297,24 +297,6 @@ void TF_MultiCTe::btnResolveNFeClick(TComponent *) {
           try {
             if (ExisteLinha("SELECT 1 FROM KOVRA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :CHAVE", {{"CHAVE", chave}}))
               continue;
-            NovaConsulta(
-                "INSERT INTO KOVRA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CHAVE, CODIGO_EMPRESA, DHEMI,\n"
-                "  TIPO_CONSULTA, SERIE, NNF, SITUACAO_NFE, VALOR_TOTAL, CNPJ_EMITENTE, NOME_EMITENTE,\n"
-                "  CIENCIAOPERACAO_CONFIRMADA, XML_DOWNLOAD, XML_EXPORTADO, ARQUIVO_XML_INVALIDO, CHAVE_IMPORTADAMANUAL,\n"
-                "  WEBSERVICE_RETORNO, DATA_HORA_CRIACAO)\n"
-                "VALUES (KOVRA_FIS.SQ_MDECONSULTARETORNO.NEXTVAL, :CHAVE, :CODIGO_EMPRESA, :DHEMI, 'CTE', :SERIE, :NNF,\n"
-                "  :SITUACAO_NFE, :VALOR_TOTAL, :CNPJ_EMITENTE, :NOME_EMITENTE, 'S', 'S', 'S', 0, 'N',\n"
-                "  'Inserção Multi Cte', SYSDATE)",
-                {{"CHAVE", chave},
-                 {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->AsFloat()},
-                 {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime()},
-                 {"SERIE", Q_NotasFiscais->FieldByName("CTE_SERIE")->AsString()},
-                 {"NNF", Q_NotasFiscais->FieldByName("CTE_NUMERO")->AsString()},
-                 {"SITUACAO_NFE", Q_NotasFiscais->FieldByName("CTE_SITUACAO")->AsString()},
-                 {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->AsFloat()},
-                 {"CNPJ_EMITENTE", Q_Remetente->FieldByName("CNPJ_CPF")->AsString()},
-                 {"NOME_EMITENTE", Q_Remetente->FieldByName("RAZAO_SOCIAL")->AsString()}})
-                ->ExecSQL();
             try {
               exibirLog("Iniciando importação da Nota Fiscal de Entrada.", clBlack);
               exibirLog("", clBlack);
@@ -328,6 +310,26 @@ void TF_MultiCTe::btnResolveNFeClick(TComponent *) {
                 exibirLog("", clBlack);
                 break;
               }
+              // the manifest row only once the settings let the CT-e in: a later "Resolve" takes
+              // in a CT-e refused for the settings, as they stand then
+              NovaConsulta(
+                  "INSERT INTO KOVRA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CHAVE, CODIGO_EMPRESA, DHEMI,\n"
+                  "  TIPO_CONSULTA, SERIE, NNF, SITUACAO_NFE, VALOR_TOTAL, CNPJ_EMITENTE, NOME_EMITENTE,\n"
+                  "  CIENCIAOPERACAO_CONFIRMADA, XML_DOWNLOAD, XML_EXPORTADO, ARQUIVO_XML_INVALIDO, CHAVE_IMPORTADAMANUAL,\n"
+                  "  WEBSERVICE_RETORNO, DATA_HORA_CRIACAO)\n"
+                  "VALUES (KOVRA_FIS.SQ_MDECONSULTARETORNO.NEXTVAL, :CHAVE, :CODIGO_EMPRESA, :DHEMI, 'CTE', :SERIE, :NNF,\n"
+                  "  :SITUACAO_NFE, :VALOR_TOTAL, :CNPJ_EMITENTE, :NOME_EMITENTE, 'S', 'S', 'S', 0, 'N',\n"
+                  "  'Inserção Multi Cte', SYSDATE)",
+                  {{"CHAVE", chave},
+                   {"CODIGO_EMPRESA", Q_NotasFiscais->FieldByName("CODIGO_EMPRESA")->AsFloat()},
+                   {"DHEMI", Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime()},
+                   {"SERIE", Q_NotasFiscais->FieldByName("CTE_SERIE")->AsString()},
+                   {"NNF", Q_NotasFiscais->FieldByName("CTE_NUMERO")->AsString()},
+                   {"SITUACAO_NFE", Q_NotasFiscais->FieldByName("CTE_SITUACAO")->AsString()},
+                   {"VALOR_TOTAL", Q_NotasFiscais->FieldByName("VALOR_TOTAL")->AsFloat()},
+                   {"CNPJ_EMITENTE", Q_Remetente->FieldByName("CNPJ_CPF")->AsString()},
+                   {"NOME_EMITENTE", Q_Remetente->FieldByName("RAZAO_SOCIAL")->AsString()}})
+                  ->ExecSQL();
               ImportaXmlMultiCTE(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat(), chave,
                                  Q_NotasFiscais->FieldByName("NUMERO_DOCUMENTO")->AsString());
               exibirLog("Nota Fiscal de Entrada importada com sucesso.", clGreen);

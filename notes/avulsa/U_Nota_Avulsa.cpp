@@ -150,7 +150,8 @@ const char *const SqlNotaSaida =
     "/* Clausula ORDER BY */\n"
     "ORDER BY N.DATA_EMISSAO DESC, N.NOTA_SAIDA DESC";
 
-// The written columns, in the order of the insert.
+// The written columns, in the order of the insert; the single-phase ICMS retained on the items is
+// the one tax total kept with the note besides the IPI, as the note's total carries it.
 const char *const ColunasGravadas[] = {
     "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_LANCAMENTO", "NOTA_SAIDA", "SEQUENCIAL_PEDIDO", "CODIGO_FORNECEDOR",
     "CODIGO_EMPRESA", "ESPECIE", "SERIE", "DATA_SAIDA", "DATA_EMISSAO", "TOTAL_PRODUTOS", "VALOR_TOTAL", "OBSERVACOES",
@@ -163,7 +164,7 @@ const char *const ColunasGravadas[] = {
     "SEQUENCIAL_CONDICAO_PAGAMENTO", "SELO_FISCAL", "UF", "NUMERO_COMPLEMENTO", "CODIGO_INDICE", "UF_PLACA",
     "ID_NOTA_FISCAL_REFERENCIA", "SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL",
     "CHAVE_ACESSO_NFE", "CODIGO_ATIVIDADE_SERVICO", "ID_PESAGEM", "FINALIDADE_EMISSAO", "DESCONTO_VALOR",
-    "SEQUENCIAL_PORTO"};
+    "SEQUENCIAL_PORTO", "VICMSMONORETEN"};
 
 QString Parametro(const QString &coluna) {
   if (coluna == "PRORROGACAO_VENCIMENTO" || coluna == "VALOR_IPI") return "NVL(:" + coluna + ", 0)";

@@ -1872,6 +1872,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   n->FieldByName("PESO_LIQUIDO")->SetAsFloat(t.peso);
   n->FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(t.quantidade);
   n->FieldByName("VALOR_ICMS_ST")->SetAsFloat(t.valorIcmsSt);
+  n->FieldByName("VICMSMONORETEN")->SetAsFloat(t.vIcmsMonoReten);
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet *) {

@@ -154,11 +154,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEdit25 = edit(t, "DBEdit25", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 48, 60);
   b_situacao = lupa(t, "b_situacao", DBEdit25);
   DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 490);
-  DBEditIcms = edit(t, "DBEditIcms", "Alíquota ICMS", "ICMS", 8, 92, 80);
+  DBEditIcms = edit(t, "DBEditIcms", "Alíquota", "ICMS", 8, 92, 80);
+  Label12 = CriaRotulo(this, t, "Label12", "%", 90, 111, 12);
   DBEditReducao = edit(t, "DBEditReducao", "Redução Base", "REDUCAO_BASE_ICMS", 104, 92, 80);
   DBEditDiferido = edit(t, "DBEditDiferido", "ICMS Diferido %", "ICMS_DIFERIDO", 200, 92, 90);
   DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 330, 92, 100);
-  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 462, 92, 100);
+  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 462, 92, 100);
   DBEditCstIpi = edit(t, "DBEditCstIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 136, 60);
   DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
   DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);
@@ -1941,10 +1942,11 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraTributacaoMonofasica(bool Mostra) {
   tbICMSST->SetVisible(!Mostra);
   const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   const bool mono = SituacaoMonofasica(situacao);
-  const std::pair<TDBEdit *, QString> rotulos[] = {{DBEditIcms, mono ? "Valor ad rem" : "Alíquota ICMS"},
+  const std::pair<TDBEdit *, QString> rotulos[] = {{DBEditIcms, mono ? "Valor ad rem" : "Alíquota"},
                                                    {DBEditBaseIcms, mono ? "Base ICMS Monofásico" : "Base Cálculo"},
-                                                   {DBEditValorIcms, mono ? "Valor ICMS" : "Valor ICMS"}};
+                                                   {DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto"}};
   for (const auto &[campo, titulo] : rotulos) RotuloDe(campo)->SetCaption(titulo);
+  Label12->SetCaption(mono ? QString() : "%");
   if (Mostra) HabilitaCamposMonofasicos(situacao.right(2).toInt());
 }
 

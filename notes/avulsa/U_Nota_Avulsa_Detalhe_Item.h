@@ -55,6 +55,7 @@ public:
   // ---- pages
   TPageControl *PageControl1;
   TTabSheet *tsImpostos, *tsPatrimonio, *TabSheetComplemento, *TabSheetNFSE;
+  TLabel *Label12;  // the rate's "%", empty for an ad rem rate
   TDBEdit *DBEditNCM, *DBEdit15, *DBEdit25, *DBEditIcms, *DBEditReducao, *DBEditDiferido, *DBEditBaseIcms, *DBEditValorIcms,
       *DBEditCstIpi, *DBEditIpi, *DBEditIpiValor, *DBEditCstPis, *DBEditPis, *DBEditCofins;
   TSpeedButton *b_NaturezaOperacao, *b_situacao;

@@ -301,7 +301,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent *) {
     for (const char *c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "FRETE", "VALOR_IPI", "VICMSMONORETEN", "SUBSTITUICAO_ICMS",
                           "DESPESAS_ACESSORIAS"})
       total += Nota(c)->AsFloat();
-    Nota("VALOR_TOTAL")->SetAsFloat(qRound64((total - Nota("DESCONTOS")->AsFloat()) * 100) / 100.0);
+    Nota("VALOR_TOTAL")->SetAsFloat(total - Nota("DESCONTOS")->AsFloat());
   } catch (const std::exception &e) {
     // the total stays as it was, and the clerk learns why
     MessageDlg("O valor total da nota não foi recalculado: " + QString::fromUtf8(e.what()), mtError, {mbOK});

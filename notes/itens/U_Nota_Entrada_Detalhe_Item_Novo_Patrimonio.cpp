@@ -836,7 +836,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::btnGerarParcelasClick() {
   const double credito = Item("VALOR_BASE_CIAP_BEM")->AsFloat();
   const int parcelas = Item("NUMERO_PARCELA_CIAP_BEM")->AsInteger();
   double parcela = StrToFloatDef(edtValorParcelaCiap->Text(), 0);
-  if (!edtValorParcelaCiap->Visible() || parcela == 0) parcela = credito / parcelas;
+  if (!edtValorParcelaCiap->Visible() || parcela == 0) {
+    parcela = credito / parcelas;
+    // the clerk sees the instalment the routine was given
+    edtValorParcelaCiap->SetText(FormatFloat("0.000", parcela));
+  }
   Executa("KOVRA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA",
           "BEGIN KOVRA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(:SEQUENCIAL_ITEM_ENTRADA, :NUMERO_PARCELAS,\n"
           "  :VALOR_CREDITO, :VALOR_PARCELA); END;",

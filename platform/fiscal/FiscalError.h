@@ -54,6 +54,11 @@ class EspdTransportError : public EspdFiscalError {
 public:
   explicit EspdTransportError(const QString &Msg) : EspdFiscalError("EspdTransportError", Msg) {}
 };
+// No connection to the authority could be made at all: nothing of the request reached it.
+class EspdUnreachableError : public EspdTransportError {
+public:
+  explicit EspdUnreachableError(const QString &Msg) : EspdTransportError(Msg) {}
+};
 // Settings that cannot be used, and members this engine does not offer yet.
 class EspdConfigError : public EspdFiscalError {
 public:

@@ -280,6 +280,9 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
     THttpTransport transport(false);
     reply = transport.Execute(call);
   } catch (const EIdException &e) {
+    // the transport words a connection never made (refused, unknown host, TLS refused) so
+    if (e.Descricao().startsWith("Não foi possível conectar"))
+      throw EspdUnreachableError(where + ": " + target + ": " + e.Descricao());
     throw EspdTransportError(where + ": " + target + ": " + e.Descricao());
   }
   QByteArray message;

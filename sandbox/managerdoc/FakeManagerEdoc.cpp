@@ -940,9 +940,9 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
                         rua, "100", centro, ibge, cidade, "75900000"});
   manager->AddRegistry({"22.333.444/0001-81", "GO", "102223334", "MERCADO INATIVO LTDA", "INATIVO", "4", rua, "200",
                         centro, ibge, cidade, "75900000"});
-  manager->AddRegistry({"33.222.111/0001-72", "GO", "109999999", "ATACADO FILIAIS LTDA", "FILIAL NORTE", "0",
+  manager->AddRegistry({"33.222.111/0001-00", "GO", "109999999", "ATACADO FILIAIS LTDA", "FILIAL NORTE", "0",
                         "RUA AUGUSTA", "10", "SETOR CENTRAL", ibge, cidade, "75901010"});
-  manager->AddRegistry({"33.222.111/0001-72", "GO", "103334442", "ATACADO FILIAIS LTDA", "MATRIZ", "1", rua, "300",
+  manager->AddRegistry({"33.222.111/0001-00", "GO", "103334442", "ATACADO FILIAIS LTDA", "MATRIZ", "1", rua, "300",
                         centro, ibge, cidade, "75900000"});
   manager->AddRegistry({"44.555.666/0001-10", "GO", "105556667", "ACOUGUE BLOQUEADO LTDA", "BLOQUEADO", "1", rua,
                         "400", centro, ibge, cidade, "75900000"});

@@ -651,8 +651,10 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   const QString retEvento =
       QString("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
               "<cOrgao>%1</cOrgao><cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe><tpEvento>%5</tpEvento>"
-              "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9</infEvento></retEvento>")
-          .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
+              "%6<nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9</infEvento></retEvento>")
+          .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type,
+               // the event's description names a registered event only
+               cStat == "135" || cStat == "136" ? "<xEvento>" + xEvento + "</xEvento>" : QString(), seq, now(),
                cStat == "135" || cStat == "136" ? "<nProt>" + (nProt = next("152", 12)) + "</nProt>" : QString());
   if (cStat == "136") epecKeys << key;
   if (cStat == "135" && note) {

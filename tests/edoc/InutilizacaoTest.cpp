@@ -90,6 +90,9 @@ TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
     dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "256 - ");
     f.B_GravaClick(f.B_Grava);
     EXPECT_EQ(Gravadas(), antes + 1);
+    // the refusal is a warning; the accepted range was told as information
+    EXPECT_EQ(dialogs.Calls().back().Request.Type, mtWarning);
+    EXPECT_EQ(dialogs.Calls()[dialogs.Calls().size() - 3].Request.Type, mtInformation);
 
     authority.Down();
     Digita(f, "24600", "24601", "Numeracao pulada de novo");
@@ -102,6 +105,31 @@ TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
                const QString &inicial, const QString &final, const QString &justificativa) {
     return nativo->InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);
   });
+}
+
+// A range the authority refused is not offered for saving on leaving: "Sair" closes without a
+// question and stores nothing.
+TEST_F(Inutilizacao, LeavingAfterARefusalAsksNothingAndStoresNothing) {
+  auto *nativo = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(nativo, nullptr);
+  const int antes = Gravadas();
+  NaTela(false, [&](TF_Inutilizacao_eDoc &f) {
+    Digita(f, "24500", "24500", "Numeracao pulada na emissao");
+    dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "102 - ");
+    f.B_GravaClick(f.B_Grava);
+    Digita(f, "24500", "24500", "Numeracao pulada de novo");
+    dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "256 - ");
+    f.B_GravaClick(f.B_Grava);
+    const size_t caixas = dialogs.Calls().size();
+    ASSERT_TRUE(f.B_Sair->Enabled());
+    f.B_Sair->Click();
+    EXPECT_EQ(dialogs.Calls().size(), caixas) << dialogs.Calls().back().Request.Text.toStdString();
+  }, [nativo](const QString &ano, const QString &cnpj, const QString &modelo, const QString &serie,
+               const QString &inicial, const QString &final, const QString &justificativa) {
+    return nativo->InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);
+  });
+  EXPECT_EQ(Gravadas(), antes + 1);
+  EXPECT_EQ(Gravadas("numero_protocolo IS NULL"), 0);
 }
 
 // Document-manager back end (company 2): the goods-note request reaches the server, its

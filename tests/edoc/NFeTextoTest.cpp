@@ -310,6 +310,59 @@ TEST_F(NFeTexto, TheItemsReturnSubstitutionExonerationAndQuantityGroups) {
   }
 }
 
+// The product's own bar code goes beside its GTIN, and a deferral's base reduction names its
+// benefit code, each only once its technical note is in force.
+TEST_F(NFeTexto, TheBarCodeAndTheReductionsBenefitGoOnceTheirTechnicalNotesAreInForce) {
+  db.Exec("DELETE FROM kovra_pdv.nota_tecnica_vigencia_empresa WHERE codigo_nota_tecnica IN ('2020.005', '2019.001');"
+          "UPDATE kovra_ven.produto SET codigo_barra = 'ABC123456' WHERE codigo_produto = '1001';"
+          "UPDATE kovra_nfe.item_nota_fiscal SET codigo_produto = '1001', cst_icms = '051', reducao_bc = 20, codigo_beneficio = 'GO821001',"
+          " valor_icms_operacao = 100, percentual_diferimento = 50, valor_icms_diferido = 50, valor_icms = 50"
+          " WHERE id_item_nota_fiscal = 2910401");
+  const char *const campos[] = {"cBarra_I03a", "cBarraTrib_I71", "cBenefRBC_N14a"};
+  QStringList tx2 = Monta(29104).NFe;
+  for (const char *c : campos) EXPECT_EQ(Campo(tx2, c), QString()) << c;
+  TspdNFe antes;
+  EXPECT_FALSE(Assinada(antes, tx2).contains("<cBarra>"));
+
+  Vigencia("2020.005", "1.00", -1);
+  Vigencia("2019.001", "1.62", -1);
+  tx2 = Monta(29104).NFe;
+  EXPECT_EQ(Campo(tx2, "cBarra_I03a"), "ABC123456");
+  EXPECT_EQ(Campo(tx2, "cBarraTrib_I71"), "ABC123456");
+  EXPECT_EQ(Campo(tx2, "cBenefRBC_N14a"), "GO821001");
+  TspdNFe nfe;
+  const QString xml = Assinada(nfe, tx2);
+  for (const char *trecho : {"<cBarra>ABC123456</cBarra>", "<cBarraTrib>ABC123456</cBarraTrib>",
+                             "<pRedBC>20.0000</pRedBC><cBenefRBC>GO821001</cBenefRBC>"})
+    EXPECT_TRUE(xml.contains(trecho)) << trecho;
+
+  // a deferral without a base reduction names no benefit of one
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET reducao_bc = 0 WHERE id_item_nota_fiscal = 2910401");
+  EXPECT_EQ(Campo(Monta(29104).NFe, "cBenefRBC_N14a"), QString());
+}
+
+// An item of immune paper carries its RECOPI registration into the signed NF-e; an item
+// without one writes no line for it.
+TEST_F(NFeTexto, TheImmunePapersRecopiNumberReachesTheSignedNFe) {
+  EXPECT_EQ(Campo(Monta(29104).NFe, "nRECOPI_LB01"), QString());
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET numero_recopi = '20270101123456789012' WHERE id_item_nota_fiscal = 2910401");
+  const QStringList tx2 = Monta(29104).NFe;
+  EXPECT_EQ(Campo(tx2, "nRECOPI_LB01"), "20270101123456789012");
+  TspdNFe nfe;
+  EXPECT_TRUE(Assinada(nfe, tx2).contains("<nRECOPI>20270101123456789012</nRECOPI>"));
+}
+
+// The fiscal browser's note in typing goes to its customer at the address and makes an NF-e the
+// schema accepts.
+TEST_F(NFeTexto, TheFiscalBrowsersNoteInTypingMakesAValidNFe) {
+  const QStringList tx2 = Monta(80003).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJ_E02"), "33222111000100");
+  EXPECT_EQ(Campo(tx2, "xLgr_E06"), "AVENIDA PRESIDENTE VARGAS");
+  EXPECT_EQ(Campo(tx2, "nro_E07"), "300");
+  TspdNFe nfe;
+  EXPECT_TRUE(Assinada(nfe, tx2).contains("<xLgr>AVENIDA PRESIDENTE VARGAS</xLgr><nro>300</nro>"));
+}
+
 // The transport ICMS the order retains on its freight rides with the note in its group; an
 // order that retains none writes none of it.
 TEST_F(NFeTexto, TheRetainedTransportIcmsOfTheOrderGoesInItsGroup) {

@@ -524,8 +524,10 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
     authority.Down();
     Seleciona({24003});
     edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
-    EXPECT_EQ(Coluna(24003, "situacao"), "P");
-    EXPECT_TRUE(Log().contains("EnviarNF") || Log().contains("NFeAutorizacao4")) << Log().toStdString();
+    // nothing reached it: the note is in typing again, the log says why and what to do
+    EXPECT_EQ(Coluna(24003, "situacao"), "D");
+    EXPECT_TRUE(Log().contains("Não foi possível conectar a")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("as notas voltaram para Digitação. Para emiti-las em contingência")) << Log().toStdString();
     authority.Up();
   });
 }
@@ -603,6 +605,21 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
   EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "");
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "I");  // authorised, and left so
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
+
+  // a note the authority does not know: the rejection says only that, the note authorised again
+  const QString outra = Coluna(24002, "chave_acesso").left(35) + "99999999";
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET chave_acesso = '" + outra + QString::number(AccessKeyCheckDigit(outra)) +
+          "' WHERE id_nota_fiscal = 24002");
+  NaTela([&](TForm &) {
+    edoc->dadosCancelamento("Pedido cancelado pelo cliente antes da saída", "DESISTENCIA", true, 0, 0, false);
+    TQuery *selecao = Seleciona({24002});
+    edoc->verificaSelecaoCancelamento(selecao);
+    edoc->gerenciaCancelamento(selecao);
+  });
+  EXPECT_EQ(Coluna(24002, "situacao"), "A");
+  EXPECT_FALSE(Coluna(24002, "numero_protocolo").isEmpty());
+  EXPECT_TRUE(Log().contains("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+  EXPECT_FALSE(Log().contains("Cancelamento registrado"));
 }
 
 // An NF-e the send authorised is the authority's: a clerk's login beside a second clerk's

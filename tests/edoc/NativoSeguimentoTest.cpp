@@ -901,6 +901,40 @@ TEST_F(NativoSeguimento, UndoOfANoteWithoutOrderLeavesTheOtherNotesOfItsLoadList
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 5002"), "F");
 }
 
+// A load list shipped on behalf of the acquirer whose remittance is closed keeps its
+// invoicing until the closing is undone on the load list.
+TEST_F(NativoSeguimento, UndoRefusedWhileTheAcquirersRemittanceIsClosed) {
+  const double nota = Nota(1, "D");
+  // The note is the only note of an invoiced order of load list 2500, so that its undo takes
+  // the order out of invoiced (demo order 5001 keeps its own note on load list 1001).
+  db.Exec("INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(p, '{\"sequencial_pedido\": 2500,"
+          " \"sequencial_romaneio\": 2500}')).* FROM kovra_ven.pedido p WHERE sequencial_pedido = 5001");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 2500 WHERE sequencial_nota_saida = 25001");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET exigir_chave_adiquirente_roman = 1 WHERE sequencial_categoria_pedido ="
+          " (SELECT sequencial_categoria_pedido FROM kovra_ven.pedido WHERE sequencial_pedido = 2500)");
+  db.Exec("UPDATE kovra_ven.romaneio SET data_fechamento_remessa = oracle.sysdate() WHERE sequencial_romaneio = 2500");
+  db.Exec("INSERT INTO kovra_mat.nota_saida_documentos VALUES (25001, 25001, 951, '" + DemoNFeKey("951") + "')");
+  MarcaNoRomaneio({nota});
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrOk, "Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\rÉ necessário \"desfazer o"
+                       " fechamento\" da Remessa por Conta e Ordem desse romaneio para cancelar o faturamento.");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2500"), "1");
+  EXPECT_TRUE(edoc->btnDesfazer->Enabled());
+
+  // the closing undone (its links gone, the date cleared), the invoicing goes
+  db.Exec("DELETE FROM kovra_mat.nota_saida_documentos WHERE id_nota_saida_documentos = 25001;"
+          " UPDATE kovra_ven.romaneio SET data_fechamento_remessa = NULL WHERE sequencial_romaneio = 2500");
+  MarcaNoRomaneio({nota});
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrOk, "Processamento Concluído!");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2500"), "0");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 2500"), "A");
+}
+
 TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
   const double digitacao = Nota(1, "D"), autorizada = Nota(2, "A");
   // The note in typing is the only note of an invoiced order of load list 2500, so that its undo

@@ -310,3 +310,23 @@ TEST_F(Selecao, UndoIsOneTransactionPerNote) {
             "9.0000");
   EXPECT_EQ(Committed("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal in (29301, 29302)"), "2");
 }
+
+// The undo of a load list whose shipment on behalf of the acquirer is closed is refused,
+// nothing undone, the buttons back on.
+TEST_F(Selecao, UndoRefusedWhileTheAcquirersRemittanceIsClosed) {
+  Romaneio(1);
+  db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+          " VALUES (29300, 'REMESSA CONTA E ORDEM', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_categoria_pedido = 29300, situacao = 'F' WHERE sequencial_pedido = 29300");
+  db.Exec("UPDATE kovra_ven.romaneio SET data_fechamento_remessa = oracle.sysdate() WHERE sequencial_romaneio = 29300");
+  db.Exec("INSERT INTO kovra_mat.nota_saida_documentos VALUES (29300, 29300, 951, NULL)");
+  Tela();
+  Marca({29300});
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrOk, "Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.");
+  EXPECT_THROW(tela->btnDesfazer->Click(), EAbort);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 29300"), "1");
+  EXPECT_FALSE(Database1()->InTransaction());
+  EXPECT_TRUE(tela->Panel1->Enabled());
+}

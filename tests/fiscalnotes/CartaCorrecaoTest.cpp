@@ -517,6 +517,22 @@ TEST_F(CartaCorrecao, ANoteNotAuthorisedShowsNoScreenAndKeepsItsCount) {
   EXPECT_EQ(f.MainTable->UpdatesPending(), false);
 }
 
+// The events of the note in typing name its own recipient, with no authorisation beside it.
+TEST_F(CartaCorrecao, TheEventsOfTheNoteInTypingNameItsRecipientAndNoAuthorisation) {
+  TF_NotasFiscais &f = Browser(1);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8003));
+  dialogs.OnModal("F_Consultar_Eventos_NFe", [&](TForm &form) {
+    auto &tela = static_cast<TF_Consultar_Eventos_NFe &>(form);
+    EXPECT_EQ(tela.Q_NFe->FieldByName("NOME_DEST")->AsString(), "ATACADO FILIAIS LTDA");
+    EXPECT_EQ(tela.Q_NFe->FieldByName("SITUACAO_NOTA")->AsString(), "Em Digitação");
+    EXPECT_TRUE(tela.Q_NFe->FieldByName("DATA_AUTORIZACAO")->IsNull());
+    EXPECT_FALSE(tela.Q_NFe->FieldByName("PROTOCOLO")->AsString().contains('/'));
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnEventos);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(CartaCorrecao, ALetterWhoseRecipientHasNoAddressIsRegisteredWithTheWarningAndItsResendIsRefused) {
   Autoriza(80002, "8002");
   TF_NotasFiscais &f = Browser(1);

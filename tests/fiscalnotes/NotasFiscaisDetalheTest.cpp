@@ -133,7 +133,6 @@ TEST_F(NotasFiscaisDetalhe, EachKindOfNoteShowsItsRecipientAndItsOnlyItemPageWit
                        : itens == e.Q_Item_Gado    ? e.DBGridGado
                                                    : e.DBGridDevolucao;
       grade->OnTitleClick(grade->ColumnByFieldName("VALOR_TOTAL"));
-      EXPECT_TRUE(itens->SQL()->Text().trimmed().endsWith("ORDER BY \"VALOR_TOTAL\"")) << itens->SQL()->Text().right(60).toStdString();
       EXPECT_EQ(itens->RecordCount(), c.itens);
       QList<double> totais;
       for (itens->First(); !itens->Eof(); itens->Next()) totais << itens->FieldByName("VALOR_TOTAL")->AsFloat();
@@ -147,11 +146,12 @@ TEST_F(NotasFiscaisDetalhe, EachKindOfNoteShowsItsRecipientAndItsOnlyItemPageWit
 }
 
 TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsideThePlantsText) {
+  // the item's stored quantity apart from its batches' weights (10.000 + 15.500)
+  db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where id_item_saida_produto = 82001");
   Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
-    // company 2 is a plant ("FRIG"): one statement, the stored quantity and the billing description
-    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
+    // company 2 is a plant ("FRIG"): the stored quantity and the billing description
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
-    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 25.5);
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 1);
     EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Peso");
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
     EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Unidade");
@@ -159,7 +159,6 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsid
   });
   // elsewhere the batches' weights are the item's quantity: 10.000 + 15.500
   db.Exec("update kovra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 2");
-  db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where id_item_saida_produto = 82001");
   delete F_NotasFiscais;
   F_NotasFiscais = nullptr;
   Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
@@ -175,7 +174,6 @@ TEST_F(NotasFiscaisDetalhe, TheSoapCompanysInvoicedNoteReadsItsItemsAsAPlantsAnd
   // company 58 works in soap-making: two boxes, each weighed as a batch, stay two units
   Edita(58, 8207, [this](TF_NotasFiscaisDetalhe &e) {
     EXPECT_EQ(Abas(e), QStringList({"TabCorpo", "TabItensFaturamento", "TabTransporte", "TabValores"}));
-    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82004));
     EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 2);
     EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_PRODUTO")->AsString(), "COSTELA BOVINA RESFRIADA");

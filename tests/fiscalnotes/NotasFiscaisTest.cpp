@@ -331,7 +331,11 @@ TEST_F(NotasFiscais, ActionsOnAGridRowWhoseNoteIsNoLongerListedDoNothing) {
 }
 
 TEST_F(NotasFiscais, TheHistoryShowsTheChangesTheDatabaseRecordedCutAt255AndSortsByTheClickedTitle) {
-  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = repeat('x', 300) where sequencial_nota_saida = 80001");
+  // empty columns a save fills with zero are no change of the clerk's
+  ASSERT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 80001"
+                      " and prorrogacao_vencimento is null and valor_ipi is null"), "1");
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = repeat('x', 300), prorrogacao_vencimento = 0,"
+          " valor_ipi = 0.00 where sequencial_nota_saida = 80001");
   TF_NotasFiscais &f = Pesquisada();
   f.Query1->Locate("NOTA_SAIDA", 8002);
   f.MainTable->Locate("SEQUENCIAL_NOTA_SAIDA", 80002);
@@ -354,8 +358,6 @@ TEST_F(NotasFiscais, TheHistoryShowsTheChangesTheDatabaseRecordedCutAt255AndSort
     h.DBGrid1->OnTitleClick(h.DBGrid1->ColumnByFieldName("NOME_CAMPO"));
     EXPECT_EQ(Coluna(h.Q_Historico, "NOME_CAMPO"),
               QStringList({"OBSERVACOES", "OBSERVACOES_CORPO", "QUANTIDADE_VOLUMES"}));
-    EXPECT_EQ(h.Q_Historico->SQL()->Text().count("ORDER BY \"NOME_CAMPO\""), 1);
-    EXPECT_FALSE(h.Q_Historico->SQL()->Text().contains("ORDER BY \"VALOR_NOVO\""));
     h.B_Sair->Click();
   });
   Clica(f.btnHistorico);

@@ -1,6 +1,7 @@
 // The tax authority out of reach, as the clerk meets it: a stand-alone note he types and
 // closes, then "e&Doc" while the authority's server is down. The status query and the send
-// tell him in Portuguese which server could not be reached and why.
+// tell him in Portuguese which server could not be reached and why; the note, never sent, is
+// in typing again and goes out once the authority is back.
 #include "DiaDoFaturista.h"
 
 namespace {
@@ -43,8 +44,19 @@ TEST_F(WalkPolimento4, EnvioComAAutoridadeForaDoArDizEmPortuguesQueAConexaoFoiRe
     EXPECT_TRUE(registro.contains("NFeAutorizacao4 em https://127.0.0.1:" + QString::number(Autoridade().Port()) +
                                   "/ws/NFeAutorizacao4: " + recusa))
         << registro.toStdString();
-    // the lot never reached the authority: the note waits in processing for the next send or resolve
-    EXPECT_EQ(Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota), "P");
+    // the lot never reached the authority: the note is in typing again, free for another send
+    // (in contingency, should the authority stay down), and the log says so
+    EXPECT_EQ(Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota), "D");
+    EXPECT_TRUE(registro.contains("Nenhuma nota foi enviada: as notas voltaram para Digitação")) << registro.toStdString();
+    c.Grab();
+
+    // the authority back: the same note goes out and is authorised
+    c.Step("fora-do-ar-de-volta");
+    Autoridade().Up();
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota) == "A"; },
+              "a nota autorizada com a autoridade de volta", 60000);
+    c.Answer("Não há boletos a serem impressos!", "OK");  // the note has no slip title
     c.Grab();
     c.Close(Edoc);
     c.Gone(Edoc);

@@ -451,33 +451,47 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.SeeInGrid(edoc, "cxGridDBTViagem", "Documento", "25001");
     EXPECT_EQ(c.Column(edoc, "cxGridDBTViagem", "Documento"), QStringList({"25001", "25002"}));
     c.Grab();
-    c.Close(edoc);
-    c.Gone(edoc);
 
-    c.Step("mdfe-25101");
-    c.Tab(Fat, "pgcPrincipal", "MDFe");
-    c.Check(Fat, "cbMDFeAbertos", true);
-    c.Click(Fat, "B_Localiza");
-    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
-    EXPECT_EQ(c.Cell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "Situação MDFe"), "Aberto");
-    c.Grab();
-
-    c.Step("mdfe-25101-edoc");
-    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
-    c.Click(Fat, "b_eDocMDFe");
+    // the load list's own MDF-e tab: "Selecionar Todos" ticks the manifest, and "Envia" sends
+    // it without going back to the notes' e-mails
+    c.Step("edoc-1001-mdfe");
     const QString manifestos = "cxGridDBTVMDFe";
+    c.Tab(edoc, "PageControl1", "MDFe");
     c.SeeInGrid(edoc, manifestos, "Documento", "25101");
     c.Click(edoc, "b_SelecionarTodos");
     EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
-    c.Grab();
-    c.Foto("edoc-mdfe");
-
-    c.Step("mdfe-25101-envia");
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "A"; },
               "o MDF-e 25101 autorizado", 60000);
     c.SeeInGrid(edoc, manifestos, "Situação", "Autorizada");
-    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"));
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"))
+        << c.Text(edoc, "RichProgresso").toStdString();
+    EXPECT_FALSE(c.Text(edoc, "RichProgresso").contains("Arquivo Layout Da Expedição"));
+    c.Foto("edoc-mdfe");
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    // sent, the manifest is among the issued ones of the invoicing's MDF-e tab
+    c.Step("mdfe-25101");
+    c.Tab(Fat, "pgcPrincipal", "MDFe");
+    c.Check(Fat, "cbMDFeEmitidos", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
+    c.Grab();
+
+    // from the invoicing's MDF-e tab the authorised manifest is closed
+    c.Step("mdfe-25101-encerra");
+    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
+    c.Click(Fat, "b_eDocMDFe");
+    c.SeeInGrid(edoc, manifestos, "Documento", "25101");
+    c.Click(edoc, "b_SelecionarTodos");
+    EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
+    c.Grab();
+    c.Click(edoc, "btnEncerra");
+    c.Answer("Deseja realmente Encerrar esta(s) MDFe(s)?", "Sim");
+    c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "E"; },
+              "o MDF-e 25101 encerrado", 60000);
+    c.Foto("edoc-mdfe-encerrado");
   });
 }
 
@@ -938,14 +952,14 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
               "A1,A1,A1")
         << c.Text(tela, "reLog").toStdString();
     EXPECT_EQ(Banco("select mdfe_situacao from kovra_ven.romaneio_multicte where sequencial_romaneio = 160003"), "A");
-    // the demo's automatic entry taxes are off: the first CT-e goes on the manifest list with
-    // the reason the import stopped, shown in red
+    // the demo's automatic entry taxes are off: the first CT-e keeps the reason the import
+    // stopped, shown in red, and stays off the manifest list for a later "Resolve"
     EXPECT_EQ(Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
               "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte | - | -");
     EXPECT_EQ(Banco("select count(*) from kovra_fis.mde_consultaretorno m join kovra_ven.item_multicte i "
                     "on i.cte_chave_acesso = m.chave where i.sequencial_romaneio = 160003"),
-              "1");
+              "0");
     EXPECT_TRUE(c.Text(tela, "reLog").contains("Houveram inconsistências na importação da Nota Fiscal de Entrada."));
     c.Grab();
     c.Close(tela);

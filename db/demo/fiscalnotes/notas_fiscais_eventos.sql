@@ -4,12 +4,30 @@
 -- cancellation events of the cancelled notes, and where the event query reads the server.
 
 -- The documents as the letter and event screens read them: the recipient (the customer 22001's
--- notes go to entity 1, the others to entity 3, which has no address for invoices).
+-- notes go to entity 1, the others to entity 3, which has no address for invoices); a note in
+-- typing or still being processed has no authorisation date.
 UPDATE kovra_nfe.nota_fiscal n
-   SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao, data_autorizacao = n.data_criacao,
+   SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao,
+       data_autorizacao = CASE WHEN n.situacao IN ('D', 'P') THEN NULL ELSE n.data_criacao END,
        id_entidade_dest = CASE ns.codigo_cliente WHEN 22001 THEN 1 ELSE 3 END
   FROM kovra_mat.nota_saida ns
  WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND n.id_nota_fiscal BETWEEN 80000 AND 80999;
+-- Note 8003, still in typing, goes to the customer's own entity at the head office the state's
+-- registry knows, with its one item, so that it can be sent as it stands.
+INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, cep)
+VALUES (80003, 22003, 'ATACADO FILIAIS LTDA', 'FILIAIS', '33.222.111/0001-00', 'GO', 1, '75900-000');
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep, inscricao_estadual)
+VALUES (80003, 'AVENIDA PRESIDENTE VARGAS', '300', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '103334442');
+UPDATE kovra_nfe.nota_fiscal SET id_entidade_dest = 80003, destinatario = 'ATACADO FILIAIS LTDA',
+       natureza_operacao = 'VENDA DE PRODUCAO DO ESTABELECIMENTO', origem = 'S', modalidade_frete = 9
+ WHERE id_nota_fiscal = 80003;
+INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm,
+    cfop, unidade, quantidade, valor_unitario, valor_total, cst_icms, modalidade_bc, base_icms, aliquota_icms, valor_icms,
+    cst_pis, aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins)
+VALUES (8000301, 80003, 1, '1003', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 4.7750, 20.0000000000, 95.50,
+        '000', 3, 95.50, 12.0000, 11.46, '01', 1.6500, 1.58, '01', 7.6000, 7.26);
+
 UPDATE kovra_nfe.nota_fiscal SET numero_protocolo_cancelamento = '1522600' || numero || '9',
        data_cancelamento = data_criacao + 1.0/24, usuario_cancelamento = 'FATURISTA'
  WHERE id_nota_fiscal IN (80004, 80104);

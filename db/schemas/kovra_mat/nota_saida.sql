@@ -77,6 +77,7 @@ CREATE TABLE kovra_mat.nota_saida (
   sequencial_porto              numeric(10),
   id_cupom                      numeric(10),
   valor_icms_st                 numeric(15,2),
+  vicmsmonoreten                numeric(15,2),   -- the single-phase ICMS subject to retention of its items
   -- The point of sale a note was issued at, beside its PDV (the relief's base reads either).
   sequencial_ponto_venda        numeric(10)
 );

@@ -46,6 +46,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   B_LimpaOC->SetBounds(162, 46, 24, 24);
   B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
   RxMDistribuicaoCusto->FieldByName("Valor")->SetDisplayFormat(",0.00");
+  // the supplier's orders wait here, as the supplier wrote them, until the category checks them
+  RxMemoryOrdemCompra->AfterPost = nullptr;
+  RxMemoryOrdemCompra->AfterDelete = nullptr;
   // F3 on an NF-e's item opens the focused column's lookup, unless the rules give the taxes
   cxGrid1DBBandedTableView1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
     if (Key != VK_F3 || vTipoDocumento != "NFe" || vImpostoEntradaAutomatico) return;
@@ -102,6 +105,31 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AbrePesquisa(int Tipo) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ListaOrdensNaChave0() {
   LimpaClausulaIn(0);
   for (const QString &o : OrdensDoMemo()) InsereClausulaIn(0, o);
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(const QString &AnoNumero) {
+  auto q = NovaConsulta("SELECT O.NUMERO_ORDEM FROM KOVRA_MAT.ORDEM_COMPRA O\n"
+                        " WHERE O.ANO_ORDEM_COMPRA = :ANO AND O.NUMERO_ORDEM_COMPRA = :NUMERO",
+                        {{"ANO", TextoParaNumero(AnoNumero.left(4), 0)}, {"NUMERO", TextoParaNumero(AnoNumero.mid(5), 0)}});
+  q->Open();
+  return q->IsEmpty() ? QString() : q->Fields(0)->AsString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RevalidaOrdensCompra() {
+  LimpaClausulaIn(98);
+  LimpaClausulaIn(99);
+  for (const QString &o : OrdensDoMemo()) InsereClausulaIn(98, o);
+  Memo_OrdemCompra->Lines()->Clear();
+  // the memo names an order by year/number, as the rest of the screen matches it
+  for (RxMemoryOrdemCompra->First(); !RxMemoryOrdemCompra->Eof(); RxMemoryOrdemCompra->Next()) {
+    const QString pedido = RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->AsString().trimmed();
+    if (!retornaNumeroOrdem(pedido).isEmpty()) InsereClausulaIn(99, pedido);
+  }
+  auto q = NovaConsulta("SELECT CARACTER FROM KOVRA.CLAUSULA_IN WHERE CHAVE IN (98, 99) AND CARACTER IS NOT NULL\n"
+                        " GROUP BY CARACTER ORDER BY MIN(CHAVE), CARACTER");
+  q->Open();
+  for (; !q->Eof(); q->Next()) Memo_OrdemCompra->Lines()->Add(q->Fields(0)->AsString());
+  OrdensCompraAlteradas(true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TComponent *) {

@@ -31,6 +31,10 @@ public:
   // when the clerk gave none
   void GeraDistribuicaoAplicacaoDireta();
   void FormShow(TComponent *Sender) override;
+  // the document number of the order written year/number, empty when there is none
+  static QString retornaNumeroOrdem(const QString &AnoNumero);
+  // the memo's orders and those the supplier named that exist, each once, the memo's first
+  void RevalidaOrdensCompra() override;
   // kinds 0-9 (the first generation 0-7), any other empty; the material lookup lists the memo's
   // orders' materials first
   QString AbrePesquisa(int Tipo) override;

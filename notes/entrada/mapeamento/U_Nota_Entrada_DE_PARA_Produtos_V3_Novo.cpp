@@ -890,6 +890,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TCompone
     if (old_Categoria == 0) {
       HabilitaDesabilitaImpostoEntradaAutomatico();
       buscaDeParaCategoria();
+      if (!RxMemoryOrdemCompra->IsEmpty()) RevalidaOrdensCompra();
     }
     vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->AsInteger();
     vCategoriaServico = q_CategoriaEntrada->FieldByName("SERVICOS")->AsInteger();

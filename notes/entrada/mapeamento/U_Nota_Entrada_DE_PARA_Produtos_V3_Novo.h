@@ -147,6 +147,9 @@ public:
   void MostraDistribuicao();
   // lookup kinds 0-10; empty when cancelled
   virtual QString AbrePesquisa(int Tipo);
+  // after the first category: the older screens take into the memo the orders the supplier named
+  // on the items; this one keeps the orders in its own grid
+  virtual void RevalidaOrdensCompra() {}
 
   // ---- links (each add ends silently when the clerk closes its lookup)
   void b_add_ordemClick(TComponent *Sender);

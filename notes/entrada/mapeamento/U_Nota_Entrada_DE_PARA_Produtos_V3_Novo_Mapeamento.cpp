@@ -305,6 +305,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaItemNFe(const TSupplierXMLN
   if (desconto > 0) liquido -= desconto;
   if (despesas > 0) liquido += despesas;
   campo("ProdutoValorLiquido")->SetAsFloat(liquido.ToDouble());
+  // the buyer's order the supplier names on the item, checked against the orders after the category
+  if (Geracao == gmV2 && !det.Text("prod/xPed").trimmed().isEmpty()) {
+    RxMemoryOrdemCompra->Append();
+    RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(det.Text("prod/xPed").trimmed().left(15));
+    RxMemoryOrdemCompra->Post();
+  }
   campo("CfopDe")->SetAsString(det.Text("prod/CFOP"));
 
   // N2: the own material of the supplier's product

@@ -342,8 +342,12 @@ TEST_F(TitulosPagarModalidadeTelaTest, BanrisulFollowsItsRows) {
     EXPECT_FALSE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornBanrisul"))->ReadOnly());
     b.TipoChave->ButtonClicked(2);
     EXPECT_TRUE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornBanrisul"))->ReadOnly());
-    // "4" is inside "45": the save asks for the PIX key type
+    // "4" is inside "45": choosing PIX as the clearing house keeps the key, and the save asks
+    // for the PIX key type
     Campo(f, "MODALIDADE_PAGAMENTO")->SetAsString("4");
+    b.Compensacao->ButtonClicked(2);
+    EXPECT_EQ(Campo(f, "CODIGO_COMPENSACAO")->AsString(), "009");
+    EXPECT_EQ(Campo(f, "CHAVE_PIX")->AsString(), "11222333000181");
     Campo(f, "TIPO_CHAVE")->Clear();
     dialogs.Answer(IDOK, "é obrigatório o campo \"Tipo PIX\" prenchido");
     Clica(f.B_Grava);

@@ -396,10 +396,10 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_EQ(cargas[0][3], "A");
   EXPECT_EQ(cargas[0][4], "t");
   EXPECT_EQ(cargas[0][1], "AgImpressaoDocumentos");
+  // refused for the settings: not on the manifest list, so a later "Resolve" takes it in
   EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
-                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001 AND m.tipo_consulta = 'CTE'"
-                 " AND m.arquivo_xml_invalido = 0")[0][0],
-            "1");
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001")[0][0],
+            "0");
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
   t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
@@ -432,6 +432,27 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
     EXPECT_TRUE(pagina.contains(coluna == 0 ? "DACTE" : "DAMDFE")) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains("TRANSPORTES RIO VERDE LTDA")) << pagina.toStdString();
   }
+}
+
+// A CT-e the settings refused is taken in by the next "Resolve" once they are right, each CT-e
+// on the manifest list once.
+TEST_F(MultiCTe, ACTeRefusedForTheSettingsIsTakenInByTheNextResolveOnceTheyAreRight) {
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  ASSERT_EQ(Itens().size(), 3u);
+  EXPECT_EQ(Itens()[0][8], "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+  ImpostosDeEntradaLigados();
+  ASSERT_TRUE(t->btnResolveNFe->Enabled());
+  t->btnResolveNFe->Click();
+  for (const QStringList &i : Itens()) EXPECT_EQ(i[8], "") << i[8].toStdString();
+  EXPECT_EQ(Rows("SELECT count(*) FROM kovra_mat.nota_entrada n JOIN kovra_ven.item_multicte i "
+                 "ON i.cte_chave_acesso = n.chave_acesso_nfe WHERE i.sequencial_romaneio = 160001")[0][0],
+            "3");
+  EXPECT_EQ(Rows("SELECT count(*), count(DISTINCT m.chave) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001")[0],
+            QStringList({"3", "3"}));
+  Application->OnException = nullptr;
 }
 
 TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {

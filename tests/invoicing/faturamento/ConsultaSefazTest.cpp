@@ -130,7 +130,7 @@ TEST_F(ConsultaSefazTest, RegistryRepliesReadAsTheQueryExpects) {
                          sefaz.XMLCadastro.CEP}),
             QStringList({"AVENIDA PRESIDENTE VARGAS", "200", "RIO VERDE", "75900-000"}));
   // several registrations: the customer's own (second block) decides
-  EXPECT_EQ(sefaz.ConsultaCNPJ(1, "33.222.111/0001-72", "GO"), 0);
+  EXPECT_EQ(sefaz.ConsultaCNPJ(1, "33.222.111/0001-00", "GO"), 0);
   EXPECT_EQ(sefaz.XMLCadastro.IE, "103334442");
   EXPECT_EQ(sefaz.XMLCadastro.CEP, "75900-000");
   // none enabled and none the customer's: not enabled, the last block shown

@@ -1432,6 +1432,12 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
       it.DBEdit25Exit(it.DBEdit25);
       EXPECT_TRUE(it.Pn_TributacaoMonofasica->Visible());
+      // an ad rem rate: no "%" beside it, and the single-phase ICMS's own captions
+      const auto rotulos = [&] {
+        return QStringList{static_cast<TLabel *>(it.FindComponent("lblDBEditIcms"))->Caption(), it.Label12->Caption(),
+                           static_cast<TLabel *>(it.FindComponent("lblDBEditValorIcms"))->Caption()}.join('|');
+      };
+      EXPECT_EQ(rotulos(), "Valor ad rem||Valor ICMS");
       EXPECT_TRUE(it.BEdt_adRemICMSReten->Enabled());
       EXPECT_FALSE(it.Edt_adRemICMSRet->Enabled());
       auto valores = [&] {
@@ -1464,6 +1470,11 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
                       "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+  // the note keeps its items' retained ICMS, which its total carries
+  EXPECT_EQ(Committed("select n.vicmsmonoreten || ' ' || (n.valor_total >= n.vicmsmonoreten) from kovra_mat.nota_saida n "
+                      "join kovra_mat.item_nota_servico i on i.sequencial_nota_saida = n.sequencial_nota_saida "
+                      "where i.sequencial_item_nota_servico = 90001"),
+            "86.40 true");
 }
 
 // An asset transfer shows the write-off and the location pages: only transfer write-off types

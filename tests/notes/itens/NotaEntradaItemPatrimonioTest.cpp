@@ -203,8 +203,11 @@ TEST_F(NotaEntradaItemPatrimonio, ATransfersCountIsChosenAndClearedCiapGoesWithT
       t.cbNumeroParcelaCiap->OnExit(t.cbNumeroParcelaCiap);
     });
     EXPECT_EQ(t.edtValorParcelaCiap->Text(), FormatFloat("0.000", 20));
+    // an instalment typed as 0 is the credit's share, shown where the clerk typed it
+    Application->Invoke(t.edtValorParcelaCiap, [&t] { t.edtValorParcelaCiap->SetText("0"); });
     t.MainTable->FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetAsFloat(1440);
     Clica(t.btnGerarParcelas);
+    EXPECT_EQ(t.edtValorParcelaCiap->Text(), FormatFloat("0.000", 20));
     EXPECT_EQ(Parcelas(121006), "30|600.00000|0");
     EXPECT_FALSE(t.grdCiap->ColumnByFieldName("VALOR")->ReadOnly());
     Grab(&t, "nota-entrada-item-patrimonio-transferencia");

@@ -37,7 +37,9 @@ class MapeamentoXmlAnteriores : public MapeamentoXmlFixture {
 protected:
   // The demo supplier's note to company 1, authorised as 4.00, given back in layout 3.10, or
   // in 2.00 (its date of issue without the time).
-  QString Documento(const QString &nNF, TGeracaoMapeamento g, QString &chave) {
+  // `ajusta` edits the authorised note's text before it is given back.
+  QString Documento(const QString &nNF, TGeracaoMapeamento g, QString &chave,
+                    const std::function<void(QString &)> &ajusta = {}) {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
     nfe->SetCNPJ("04252011000110");
     const QString tx2 = DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave);
@@ -47,7 +49,12 @@ protected:
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     const TTestCertificates &certs = TTestCertificates::Shared();
     const auto certificado = TA1Certificate::Load(certs.a1, certs.password);
-    const QByteArray nfe400 = f.readAll();
+    QByteArray nfe400 = f.readAll();
+    if (ajusta) {
+      QString texto = QString::fromUtf8(nfe400);
+      ajusta(texto);
+      nfe400 = texto.toUtf8();
+    }
     emissao = QDate::fromString(QRegularExpression("<dhEmi>(\\d{4}-\\d\\d-\\d\\d)").match(nfe400).captured(1), "yyyy-MM-dd");
     if (g == gmV2) return QString::fromUtf8(NotaNoLeiaute310(nfe400, *certificado));
     const QString v200 = QString::fromUtf8(nfe400)
@@ -56,9 +63,10 @@ protected:
     return QString::fromUtf8(SignXml(v200.toUtf8(), "infNFe", *certificado));
   }
   // The dialog's hand-over; `tela` drives the screen while it is shown.
-  QString Entrega(const QString &nNF, const std::function<void(TTela &)> &tela, TGeracaoMapeamento g = gmV2) {
+  QString Entrega(const QString &nNF, const std::function<void(TTela &)> &tela, TGeracaoMapeamento g = gmV2,
+                  const std::function<void(QString &)> &ajusta = {}) {
     QString chave;
-    const QString xml = Documento(nNF, g, chave);
+    const QString xml = Documento(nNF, g, chave, ajusta);
     // read as the import dialog reads it (the browser's own tab takes 4.00 only)
     const TSupplierDocument d = TSupplierDocument::Load(xml.toUtf8(), chave, CriaComponenteNFe(1)->DocumentosFornecedores());
     EXPECT_EQ(d.Layout(), g == gmV2 ? "3.10" : "2.00");
@@ -551,6 +559,47 @@ TEST_F(MapeamentoXmlAnteriores, ADirectApplicationItemIsDistributedByItsOrdersRe
   });
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Custos(chave), "111301|121001|36001|300.00,111301|121002|36002|700.00");
+}
+
+// The orders the supplier names on the items (xPed) reach the memo once the category is given,
+// after the clerk's own, each once, those of no order left out; the save delivers them.
+TEST_F(MapeamentoXmlAnteriores, TheSuppliersOrdersOfTheItemsReachTheMemo) {
+  QStringList memo, doSeletor;
+  const QString chave = Entrega(
+      "111012",
+      [&](TTela &t) {
+        EXPECT_TRUE(t.Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty());
+        t.Memo_OrdemCompra->Lines()->Add("2026/111303");
+        Categoria(t, "110001");
+        memo = t.OrdensDoMemo();
+        for (t.RxMemoryOrdemCompra->First(); !t.RxMemoryOrdemCompra->Eof(); t.RxMemoryOrdemCompra->Next())
+          doSeletor << t.RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->AsString();
+        Importa(t, "111012");
+      },
+      gmV2,
+      [](QString &xml) {
+        // each item names its order: the first in place of the one it names
+        const QRegularExpression pedido("<xPed>[^<]*</xPed>");
+        int inicio = 0;
+        for (const QString &numero : {"2026/111301", "2026/999999"}) {
+          const int fim = xml.indexOf("</prod>", inicio);
+          ASSERT_GE(fim, 0);
+          const QString novo = "<xPed>" + numero + "</xPed>";
+          const QRegularExpressionMatch m = pedido.match(xml, inicio);
+          if (m.hasMatch() && m.capturedStart() < fim) xml.replace(m.capturedStart(), m.capturedLength(), novo);
+          else xml.insert(fim, novo);
+          inicio = xml.indexOf("</prod>", inicio) + 7;
+        }
+      });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(doSeletor, (QStringList{"2026/111301", "2026/999999"}));
+  EXPECT_EQ(memo, (QStringList{"2026/111303", "2026/111301"}));
+  EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem("2026/111301"), "OC-111301");
+  EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem("2026/999999"), "");
+  EXPECT_EQ(Committed("select string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ',' order by "
+                      "e.numero_ordem_compra) from kovra_mat.ordem_compra_entregue e join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = e.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "2026/111301,2026/111303");
 }
 
 // F3 in the grid of an NF-e opens the focused column's lookup (the first generation's CFOP lookup by

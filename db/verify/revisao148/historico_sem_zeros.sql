@@ -1,0 +1,1 @@
+SELECT 'kovra_mat.registra_alteracao_nf_saida()'::regprocedure;
