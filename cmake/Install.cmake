@@ -1,7 +1,7 @@
 # What an office installs (cmake --install, or the Debian package of cpack -G DEB): the host
 # in bin/, its modules in lib/kovra/, the fiscal schemas and the settings templates in
 # share/kovra/, the desktop entry and its icon, example settings under share/doc/kovra/. The
-# host finds its modules and settings from where it runs (host/Instalacao.cpp).
+# host finds its modules and settings from where it runs (host/sessao/Instalacao.cpp).
 include(GNUInstallDirs)
 # installing (and cpack) builds what it installs, not the tests and benchmarks
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
