@@ -5,7 +5,6 @@
 // server's clock reads as the local one). Dialogs are scripted and any dialog nothing
 // was queued for fails the test.
 #include "Biblioteca.h"
-#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
