@@ -396,29 +396,15 @@ TRetornoManager TF_eDoc_Nativo::transmitirMDFe(double idMdfe, const QString &cha
 // ---- Resolve ------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::resolverMDFe(TQuery *query) {
-  RichProgresso->Clear();
-  try {
-    if (retornaFormaEmissaoMDFe().codigo != 1) {
-      MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
-      return;
-    }
-    if (!verificaSelecaoMDFe("R")) return;
-    QList<QPair<double, QString>> manifestos;
-    for (query->First(); !query->Eof(); query->Next())
-      manifestos << qMakePair(query->FieldByName("id_mdfe")->AsFloat(), query->FieldByName("chave_acesso")->AsString());
-    for (const auto &[id, chave] : manifestos) {
-      TRetornoManager resultado;
-      resolverDocumentoMDFe(id, chave, resultado);
-      exibirLog("", clBlack);
-    }
-    remarcarSelecaoMDFe(query);
-  } catch (const EAbort &) {
-    remarcarSelecaoMDFe(query);
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoMDFe(query);
-    exibirLog(TextoDaFalha(E), clRed);
-  }
+  resolverSelecao(query, {"id_mdfe", [this] { return retornaFormaEmissaoMDFe().codigo == 1; },
+                          [this] { return verificaSelecaoMDFe("R"); },
+                          [this](double id, const QString &chave) {
+                            TRetornoManager resultado;
+                            resolverDocumentoMDFe(id, chave, resultado);
+                          },
+                          // the ticks come back after a resolve too
+                          [this, query] { remarcarSelecaoMDFe(query); },
+                          [this, query] { remarcarSelecaoMDFe(query); }});
 }
 
 void TF_eDoc_Nativo::consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe) {
