@@ -1,4 +1,5 @@
--- Cluster-wide roles: the application role and the ERP users (PostgreSQL login roles).
+-- Cluster-wide roles: the application role, whose members are the ERP users (the clerks'
+-- logins: kovra-db clerk), and the role of the database link's login.
 -- Idempotent: roles outlive the databases that load this file.
 DO $$
 BEGIN
@@ -9,20 +10,4 @@ BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra_transferencia') THEN
     CREATE ROLE kovra_transferencia NOLOGIN;
   END IF;
-  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra') THEN
-    CREATE ROLE kovra LOGIN PASSWORD 'kovra';
-  END IF;
-  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'faturista') THEN
-    CREATE ROLE faturista LOGIN PASSWORD 'faturista';
-  END IF;
-  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'supervisor') THEN
-    CREATE ROLE supervisor LOGIN PASSWORD 'supervisor';
-  END IF;
-  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'operador') THEN
-    CREATE ROLE operador LOGIN PASSWORD 'operador';
-  END IF;
-  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'vendedor') THEN
-    CREATE ROLE vendedor LOGIN PASSWORD 'vendedor';
-  END IF;
 END $$;
-GRANT kovra_user TO kovra, faturista, supervisor, operador, vendedor;

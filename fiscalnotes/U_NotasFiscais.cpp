@@ -388,8 +388,8 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   Q_Empresa->Open();
   combo_empresas->SetKeyValue(RetornaEmpresa());
   Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
-  ZoruzoDateTimeEdit1->SetDate(QDate::currentDate());
-  ZoruzoDateTimeEdit2->SetDate(QDate::currentDate());
+  ZoruzoDateTimeEdit1->SetDate(CurrentDate());
+  ZoruzoDateTimeEdit2->SetDate(CurrentDate());
   TF_EntryGrid5::FormShow(Sender);
   if (!editor) editor = new TF_NotasFiscaisDetalhe(Application, this);
 }

@@ -165,6 +165,8 @@ void TF_DetailGridComum::Altera() { MainTable->Edit(); }
 void TF_DetailGridComum::Grava() {
   if (geracao == Antiga) ExecutaOnExit();
   TDatabase *db = MainTable->Database();
+  const quint64 escritas = db->WriteCount();
+  AvisoGravacao.clear();
   ComecaTransacao(db);
   try {
     MainTable->Post();
@@ -177,6 +179,10 @@ void TF_DetailGridComum::Grava() {
     throw;
   }
   MainTable->CommitUpdates();
+  // a save that wrote something says so, with the company's hour
+  if (db->WriteCount() != escritas)
+    Application->ShowStatus(Caption() + ": registro gravado às " + CurrentDateTime().toString("HH:mm:ss") + "." +
+                            (AvisoGravacao.isEmpty() ? QString() : " " + AvisoGravacao));
 }
 
 void TF_DetailGridComum::Cancela() { MainTable->CancelUpdates(); }

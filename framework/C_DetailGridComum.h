@@ -47,6 +47,9 @@ public:
   bool NO_Insert = false, NO_Update = false, NO_Delete = false;
   // Called inside the transaction before the commit: 0 after a save, 1 after a delete.
   std::function<void(int)> OnCommit;
+  // What a save changed beyond what was typed (a due date moved to a business day), said in
+  // the status line after the save's own word; cleared by each save.
+  QString AvisoGravacao;
   // False: a save or a delete writes the row and leaves the open transaction to the caller,
   // whose own commit or rollback decides it with the rest of its work.
   bool ConfirmaTransacao = true;

@@ -110,6 +110,32 @@ TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const 
   return l;
 }
 
+TLabel *CriaAvisoRestricao(TForm *form, TWinControl *parent, const QString &nome) {
+  auto *l = CreateControl<TLabel>(form, parent, nome);
+  l->SetAlign(alTop);
+  l->SetHeight(20);
+  l->SetLayout(tlCenter);
+  l->Font()->SetStyle(fsBold);
+  l->Font()->SetColor(clMaroon);
+  l->SetVisible(false);
+  return l;
+}
+
+void MostraRestricaoUsuario(TLabel *aviso, bool restrito, bool semFuncionario, const QString &usuario,
+                            const QString &linhas, const QString &direito) {
+  aviso->SetVisible(restrito);
+  if (!restrito) return aviso->SetCaption(QString());
+  const QString login = usuario.trimmed().toLower();
+  aviso->SetCaption(QString("  Só aparecem os %1 criados por você: %2 (o administrador o dá com: kovra-db clerk %3 "
+                            "--existing --direitos %4).")
+                        .arg(linhas,
+                             semFuncionario
+                                 ? QString("o usuário %1 não tem cadastro de funcionário, que lhe daria o direito de ver "
+                                           "todos").arg(usuario.trimmed())
+                                 : QString("o seu cadastro de funcionário não tem o direito de ver todos"),
+                             login, direito));
+}
+
 TDBEdit *CriaEditDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
                        int x, int y, int w) {
   auto *e = CreateControl<TDBEdit>(form, parent, nome);

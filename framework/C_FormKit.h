@@ -39,6 +39,15 @@ TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const Q
 TDataSource *CriaFonteLeitura(TForm *form, const QString &nome, TDataSet *dados);
 // A caption at a place of its parent, one line high.
 TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w);
+// The line at the top of a browser that shows a clerk only the rows he made himself, because
+// his employee (kovra_rh.funcionario) does not see every row: hidden until it has a text
+// (MostraRestricaoUsuario), so that an empty list is never taken for none at all.
+TLabel *CriaAvisoRestricao(TForm *form, TWinControl *parent, const QString &nome);
+// Shows why the browser lists only the user's own rows ("títulos a receber"), or hides the
+// line when it lists all: semFuncionario, the login has no employee; else his employee lacks
+// the right (the column of kovra_rh.funcionario) that the administrator gives with kovra-db.
+void MostraRestricaoUsuario(TLabel *aviso, bool restrito, bool semFuncionario, const QString &usuario,
+                            const QString &linhas, const QString &direito);
 // A data-aware edit of a field at a place of its parent, one line high.
 TDBEdit *CriaEditDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
                        int x, int y, int w);

@@ -67,6 +67,8 @@ TDataModule_Library::TDataModule_Library(TComponent *AOwner) : TDataModule(AOwne
   Database1->SetSessionName("Default");
   Database1->SetLoginPrompt(false);
   Database1->AfterConnect = [this](TDatabase *Sender) { Database1AfterConnect(Sender); };
+  // The module's clock reads the company's wall clock, as the session's SYSDATE does.
+  SetClockZone([db = Database1] { return db->SessionTimeZone(); });
   TDBStringList *params = Database1->Params();
   for (const char *linha :
        {"NET PROTOCOL=TNS", "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8", "LANGDRIVER=BLLT1PT0",
@@ -93,6 +95,8 @@ TDataModule_Library::TDataModule_Library(TComponent *AOwner) : TDataModule(AOwne
     style->SetTextColor(e.texto);
   }
 }
+
+TDataModule_Library::~TDataModule_Library() { SetClockZone(nullptr); }
 
 void TDataModule_Library::DataModuleCreate(TComponent *) {
   const QString arquivo = QDir(ProgramFolder()).filePath("traducaodevexpress.ini");

@@ -9,6 +9,7 @@
 class TDataModule_Library : public TDataModule {
 public:
   explicit TDataModule_Library(TComponent *AOwner);
+  ~TDataModule_Library() override;
 
   TsiLangDispatcher *siLangDispatcher_Main;
   TDatabase *Database1;

@@ -66,3 +66,9 @@ void LoginDialog::ShowError(QWidget *parent, const QString &message, const QStri
   if (!details.isEmpty()) box.setDetailedText(details);
   box.exec();
 }
+
+void LoginDialog::ShowWarning(QWidget *parent, const QString &message) {
+  QMessageBox box(QMessageBox::Warning, "KOVRA", message, QMessageBox::Ok, parent);
+  box.setObjectName("AvisoLogin");
+  box.exec();
+}

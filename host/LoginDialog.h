@@ -17,6 +17,8 @@ public:
   // A failed login or module load: the message, with the technical text behind a
   // "Mostrar detalhes..." button.
   static void ShowError(QWidget *parent, const QString &message, const QString &details);
+  // What the login let through but the clerk should know (what will not work).
+  static void ShowWarning(QWidget *parent, const QString &message);
 
 private:
   QLineEdit *server, *database, *user, *password;

@@ -6,6 +6,7 @@
 #include "ImpressaoPorNome.h"
 #include "U_CarregamentoRomaneio.h"
 #include "U_LiberacaoExpedicao.h"
+#include "U_Tesouraria.h"
 
 #include <QAction>
 #include <QDialog>
@@ -53,6 +54,14 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(financeiro, "&Bancos", "ex_banco");
   addEntryPoint(financeiro, "&Liquidação de Títulos", "ex_recebimento_titulo");
   addEntryPoint(financeiro, "Instruções de &Cobrança", "ex_instrucao_titulo");
+  // the treasury is the host's: the visto, the approval and the payment of the payables
+  financeiro->addAction("&Tesouraria (Aprovação e Pagamento)", this, [this] {
+    try {
+      AbreTesouraria(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  })->setObjectName("tesouraria");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");
@@ -83,10 +92,20 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"&Produtos", "cadastro_produtos", &CadastroProdutos},
         std::tuple{"&Transportadoras", "cadastro_transportadoras", &CadastroTransportadoras},
         std::tuple{"&Veículos", "cadastro_veiculos", &CadastroVeiculos},
-        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes}})
+        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes},
+        std::tuple{"C&EPs", "cadastro_ceps", &CadastroCeps},
+        std::tuple{"&Fornecedores", "cadastro_fornecedores", &CadastroFornecedores},
+        std::tuple{"&Almoxarifados", "cadastro_almoxarifados", &CadastroAlmoxarifados},
+        std::tuple{"&Materiais", "cadastro_materiais", &CadastroMateriais},
+        std::tuple{"Classificações Fi&scais (NCM)", "cadastro_classificacoes_fiscais", &CadastroClassificacoesFiscais},
+        std::tuple{"Ta&belas de Preço", "cadastro_tabelas_preco", &CadastroTabelasPreco},
+        std::tuple{"Preços das Tabe&las", "cadastro_precos", &CadastroPrecos},
+        std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
+        std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
-        AbreCadastro(this->session, descricao());
+        // each save and delete is told in the status line
+        AbreCadastro(this->session, descricao(), [this](const QString &aviso) { statusBar()->showMessage(aviso); });
       } catch (const std::exception &e) {
         QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
       }

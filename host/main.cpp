@@ -1,9 +1,11 @@
 // kovra-host: the host ERP's stand-in. Logs in, loads both modules, hands them
 // its database session and opens their screens from its menus.
+#include "ChaveDosSegredos.h"
 #include "Headless.h"
 #include "ImpressaoBoleto.h"
 #include "ImpressaoCertificado.h"
 #include "Instalacao.h"
+#include "Versao.h"
 #include "HostSession.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
@@ -21,6 +23,7 @@ int main(int argc, char **argv) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("kovra-host");
+  QApplication::setApplicationVersion(KovraVersao);
   if (!InstalaTraducoes())
     QTextStream(stderr) << "kovra-host: as traduções do Qt em português não estão instaladas (qt6-translations-l10n)\n";
 
@@ -28,6 +31,7 @@ int main(int argc, char **argv) {
   cli.setApplicationDescription("KOVRA ERP host: loads the Faturix and Vendix modules.\n"
                                 "The password is taken from KOVRA_PASSWORD or the login dialog.");
   cli.addHelpOption();
+  cli.addVersionOption();
   cli.addOptions({
       {"headless", "Run without a display; report the exports, call --call, grab windows."},
       {"server", "Database server.", "host"},
@@ -104,6 +108,11 @@ int main(int argc, char **argv) {
 
   for (const char *file : {"libfaturix.so", "libvendix.so"})
     if (!session.LoadModule(file)) return fail(2);
+  // without the key the session opens, but what needs a stored secret will fail: said now
+  if (login.KeyFile.isEmpty()) {
+    if (headless) QTextStream(stderr) << "kovra-host: " << SemChaveDosSegredos() << "\n";
+    else LoginDialog::ShowWarning(nullptr, SemChaveDosSegredos());
+  }
 
   int code = 0;
   if (headless) {

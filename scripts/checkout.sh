@@ -5,10 +5,11 @@
 #                         demo's own ports, 18025 to 18587)
 #   KOVRA_PDF_QUEUE, KOVRA_TEXT_QUEUE  the names of the checkout's two print queues
 # Made on the first run: the demo's ports when they are free, else the first offset (1000,
-# 2000 ...) whose ports all are; the queues KOVRA_PDF and KOVRA_TEXTO unless another checkout
-# has them, else names of this checkout's own. A port taken since by another program moves
-# the offset again.
-#   scripts/checkout.sh env           the settings, as an export line
+# 2000 ...) whose ports all are; the queues KOVRA_PDF_<checkout> and KOVRA_TEXTO_<checkout>,
+# named after the checkout's folder (with its path's hash too when another checkout of that
+# folder name has them). A port taken since by another program moves the offset again.
+#   scripts/checkout.sh env [--not N]  the settings, as an export line (--not N: offset N's
+#                                     ports were found taken, whatever they answer now)
 #   scripts/checkout.sh demo-ports    the demo database's addresses of the stand-ins moved to
 #                                     the offset (connection from PGHOST/PGPORT/PGUSER), and
 #                                     those of the build's kovra.ini beside kovra-host
@@ -16,6 +17,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FILE="$ROOT/var/checkout.env"
 INSTANCE="kovra-$(printf '%s' "$ROOT" | md5sum | cut -c1-8)"
+NAME=$(basename "$ROOT" | tr -c 'A-Za-z0-9_\n-' '_')
 mkdir -p "$ROOT/var"
 # shellcheck disable=SC1090
 [ -f "$FILE" ] && . "$FILE"
@@ -35,11 +37,12 @@ all_free() {
 }
 
 choose() {
-  local offset=${KOVRA_SANDBOX_OFFSET:-}
-  if [ -z "$offset" ] || { ! ours_running && ! all_free "$offset"; }; then
+  local offset=${KOVRA_SANDBOX_OFFSET:-} taken=${1:-}
+  if [ -z "$offset" ] || [ "$offset" = "$taken" ] || { ! ours_running && ! all_free "$offset"; }; then
     local from=${offset:-0} o
     offset=
     for o in 0 1000 2000 3000 4000 5000 6000 7000 8000 9000; do
+      [ "$o" != "$taken" ] || continue
       if all_free "$o"; then offset=$o; break; fi
     done
     [ -n "$offset" ] || { echo "checkout.sh: no free set of ports for the sandbox (offsets 0 to 9000 busy)" >&2; exit 1; }
@@ -47,15 +50,16 @@ choose() {
   fi
   local pdf=${KOVRA_PDF_QUEUE:-} text=${KOVRA_TEXT_QUEUE:-}
   uri() { lpstat -v "$1" 2>/dev/null | sed -n 's/^device for [^:]*: //p' || true; }
-  if [ -z "$pdf" ]; then
-    pdf=KOVRA_PDF
-    u=$(uri KOVRA_PDF)
-    [ -z "$u" ] || [ "$u" = "cups-pdf:/$INSTANCE" ] || pdf="KOVRA_PDF_${INSTANCE#kovra-}"
+  # the machine-wide names of before (KOVRA_PDF, KOVRA_TEXTO) give way to the checkout's own
+  if [ -z "$pdf" ] || [ "$pdf" = KOVRA_PDF ]; then
+    pdf=KOVRA_PDF_$NAME
+    u=$(uri "$pdf")
+    [ -z "$u" ] || [ "$u" = "cups-pdf:/$INSTANCE" ] || pdf="KOVRA_PDF_${NAME}_${INSTANCE#kovra-}"
   fi
-  if [ -z "$text" ]; then
-    text=KOVRA_TEXTO
-    u=$(uri KOVRA_TEXTO)
-    [ -z "$u" ] || [ "$u" = "kovra-pasta:$ROOT/var/print" ] || text="KOVRA_TEXTO_${INSTANCE#kovra-}"
+  if [ -z "$text" ] || [ "$text" = KOVRA_TEXTO ]; then
+    text=KOVRA_TEXTO_$NAME
+    u=$(uri "$text")
+    [ -z "$u" ] || [ "$u" = "kovra-pasta:$ROOT/var/print" ] || text="KOVRA_TEXTO_${NAME}_${INSTANCE#kovra-}"
   fi
   printf '# this checkout'"'"'s demo settings (scripts/checkout.sh)\nKOVRA_SANDBOX_OFFSET=%s\nKOVRA_PDF_QUEUE=%s\nKOVRA_TEXT_QUEUE=%s\n' \
     "$offset" "$pdf" "$text" >"$FILE.new"
@@ -127,7 +131,8 @@ demo_ini() {
 }
 
 case "${1:-}" in
-  env) choose ;;
+  env) [ "${2:-}" != --not ] || [ -n "${3:-}" ] || { echo "usage: $0 env [--not OFFSET]" >&2; exit 2; }
+       choose "${3:-}" ;;
   demo-ports) demo_ports; demo_ini "$ROOT/build/bin/kovra.ini" ;;
-  *) echo "usage: $0 env|demo-ports" >&2; exit 2 ;;
+  *) echo "usage: $0 env [--not OFFSET]|demo-ports" >&2; exit 2 ;;
 esac

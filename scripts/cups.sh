@@ -2,8 +2,8 @@
 # Printing for scripts/run.sh on this machine's CUPS (as root, or through sudo): starts the
 # scheduler when it is not running and keeps the checkout's two queues writing into its
 # var/print/ (their names from KOVRA_PDF_QUEUE and KOVRA_TEXT_QUEUE, scripts/checkout.sh):
-#   KOVRA_PDF    (cups-pdf) every job as a PDF file, job_<id>-<title>.pdf;
-#   KOVRA_TEXTO  (raw) the text printer's jobs unchanged (ESC/P), job_<id>-<title>.prn.
+#   KOVRA_PDF_<checkout>    (cups-pdf) every job as a PDF file, job_<id>-<title>.pdf;
+#   KOVRA_TEXTO_<checkout>  (raw) the text printer's jobs unchanged (ESC/P), job_<id>-<title>.prn.
 # The PDF queue becomes CUPS's default printer when the machine has none. Each queue's
 # location names the folder, so that the program can tell the user where a job went.
 set -euo pipefail

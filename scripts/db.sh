@@ -2,8 +2,9 @@
 # Builds the template database "kovra_template" from db/ (again whenever db/ changed);
 # tests clone it. In the demo cluster (KOVRA_CLUSTER=demo) it also makes the demo
 # database "kovra_demo" from the template, once: a clerk may have worked in it, so it is
-# never dropped behind his back. When db/ changed since, it says so; --fresh-demo
-# rebuilds it (its rows are lost).
+# never dropped behind his back. When db/ changed since, the plan's new changes go into it
+# (as an office's database is upgraded) and it says so; --fresh-demo rebuilds it (its rows
+# are lost). The template and the demo carry the demo's rows and logins (db/load.sh --demo).
 #   [KOVRA_CLUSTER=test|demo] scripts/db.sh [--fresh-demo]
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,16 +36,20 @@ fi
 export KOVRA_LINK_PASSWORD
 
 # The demo rows are dated from the day they are loaded, and the tests read them as
-# today's: the template is also made anew on another day. The day is the server's, kept in
-# the stamp's second line (not its file's time: a clock the tests set for another day does
-# not reach the file system's stamps).
-dia=$(q "select current_date")
+# today's: the template is also made anew on another day. The day is the demo plant's
+# (Goiás) on the server's clock, the day its rows are dated on and its clerks' sessions read
+# whatever zone the server runs in; it is kept in the stamp's second line (not its file's
+# time: a clock the tests set for another day does not reach the file system's stamps).
+dia=$(q "select (now() at time zone 'America/Sao_Paulo')::date")
 if ! exists kovra_template || ! exists kovra_master_template || [ "$(sed -n 1p "$STAMP" 2>/dev/null)" != "$sum" ] ||
-   [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ]; then
+   [ "$(sed -n 2p "$STAMP" 2>/dev/null)" != "$dia" ] ||
+   # made on a clock ahead of this one (an earlier run the tests set to the same day): its
+   # changes would read as deployed after the ones a test deploys now
+   [ "$(psql -X -Atq -d kovra_template -c "select max(committed_at) > now() from sqitch.changes" 2>/dev/null)" = t ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
-  "$ROOT/db/load.sh" kovra_template
+  "$ROOT/db/load.sh" --demo kovra_template
   # the master plant's database, reached through the database link MASTER: the same schema
   exists kovra_master_template && { q "ALTER DATABASE kovra_master_template IS_TEMPLATE false"; q "DROP DATABASE kovra_master_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_master_template TEMPLATE kovra_template IS_TEMPLATE true"
@@ -62,9 +67,17 @@ if [ "${1:-}" = "--fresh-demo" ] || ! exists kovra_demo; then
   q "CREATE DATABASE kovra_demo TEMPLATE kovra_template"
   echo "$sum" >"$DEMO_STAMP"
 elif [ "$(cat "$DEMO_STAMP" 2>/dev/null)" != "$sum" ]; then
-  echo "db.sh: db/ changed since kovra_demo was built; kovra_demo is kept as it is, with the" \
-       "rows entered in it. To rebuild it from db/ (losing those rows):" \
-       "KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" >&2
+  # the plan's changes it lacks go in, as an office's upgrade; its rows stay
+  changes() { psql -X -q -t -A -d kovra_demo -c "select count(*) from sqitch.changes" 2>/dev/null || echo 0; }
+  before=$(changes)
+  if "$ROOT/db/load.sh" --demo kovra_demo >"$KOVRA_PGVAR/demo-upgrade.log" 2>&1; then
+    took="it took the plan's $(( $(changes) - before )) new change(s)"
+  else
+    took="the plan's new changes did not deploy into it (its log: $KOVRA_PGVAR/demo-upgrade.log)"
+  fi
+  echo "db.sh: db/ changed since kovra_demo was built: $took, keeping the rows entered in it (a" \
+       "file of a change it already has does not reach it again). To rebuild it from db/ (losing those" \
+       "rows): KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" >&2
 fi
 exists kovra_master || q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
 

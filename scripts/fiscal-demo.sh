@@ -125,8 +125,12 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
     printf '\\set senha %s\n' "$(cat a1-password)"
     printf '%s\n' "UPDATE kovra_nfe.parametros SET caminho_certificado = :'caminho', senha_certificado = :'senha'" \
       " WHERE codigo_empresa IN (1, 87) AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
+    # the branch manifests and downloads its notes with its own certificate
+    printf '\\set senha %s\n' "$(cat a1-password-2)"
+    printf '%s\n' "UPDATE kovra_nfe.parametros SET caminho_certificado = :'caminho2', senha_certificado = :'senha'" \
+      " WHERE codigo_empresa = 2 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho2');" '\unset senha'
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
-        -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
+        -v caminho="$DIR/empresa-1-a1.pfx" -v caminho2="$DIR/empresa-2-a1.pfx" >/dev/null
   # The demo's authorised notes and CT-e get the XML the engine makes, signed with this certificate,
   # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts); so
   # it knows the supplier's documents to the companies, signed with the supplier's certificate.

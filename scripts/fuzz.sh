@@ -9,7 +9,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build-fuzz"
 # The targets read no clock, and a clock set for another day (scripts/test.sh's
 # KOVRA_TEST_DATE) hangs the fuzzer's threads: they run on the real one.
-unset LD_PRELOAD FAKETIME FAKETIME_DONT_FAKE_MONOTONIC
+unset LD_PRELOAD KOVRA_CLOCK_SHIFT
 case "${1:-}" in
   build)
     cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug >/dev/null

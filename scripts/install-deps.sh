@@ -14,11 +14,10 @@ PACKAGES=(
   libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcups2-dev cups-client cups cups-bsd printer-driver-cups-pdf
-  fonts-dejavu-core poppler-utils xdg-utils desktop-file-utils
+  fonts-dejavu-core poppler-utils xdg-utils desktop-file-utils lintian
   libzint-dev qt6-serialport-dev libdeflate-dev
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl xmlsec1
   zbar-tools clang libclang-rt-14-dev
-  faketime
   libreoffice-writer-nogui
 )
 

@@ -69,7 +69,7 @@ cmd_start() {
   prepare_dirs
   # A server that runs on another clock (the tests' KOVRA_TEST_DATE, or the real one) starts
   # again on this one.
-  local relogio="${FAKETIME:-}"
+  local relogio="${KOVRA_CLOCK_SHIFT:-}"
   if running && [ "$(cat "$VAR/relogio" 2>/dev/null)" != "$relogio" ]; then
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null
   fi

@@ -34,10 +34,13 @@ echo "run.sh: the build: $((SECONDS - start)) s (log: $LOGS/build.log)" >&2
 settings=$("$ROOT/scripts/checkout.sh" env) || { echo "run.sh: the checkout's settings (scripts/checkout.sh) failed" >&2; exit 1; }
 eval "$settings"
 export KOVRA_TAXAUTHORITY_PORT=$((18443 + KOVRA_SANDBOX_OFFSET))
-demo_database() {
-  KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
+demo_ports() {
   eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$ROOT/scripts/checkout.sh" demo-ports
+}
+demo_database() {
+  KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
+  demo_ports
 }
 step "the demo database" "$LOGS/run-database.log" demo_database || exit 1
 # db.sh's word that db/ changed since the demo was made is for the clerk
@@ -55,6 +58,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2
 fi
+
+# The login window proposes this checkout's last login, company and printer, not another's.
+export KOVRA_PREFERENCIAS=${KOVRA_PREFERENCIAS:-$ROOT/var/kovra-host.conf}
 
 # Printing: the checkout's PDF queue is the host's printer and its text queue the text
 # printer's, both writing into var/print/ (scripts/cups.sh). Without CUPS the host
@@ -78,18 +84,30 @@ if [ -n "$running" ] && [ "$(cat "/proc/$running/comm" 2>/dev/null)" = kovra-san
    grep -qx ready "$SANDBOX_LOG" 2>/dev/null; then
   echo "run.sh: the sandbox: the one already running (pid $running; log: $SANDBOX_LOG)" >&2
 else
+  # Its ports are checked as it starts: taken since the offset was chosen (another checkout's
+  # sandbox starting at the same time), it moves to a free offset, and the demo's addresses
+  # with it.
   start=$SECONDS
-  : >"$SANDBOX_LOG"
-  "$ROOT/build/bin/kovra-sandbox" --with-parent --port-offset "$KOVRA_SANDBOX_OFFSET" --data "$ROOT/var/sandbox" \
-    >"$SANDBOX_LOG" 2>&1 &
-  echo $! >"$PIDFILE"
-  until grep -qx ready "$SANDBOX_LOG"; do
-    kill -0 $! 2>/dev/null || {
-      echo "run.sh: the sandbox failed to start (log: $SANDBOX_LOG):" >&2
-      sed 's/^/  /' "$SANDBOX_LOG" >&2
-      exit 1
-    }
-    sleep 0.1
+  for attempt in 1 2 3; do
+    : >"$SANDBOX_LOG"
+    "$ROOT/build/bin/kovra-sandbox" --with-parent --port-offset "$KOVRA_SANDBOX_OFFSET" --data "$ROOT/var/sandbox" \
+      >"$SANDBOX_LOG" 2>&1 &
+    echo $! >"$PIDFILE"
+    until grep -qx ready "$SANDBOX_LOG" || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+    grep -qx ready "$SANDBOX_LOG" && break
+    wait $! 2>/dev/null || true
+    if [ "$attempt" -lt 3 ] && grep -q "could not bind" "$SANDBOX_LOG"; then
+      taken=$KOVRA_SANDBOX_OFFSET
+      eval "$("$ROOT/scripts/checkout.sh" env --not "$taken")"
+      export KOVRA_TAXAUTHORITY_PORT=$((18443 + KOVRA_SANDBOX_OFFSET))
+      echo "run.sh: the sandbox's ports at offset $taken were taken meanwhile; it moves to offset $KOVRA_SANDBOX_OFFSET" >&2
+      step "the demo database's addresses" "$LOGS/run-database.log" demo_ports || exit 1
+      step "the demo certificates" "$LOGS/run-certificates.log" "$ROOT/scripts/fiscal-demo.sh" || exit 1
+      continue
+    fi
+    echo "run.sh: the sandbox failed to start (log: $SANDBOX_LOG):" >&2
+    sed 's/^/  /' "$SANDBOX_LOG" >&2
+    exit 1
   done
   echo "run.sh: the sandbox (ports at offset $KOVRA_SANDBOX_OFFSET): $((SECONDS - start)) s (log: $SANDBOX_LOG)" >&2
 fi

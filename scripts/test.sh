@@ -6,17 +6,19 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$ROOT/scripts/install-deps.sh"
 "$ROOT/scripts/pg.sh" start
 "$ROOT/scripts/build.sh"
-# KOVRA_TEST_DATE=YYYY-MM-DD runs the tests as if it were that day, from 10:00 on: the test
-# cluster's server (started again on that clock), the template and every test program get the
-# same offset from the real clock (libfaketime); the build and the file system keep the real one.
+# KOVRA_TEST_DATE=YYYY-MM-DD runs the tests as if it were that day, from 10:00 on (UTC), or
+# from the hour given after it (YYYY-MM-DDTHH:MM, UTC: 2027-01-02T01:30 is 22:30 of the 1st in
+# Goiás, when the plant's day and the server's differ): the test cluster's server (started
+# again on that clock), the template and every test program read the wall clock shifted by the
+# same offset (the kit's preloaded clock); timers, waits, the build and the file system keep
+# the real one.
 if [ -n "${KOVRA_TEST_DATE:-}" ]; then
-  alvo=$(date -d "$KOVRA_TEST_DATE 10:00:00" +%s 2>/dev/null) && [[ $KOVRA_TEST_DATE =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
-    { echo "test.sh: KOVRA_TEST_DATE is a day written YYYY-MM-DD, not '$KOVRA_TEST_DATE'" >&2; exit 2; }
-  lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
-  [ -n "$lib" ] || { echo "test.sh: libfaketime is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  offset=$((alvo - $(date +%s)))
-  # monotonic clocks stay real: timers and timed waits keep their pace
-  export FAKETIME="$([ "$offset" -ge 0 ] && echo +)$offset" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$lib"
+  [[ $KOVRA_TEST_DATE =~ ^([0-9]{4}-[0-9]{2}-[0-9]{2})(T([0-9]{2}:[0-9]{2}))?$ ]] &&
+    alvo=$(date -u -d "${BASH_REMATCH[1]} ${BASH_REMATCH[3]:-10:00}:00" +%s 2>/dev/null) ||
+    { echo "test.sh: KOVRA_TEST_DATE is a day written YYYY-MM-DD, or YYYY-MM-DDTHH:MM, not '$KOVRA_TEST_DATE'" >&2; exit 2; }
+  lib="$ROOT/build/bin/libkovra_shifted_clock.so"
+  [ -f "$lib" ] || { echo "test.sh: $lib is missing (scripts/build.sh builds it)" >&2; exit 1; }
+  export KOVRA_CLOCK_SHIFT=$((alvo - $(date +%s))) LD_PRELOAD="$lib"
   echo "test.sh: the tests run as if it were $KOVRA_TEST_DATE ($(date '+%F %T'))" >&2
   "$ROOT/scripts/pg.sh" start
 fi

@@ -33,7 +33,7 @@ void BM_FormularioBoletos(benchmark::State &state) {
     auto *boletos = new TF_eDocImpressaoBoleto(nullptr);
     boletos->Faturamento = 1;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(boletos->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), QString(),
+    benchmark::DoNotOptimize(boletos->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), QString(),
                                                   true, false, false));
     state.PauseTiming();
     delete boletos;
@@ -59,8 +59,8 @@ void BM_MotorSozinho(benchmark::State &state) {
     titulo.SetLocalPagamento("PAGAVEL PREFERENCIALMENTE NAS AGENCIAS DO BRADESCO");
     titulo.Sacado.Endereco.SetRua("AVENIDA PAULISTA 1000");
     titulo.SetCarteira("09");
-    titulo.SetDataVencimento(QDate::currentDate().addDays(30));
-    titulo.SetDataProcessamento(QDateTime::currentDateTime());
+    titulo.SetDataVencimento(CurrentDate().addDays(30));
+    titulo.SetDataProcessamento(CurrentDateTime());
     titulo.Sacado.SetNome("ACOUGUE BOA CARNE LTDA");
     titulo.Sacado.SetNumeroCPFCGC("012345678000195");
     for (int i = 1; i <= kSlips; ++i) {

@@ -26,8 +26,8 @@ void BM_Pesquisa(benchmark::State &state) {
   tela->Show();
   tela->ComboBox1->SetItemIndex(3);  // "Período"
   tela->ComboBox1Change(tela->ComboBox1);
-  tela->DateEdit1->SetText(QDate::currentDate().addDays(-40).toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(70).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().addDays(-40).toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(70).toString("dd/MM/yyyy"));
   for (auto _ : state) {
     tela->b_executaClick(tela->b_executa);
     if (tela->Q_Titulo_Aberto->RecordCount() < kTitulos) state.SkipWithError("the search found too few titles");

@@ -50,7 +50,7 @@ void BM_DeclaracoesSozinhas(benchmark::State &state) {
           TParam *param = q.Params()[p];
           const QString nome = param->Name().toUpper();
           if (nome == s.chave) param->SetAsFloat(Chave(i));
-          else if (nome == "HOJE") param->SetAsDate(QDate::currentDate());
+          else if (nome == "HOJE") param->SetAsDate(CurrentDate());
           else if (nome == "USUARIO") param->SetAsString("FATURISTA");
           else if (nome == "ABERTO" || nome == "LIQUIDADO" || nome == "VENCIDO") param->SetAsString("S");
           else param->SetAsFloat(0);

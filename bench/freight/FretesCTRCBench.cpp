@@ -129,7 +129,7 @@ int main(int argc, char **argv) {
   DataModule_Library->Database1->SetHandle(host);
   Lista = CreateForm<TF_Fretes_CTRC>(Application);
   Lista->editar_frete = true;
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   Lista->Show();
   Lista->DBLookupComboBox1->SetKeyValue(1);
   Lista->ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));

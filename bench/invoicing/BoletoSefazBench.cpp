@@ -89,8 +89,8 @@ void BM_BoletosMotor(benchmark::State &state) {
       gb.SetNossoNumero(QString::number(5000 + i));
       gb.SetNumeroDocumento(QString("%1-1").arg(22900 + i));
       gb.SetValorDocumento(100 + i);
-      gb.SetDataDocumento(QDate::currentDate());
-      gb.SetDataVencimento(QDate::currentDate().addDays(28));
+      gb.SetDataDocumento(CurrentDate());
+      gb.SetDataVencimento(CurrentDate().addDays(28));
       gb.Imprimir();
     }
   }

@@ -45,8 +45,8 @@ TF_Faturamento *Tela() {
   auto *f = new TF_Faturamento(Application);
   f->Show();
   f->ComboPeriodo->SetItemIndex(6);
-  f->DataInicial->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  f->DataFinal->SetText(QDate::currentDate().addDays(1).toString("dd/MM/yyyy"));
+  f->DataInicial->SetText(CurrentDate().toString("dd/MM/yyyy"));
+  f->DataFinal->SetText(CurrentDate().addDays(1).toString("dd/MM/yyyy"));
   f->cbPendentes->SetChecked(true);
   f->B_Localiza->Click();
   if (!f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", kRomaneio)) {

@@ -85,7 +85,7 @@ void BM_ConsultasDaTela(benchmark::State &state) {
   auto empresa = consulta(SQL_Empresa), parametros = consulta(SQL_Parametros), romaneio = consulta(SQL_Romaneio()),
        observacao = consulta(SQL_ObservacaoFaturamento), controle = consulta(SQL_ControleDataFaturamento),
        painel = consulta(SQL_Painel);
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   for (auto _ : state) {
     for (TQuery *q : {empresa.get(), parametros.get(), romaneio.get(), observacao.get(), controle.get(), painel.get()})
       q->Close();

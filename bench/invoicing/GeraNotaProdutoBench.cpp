@@ -131,8 +131,8 @@ int main(int argc, char **argv) {
     F_Faturamento = new TF_Faturamento(Application);
     F_Faturamento->Show();
     F_Faturamento->ComboPeriodo->SetItemIndex(6);
-    F_Faturamento->DataInicial->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-    F_Faturamento->DataFinal->SetText(QDate::currentDate().addDays(1).toString("dd/MM/yyyy"));
+    F_Faturamento->DataInicial->SetText(CurrentDate().toString("dd/MM/yyyy"));
+    F_Faturamento->DataFinal->SetText(CurrentDate().addDays(1).toString("dd/MM/yyyy"));
     F_Faturamento->cbPendentes->SetChecked(true);
     F_Faturamento->cbAptosFaturar->SetChecked(true);
     F_Faturamento->B_Localiza->Click();

@@ -85,7 +85,7 @@ TScopedForm<TTela> Tela(const TNota &n) {
   f->codigo_fornecedor = 100001;
   f->ExecutaWS(n.documento, "NFE");
   f->FormShow(f.get());
-  f->edt_Data->SetDate(QDate::currentDate());
+  f->edt_Data->SetDate(CurrentDate());
   f->edt_CategoriaEntrada->SetText("110001");
   return f;
 }

@@ -94,7 +94,7 @@ TScopedForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> Carrega() {
   t->ExecutaWS(*d.doc, "NFE");
   t->HabilitaDesabilitaImpostoEntradaAutomatico();
   t->CarregaCabecalhoNotaXML();
-  t->edt_Data->SetDate(QDate::currentDate());
+  t->edt_Data->SetDate(CurrentDate());
   t->edt_CategoriaEntrada->SetText("110001");
   return t;
 }

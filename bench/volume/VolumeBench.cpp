@@ -1,11 +1,18 @@
 // The clerk's paths over a large plant's data: each path drives its screen as the clerk does,
 // and the statements the screen ran, with the text and parameters it left in them, are run
-// again under EXPLAIN ANALYZE for the server's time (planning and execution, the median of
-// three after one to warm the cache; a statement of more than 5 s counts once, and one past
-// 60 s counts as 60 s with the worst node of its plan's estimates). The databases are grown beforehand by
-// scripts/bench-volume.sh: kovra_volume_demo, kovra_volume_1y and kovra_volume_5y, those
-// present. Goals: within 100 ms at 1 year, within 2x of its own 1-year time at 5 years; a
-// path that misses names its plan's worst node (the most time of its own).
+// again for the server's time (planning and execution, the median of three after one to warm
+// the cache; a statement of more than 5 s counts once, and one past 60 s counts as 60 s with the
+// worst node of its plan's estimates). Each statement is measured three ways, as the driver runs
+// it at a screen's openings in one session: the first planned for its values (EXPLAIN ANALYZE);
+// the second on a plan made once for any values (EXPLAIN ANALYZE EXECUTE of a statement prepared
+// anew, its generic plan made there); the repeat on that plan (EXPLAIN ANALYZE EXECUTE again: no
+// planning). The screen's own queries are then opened again through the driver, twice, and the
+// session's kept statements must show the third opening run on the plan kept and none made for
+// the values. The databases are grown beforehand by scripts/bench-volume.sh: kovra_volume_demo,
+// kovra_volume_1y and kovra_volume_5y, those present. Goals: the first opening within 100 ms at
+// 1 year and at 5 years, within 2x of its own 1-year time at 5 years; the repeat without planning
+// (at most 1 ms of it), no slower than the first; a path that misses names its plan's worst node
+// (the most time of its own).
 //   volume_bench [TEXT...]            the paths whose name holds a text (default: all)
 //   volume_bench --mix [SECONDS [PAUSE_MS]]   20 clerks at once on the year's database
 //   KOVRA_VOLUME_SQL=DIR volume_bench ...     also writes each statement, its binds in place, to DIR
@@ -50,11 +57,17 @@ constexpr int kRodadas = 3;
 constexpr double kLonga = 5000;  // ms
 constexpr double kLimite = 60000;  // ms: the session's statement_timeout
 
-struct Tempo {
+// A median of rounds and the planning in the last of them.
+struct Rodadas {
   std::vector<double> ms;  // one per round, sorted
-  double planejamento = 0; // of it, the planning in the last round
-  QString pior;            // the plan's worst node in the last round
+  double planejamento = 0;
   double Mediana() const { return ms.empty() ? 0 : ms[ms.size() / 2]; }
+};
+
+struct Tempo : Rodadas {   // planned for the values, as before
+  QString pior;            // the plan's worst node in the last round
+  Rodadas primeira, repete;  // the second opening, on the plan made once, and the repeat on it
+  int genericos = 0, proprios = 0;  // the driver's third opening: runs on the plan kept, plans made for values
 };
 
 // The node's time of its own: its total over its loops less its children's.
@@ -84,20 +97,48 @@ TInstrucoesGravadas gravadas;  // what the screen sent, with its binds
 
 // The last statement the screen sent for the query (its text translated, a packet's limit after it).
 const Enviada &EnviadaPor(TQuery *q) {
-  const QByteArray texto = oracle::Translate(q->SQL()->Text()).Sql.toUtf8().left(300);
+  const QByteArray texto = oracle::Translate(q->SQL()->Text())->Sql.toUtf8().left(300);
   for (auto it = gravadas.Instrucoes.rbegin(); it != gravadas.Instrucoes.rend(); ++it)
     if (it->sql.startsWith(texto)) return *it;
   std::fprintf(stderr, "volume: %s sent nothing\n", qPrintable(q->Name()));
   std::exit(1);
 }
 
-// The statement sent again after `prefixo` (an EXPLAIN), with the screen's binds.
-PGresult *Reenvia(const Enviada &e, const QByteArray &prefixo) {
+// The statement sent again after `prefixo` (an EXPLAIN), with the screen's binds; or, with
+// `preparada`, that statement prepared under the name run with them, written in as literals of
+// the statement's parameter types (EXECUTE takes no binds of its own).
+PGresult *Reenvia(const Enviada &e, const QByteArray &prefixo, const QByteArray &preparada = {}) {
+  PGconn *c = DataModule_Library->Database1->Handle();
+  if (!preparada.isEmpty()) {
+    QByteArrayList argumentos;
+    for (size_t i = 0; i < e.valores.size(); ++i) {
+      if (e.nulos[i]) {
+        argumentos << "NULL";
+        continue;
+      }
+      const QByteArray texto = e.formatos[i] == 1 ? "\\x" + e.valores[i].toHex() : e.valores[i];
+      char *literal = PQescapeLiteral(c, texto.constData(), size_t(texto.size()));
+      argumentos << QByteArray(literal);
+      PQfreemem(literal);
+    }
+    const QByteArray sql =
+        prefixo + "EXECUTE " + preparada + (argumentos.isEmpty() ? QByteArray() : "(" + argumentos.join(", ") + ")");
+    return PQexec(c, sql.constData());
+  }
   std::vector<const char *> valores;
   for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
   const QByteArray sql = prefixo + e.sql;
-  return PQexecParams(DataModule_Library->Database1->Handle(), sql.constData(), int(valores.size()), e.tipos.data(),
-                      valores.data(), e.tamanhos.data(), e.formatos.data(), 0);
+  return PQexecParams(c, sql.constData(), int(valores.size()), e.tipos.data(), valores.data(), e.tamanhos.data(),
+                      e.formatos.data(), 0);
+}
+
+void ExecutaOuEncerra(const QByteArray &sql) {
+  PGresult *r = PQexec(DataModule_Library->Database1->Handle(), sql.constData());
+  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "volume: %s: %s\n", sql.constData(), PQresultErrorMessage(r));
+    std::exit(1);
+  }
+  PQclear(r);
 }
 
 // The worst node of the plan alone (by its estimated cost of its own), for a statement past the limit.
@@ -147,10 +188,10 @@ void Guarda(const Enviada &e, const QString &nome) {
   if (f.open(QIODevice::WriteOnly)) f.write(sql.toUtf8() + ";\n");
 }
 
-// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent; `planejamento`
-// its planning time.
-double Explica(const Enviada &e, QString &pior, double &planejamento) {
-  PGresult *r = Reenvia(e, "EXPLAIN (ANALYZE, FORMAT JSON) ");
+// One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent (of the statement
+// prepared under `preparada`, when named); `planejamento` its planning time.
+double Explica(const Enviada &e, QString &pior, double &planejamento, const QByteArray &preparada = {}) {
+  PGresult *r = Reenvia(e, "EXPLAIN (ANALYZE, FORMAT JSON) ", preparada);
   if (PQresultStatus(r) != PGRES_TUPLES_OK) {
     if (QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "57014") {  // past the time limit
       PQclear(r);
@@ -190,6 +231,72 @@ Tempo Mede(const std::vector<TQuery *> &consultas, const QString &nome) {
   else
     for (int r = 0; r < kRodadas; ++r) t.ms.push_back(rodada());
   std::sort(t.ms.begin(), t.ms.end());
+  if (primeira > kLonga) return t;
+  // As the driver runs them again: each statement prepared anew and run on the plan the server
+  // makes for it once (its planning in the first run), then run again on that plan.
+  static int serie = 0;
+  ExecutaOuEncerra("SET plan_cache_mode = force_generic_plan");
+  std::vector<QByteArray> nomes(consultas.size());
+  auto prepara = [&] {
+    for (size_t i = 0; i < consultas.size(); ++i) {
+      if (!nomes[i].isEmpty()) ExecutaOuEncerra("DEALLOCATE " + nomes[i]);
+      nomes[i] = "volume_" + QByteArray::number(++serie);
+      const Enviada &e = EnviadaPor(consultas[i]);
+      PGresult *r = PQprepare(DataModule_Library->Database1->Handle(), nomes[i].constData(), e.sql.constData(),
+                              int(e.tipos.size()), e.tipos.data());
+      PQclear(r);
+    }
+  };
+  auto executa = [&](Rodadas &em) {
+    double soma = 0;
+    em.planejamento = 0;
+    for (size_t i = 0; i < consultas.size(); ++i) {
+      QString no;
+      double planejamento = 0;
+      soma += Explica(EnviadaPor(consultas[i]), no, planejamento, nomes[i]);
+      em.planejamento += planejamento;
+    }
+    return soma;
+  };
+  for (int r = 0; r <= kRodadas; ++r) {
+    prepara();
+    const double ms = executa(t.primeira);
+    if (r > 0) t.primeira.ms.push_back(ms);  // the first warms the cache
+  }
+  for (int r = 0; r < kRodadas; ++r) t.repete.ms.push_back(executa(t.repete));
+  for (const QByteArray &n : nomes) ExecutaOuEncerra("DEALLOCATE " + n);
+  ExecutaOuEncerra("RESET plan_cache_mode");
+  std::sort(t.primeira.ms.begin(), t.primeira.ms.end());
+  std::sort(t.repete.ms.begin(), t.repete.ms.end());
+  // The screen's queries opened again through the driver, twice: the second opening tries the plan
+  // made once (and keeps it when it ran as fast as the first, planned for its values); the third
+  // runs on the plan kept, and none is made for the values.
+  const auto planos = [&](int &genericos, int &proprios) {
+    genericos = proprios = 0;
+    for (TQuery *q : consultas) {
+      const Enviada &e = EnviadaPor(q);
+      const QByteArray sql = "SELECT coalesce(sum(generic_plans), 0), coalesce(sum(custom_plans), 0)"
+                             " FROM pg_prepared_statements WHERE name LIKE 'kovra_%' AND left(statement, 200) = '" +
+                             e.sql.left(200).replace("'", "''") + "'";
+      PGresult *r = PQexec(DataModule_Library->Database1->Handle(), sql.constData());
+      genericos += std::atoi(PQgetvalue(r, 0, 0));
+      proprios += std::atoi(PQgetvalue(r, 0, 1));
+      PQclear(r);
+    }
+  };
+  const auto abre = [&] {
+    for (TQuery *q : consultas) {
+      q->Close();
+      q->Open();
+    }
+  };
+  abre();
+  int genericos = 0, proprios = 0;
+  planos(genericos, proprios);
+  abre();
+  planos(t.genericos, t.proprios);
+  t.genericos -= genericos;
+  t.proprios -= proprios;
   return t;
 }
 
@@ -209,7 +316,7 @@ template <class Tela> void PesquisaTexto(Tela *f, int campo, const QString &text
 
 int Campo(TComboBox *c, const QString &legenda) { return c->Items()->IndexOf(legenda); }
 
-const QDate Hoje = QDate::currentDate();
+const QDate Hoje = CurrentDate();
 const QDate InicioMes(Hoje.year(), Hoje.month(), 1);
 
 std::vector<Caminho> Caminhos() {
@@ -286,6 +393,26 @@ std::vector<Caminho> Caminhos() {
          f->ComboBox1Change(f->ComboBox1);
          f->DateEdit1->SetText(InicioMes.toString("dd/MM/yyyy"));
          f->DateEdit2->SetText(InicioMes.addMonths(1).addDays(-1).toString("dd/MM/yyyy"));
+         f->b_executaClick(f->b_executa);
+         mede({f->Q_Titulo_Aberto});
+         f->Free();
+       }},
+      {"baixa, por cliente",
+       [](const Medida &mede) {
+         // the client with the most titles of the plant: tens of thousands after some years, most settled
+         const QString cliente = Escalar("SELECT CODIGO_CLIENTE FROM KOVRA_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA_LOCAL = 1"
+                                         " GROUP BY CODIGO_CLIENTE ORDER BY COUNT(*) DESC, CODIGO_CLIENTE FETCH FIRST 1 ROWS ONLY");
+         std::fprintf(stderr, "volume: client %s: %s titles, %s open\n", qPrintable(cliente),
+                      qPrintable(Escalar("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = " + cliente)),
+                      qPrintable(Escalar("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE DATA_BAIXA IS NULL"
+                                         " AND CODIGO_CLIENTE = " + cliente)));
+         auto *f = CreateForm<TF_Recebimento_Titulo>(Application);
+         f->Show();
+         f->ComboBox1->SetItemIndex(2);  // "Cliente"
+         f->ComboBox1Change(f->ComboBox1);
+         f->Edit2->SetText(cliente);
+         f->Edit2Exit(f->Edit2);
+         f->Edit_Mes->SetText("0");
          f->b_executaClick(f->b_executa);
          mede({f->Q_Titulo_Aberto});
          f->Free();
@@ -662,8 +789,10 @@ int main(int argc, char **argv) {
         t.pior = PiorNoEstimado(gravadas.Instrucoes.back());
         tempos[c.nome][tamanho] = t;
       }
-      std::fprintf(stderr, "volume: %s at %s: %.1f ms (planning %.1f)\n", c.nome, qPrintable(tamanho),
-                   tempos[c.nome][tamanho].Mediana(), tempos[c.nome][tamanho].planejamento);
+      const Tempo &t = tempos[c.nome][tamanho];
+      std::fprintf(stderr, "volume: %s at %s: first %.1f ms (planning %.1f), second %.1f (%.1f), repeat %.1f (%.2f)\n",
+                   c.nome, qPrintable(tamanho), t.Mediana(), t.planejamento, t.primeira.Mediana(), t.primeira.planejamento,
+                   t.repete.Mediana(), t.repete.planejamento);
     }
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(host);
@@ -672,42 +801,52 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "volume: no kovra_volume_* database (scripts/bench-volume.sh demo|1y|5y)\n");
     return 1;
   }
-  // The lines scripts/bench.sh reads, then the table.
-  auto figura = [](const std::string &nome, const Tempo &t, double meta) {
-    std::printf("%-53s = %.2f ms real (%zu rounds, %.2f to %.2f) (goal at most %.3g ms)\n", nome.c_str(), t.Mediana(),
-                t.ms.size(), t.ms.front(), t.ms.back(), meta);
-  };
-  std::printf("%-34s", "path (server ms)");
-  for (const QString &t : tamanhos) std::printf(" %10s", qPrintable(t));
-  std::printf(" %10s  verdict\n", "max/min");
+  // The table, then the lines scripts/bench.sh reads.
+  std::printf("%-34s %-5s %10s %18s %18s  %s\n", "path (server ms)", "size", "first", "second (planning)",
+              "repeat (planning)", "driver's third: runs on the plan kept, plans for values");
   for (const Caminho &c : caminhos) {
     const auto &porTamanho = tempos[c.nome];
-    std::printf("%-34s", c.nome);
-    double menor = 1e30, maior = 0;
-    for (const QString &t : tamanhos) {
-      const double ms = porTamanho.at(t).Mediana();
-      std::printf(" %10.1f", ms);
-      menor = std::min(menor, ms), maior = std::max(maior, ms);
+    bool primeiraLinha = true;
+    for (const QString &tamanho : tamanhos) {
+      if (!porTamanho.count(tamanho)) continue;
+      const Tempo &t = porTamanho.at(tamanho);
+      std::printf("%-34s %-5s %10.1f %9.1f (%6.1f) %9.1f (%6.2f)  %d, %d\n", primeiraLinha ? c.nome : "", qPrintable(tamanho),
+                  t.Mediana(), t.primeira.Mediana(), t.primeira.planejamento, t.repete.Mediana(), t.repete.planejamento,
+                  t.genericos, t.proprios);
+      primeiraLinha = false;
     }
-    QString veredito;
-    const bool temAno = porTamanho.count("1y"), temCinco = porTamanho.count("5y");
-    const double ano = temAno ? porTamanho.at("1y").Mediana() : 0;
-    const bool anoOk = !temAno || ano <= kMetaAnoMs;
-    const bool cincoOk = !temAno || !temCinco || porTamanho.at("5y").Mediana() <= kMetaCrescimento * ano;
-    veredito = !temAno ? "no 1y database" : anoOk && cincoOk ? "met" : "NOT MET";
-    std::printf(" %9.1fx  %s\n", menor > 0 ? maior / menor : 0, qPrintable(veredito));
-    if (!anoOk)
-      std::printf("    worst node at 1y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("1y").pior),
-                  porTamanho.at("1y").planejamento);
-    if (!cincoOk)
-      std::printf("    worst node at 5y: %s; planning %.1f ms\n", qPrintable(porTamanho.at("5y").pior),
-                  porTamanho.at("5y").planejamento);
+    for (const QString &tamanho : {QString("1y"), QString("5y")})
+      if (porTamanho.count(tamanho) && porTamanho.at(tamanho).Mediana() > kMetaAnoMs)
+        std::printf("    worst node at %s: %s; planning %.1f ms\n", qPrintable(tamanho),
+                    qPrintable(porTamanho.at(tamanho).pior), porTamanho.at(tamanho).planejamento);
   }
+  auto figura = [](const std::string &nome, const Rodadas &t, double meta) {
+    std::printf("%-53s = %.2f ms real (%zu rounds, %.2f to %.2f, planning %.2f) (goal at most %.3g ms)\n", nome.c_str(),
+                t.Mediana(), t.ms.size(), t.ms.front(), t.ms.back(), t.planejamento, meta);
+  };
   for (const Caminho &c : caminhos) {
     const auto &porTamanho = tempos[c.nome];
-    if (!porTamanho.count("1y")) continue;
-    figura(std::string(c.nome) + " 1y", porTamanho.at("1y"), kMetaAnoMs);
-    if (porTamanho.count("5y")) {
+    for (const QString &tamanho : {QString("1y"), QString("5y")}) {
+      if (!porTamanho.count(tamanho) || porTamanho.at(tamanho).primeira.ms.empty()) continue;
+      const Tempo &t = porTamanho.at(tamanho);
+      figura(std::string(c.nome) + " " + tamanho.toStdString(), t, kMetaAnoMs);
+      // the repeat as the driver runs it: on the plan kept, or planned for its values where that
+      // plan ran slower than the first opening (then its planning is the first's)
+      const bool noPlano = t.proprios == 0;
+      const Rodadas &repete = noPlano ? t.repete : static_cast<const Rodadas &>(t);
+      std::printf("%-28s / %-24s = %.2fx real (%zu rounds, planning %.2f ms against %.2f ms; %s) (goal at most 1x)\n",
+                  (std::string(c.nome) + " repeat " + tamanho.toStdString()).c_str(), "first",
+                  repete.Mediana() / std::max(t.Mediana(), 1e-9), repete.ms.size(), repete.planejamento, t.planejamento,
+                  noPlano ? "on the plan kept"
+                          : qPrintable(QString("planned for its values: the plan made once ran %1x the first")
+                                           .arg(t.repete.Mediana() / std::max(t.Mediana(), 1e-9), 0, 'f', 2)));
+      std::printf("%-53s = %.2f ms real (%zu rounds, its planning) (goal at most 1 ms)\n",
+                  (std::string(c.nome) + " repeat " + tamanho.toStdString() + ", planning").c_str(), repete.planejamento,
+                  repete.ms.size());
+      std::printf("%-53s = %d plans real (1 rounds, %d runs on the kept plan) (goal at most 0 plans)\n",
+                  (std::string(c.nome) + " driver's repeat " + tamanho.toStdString()).c_str(), t.proprios, t.genericos);
+    }
+    if (porTamanho.count("1y") && porTamanho.count("5y")) {
       const double r = porTamanho.at("5y").Mediana() / std::max(porTamanho.at("1y").Mediana(), 1e-9);
       std::printf("%-28s / %-24s = %.2fx real (%d rounds, medians) (goal at most %.2gx)\n",
                   (std::string(c.nome) + " 5y").c_str(), "1y", r, kRodadas, kMetaCrescimento);

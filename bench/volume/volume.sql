@@ -1,6 +1,7 @@
 -- A large plant's year of rows over the demo's, in a copy of the demo database:
 --   psql -v dias=365 -v itens=1 -f bench/volume/volume.sql kovra_volume_1y
--- a day: 300 outbound notes (their NF-e and order, 20 items each when itens=1), 100 load
+-- a day: 300 outbound notes (their NF-e and order, 20 items each when itens=1; the orders' 20
+-- items alone when itens=2, the notes' items of five years would fill a shared disk), 100 load
 -- lists of three orders each, 400 receivable and 200 payable titles, 150 incoming invoices.
 -- The rows above a copy (its order, its load list, its note) are copies of the same day; the
 -- titles due more than three months ago are settled, as a plant's are; the NF-e in contingency
@@ -14,7 +15,7 @@ DO $$
 #variable_conflict use_column
 DECLARE
   dias int := current_setting('volume.dias')::int;
-  itens boolean := current_setting('volume.itens')::int = 1;
+  itens int := current_setting('volume.itens')::int;
   notas bigint := 300 * dias;
   romaneio numeric; pedido numeric; nota_fiscal numeric; nota_saida numeric; item_pedido numeric;
   maior numeric;
@@ -45,9 +46,11 @@ BEGIN
                        'sequencial_pedido', format('%s + g', pedido),
                        'sequencial_pedido_faturado', format('CASE WHEN s.sequencial_pedido_faturado IS NULL THEN NULL ELSE %s + g END', pedido),
                        'sequencial_romaneio', format('%s + (g - 1) / 3 + 1', romaneio)));
-  IF itens THEN
+  IF itens >= 1 THEN
     item_pedido := bench_volume.cresce('kovra_ven.item_pedido', 'sequencial_item_pedido', NULL,
       20 * notas, 6000, jsonb_build_object('sequencial_pedido', format('%s + (g - 1) / 20 + 1', pedido)));
+  END IF;
+  IF itens = 1 THEN
     PERFORM bench_volume.cresce('kovra_ven.item_saida_produto', 'id_item_saida_produto', NULL,
       20 * notas, 6000, jsonb_build_object('sequencial_nota_saida', format('%s + (g - 1) / 20 + 1', nota_saida),
                                            'sequencial_item_pedido', format('%s + g', item_pedido)));

@@ -528,7 +528,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
         grava->ParamByName("NUMERO_CAIXA")->SetAsString(caixa);
         grava->ParamByName("ORIGEM")->SetAsFloat(de);
         grava->ParamByName("DESTINO")->SetAsFloat(para);
-        grava->ParamByName("DATA_TRANSFERENCIA")->SetAsDateTime(QDateTime::currentDateTime());
+        grava->ParamByName("DATA_TRANSFERENCIA")->SetAsDateTime(CurrentDateTime());
         grava->ExecSQL();
       }
     }

@@ -311,7 +311,7 @@ void TF_ImprimeDocumento::montaParametros() {
     if (tipo == "DATA") {
       auto *data = CreateControl<TDateTimePicker>(gbParametros, gbParametros, nome);
       data->SetFormat("dd/MM/yyyy");
-      data->SetDate(QDate::currentDate());
+      data->SetDate(CurrentDate());
       campo = data;
     } else if (tipo == "LISTA DE VALORES") {
       auto *lista = CreateControl<TMemo>(gbParametros, gbParametros, nome);

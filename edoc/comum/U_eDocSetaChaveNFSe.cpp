@@ -65,7 +65,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TComponent *Sender) {
   q.SetDatabase(conexao());
   q.SQL()->SetText("UPDATE \"TspdNFSe\" SET nprotocolo = :protocolo, dtautorizacao = :data, nnota = :nnota,"
                    " codverificacao = '', situacao = 'ENVIADA' WHERE nrps = :nrps AND situacao = 'REJEITADA'");
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   q.ParamByName("protocolo")->SetAsString(chave + "_" + hoje.toString("dd/MM/yyyy") + " 00:00:00_1_" + municipio);
   q.ParamByName("data")->SetAsDateTime(QDateTime(hoje, QTime()));
   q.ParamByName("nnota")->SetAsString(nfse);

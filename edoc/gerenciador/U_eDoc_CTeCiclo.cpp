@@ -247,7 +247,7 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe &cte) {
   Bloco("update kovra_fis.cte set contingencia_data = :data, contingencia_justificativa = :justificativa,"
         " forma_emissao = :forma where id_cte = :id_cte",
         [&](TQuery &q) {
-          if (f.codigo == 5) q.ParamByName("data")->SetAsDateTime(QDateTime::currentDateTime());
+          if (f.codigo == 5) q.ParamByName("data")->SetAsDateTime(CurrentDateTime());
           else q.ParamByName("data")->Clear();
           if (f.codigo == 5) q.ParamByName("justificativa")->SetAsString(f.MotivoContingencia);
           else q.ParamByName("justificativa")->Clear();

@@ -293,7 +293,7 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   // Codes 16 to 19 (bank deposit, PIX, transfer, loyalty) are valid only from the
   // technical note's date: the note goes back to typing and its send ends here.
   const auto confereCodigos = [&](TQuery *q) {
-    const QDateTime hoje = QDateTime::currentDateTime();
+    const QDateTime hoje = CurrentDateTime();
     for (q->First(); !q->Eof(); q->Next()) {
       const int codigo = q->FieldByName("TPAG_YA02")->AsInteger();
       if (codigo < 16 || codigo > 19 || !vigencia.isValid() || hoje >= vigencia) continue;
@@ -329,7 +329,7 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   abreYB();
   if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
     grupos(Q_TagsNFePagamentoCartao);
-    if (enviou == "1" && saida && vigencia.isValid() && QDateTime::currentDateTime() >= vigencia && !Q_Parte_YB->IsEmpty())
+    if (enviou == "1" && saida && vigencia.isValid() && CurrentDateTime() >= vigencia && !Q_Parte_YB->IsEmpty())
       grupoYB();
     Q_Parte_YB->Close();
     return;

@@ -341,7 +341,7 @@ void TF_eDoc::setarCupomAutorizado(const TRetornoManager &resultado) {
   try {
     QDateTime autorizacao = QDateTime::fromString(resultado.dataAutorizacao.trimmed(), "dd/MM/yyyy HH:mm:ss");
     if (!autorizacao.isValid()) autorizacao = QDateTime::fromString(resultado.dataAutorizacao.trimmed(), Qt::ISODate);
-    if (!autorizacao.isValid()) autorizacao = QDateTime::currentDateTime();
+    if (!autorizacao.isValid()) autorizacao = CurrentDateTime();
     executaCupom("UPDATE KOVRA_PDV.CUPOM SET SITUACAO = 'A', NUMERO_PROTOCOLO = :PROTOCOLO,"
                  " DATA_AUTORIZACAO = :DATA, CHAVE_ACESSO = NVL(NULLIF(:CHAVE, ''), CHAVE_ACESSO) WHERE ID_CUPOM = :ID",
                  [&](TQuery &q) {

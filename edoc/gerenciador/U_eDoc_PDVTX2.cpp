@@ -372,7 +372,7 @@ void TF_eDoc::gerarTX2PagamentosNFCe(TNFCe &rNFCe, TDatabase *db, const QMap<QSt
   TQuery pagamentos;
   AbreTX2(pagamentos, db, SQLPagamentos, comIntermediador);
   if (!pagamentos.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(pagamentos.Fields(0)->AsString()) &&
-      vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
+      vigencia.isValid() && CurrentDateTime() < vigencia) {
     exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
                   vigencia.toString("dd/MM/yyyy HH:mm:ss") + " para o ambiente de " + ambiente + ".",
               clRed);

@@ -511,7 +511,7 @@ void TF_eDoc_Nativo::previewMDFe() {
   }
   // The printable ones are opened first, then the clerk learns which were left out.
   if (!pdfs.isEmpty())
-    AbreArquivo(MesclaPDFs(pdfs, "MDFe" + QDateTime::currentDateTime().toString("ddMMyyyyhhmmss") + ".pdf"));
+    AbreArquivo(MesclaPDFs(pdfs, "MDFe" + CurrentDateTime().toString("ddMMyyyyhhmmss") + ".pdf"));
   const QString lista = "Os Documentos " + naoImpressos.join(", ") + NaoImpressos;
   if (pdfs.isEmpty())
     MessageDlg(lista, mtWarning, {mbOK}, 0);

@@ -324,7 +324,7 @@ void TF_eDoc_Nativo::gerarPagamentosTX2NFCe(TNFCe &rNFCe) {
     const QString ambiente = FAmbienteNFCe.isEmpty() ? QString("P") : FAmbienteNFCe;
     const QDateTime vigencia = retornaDataVigenciaNotaTecnica(
         "2020.006", rNFCe.TipoEnvio == TeNFE ? "55" : "65", ambiente.left(1), 1, FEmpresaNFCe);
-    if (vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
+    if (vigencia.isValid() && CurrentDateTime() < vigencia) {
       RichProgresso->SelAttributes()->SetColor(clRed);
       RichProgresso->SelAttributes()->SetStyle(fsBold);
       RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +

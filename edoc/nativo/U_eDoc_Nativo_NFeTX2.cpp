@@ -558,7 +558,7 @@ void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {
   // Codes 16 to 19 exist only from the technical note's date on: the note goes back to typing.
   const auto confereCodigos = [&](TQuery *q) {
     if (q->IsEmpty() || !PagamentoPorIntermediarioSemVigencia(q) || !vigencia.isValid() ||
-        QDate::currentDate() >= vigencia.date())
+        CurrentDate() >= vigencia.date())
       return;
     exibirLog("", clBlack);
     exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
@@ -592,7 +592,7 @@ void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {
   abreYB();
   if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
     grupos(Q_TagsNFePagamentoCartao);
-    if (enviou == "1" && saida && vigencia.isValid() && QDate::currentDate() >= vigencia.date() && !Q_Parte_YB->IsEmpty())
+    if (enviou == "1" && saida && vigencia.isValid() && CurrentDate() >= vigencia.date() && !Q_Parte_YB->IsEmpty())
       grupoYB();
     return;
   }

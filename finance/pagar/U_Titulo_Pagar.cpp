@@ -333,6 +333,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   B_Pesquisa->SetHint("Pesquisa os títulos");
   B_Pesquisa->SetBounds(900, 40, 90, 28);
 
+  Label_Restricao = CriaAvisoRestricao(this, this, "Label_Restricao");
   DBGrid1 = CriaGradeLeitura(this, this, "DBGrid1", DS_TituloPagar,
                              {{"CODIGO_EMPRESA", "Empresa", 55},
                               {"SEQUENCIAL_TITULO_PAGAR", "Chave", 70},
@@ -426,10 +427,15 @@ void TF_Titulo_Pagar::B_AlteraClick(TComponent *) {
       }
     }
   } depois{detalhe, chave};
-  // a title of a closed note opens as the header screen opens it
-  detalhe->v_nota_entrada_fechado = ExisteLinha(
-      "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
-      {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  // The header screen of the note says itself whether the note is closed; from the list, a closed
+  // note keeps the title's header and "Documento" page, and its modalities and distribution are
+  // still to be given.
+  if (!F_Nota_Entrada_Titulo_Pagar) {
+    detalhe->v_nota_entrada_fechado = false;
+    detalhe->nota_fechada_na_lista = ExisteLinha(
+        "SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO IN ('C', 'F', 'R')",
+        {{"N", Q_TituloPagar->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  }
   if (editavel) {
     detalhe->AtivaOuDesativa = true;
     detalhe->b_parcela->SetEnabled(false);
@@ -511,7 +517,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const std::unique_ptr<TQuery> agora = ConsultaDataHoraServidor();
   const std::unique_ptr<TQuery> direito = NovaConsulta(
       "SELECT USER USUARIO, (SELECT MAX(F.VISUALIZAR_TITULO_PAGAR) FROM KOVRA_RH.FUNCIONARIO F\n"
-      "  WHERE F.USERNAME = USER) VISUALIZAR_TITULO_PAGAR FROM DUAL");
+      "  WHERE F.USERNAME = USER) VISUALIZAR_TITULO_PAGAR,\n"
+      "  (SELECT COUNT(*) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) FUNCIONARIOS FROM DUAL");
   leitura.Add(agora.get());
   leitura.Add(direito.get());
   leitura.Send();
@@ -520,7 +527,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const QString usuario = direito->FieldByName("USUARIO")->AsString().trimmed();
   QStringList ativos = {"CRITERIO-U2"};
   const QVariant visualiza = direito->FieldByName("VISUALIZAR_TITULO_PAGAR")->Value();
-  if (visualiza.isNull() || visualiza.toInt() == 0) ativos << "CRITERIO-U";
+  const bool restrito = visualiza.isNull() || visualiza.toInt() == 0;
+  if (restrito) ativos << "CRITERIO-U";
+  MostraRestricaoUsuario(Label_Restricao, restrito, direito->FieldByName("FUNCIONARIOS")->AsInteger() == 0, usuario,
+                         "títulos a pagar", "visualizar_titulo_pagar");
   if (empresa != 0) ativos << "CRITERIO-E";
   if (retorno == 1) ativos << "CRITERIO-R";
   if (chave != 0) ativos << "CRITERIO-01";
@@ -632,6 +642,12 @@ bool ExcluiTituloPagarNotaEntrada(double Titulo) {
     f.Detalhe()->ExcluiRegistro(f.Q_TituloPagar);
   });
   return visivel;
+}
+
+QString EspecieTituloNotaEntrada(const QString &Categoria, const QString &Empresa) {
+  return QString("NVL((SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = %1),\n"
+                 "    (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = %2))")
+      .arg(Categoria, Empresa);
 }
 
 // ---- observation viewer ----------------------------------------------------------------

@@ -33,6 +33,7 @@ public:
   TUpdateSQL *UpdateSQL1;
   TDataSource *DS_TituloPagar, *DS_Empresa;
   TPanel *Panel_Pesquisa;
+  TLabel *Label_Restricao;  // why only the clerk's own titles are listed, when they are
   TDBLookupComboBox *Combo_Empresa;
   TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4;
   TComboBox *ComboBox1, *ComboBox2;

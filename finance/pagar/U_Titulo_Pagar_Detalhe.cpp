@@ -200,9 +200,9 @@ void TF_Titulo_Pagar_Detalhe::CriaDocumento() {
     int x, y, w;
   };
   const TEncargo encargos[] = {
-      {&DBEdit8, "DBEdit8", "MULTA", "Multa", 8, 94, 80},
+      {&DBEdit8, "DBEdit8", "MULTA", "Multa R$", 8, 94, 80},
       {&dbMultaPerc, "dbMultaPerc", "JUROS_MULTA", "%", 92, 94, 50},
-      {&DBEdit9, "DBEdit9", "MORA_DIARIA", "Mora Diária", 150, 94, 80},
+      {&DBEdit9, "DBEdit9", "MORA_DIARIA", "Mora Diária R$", 150, 94, 80},
       {&dbMoraPerc, "dbMoraPerc", "JUROS_MORA", "%", 234, 94, 50},
       {&DBEdit12, "DBEdit12", "VALOR_JUROS", "Valor Juros", 292, 94, 80},
       {&DBEdit16, "DBEdit16", "DESCONTO_DIARIO", "Desconto Diário", 380, 94, 100},
@@ -407,6 +407,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
       Novo1->SetEnabled(true);
     }
     b_parcela->SetEnabled(true);
+    for (TSpeedButton *b : {b_adiciona, b_modifica, b_exclui}) b->SetEnabled(true);
+    for (TMenuItem *m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(true);
     for (TControl *c : encargos) c->SetEnabled(true);
     for (TControl *c : std::initializer_list<TControl *>{DBEdit4, b_indice, DBEdit10, b_Banco, DBEdit11, DBEdit1,
                                                                b_Matricula})
@@ -419,6 +421,9 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
   B_Local->SetEnabled(false);
   if (!NotaEntradaAberta()) RG_Origem->SetReadOnly(true);
   b_parcela->SetEnabled(true);
+  if (!altera_distribuicao)
+    for (TSpeedButton *b : {b_adiciona, b_modifica, b_exclui}) b->SetEnabled(false);
+  for (TMenuItem *m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
   Novo1->SetEnabled(false);
   B_Novo->SetEnabled(false);
   for (TControl *c : encargos) c->SetEnabled(false);
@@ -684,6 +689,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
       edmObservacao->SetEnabled(true);
       edmObservacaoPagEletronico->SetEnabled(true);
     }
+  }
+  if (nota_fechada_na_lista) {
+    HabilitaControles(Panel_Cabecalho, false);
+    HabilitaControles(TabSheet1, false);
+    b_parcela->SetEnabled(false);
+    for (TSpeedButton *b : {b_adiciona, b_modifica, b_exclui}) b->SetEnabled(AtivaOuDesativa || altera_distribuicao);
   }
   if (origem == "T") {
     B_Novo->SetVisible(false);

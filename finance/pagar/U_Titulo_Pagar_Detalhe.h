@@ -44,6 +44,10 @@ public:
   // ---- public fields
   bool AtivaOuDesativa = false;
   bool v_nota_entrada_fechado = false;
+  // The title of a closed note opened from the payables list: the note fixes its header and
+  // "Documento" page; its modalities, distribution, occurrences and attachments stay the
+  // treasury's to complete.
+  bool nota_fechada_na_lista = false;
   bool altera_distribuicao = false;
   int plano_contas_unificado = 0;
   int gerou_parcela = 0;

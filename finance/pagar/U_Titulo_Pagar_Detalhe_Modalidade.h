@@ -229,6 +229,8 @@ private:
   // the fields a checked slip fixes, written where no segment names them.
   void CortaCodBarraBoleto(const QString &Texto, const std::vector<TSegmentoBoleto> &Segmentos, int Fim,
                            const std::vector<std::pair<QString, QVariant>> &Padrao);
+  // A warning when the slip's value (in Padrao) is not the modality's.
+  void AvisaValorDoBoleto(const std::vector<std::pair<QString, QVariant>> &Padrao);
   void CriaBoleto(TTelaBanco &Tela, TWinControl *Aba, int &y);
   void CriaCadastroBancos(TWinControl *Aba, const QString &Nome, int x, int y);
   // The slip's bank edit: its exit, lookup and F3 (always, or only while the edit is enabled).

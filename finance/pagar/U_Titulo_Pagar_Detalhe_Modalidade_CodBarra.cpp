@@ -4,6 +4,9 @@
 // with its four blocks, value and due date.
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include <map>
+
+
 #include <Dialogs.h>
 #include <Febraban.h>
 
@@ -221,14 +224,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereCodBar(TTelaBanco &Tela) {
     Campo("CODIGO_BARRA_BOLETO")->SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);
 }
 
+namespace {
+// The text each bar-code edit's Enter refused last: leaving the edit with it unchanged does not
+// tell the same fault twice.
+std::map<const TEdit *, QString> RecusadoNoEnter;
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
+  const auto recusado = RecusadoNoEnter.find(Tela.CodigoBarra);
+  if (recusado != RecusadoNoEnter.end()) {
+    if (recusado->second == Tela.CodigoBarra->Text()) return;
+    RecusadoNoEnter.erase(recusado);
+  }
   ConfereCodBar(Tela);
   if (Tela.TipoLayout->ItemIndex() == 1) CortaCodBar(Tela);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarKeyDown(TTelaBanco &Tela, int &Key) {
   if (Key != 13 || !TemCodBar(Tela)) return;
+  RecusadoNoEnter[Tela.CodigoBarra] = Tela.CodigoBarra->Text();  // kept only when the check refuses it
   ConfereCodBar(Tela);
+  RecusadoNoEnter.erase(Tela.CodigoBarra);
   CortaCodBar(Tela);
 }
 
@@ -282,10 +298,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
               {"LINHA_DIGITAVEL_BOLETO", febraban::LinhaDigitavel(codigo)},
               {"CODIGO_BANCO", codigo.left(3)},
               {"MOEDA", codigo.mid(3, 1)},
+              {"CODIGO_MOEDA", codigo.mid(3, 1)},
               {"DIGITO_CODIGO_BARRA", codigo.mid(4, 1)},
               {"FATOR_VENCIMENTO", codigo.mid(5, 4)},
               {"VALOR_DOCUMENTO", codigo.mid(9, 10).toDouble() / 100},
               {"CAMPO_LIVRE", codigo.mid(19)}};
+    // the factor names the due date (read around the company's today, across the factor's
+    // restart); a date before the title's issue is another slip's, or a mistyped one
+    const QDate vencimento = febraban::VencimentoDoFator(codigo.mid(5, 4).toInt(), CurrentDate());
+    const QDate emissao = Detalhe->Lista->Q_TituloPagar->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    if (vencimento.isValid() && emissao.isValid() && vencimento < emissao)
+      Recusa("Atenção! " + QString(linha ? "A Linha Digitável" : "O Código de Barra") + " vence em " +
+                 vencimento.toString("dd/MM/yyyy") + " (fator " + codigo.mid(5, 4) +
+                 "), antes da emissão do título em " + emissao.toString("dd/MM/yyyy") +
+                 "!\rO campo Data Vencimento não aceita essa data: verifique o boleto.",
+             mtError, tela->CodigoBarra);
+    if (vencimento.isValid()) padrao.push_back({"DATA_VENCIMENTO_BOLETO", QDateTime(vencimento, QTime(0, 0))});
   }
   // the grid shows what the record holds whether the split went through or not
   try {
@@ -295,6 +323,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     throw;
   }
   MontaGridBoleto();
+  AvisaValorDoBoleto(padrao);
+}
+
+// Said as soon as the slip is read, not first at saving: a slip whose value is not the
+// modality's is mostly another title's.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AvisaValorDoBoleto(const std::vector<std::pair<QString, QVariant>> &padrao) {
+  for (const auto &[campo, valor] : padrao) {
+    if (campo != "VALOR_DOCUMENTO") continue;
+    const double modalidade = Campo("VALOR")->AsFloat();
+    if (modalidade > 0 && std::llround(modalidade * 100) != std::llround(valor.toDouble() * 100))
+      MessageDlg("Atenção! O boleto é de " + FormatFloat("#,##0.00", valor.toDouble()) + " e o valor da modalidade é " +
+                     FormatFloat("#,##0.00", modalidade) + ". Verifique o boleto ou o valor antes de gravar.",
+                 mtWarning, {mbOK});
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBarraBoleto(const QString &texto, const std::vector<TSegmentoBoleto> &segmentos,
@@ -359,6 +401,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBarraBoleto(const QString &text
   for (const TSegmento &s : segmentos) Detalhe->Q_Titulo_Modalidade->FieldByName(s.campo)->Clear();
   for (auto &[f, v] : valores) {
     if (CampoNumerico(f)) f->SetAsFloat(v.toDouble());
+    else if (v.metaType().id() == QMetaType::QDateTime) f->SetAsDateTime(v.toDateTime());
     else f->SetAsString(v.toString());
   }
 }

@@ -32,3 +32,7 @@ extern TNotaEntradaDetalheTitulo *F_Nota_Entrada_Titulo_Pagar;
 // question, then the title with its own rows in one transaction. False, with nothing
 // asked, when the user may not see the title.
 bool ExcluiTituloPagarNotaEntrada(double Titulo);
+
+// The title species of a note's payables, as an SQL expression over the note's category and
+// company: the category's species, else the company's default one.
+QString EspecieTituloNotaEntrada(const QString &Categoria, const QString &Empresa);

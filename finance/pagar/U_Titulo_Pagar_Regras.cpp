@@ -99,7 +99,10 @@ void ConfereTamanhos(TDataSet *DataSet, const QString &Esquema, const QString &T
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet *DataSet) {
   auto f = [DataSet](const char *c) { return DataSet->FieldByName(c); };
-  f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
+  // The title the list's "Novo" makes takes its key when it is stored, so that one left unsaved
+  // burns none; another screen's title has it at once, as that screen reads it.
+  if (F_Nota_Entrada_Titulo_Pagar || utiliza_devolucao == 1)
+    f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
   const double sessao = RetornaEmpresa();
   double empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
   if (empresa == 0) empresa = sessao;
@@ -173,7 +176,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet *DataSet) {
     f("RAZAO_SOCIAL_FORNECEDOR")->SetValue(
         RetornaCampo("KOVRA_MAT.Fornecedor", "Razao_Social", "CODIGO_FORNECEDOR", {}, f("CODIGO_FORNECEDOR")->Value()));
   }
-  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
 }
 
 // ---- checks before a title is stored ---------------------------------------------------------
@@ -255,6 +258,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
   // the title's dates are days
   for (const char *c : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO"})
     if (!f(c)->IsNull()) f(c)->SetAsDateTime(QDateTime(f(c)->AsDateTime().date(), QTime()));
+  if (f("SEQUENCIAL_TITULO_PAGAR")->IsNull())
+    f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
   const double favorecido = f("CODIGO_FAVORECIDO")->AsFloat();
   if (favorecido <= 0) {
     f("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
@@ -311,7 +316,7 @@ void TF_Titulo_Pagar::ConfereFaixas(TDataSet *DataSet) {
 bool TF_Titulo_Pagar::ValidaDataEmissao() {
   if (!habilitarDataEmissao(Q_TituloPagar)) return true;
   const int n = DiasEmissaoTituloAvulso();
-  const QDate hoje = QDate::currentDate(), inicio = hoje.addDays(-n);
+  const QDate hoje = CurrentDate(), inicio = hoje.addDays(-n);
   const TField *emissao = Q_TituloPagar->FieldByName("DATA_EMISSAO");
   const QDate data = emissao->IsNull() ? QDate() : emissao->AsDateTime().date();
   if (data.isValid() && data >= inicio && data <= hoje) {

@@ -551,9 +551,9 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   gb->SetTipoIdentificadorBoleto(q->FieldByName("TIPO_IDENTIFICADOR_BOLETO")->AsInteger());
   gb->SetCobrancaRegistrada(registrada);
   conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QString("237") : QString::number(banco));
-  gb->Cedente.SetNome(q->FieldByName("NOME_CEDENTE")->AsString().isEmpty() ? Campo(b.Q_DadosCedente, "CEDENTE")
-                                                                          : Campo(q, "NOME_CEDENTE"));
-  if (b.Formulario && banco == 604) gb->Cedente.SetNome(Campo(q, "NOME_BENEFICIARIO"));
+  // The beneficiary is the company that is owed, by its corporate name beside its CNPJ, on
+  // every bank's slip: the account's name ("BRADESCO COBRANCA") only labels the account.
+  gb->Cedente.SetNome(Campo(b.Q_DadosCedente, "CEDENTE"));
   // Every slip names its beneficiary's tax number and address: the account's
   // address when it is to be printed, else the company's with its postal code
   // and city. Both are set for every title, so none keeps the last one's.
@@ -615,7 +615,7 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   }
   gb->SetDataDocumento(q->FieldByName("DATA_EMISSAO")->AsDateTime().date());
   gb->SetNumeroDocumento(Campo(q, "NUMERO_TITULO"));
-  gb->SetDataProcessamento(QDateTime::currentDateTime());
+  gb->SetDataProcessamento(CurrentDateTime());
   gb->SetNossoNumero(NossoNumero);
 
   // branch
@@ -834,7 +834,7 @@ void ImprimeBoletoCobreBemX(TBoletoLaser &b, std::unique_ptr<TCobreBemXContaCorr
   doc.Set("CidadeSacado", campo("cidade"));
   doc.Set("EstadoSacado", campo("uf"));
   doc.Set("CepSacado", campo("cep"));
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   doc.Set("DataDocumento", hoje);
   if (!q->FieldByName("data_vencimento")->IsNull())
     doc.Set("DataVencimento", q->FieldByName("data_vencimento")->AsDateTime().date().toString("dd/MM/yyyy"));

@@ -177,7 +177,7 @@ QString Campo(TQuery *q, const char *nome) { return q->FieldByName(nome)->AsStri
 // "Tit" + parts + the local date and time's digits + ".pdf".
 QString NomeArquivo(const QString &Partes) {
   QString digitos;
-  for (const QChar c : QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss.zzz"))
+  for (const QChar c : CurrentDateTime().toString("dd/MM/yyyy HH:mm:ss.zzz"))
     if (c.isDigit()) digitos += c;
   return "Tit" + Partes + digitos + ".pdf";
 }
@@ -241,7 +241,7 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
   const bool nfse = Operacao == opVisualizar && g && g->AbaNFSeVisivel();
   const QString origem = nfse ? "M" : "A";
   const QString operacao = Operacao == opVisualizar ? "I" : "N";
-  return GerarBoleto(origem, operacao, 0, QDateTime(QDate::currentDate(), QTime()), QString(), false, Enviar,
+  return GerarBoleto(origem, operacao, 0, QDateTime(CurrentDate(), QTime()), QString(), false, Enviar,
                      SomenteLinhaDigitavel);
 }
 

@@ -145,9 +145,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   Lb_Especie = rotulo(Panel_Instrucao, "Lb_Especie", Nenhum, 110, 77, 300);
   Panel_MoraMulta = CreateControl<TPanel>(this, Panel_Instrucao, "Panel_MoraMulta");
   Panel_MoraMulta->SetBounds(420, 8, 160, 60);
-  rotulo(Panel_MoraMulta, "Label_Mora", "Mora Diária", 4, 6, 80);
+  rotulo(Panel_MoraMulta, "Label_Mora", "Mora Diária R$", 4, 6, 86);
   LbMora = rotulo(Panel_MoraMulta, "LbMora", "", 90, 6, 60);
-  rotulo(Panel_MoraMulta, "Label_Multa", "Multa", 4, 32, 80);
+  rotulo(Panel_MoraMulta, "Label_Multa", "Multa %", 4, 32, 86);
   LbMulta = rotulo(Panel_MoraMulta, "LbMulta", "", 90, 32, 60);
   Panel_Conta = CreateControl<TPanel>(this, Panel_Instrucao, "Panel_Conta");
   Panel_Conta->SetBounds(590, 4, 380, 104);
@@ -440,7 +440,7 @@ void TF_Instrucao_Titulo::CheckBox1Click(TComponent *) {
   const bool periodo = CheckBox1->Checked();
   for (TControl *c : std::initializer_list<TControl *>{DateEdit1, DateEdit2, RadioGroup2}) c->SetVisible(periodo);
   if (periodo) {
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString hoje = CurrentDate().toString("dd/MM/yyyy");
     DateEdit1->SetText(hoje);
     DateEdit2->SetText(hoje);
     CheckBox2->SetChecked(false);

@@ -359,7 +359,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
     if (b_detalhes->Enabled()) b_detalhes->Click();
   };
   for (TDBGrid *g : {DBGrid3, DBGrid1, DBGrid2})
-    g->OnTitleClick = [](TColumn *c) { OrdenaColunaPorMarcadores(c, TVarianteMarcadores::Padrao); };
+    g->OnTitleClick = [this, g](TColumn *c) {
+      // a client's list read a page at a time, sorted by a column of ties, would repeat and skip
+      // titles between its pages: sorted, it is read whole
+      if (g == DBGrid3) {
+        Q_Titulo_Aberto->SetPacketRecords(0);
+        DBGrid3->DataController()->SetGridMode(false);
+      }
+      OrdenaColunaPorMarcadores(c, TVarianteMarcadores::Padrao);
+    };
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
   MenuItem2->OnClick = [this](TComponent *) {
     if (PageControl1->ActivePage() == TabSheet2) SpeedButton1->Click();
@@ -470,7 +478,7 @@ void TF_Recebimento_Titulo::FormShow(TComponent *Sender) {
 
 QDate TF_Recebimento_Titulo::DataBaseValor() const {
   const QVariant d = DataDe(DataBase);
-  return d.isNull() ? QDate::currentDate() : d.toDate();
+  return d.isNull() ? CurrentDate() : d.toDate();
 }
 
 double TF_Recebimento_Titulo::EmpresaLocal() const {
@@ -516,6 +524,8 @@ QString TF_Recebimento_Titulo::TextoTituloAberto() const {
 void TF_Recebimento_Titulo::AbreLista(const QString &Texto, bool Periodo) {
   TQuery *q = Q_Titulo_Aberto;
   q->Close();
+  q->SetPacketRecords(0);
+  DBGrid3->DataController()->SetGridMode(false);
   q->SQL()->SetText(Texto);
   if (Periodo) {
     q->ParamByName("inicial")->SetAsDate(DataDe(DateEdit1).toDate());
@@ -588,9 +598,15 @@ void TF_Recebimento_Titulo::b_executaClick(TComponent *) {
     const double codigo = Edit2->Text().trimmed().toDouble();
     if (codigo != 0) {
       TQuery *q = Q_Titulo_Aberto;
-      q->SQL()->SetText(TextoTituloAberto() +
-                        (modo == ModoCliente ? "AND CODIGO_CLIENTE = :codigo " : "AND CODIGO_REPRESENTANTE = :codigo ") +
-                        "\nAND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) ");
+      // A client's open titles by due date, a page at a time as the grid reaches them (a client
+      // holds tens of thousands after some years): read in that order through their index, the
+      // page's last row ends the read. A title's click on a column sorts after the marker.
+      const bool cliente = modo == ModoCliente;
+      q->SetPacketRecords(cliente ? 100 : 0);
+      DBGrid3->DataController()->SetGridMode(cliente);
+      q->SQL()->SetText(TextoTituloAberto() + (cliente ? "AND CODIGO_CLIENTE = :codigo " : "AND CODIGO_REPRESENTANTE = :codigo ") +
+                        "\nAND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) " +
+                        (cliente ? "\n" + MarcadorOrderBy + "\nORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER" : QString()));
       q->ParamByName("codigo")->SetAsFloat(codigo);
       q->ParamByName("empresa")->SetAsFloat(DBLookupComboBox3->KeyValue().toDouble());
       q->ParamByName("local")->SetAsFloat(devolucao ? 0 : DBLookupComboBox1->KeyValue().toDouble());

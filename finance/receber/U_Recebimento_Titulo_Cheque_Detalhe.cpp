@@ -317,7 +317,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit1Exit(TComponent *) {
   if (!NovoCheque()) return;
   TField *original = MainTable->FieldByName("VENCIMENTO_ORIGINAL");
   if (original->IsNull()) return;
-  if (original->AsDateTime().date() < QDate::currentDate()) {
+  if (original->AsDateTime().date() < CurrentDate()) {
     MessageDlg(DataVencida, mtError, {mbOK});
     FocaControle(DBDateEdit1);
     Abort();
@@ -327,7 +327,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit1Exit(TComponent *) {
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit2Exit(TComponent *) {
   TField *vencimento = MainTable->FieldByName("VENCIMENTO");
-  if (!vencimento->IsNull() && vencimento->AsDateTime().date() < QDate::currentDate()) {
+  if (!vencimento->IsNull() && vencimento->AsDateTime().date() < CurrentDate()) {
     MessageDlg(DataVencida, mtError, {mbOK});
     FocaControle(DBDateEdit2);
     Abort();

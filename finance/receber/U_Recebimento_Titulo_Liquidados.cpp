@@ -22,7 +22,7 @@ const QString Recebido = QStringLiteral(
 
 const QString SQL_Baixa =
     "SELECT X.*, SUM(X.VALOR) OVER () VALOR_TOTAL, COUNT(1) OVER () QUANTIDADE_TOTAL FROM (\n"
-    "SELECT DISTINCT F.DATA, 'T I T' ESPECIE, T.NUMERO_TITULO DOCUMENTO, F.VALOR_LIQUIDO VALOR,\n"
+    "SELECT DISTINCT F.DATA, 'TIT' ESPECIE, T.NUMERO_TITULO DOCUMENTO, F.VALOR_LIQUIDO VALOR,\n"
     "       F.SEQUENCIAL_RECEBIMENTO_FATURA, F.SEQUENCIAL_TITULO_RECEBER TITULO, 0 MOVIMENTO_BANCARIO, 0 CHEQUE_PRE,\n"
     "       TB.DESCRICAO DESCRICAO_HISTORICO, F.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.RECEBIMENTO_FATURA F, KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -43,7 +43,7 @@ const QString SQL_Baixa =
     "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
     FiltroTitulo + Recebido +
     "UNION ALL\n"
-    "SELECT DISTINCT TRUNC(C.DATA), 'P R E', C.NUMERO_CHEQUE, C.VALOR, 0, 0, 0, C.SEQUENCIAL_CHEQUE_PRE,\n"
+    "SELECT DISTINCT TRUNC(C.DATA), 'PRE', C.NUMERO_CHEQUE, C.VALOR, 0, 0, 0, C.SEQUENCIAL_CHEQUE_PRE,\n"
     "       TB.DESCRICAO, RC.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.RECEBIMENTO_TITULO_CHEQUE RC, KOVRA_FIN.LINK_RECEBIMENTO_CHEQUE L, KOVRA_FIN.CHEQUE_PRE C,\n"
     "       KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -235,10 +235,10 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TComponent *) {
   TQuery *q = Q_Baixa;
   q->Close();
   const QVariant inicial = DataDe(ZoruzoDateTimeEdit1), final_ = DataDe(ZoruzoDateTimeEdit2);
-  q->ParamByName("data_inicial")->SetAsDate(inicial.isNull() ? QDate::currentDate() : inicial.toDate());
+  q->ParamByName("data_inicial")->SetAsDate(inicial.isNull() ? CurrentDate() : inicial.toDate());
   // The whole last day.
   q->ParamByName("data_final")
-      ->SetAsDateTime(QDateTime(final_.isNull() ? QDate::currentDate() : final_.toDate(), QTime(23, 59, 59)));
+      ->SetAsDateTime(QDateTime(final_.isNull() ? CurrentDate() : final_.toDate(), QTime(23, 59, 59)));
   q->ParamByName("empresa")->SetAsFloat(DBLookupComboBox3->KeyValue().toDouble());
   q->ParamByName("local")->SetAsFloat(EmpresaLocal());
   q->ParamByName("tipo_baixa")->SetAsFloat(DBLookupComboBox2->KeyValue().toDouble());
@@ -352,18 +352,15 @@ void TF_Recebimento_Titulo::b_cancelarClick(TComponent *) {
                  documento);
     else if (tipo == Banco)
       TravaBaixa("KOVRA_FIN.RECEBIMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO", v("MOVIMENTO_BANCARIO"), documento);
+    // A settlement's rows go only through the database's cancellation, which for a bank
+    // settlement keeps the movement and reverses what it carried.
     switch (tipo) {
     case UmTitulo:
-      executa("delete from kovra_fin.recebimento_fatura\n"
-              " where sequencial_recebimento_fatura = :sequencial_recebimento_fatura",
+      executa("BEGIN\nkovra_fin.cancela_baixa_fatura(:sequencial_recebimento_fatura);\nEND;",
               "sequencial_recebimento_fatura", v("SEQUENCIAL_RECEBIMENTO_FATURA"));
       break;
     case Banco:
-      executa("delete from kovra_fin.recebimento_titulo\n"
-              " where sequencial_movimento_bancario = :sequencial_movimento_bancario",
-              "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
-      // the movement stays: what it carried goes back by a reversing movement
-      executa("BEGIN\nkovra_fin.estorna_movimento_bancario(:sequencial_movimento_bancario);\nEND;",
+      executa("BEGIN\nkovra_fin.cancela_baixa_banco(:sequencial_movimento_bancario);\nEND;",
               "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
       break;
     case Cheque:
@@ -395,22 +392,18 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TComponent *) {
   bool restou;
   {
     TGravacao gravacao(devolucao);
-    auto q = NovaConsulta("DELETE FROM KOVRA_FIN.RECEBIMENTO_TITULO RT\n"
-                          "WHERE RT.SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario\n"
-                          "AND RT.SEQUENCIAL_TITULO_RECEBER = :titulo");
+    // The title's row goes through the database's cancellation: the movement keeps its value
+    // and the title's net goes back by a reversing movement. The title's received value,
+    // settlement date, type and user follow its remaining settlement rows in the database: an
+    // earlier receipt of the title stays received.
+    auto q = NovaConsulta("BEGIN\nkovra_fin.cancela_baixa_banco(:movimento_bancario, :titulo);\nEND;");
     q->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     q->ParamByName("titulo")->SetAsFloat(titulo);
     q->ExecSQL();
-    // The title's received value, settlement date, type and user follow its remaining
-    // settlement rows in the database: an earlier receipt of the title stays received.
     Q_Soma_Liquido->Close();
     Q_Soma_Liquido->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     Q_Soma_Liquido->Open();
     restou = Q_Soma_Liquido->FieldByName("CONTADOR")->AsFloat() > 0;
-    // the movement keeps its value: the title's net goes back by a reversing movement
-    auto m = NovaConsulta("BEGIN\nkovra_fin.estorna_movimento_bancario(:movimento_bancario);\nEND;");
-    m->ParamByName("movimento_bancario")->SetAsFloat(movimento);
-    m->ExecSQL();
     Q_Soma_Liquido->Close();
     gravacao.Confirma();
   }

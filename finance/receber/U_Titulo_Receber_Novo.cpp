@@ -204,6 +204,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
     y += 25;
   }
 
+  Label_Restricao = CriaAvisoRestricao(this, this, "Label_Restricao");
+
   // ---- grid
   cxGrid1 = CreateControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
@@ -292,7 +294,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
       canvas->Font()->SetColor(clBlack);
     } else {
       const TField *v = Q_Titulo_Receber->FieldByName("DATA_VENCIMENTO");
-      canvas->Font()->SetColor(!v->IsNull() && v->AsDateTime().date() < QDate::currentDate() ? clRed : clBlue);
+      canvas->Font()->SetColor(!v->IsNull() && v->AsDateTime().date() < CurrentDate() ? clRed : clBlue);
     }
   };
   Q_Titulo_Receber->BeforeOpen = [this](TDataSet *d) { Q_Titulo_ReceberBeforeOpen(d); };
@@ -483,9 +485,13 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet *) {
              v = q->ParamByName("vencido")->AsString() == "S";
   AtivaTrechosSQL(q, BlocosCriterio(), false);
   QStringList ativos;
-  auto usuario = RetornaCampo("KOVRA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_RECEBER", "USERNAME", {},
+  // null: the user has no employee row; 0: his employee does not see every title
+  auto usuario = RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(VISUALIZAR_TITULO_RECEBER, 0)", "USERNAME", {},
                               RetornaUsuario().trimmed());
-  if (usuario.isNull() || usuario.toInt() == 0) ativos << "CRITERIO-U";
+  const bool restrito = usuario.isNull() || usuario.toInt() == 0;
+  if (restrito) ativos << "CRITERIO-U";
+  MostraRestricaoUsuario(Label_Restricao, restrito, usuario.isNull(), RetornaUsuario(), "títulos a receber",
+                         "visualizar_titulo_receber");
   if (empresa != 0) ativos << "CRITERIO-E";
   const int campo = ComboBox1->ItemIndex() < 0 ? 0 : ComboBox1->ItemIndex();
   const QString texto = Word_Search->Text().trimmed();
@@ -507,13 +513,15 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet *) {
   }
   if (comTexto) AplicaOperador(QString("CRITERIO-%1").arg(campo, 2, 10, QChar('0')));
 
-  // The ordering marker is consumed by a sort; a reopening puts it back.
+  // The ordering marker is consumed by a sort; a reopening puts it back where the order was, the
+  // blanks before it dropped, so that every opening sends the same text (and the session runs
+  // the statement it keeps for it, not a new one with a line more).
   QString sql = q->SQL()->Text();
-  if (!sql.contains("/*ORDENACAO*/")) {
-    const qsizetype ordem = sql.lastIndexOf("ORDER BY");
-    if (ordem >= 0) sql = sql.left(ordem);
-    sql += "\n/*ORDENACAO*/";
-  }
+  const qsizetype marcador = sql.indexOf("/*ORDENACAO*/");
+  const qsizetype ordemAnterior = marcador >= 0 ? marcador : sql.lastIndexOf("ORDER BY");
+  if (ordemAnterior >= 0) sql.truncate(ordemAnterior);
+  while (!sql.isEmpty() && sql.back().isSpace()) sql.chop(1);
+  sql += "\n/*ORDENACAO*/";
   // packets follow one another only in an order that ends in the key
   QString ordem = OrdenacaoCxGrid;
   if (q->PacketRecords() > 0) ordem += ordem.isEmpty() ? QStringLiteral("CHAVE") : QStringLiteral(",CHAVE");

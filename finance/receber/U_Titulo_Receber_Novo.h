@@ -58,6 +58,7 @@ public:
   TUpdateSQL *Upd_Titulo_Receber;
   TDataSource *DS_Titulo_Receber, *DS_Empresa;
   TPanel *Panel_Pesquisa, *Panel_Periodo;
+  TLabel *Label_Restricao;  // why only the clerk's own titles are listed, when they are
   TComboBox *ComboBox1, *ComboBox2;
   TEdit *Word_Search;
   TcxDateEdit *DataInicial, *DataFinal;

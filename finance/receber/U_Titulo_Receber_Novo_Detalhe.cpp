@@ -279,6 +279,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   Label_Emissao = static_cast<TLabel *>(FindComponent("lblZoruzoDBDateTimeEdit1"));
   ZoruzoDBDateTimeEdit3 = data("ZoruzoDBDateTimeEdit3", "Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", 133, 124);
   ZoruzoDBDateTimeEdit2 = data("ZoruzoDBDateTimeEdit2", "Vencimento", "DATA_VENCIMENTO", 258, 124);
+  ZoruzoDBDateTimeEdit2->SetHint("Sábado, domingo ou feriado: o título vence no dia útil seguinte, como os das notas.");
+  ZoruzoDBDateTimeEdit2->SetShowHint(true);
   DBDate_Desconto = data("DBDate_Desconto", "Data Desconto", "DATA_DESCONTO", 383, 124);
   DBDate_Baixa = data("DBDate_Baixa", "Liquidação", "DATA_BAIXA", 508, 124);
   Trava(DBDate_Baixa, true);
@@ -293,8 +295,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   Panel_CotacaoDia->SetVisible(false);
 
   DBEdit_Valor = edit("DBEdit_Valor", "Valor", "VALOR", 8, 166, 100);
-  DBEdit_Multa = edit("DBEdit_Multa", "Multa", "MULTA", 114, 166, 70);
-  DBEdit_Mora = edit("DBEdit_Mora", "Mora Diária", "MORA_DIARIA", 190, 166, 80);
+  DBEdit_Multa = edit("DBEdit_Multa", "Multa %", "MULTA", 114, 166, 70);
+  DBEdit_Mora = edit("DBEdit_Mora", "Mora Diária R$", "MORA_DIARIA", 190, 166, 80);
   DBEdit_Desconto = edit("DBEdit_Desconto", "Desconto", "DESCONTO", 276, 166, 70);
   DBEdit_Despesas = edit("DBEdit_Despesas", "Despesas", "DESPESAS", 352, 166, 70);
   DBEdit_Abatimento = edit("DBEdit_Abatimento", "Abatimento", "ABATIMENTO", 428, 166, 80);
@@ -522,9 +524,12 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaCamposDocumento(bool Habilita) {
       for (TSpeedButton *b : {b_cliente, b_representante, b_Especie_Cobranca}) b->SetEnabled(true);
     }
   }
-  // A manual title of a company that does not approve them keeps its accounting open.
-  const bool contabilAberta = origem == "D" && Q_Parametros->Active() &&
-                              Q_Parametros->FieldByName("OBRIG_APROV_RECEBER_MANUAIS")->AsInteger() == 0;
+  // A manual title of a company that does not approve them keeps its accounting open; so does a
+  // title that came without a commitment, which its save requires (its collection species gave
+  // it none): the clerk completes it.
+  const bool contabilAberta = (origem == "D" && Q_Parametros->Active() &&
+                               Q_Parametros->FieldByName("OBRIG_APROV_RECEBER_MANUAIS")->AsInteger() == 0) ||
+                              t->FieldByName("CODIGO_EMPENHO")->AsString().trimmed().isEmpty();
   for (TWinControl *c : {DBEdit3, DBEdit15}) Trava(c, !contabilAberta);
   b_empenho->SetEnabled(contabilAberta);
   b_objeto_custo->SetEnabled(contabilAberta);

@@ -567,7 +567,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent *)
     boletos->ID_SERASA_PEFIN_ITEM = item;
     boletos->Imprimir = 0;
     boletos->Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat();
-    boletos->GerarBoleto("M", "N", 0, QDateTime(base.isValid() ? base : QDate::currentDate(), QTime()), QString(),
+    boletos->GerarBoleto("M", "N", 0, QDateTime(base.isValid() ? base : CurrentDate(), QTime()), QString(),
                          true, true, false);
   } catch (...) {
     removeTemporario();

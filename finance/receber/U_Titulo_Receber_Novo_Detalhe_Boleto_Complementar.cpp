@@ -167,7 +167,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
   Q_ParametrosPlugBoleto->BeforeOpen = [this](TDataSet *) {
     Q_ParametrosPlugBoleto->ParamByName("TITULO_RECEBER")->SetAsFloat(Gerado());
     Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR")->SetAsInteger(0);
-    Q_ParametrosPlugBoleto->ParamByName("DATA_BASE")->SetAsDate(QDate::currentDate());
+    Q_ParametrosPlugBoleto->ParamByName("DATA_BASE")->SetAsDate(CurrentDate());
   };
   Q_Obs_Banco->BeforeOpen = [this](TDataSet *) {
     Q_Obs_Banco->ParamByName("BANCO")->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("CODIGO_BANCO")->AsFloat());

@@ -564,7 +564,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TComponent *) {
     Q_Cotacao->ParamByName("ORIGEM")->SetAsString(t->FieldByName("ORIGEM")->AsString());
     Q_Cotacao->ParamByName("VALOR_CAMBIO_FATURAMENTO")->SetValue(t->FieldByName("VALOR_CAMBIO_FATURAMENTO")->Value());
     Q_Cotacao->ParamByName("CODIGO_INDICE")->SetAsFloat(indice);
-    const QDate emissao = t->FieldByName("DATA_EMISSAO")->IsNull() ? QDate::currentDate() : t->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    const QDate emissao = t->FieldByName("DATA_EMISSAO")->IsNull() ? CurrentDate() : t->FieldByName("DATA_EMISSAO")->AsDateTime().date();
     Q_Cotacao->ParamByName("HOJE")->SetAsDate(emissao);
     Q_Cotacao->ParamByName("ONTEM")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date().addDays(-1));
     Q_Cotacao->Open();

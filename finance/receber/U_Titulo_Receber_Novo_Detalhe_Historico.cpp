@@ -312,7 +312,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Q_Comentario->AfterInsert = [this](TDataSet *) {
     Q_Comentario->FieldByName("ID_COMENTARIO_TITULO_RECEBER")
         ->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_COMENTARIO_TITULO_RECEBER"));
-    Q_Comentario->FieldByName("DATA_OCORRENCIA")->SetAsDateTime(QDateTime::currentDateTime());
+    Q_Comentario->FieldByName("DATA_OCORRENCIA")->SetAsDateTime(CurrentDateTime());
     Q_Comentario->FieldByName("USUARIO")->SetAsString(RetornaUsuario().trimmed());
     Q_Comentario->FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(MainTable->FieldByName("CHAVE")->AsFloat());
   };

@@ -5,6 +5,7 @@
 #include "U_Titulo_Receber_Novo.h"
 
 #include <Dialogs.h>
+#include <QLocale>
 #include <SysUtils.h>
 
 #include "Recusa.h"
@@ -56,7 +57,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(TDataSet *) {
   t->FieldByName("DESCRICAO_SITUACAO_APROVACAO")->SetAsString("Pendente");
   t->FieldByName("codigo_indice")->SetValue(
       RetornaCampo("KOVRA_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", {}, QString::number(qint64(empresa))));
-  t->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+  t->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
   auto especie = NovaConsulta("SELECT CODIGO_ESPECIE, DESCRICAO FROM KOVRA_FIN.ESPECIE_TITULO\n"
                           "WHERE CODIGO_ESPECIE = (SELECT MAX(CODIGO_ESPECIE) FROM KOVRA_FIN.ESPECIE_TITULO)");
   especie->Open();
@@ -86,7 +87,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit(TDataSet *) {
 void TF_Titulo_Receber_Novo::ValidaDataEmissao() {
   if (!habilitarDataEmissao(Q_Titulo_Receber)) return;
   const int n = DiasEmissaoTituloAvulso();
-  const QDate hoje = QDate::currentDate(), inicio = hoje.addDays(-n);
+  const QDate hoje = CurrentDate(), inicio = hoje.addDays(-n);
   const QDate emissao = Q_Titulo_Receber->FieldByName("DATA_EMISSAO")->AsDateTime().date();
   if (emissao.isValid() && emissao >= inicio && emissao <= hoje) {
     detalhe->ZoruzoDBDateTimeEdit1->SetReadOnly(true);
@@ -250,7 +251,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet *) {
   q->ParamByName("DATA")->SetAsString(t->FieldByName("DATA_VENCIMENTO")->AsDateTime().date().toString("dd/MM/yyyy"));
   q->Open();
   const QDate prorrogado = q->FieldByName("VENCIMENTO")->AsDateTime().date();
-  if (!prorrogado.isValid() || prorrogado == t->FieldByName("DATA_VENCIMENTO")->AsDateTime().date()) return;
+  const QDate digitado = t->FieldByName("DATA_VENCIMENTO")->AsDateTime().date();
+  if (!prorrogado.isValid() || prorrogado == digitado) return;
+  // the rule of every title, the notes' too: said, not done behind the clerk's back
+  detalhe->AvisoGravacao = "O vencimento " + digitado.toString("dd/MM/yyyy") + " (" +
+                           QLocale(QLocale::Portuguese, QLocale::Brazil).dayName(digitado.dayOfWeek()) +
+                           ") não é dia útil: o título vence em " + prorrogado.toString("dd/MM/yyyy") + ".";
   if (t->State() == dsBrowse) t->Edit();
   t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(prorrogado, QTime(0, 0)));
   t->Post();

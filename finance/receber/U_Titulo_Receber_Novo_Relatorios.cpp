@@ -100,7 +100,7 @@ std::unique_ptr<TF_Relatorio_Default> TituloManual(TF_Titulo_Receber_Novo *lista
       {"Espécie", "ESPECIE"}, {"Cliente", "CLIENTE"}, {"Emitente", "EMITENTE"}, {"Agente", "AGENTE"},
       {"Conta Contábil", "CONTA"}, {"Banco", "BANCO"}, {"Conta Corrente", "CONTA_CORRENTE"}, {"Emissão", "DATA_EMISSAO"},
       {"Vencimento Original", "DATA_VENCIMENTO_ORIGINAL"}, {"Vencimento", "DATA_VENCIMENTO"}, {"Moeda", "MOEDA"},
-      {"Valor", "VALOR"}, {"Multa", "MULTA"}, {"Mora Diária", "MORA_DIARIA"}, {"Desconto", "DESCONTO"},
+      {"Valor", "VALOR"}, {"Multa %", "MULTA"}, {"Mora Diária R$", "MORA_DIARIA"}, {"Desconto", "DESCONTO"},
       {"Data Desconto", "DATA_DESCONTO"}, {"Abatimento", "ABATIMENTO"}, {"Valor Atualizado", "VALOR_ATUALIZADO"},
       {"Criação", "CRIACAO"}, {"Observação", "OBSERVACAO"}};
   double y = 4;

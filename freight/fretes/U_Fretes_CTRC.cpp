@@ -104,8 +104,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   Q_Fretes = ConsultaNomeada(this, "Q_Fretes", ListaFretes());
   for (const char *p : {"Pendentes", "Impressos", "Cancelados"}) Q_Fretes->ParamByName(p)->SetAsString(" ");
   Q_Fretes->ParamByName("EMPRESA")->SetAsFloat(0);
-  Q_Fretes->ParamByName("DATA_INICIAL")->SetAsDate(QDate::currentDate());
-  Q_Fretes->ParamByName("DATA_FINAL")->SetAsDate(QDate::currentDate());
+  Q_Fretes->ParamByName("DATA_INICIAL")->SetAsDate(CurrentDate());
+  Q_Fretes->ParamByName("DATA_FINAL")->SetAsDate(CurrentDate());
   Upd_Fretes = new TUpdateSQL(this);
   Upd_Fretes->SetName("Upd_Fretes");
   QStringList insere, valores, altera;

@@ -562,7 +562,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TComponent *Sender) {
     NumeroProposto = numero->FieldByName("NUMERO")->IsNull() ? 1 : numero->FieldByName("NUMERO")->AsFloat();
     Campo("NUMERO_CTRC")->SetAsFloat(NumeroProposto);
     Campo("SERIE")->SetAsString(numero->FieldByName("SERIE")->AsString());
-    Campo("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Campo("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
     Campo("QUEMPAGA")->SetAsInteger(0);
     Campo("TIPO_PRECO")->SetAsInteger(3);
     DestinatarioGravado = PropDestinatarioGravada = ConsignatarioGravado = 0;

@@ -386,7 +386,7 @@ void TF_Fretes_CTRC::b_ImprimeManifestoClick(TComponent *) {
   };
   RDprint->Abrir();
   try {
-    ImprimeManifesto(RDprint, QDate::currentDate());
+    ImprimeManifesto(RDprint, CurrentDate());
   } catch (...) {
     marca();
     RDprint->Fechar();

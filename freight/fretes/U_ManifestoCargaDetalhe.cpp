@@ -109,7 +109,7 @@ void TF_ManifestoCargaDetalhe::FormShow(TComponent *Sender) {
   }
   AbreItens();
   if (MainTable->FieldByName("DATA_EMISSAO")->IsNull())
-    MainTable->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    MainTable->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
   GuardaEstadoAoAbrir();
 }
 

@@ -147,7 +147,7 @@ std::vector<std::unique_ptr<Item>> Itens(double notaSaida) {
   q->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(notaSaida);
   q->Open();
   std::vector<std::unique_ptr<Item>> itens;
-  const QDateTime agora = QDateTime::currentDateTime();
+  const QDateTime agora = CurrentDateTime();
   for (int n = 1; !q->Eof(); q->Next(), ++n) {
     auto i = std::make_unique<Item>();
     i->SetInt(Item::Sequencia, n % 256);

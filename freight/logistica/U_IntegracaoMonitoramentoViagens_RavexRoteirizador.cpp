@@ -726,7 +726,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString 
       ponteiro.SetDatabaseName("Data_Base");
       ponteiro.SQL()->SetText("UPDATE KOVRA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA\n"
                               " WHERE ID_INTEGRACAO_API = :API AND UPPER(NOME_RECURSO) = 'OBTERROTAS'");
-      ponteiro.ParamByName("AGORA")->SetAsString(QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
+      ponteiro.ParamByName("AGORA")->SetAsString(CurrentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
       ponteiro.ParamByName("API")->SetAsFloat(AIdAPI);
       ponteiro.ExecSQL();
     }

@@ -137,7 +137,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
   const QDateTime ponteiro =
       QDateTime::fromString(Q_ValidaToken->FieldByName("PONTEIRO")->AsString().trimmed(), kFormatoPonteiro);
   const bool vigente = Q_ValidaToken->FieldByName("POSSUI_TOKEN")->AsInteger() == 1 && ponteiro.isValid() &&
-                       QDateTime::currentDateTime() <= ponteiro.addSecs(kValidadeTokenMinutos * 60);
+                       CurrentDateTime() <= ponteiro.addSecs(kValidadeTokenMinutos * 60);
   if (vigente) {
     accessToken = Segredo("token", AIdAPI);
   } else {
@@ -176,7 +176,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
       grava.SQL()->SetText("BEGIN KOVRA_MAT.GRAVA_TOKEN_INTEGRACAO(:ID, :TOKEN, :VALIDADE); END;");
       grava.ParamByName("ID")->SetAsFloat(idApiRow);
       grava.ParamByName("TOKEN")->SetAsString(token);
-      grava.ParamByName("VALIDADE")->SetAsDateTime(QDateTime::currentDateTime().addSecs(kValidadeTokenMinutos * 60));
+      grava.ParamByName("VALIDADE")->SetAsDateTime(CurrentDateTime().addSecs(kValidadeTokenMinutos * 60));
       grava.ExecSQL();
       accessToken = token;
       GravaLogIntegracao(ARecurso, 0, "Atualização Token", MascaraSegredos(retorno), envioLog, Chave(),
@@ -225,7 +225,7 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const QString &ARecur
   Q_ParametrosIntegracao->Open();
   if (Q_ParametrosIntegracao->IsEmpty()) return;
   const double recurso = Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_RECURSO")->AsFloat();
-  const QString agora = QDateTime::currentDateTime().toString(kFormatoPonteiro);
+  const QString agora = CurrentDateTime().toString(kFormatoPonteiro);
   TQuery log;
   log.SetDatabaseName("Data_Base");
   log.SQL()->SetText(

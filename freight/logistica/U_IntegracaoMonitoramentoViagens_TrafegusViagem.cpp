@@ -84,7 +84,7 @@ TJSONValue Local(TQuery *q, bool origem) {
   return o;
 }
 
-// The machine's local time with milliseconds and its UTC offset, as the service reads it.
+// The company's wall clock with milliseconds and its UTC offset, as the service reads it.
 QString DataHora(const QDateTime &t) {
   const int offset = t.offsetFromUtc();
   const int minutos = std::abs(offset) / 60;
@@ -210,7 +210,7 @@ QString TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus() {
       veiculos.Add(TJSONValue::Object().AddPair("placa", Texto(Q_VeiculoTrafegus, "PLACA")));
     for (; !Q_MotoristaTrafegus->Eof(); Q_MotoristaTrafegus->Next())
       motoristas.Add(TJSONValue::Object().AddPair("cpf_moto", Texto(Q_MotoristaTrafegus, "CPF_MOTO")));
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = QDateTime::currentDateTimeUtc().toTimeZone(ClockZone());
     viagem.AddPair("veiculos", veiculos)
         .AddPair("motoristas", motoristas)
         .AddPair("viag_previsao_inicio", TJSONValue::String(DataHora(agora.addSecs(600))))

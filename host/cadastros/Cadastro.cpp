@@ -8,13 +8,106 @@
 
 #include <DBGrids.h>
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace {
 
 const QString MarcadoresSql = "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n";
 
 bool Vazio(TField *Campo) { return Campo->IsNull() || Campo->AsString().trimmed().isEmpty(); }
 
+std::map<QString, TColuna> ColunasDaTabela(const QString &Tabela) {
+  std::map<QString, TColuna> colunas;
+  auto q = AbreConsulta("SELECT UPPER(COLUMN_NAME) COLUNA, DATA_TYPE TIPO, COALESCE(CHARACTER_MAXIMUM_LENGTH, 0) TAMANHO,\n"
+                        "  COALESCE(NUMERIC_PRECISION, 0) PRECISAO, COALESCE(NUMERIC_SCALE, 0) ESCALA\n"
+                        "  FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = LOWER(:ESQUEMA) AND TABLE_NAME = LOWER(:TABELA)",
+                        {{"ESQUEMA", Tabela.section('.', 0, 0)}, {"TABELA", Tabela.section('.', 1)}});
+  for (; !q->Eof(); q->Next())
+    colunas[q->FieldByName("COLUNA")->AsString()] = {q->FieldByName("TIPO")->AsString(), q->FieldByName("TAMANHO")->AsInteger(),
+                                                     q->FieldByName("PRECISAO")->AsInteger(),
+                                                     q->FieldByName("ESCALA")->AsInteger()};
+  return colunas;
+}
+
+// A number as the clerk types it ("1.234,56", "1234,56" or "1234.56"), in the C locale's form;
+// empty when it is no number.
+QString NumeroDigitado(const QString &Texto) {
+  static const QRegularExpression brasileiro("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"), ponto("^[+-]?\\d*\\.\\d+$");
+  if (brasileiro.match(Texto).hasMatch()) return QString(Texto).remove('.').replace(',', '.');
+  if (ponto.match(Texto).hasMatch()) return Texto;
+  return {};
+}
+
+// The edit of a typed field: it takes every key, and what it writes is checked against its
+// column as it is left (one refusal, naming the field; the field keeps its value and the
+// edit the focus).
+class TEditCadastro : public TDBEdit {
+public:
+  TEditCadastro(TComponent *AOwner, const QString &Rotulo, const TColuna &Coluna)
+      : TDBEdit(AOwner), rotulo(Rotulo), coluna(Coluna) {}
+
+protected:
+  // a column of the register's own table is checked as it is left; another field keys as its kind
+  bool AcceptsChar(QChar ch) const override { return !coluna.Tipo.isEmpty() || TDBEdit::AcceptsChar(ch); }
+  void WriteField(const QString &text) override {
+    const QString t = text.trimmed();
+    if (coluna.Tipo == "numeric") return EscreveNumero(t);
+    if (coluna.Tipo.startsWith("timestamp") || coluna.Tipo == "date") {
+      if (QString(t).remove(QRegularExpression("[/_ ]")).isEmpty()) return Field()->Clear();
+      const QDate data = QDate::fromString(t, "dd/MM/yyyy");
+      if (!data.isValid()) Recusa(QString("%1: \"%2\" não é uma data válida (dd/mm/aaaa).").arg(rotulo, t), mtError, this);
+      if (data.year() < 1900 || data.year() > 2100)
+        Recusa(QString("%1: o ano de \"%2\" deve estar entre 1900 e 2100.").arg(rotulo, t), mtError, this);
+      return Field()->SetAsDateTime(QDateTime(data, QTime(0, 0)));
+    }
+    if (coluna.Tamanho > 0 && t.size() > coluna.Tamanho)
+      Recusa(QString("%1: no máximo %2 caracteres (digitados %3).").arg(rotulo).arg(coluna.Tamanho).arg(t.size()), mtError,
+             this);
+    TDBEdit::WriteField(text);
+  }
+
+private:
+  void EscreveNumero(const QString &t) {
+    if (t.isEmpty()) return Field()->Clear();
+    const QString numero = NumeroDigitado(t);
+    if (numero.isEmpty()) Recusa(QString("%1 aceita só números: \"%2\".").arg(rotulo, t), mtError, this);
+    if (coluna.Precisao > 0) {
+      const QString inteiros = numero.section('.', 0, 0).remove(QRegularExpression("^[+-]?0*"));
+      const QString decimais = numero.section('.', 1).remove(QRegularExpression("0+$"));
+      if (decimais.size() > coluna.Escala)
+        Recusa(coluna.Escala == 0 ? QString("%1 aceita só números inteiros: \"%2\".").arg(rotulo, t)
+                                  : QString("%1 aceita no máximo %2 casas decimais: \"%3\".").arg(rotulo).arg(coluna.Escala).arg(t),
+               mtError, this);
+      if (inteiros.size() > coluna.Precisao - coluna.Escala)
+        Recusa(QString("%1 aceita no máximo %2 dígitos antes da vírgula: \"%3\".")
+                   .arg(rotulo)
+                   .arg(coluna.Precisao - coluna.Escala)
+                   .arg(t),
+               mtError, this);
+    }
+    Field()->SetAsFloat(numero.toDouble());
+  }
+  QString rotulo;
+  TColuna coluna;
+};
+
+// "o fornecedor" gives "Fornecedor", "a transportadora" "Transportadora".
+QString Nome(const QString &Singular) {
+  QString nome = Singular.section(' ', 1);
+  if (!nome.isEmpty()) nome[0] = nome[0].toUpper();
+  return nome;
+}
+QString Feito(const QString &Singular, const QString &Verbo) {
+  return Verbo + (Singular.startsWith("a ") ? "a" : "o");
+}
+
 }  // namespace
+
+QVariant TextoOuNulo(TDataSet *Linha, const QString &Campo) {
+  const QString valor = Linha->FieldByName(Campo)->AsString().trimmed();
+  return valor.isEmpty() ? QVariant() : QVariant(valor);
+}
 
 // ---------------------------------------------------------------- the browser
 
@@ -24,6 +117,7 @@ TF_Cadastro::TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao
   SetCaption(Descricao.Titulo);
   SetBounds(0, 0, 760, 480);
   B_Print->SetEnabled(true);  // the grid's listing
+  Colunas = ColunasDaTabela(Descricao.Tabela);
   Q_Cadastro = ConsultaNomeada(this, "Q_Cadastro", Descricao.Sql + MarcadoresSql + "ORDER BY 1");
   Upd_Cadastro = new TUpdateSQL(this);
   Upd_Cadastro->SetName("Upd_Cadastro");
@@ -32,7 +126,8 @@ TF_Cadastro::TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao
     atribuicoes << c + " = :" + c;
     parametros << ":" + c;
   }
-  const QString onde = QString("\n WHERE %1 = :OLD_%1").arg(Descricao.Chave);
+  QString onde = QString("\n WHERE %1 = :OLD_%1").arg(Descricao.Chave);
+  if (!Descricao.ChaveSegunda.isEmpty()) onde += QString(" AND %1 = :OLD_%1").arg(Descricao.ChaveSegunda);
   Upd_Cadastro->InsertSQL()->SetText(QString("INSERT INTO %1 (%2)\nVALUES (%3)")
                                          .arg(Descricao.Tabela, Descricao.Gravadas.join(", "), parametros.join(", ")));
   Upd_Cadastro->ModifySQL()->SetText(QString("UPDATE %1 SET %2").arg(Descricao.Tabela, atribuicoes.join(", ")) + onde);
@@ -56,19 +151,20 @@ TF_Cadastro::TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao
   DBGrid1->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
 
   Q_Cadastro->AfterInsert = [this](TDataSet *linha) {
-    const QString chave = this->Descricao.Chave;
-    const double proxima =
-        !this->Descricao.Sequencia.isEmpty()
-            ? RetornaProximoSequencial(this->Descricao.Sequencia)
-            : AbreConsulta(QString("SELECT COALESCE(MAX(%1), 0) + 1 PROXIMA FROM %2").arg(chave, this->Descricao.Tabela))
-                  ->FieldByName("PROXIMA")
-                  ->AsFloat();
-    linha->FieldByName(chave)->SetAsFloat(proxima);
     if (this->Descricao.Novo) this->Descricao.Novo(linha);
   };
   Q_Cadastro->BeforePost = [this](TDataSet *linha) {
     if (this->Descricao.Normaliza) this->Descricao.Normaliza(linha);
     F_Detalhe->Verifica(linha);
+    // the key of a new row, once it passed its checks, in the save's transaction
+    TField *chave = linha->FieldByName(this->Descricao.Chave);
+    if (linha->State() != dsInsert || this->Descricao.ChaveDigitada || !chave->IsNull()) return;
+    chave->SetAsFloat(!this->Descricao.Sequencia.isEmpty()
+                          ? RetornaProximoSequencial(this->Descricao.Sequencia)
+                          : AbreConsulta(QString("SELECT COALESCE(MAX(%1), 0) + 1 PROXIMA FROM %2")
+                                             .arg(this->Descricao.Chave, this->Descricao.Tabela))
+                                ->FieldByName("PROXIMA")
+                                ->AsFloat());
   };
 }
 
@@ -93,7 +189,19 @@ void TF_Cadastro::FormDestroy(TComponent *Sender) {
   F_Detalhe = nullptr;
 }
 
+void TF_Cadastro::ConfereDireito(const QString &Direito, const QString &Acao) {
+  // the database grants the register's table to those who keep it: said before anything is typed
+  if (ExisteLinha("SELECT 1 FROM DUAL WHERE HAS_TABLE_PRIVILEGE(SESSION_USER, LOWER(:TABELA), :DIREITO)",
+                  {{"TABELA", Descricao.Tabela}, {"DIREITO", Direito}}))
+    return;
+  Recusa(QString("O usuário %1 não pode %2 no cadastro de %3: este cadastro é mantido pelo administrador dos "
+                 "cadastros.")
+             .arg(AbreConsulta("SELECT UPPER(SESSION_USER) U FROM DUAL")->FieldByName("U")->AsString(), Acao, Descricao.Titulo),
+         mtError, DBGrid1);
+}
+
 void TF_Cadastro::B_NovoClick(TComponent *Sender) {
+  ConfereDireito("INSERT", "incluir");
   TF_EntryGrid2::B_NovoClick(Sender);
   F_Detalhe->NovoRegistro(Q_Cadastro);
 }
@@ -101,12 +209,13 @@ void TF_Cadastro::B_NovoClick(TComponent *Sender) {
 void TF_Cadastro::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (Q_Cadastro->IsEmpty()) return;
+  ConfereDireito("UPDATE", "alterar");
   F_Detalhe->AlteraRegistro(Q_Cadastro);
 }
 
 QStringList TF_Cadastro::DocumentosDaLinha() {
   QStringList documentos;
-  const double chave = Q_Cadastro->FieldByName(Descricao.Chave)->AsFloat();
+  const QVariant chave = Q_Cadastro->FieldByName(Descricao.Chave)->Value();
   for (const TReferencia &r : Descricao.Referencias) {
     auto consulta = NovaConsulta(DataModule_Library->Database1, r.Sql);
     DefineParametro(consulta.get(), "CHAVE", chave);
@@ -126,17 +235,24 @@ QStringList TF_Cadastro::DocumentosDaLinha() {
 void TF_Cadastro::B_ExcluiClick(TComponent *Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
   if (Q_Cadastro->IsEmpty()) return;
-  const double chave = Q_Cadastro->FieldByName(Descricao.Chave)->AsFloat();
+  ConfereDireito("DELETE", "excluir");
+  const QString nome = Identificacao(Q_Cadastro);
   const QStringList documentos = DocumentosDaLinha();
   if (!documentos.isEmpty())
     Recusa(QString("Não é possível excluir %1 %2: há documentos que o usam: %3.")
-               .arg(Descricao.Singular)
-               .arg(qint64(chave))
-               .arg(documentos.join("; ")),
+               .arg(Descricao.Singular, nome, documentos.join("; ")),
            mtError, DBGrid1);
-  F_Detalhe->ChaveExcluida = chave;
+  F_Detalhe->ChaveExcluida = Q_Cadastro->FieldByName(Descricao.Chave)->Value();
   F_Detalhe->EntidadeExcluida = Descricao.ExcluiEntidade ? Q_Cadastro->FieldByName("ID_ENTIDADE")->AsFloat() : 0;
+  const int antes = Q_Cadastro->RecordCount();
   F_Detalhe->ExcluiRegistro(Q_Cadastro);
+  if (Avisa && Q_Cadastro->RecordCount() < antes) Avisa(QString("%1 %2 %3.").arg(Nome(Descricao.Singular), nome, Feito(Descricao.Singular, "excluíd")));
+}
+
+QString TF_Cadastro::Identificacao(TDataSet *Linha) const {
+  if (Descricao.Identifica) return Descricao.Identifica(Linha);
+  TField *chave = Linha->FieldByName(Descricao.Chave);
+  return chave->DataType() == ftString ? chave->AsString() : QString::number(qint64(chave->AsFloat()));
 }
 
 // ---------------------------------------------------------------- the editor
@@ -145,21 +261,38 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
   const TDescricaoCadastro &d = Lista->Descricao;
   SetName(d.Nome + "_Detalhe");
   SetCaption(d.Titulo);
-  // two columns of fields, each a caption over its control
-  const int linhas = int(d.Campos.size() + 1) / 2;
-  SetBounds(0, 0, 700, 90 + linhas * 48);
+  // two columns of fields, each a caption over its control; a row of two check boxes has no
+  // caption line (an employee's many rights stay on the screen)
+  std::vector<int> topos;
+  int altura = 8;
+  for (size_t i = 0; i < d.Campos.size(); i += 2) {
+    topos.push_back(altura);
+    const bool marcas = d.Campos[i].Tipo == TTipoCampo::Marca &&
+                        (i + 1 == d.Campos.size() || d.Campos[i + 1].Tipo == TTipoCampo::Marca);
+    altura += marcas ? 26 : 48;
+  }
+  SetBounds(0, 0, 700, 82 + altura);
   auto *painel = CreateControl<TPanel>(this, this, "Panel_Campos");
   painel->SetAlign(alClient);
   painel->SetBevelOuter(bvNone);
   for (size_t i = 0; i < d.Campos.size(); ++i) {
     const TCampoCadastro &c = d.Campos[i];
-    const int x = i % 2 == 0 ? 12 : 352, y = 8 + int(i / 2) * 48;
+    const int x = i % 2 == 0 ? 12 : 352, y = topos[i / 2];
+    const bool semRotulo = (i / 2 + 1 < topos.size() ? topos[i / 2 + 1] : altura) - y == 26;
     TWinControl *controle = nullptr;
     switch (c.Tipo) {
-      case TTipoCampo::Texto: {
+      case TTipoCampo::Texto:
+      case TTipoCampo::Senha: {
         CriaRotulo(this, painel, "Label_" + c.Campo, c.Rotulo, x, y, c.Largura);
-        TDBEdit *edit = CriaEditDados(this, painel, "Edit_" + c.Campo, Lista->DS_Cadastro, c.Campo, x, y + 18, c.Largura);
+        const auto coluna = Lista->Colunas.find(c.Campo);
+        auto *edit = new TEditCadastro(this, c.Rotulo, coluna == Lista->Colunas.end() ? TColuna() : coluna->second);
+        edit->SetName("Edit_" + c.Campo);
+        edit->SetParent(painel);
+        edit->SetDataSource(Lista->DS_Cadastro);
+        edit->SetDataField(c.Campo);
+        edit->SetBounds(x, y + 18, c.Largura, 22);
         if (!c.Mascara.isEmpty()) edit->SetEditMask(c.Mascara);
+        if (c.Tipo == TTipoCampo::Senha) edit->SetPasswordChar('*');
         controle = edit;
         break;
       }
@@ -170,7 +303,7 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
         marca->SetValueUnchecked("0");
         marca->SetDataSource(Lista->DS_Cadastro);
         marca->SetDataField(c.Campo);
-        marca->SetBounds(x, y + 18, c.Largura, 22);
+        marca->SetBounds(x, semRotulo ? y + 2 : y + 18, c.Largura, 22);
         controle = marca;
         break;
       }
@@ -205,6 +338,34 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
     Controles.push_back(controle);
   }
   if (!Controles.empty()) FirstTabField = Controles.front();
+  if (d.Prepara) d.Prepara(this);
+}
+
+TWinControl *TF_Cadastro_Detalhe::Controle(const QString &Campo) const {
+  const auto &campos = Lista->Descricao.Campos;
+  for (size_t i = 0; i < campos.size(); ++i)
+    if (campos[i].Campo == Campo) return Controles[i];
+  return nullptr;
+}
+
+void TF_Cadastro_Detalhe::Grava() {
+  const bool novo = MainTable->State() == dsInsert;
+  TF_DetailGrid2::Grava();
+  const QString aviso = QString("%1 %2 %3.").arg(Nome(Lista->Descricao.Singular), Lista->Identificacao(MainTable),
+                                                 Feito(Lista->Descricao.Singular, novo ? "cadastrad" : "alterad"));
+  // the list as the database holds it now (what the row shows of other tables, a city by its
+  // CEP, whether a password is saved), on the row saved
+  const TDescricaoCadastro &d = Lista->Descricao;
+  QString chaves = d.Chave;
+  QVariant valores = MainTable->FieldByName(d.Chave)->Value();
+  if (!d.ChaveSegunda.isEmpty()) {
+    chaves += ";" + d.ChaveSegunda;
+    valores = QVariantList{valores, MainTable->FieldByName(d.ChaveSegunda)->Value()};
+  }
+  MainTable->Close();
+  MainTable->Open();
+  MainTable->Locate(chaves, valores);
+  if (Lista->Avisa) Lista->Avisa(aviso);
 }
 
 void TF_Cadastro_Detalhe::FormCreate(TComponent *Sender) {
@@ -213,7 +374,7 @@ void TF_Cadastro_Detalhe::FormCreate(TComponent *Sender) {
   OnCommit = [this](int operacao) {
     const TDescricaoCadastro &d = Lista->Descricao;
     if (operacao == 0 && d.Grava) d.Grava(Lista->Q_Cadastro);
-    if (operacao == 1 && d.Exclui) d.Exclui(ChaveExcluida);
+    if (operacao == 1 && d.Exclui) d.Exclui(ChaveExcluida.toDouble());
     if (operacao == 1 && EntidadeExcluida > 0) ExcluiEntidadeSemUso(EntidadeExcluida);
   };
 }
@@ -248,9 +409,11 @@ void TF_Cadastro_Detalhe::Verifica(TDataSet *Linha) {
   }
 }
 
-void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao) {
+void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
+                  const std::function<void(const QString &)> &Avisa) {
   FrameworkDaSessao framework(Session);
   auto *lista = new TF_Cadastro(Application, Descricao);
+  lista->Avisa = Avisa;
   lista->AfterConstruction();
   struct SemForm {  // the other screens read the clerk's general rights again
     ~SemForm() { ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(NULL); END;"); }

@@ -1,6 +1,6 @@
 #pragma once
-// The host's registers (menu "&Cadastros"): customers, products, carriers, vehicles and
-// agents, the rows the modules read and the host owns. Each register is a description
+// The host's registers (menu "&Cadastros"): the master rows the modules read and only the host
+// lets a clerk make (customers, products, suppliers, materials, price tables, employees …). Each register is a description
 // (its table, its list, its editor's fields, its checks and the documents that point at a
 // row) from which one browser (TF_Cadastro, on the framework's browse form) and one
 // editor (TF_Cadastro_Detalhe, on the framework's record form) are built.
@@ -8,12 +8,17 @@
 // The editor saves through the browser's cached query inside one transaction: the fields'
 // checks run before the row is written (a refusal names the field and takes the focus
 // to it, nothing is written), and what the register keeps beside its own table (a
-// customer's entity, its agent) is written in the same transaction. Deleting a row that
-// a document points at is refused, naming the documents.
+// customer's entity, its agent) is written in the same transaction. A new row takes its key
+// only when it is saved (an abandoned "Novo" burns none). What the clerk types is checked
+// against its column as he leaves the field (a number, its digits and decimals; a date, its
+// year; a text, its length), once, naming the field. Deleting a row that a document points
+// at is refused, naming the documents. Every save and delete is told in the main window's
+// status line.
 #include "C_DetailGrid2.h"
 #include "C_EntryGrid2.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class HostSession;
@@ -24,6 +29,7 @@ enum class TTipoCampo {
   Marca,   // a check box: 1 ticked, 0 not
   Opcoes,  // radio buttons: Opcoes the captions, Valores what each writes
   Lista,   // a list of another table's rows: ListaSql gives CODIGO and NOME
+  Senha,   // a text typed hidden, never shown again: empty keeps what was saved
 };
 
 struct TCampoCadastro {
@@ -55,6 +61,10 @@ struct TDescricaoCadastro {
   QString Tabela;    // the table written
   QString Chave;     // its key column
   QString Sequencia; // the key of a new row from this sequence; without one, the highest key + 1
+  // The key is one of the fields the clerk types (a CEP), or with Chave a second column of a
+  // key of two (a price table's product): no key is made for a new row.
+  bool ChaveDigitada = false;
+  QString ChaveSegunda;
   QString Sql;       // the browser's query (the table's columns and what it shows beside them)
   QStringList Gravadas;  // the columns the editor writes
   std::vector<std::tuple<QString, QString, int>> Colunas;  // the grid: field, caption, width
@@ -70,6 +80,16 @@ struct TDescricaoCadastro {
   std::function<void(double Chave)> Exclui;
   // The row's entity (its ID_ENTIDADE) goes with it when nothing else points at it.
   bool ExcluiEntidade = false;
+  // How the status line names a saved row ("78068-600"); without it, by its key.
+  std::function<QString(TDataSet *Linha)> Identifica;
+  // After the editor's controls are made: what a field's leaving fills (the CEP's lookup).
+  std::function<void(class TF_Cadastro_Detalhe *Editor)> Prepara;
+};
+
+// What a column takes, as the database declares it.
+struct TColuna {
+  QString Tipo;  // "numeric", "timestamp without time zone", "character varying" …
+  int Tamanho = 0, Precisao = 0, Escala = 0;
 };
 
 class TF_Cadastro_Detalhe;
@@ -78,6 +98,15 @@ class TF_Cadastro : public TF_EntryGrid2 {
 public:
   TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao);
   const TDescricaoCadastro &Descricao;
+  // Tells the clerk what a save or a delete did (the main window's status line).
+  std::function<void(const QString &)> Avisa;
+  // The register's table's columns as the database declares them, by name in capitals.
+  std::map<QString, TColuna> Colunas;
+  // How the clerk reads a row's name ("o fornecedor 12").
+  QString Identificacao(TDataSet *Linha) const;
+  // Refuses, naming the register, an action (Acao: "incluir") the login has no right (Direito:
+  // "INSERT") of on the register's table.
+  void ConfereDireito(const QString &Direito, const QString &Acao);
   TQuery *Q_Cadastro;
   TUpdateSQL *Upd_Cadastro;
   TDataSource *DS_Cadastro;
@@ -102,21 +131,39 @@ public:
   TF_Cadastro *Lista;
   // The editor's control of each field, in the description's order.
   std::vector<TWinControl *> Controles;
-  double ChaveExcluida = 0;     // the key of the row being deleted
+  QVariant ChaveExcluida;       // the key of the row being deleted
   double EntidadeExcluida = 0;  // and its entity, for a register whose entity goes with it
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   // The checks of the row being saved; a refusal aborts the save.
   void Verifica(TDataSet *Linha);
+  // The control of a field (its name in the description).
+  TWinControl *Controle(const QString &Campo) const;
+  // Saves, then tells the clerk.
+  void Grava() override;
 };
 
-// The register as a screen of the host, on the session's connection, modal.
-void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao);
+// The register as a screen of the host, on the session's connection, modal; Avisa tells the
+// clerk what each save did.
+void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
+                  const std::function<void(const QString &)> &Avisa = {});
 
-// The five registers.
+// A value as the table keeps it (a text trimmed, or null).
+QVariant TextoOuNulo(TDataSet *Linha, const QString &Campo);
+
+// The registers.
 const TDescricaoCadastro &CadastroClientes();
 const TDescricaoCadastro &CadastroProdutos();
 const TDescricaoCadastro &CadastroTransportadoras();
 const TDescricaoCadastro &CadastroVeiculos();
 const TDescricaoCadastro &CadastroRepresentantes();
+const TDescricaoCadastro &CadastroCeps();
+const TDescricaoCadastro &CadastroFornecedores();
+const TDescricaoCadastro &CadastroAlmoxarifados();
+const TDescricaoCadastro &CadastroMateriais();
+const TDescricaoCadastro &CadastroTabelasPreco();
+const TDescricaoCadastro &CadastroPrecos();
+const TDescricaoCadastro &CadastroClassificacoesFiscais();
+const TDescricaoCadastro &CadastroParametrosFiscais();
+const TDescricaoCadastro &CadastroFuncionarios();

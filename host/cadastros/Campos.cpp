@@ -62,7 +62,7 @@ TCampoCadastro CampoCep() {
                                        "  JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
                                        " WHERE CE.CEP = :CEP AND CI.CODIGO_MUNICIPIO_IBGE IS NOT NULL",
                                        {{"CEP", cep}});
-            if (cidade->IsEmpty()) return QString("CEP não cadastrado: %1 (cadastre o CEP e sua cidade antes).").arg(cep);
+            if (cidade->IsEmpty()) return QString("CEP não cadastrado: %1 (cadastre o CEP e sua cidade em Cadastros › CEPs).").arg(cep);
             // the notes send the CEP's city, whose code the authority checks against the state
             const QString ufCidade = cidade->FieldByName("UF")->AsString();
             return uf == ufCidade || uf == "EX"

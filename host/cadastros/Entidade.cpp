@@ -1,5 +1,6 @@
 #include "Entidade.h"
 
+#include "Campos.h"
 #include "U_KOVRA.h"
 
 #include <DBTables.h>
@@ -104,4 +105,14 @@ double ProximoCodigoEntidade() {
                       "  (SELECT COALESCE(MAX(CODIGO_CLIENTE), 0) FROM KOVRA_FIN.CLIENTE)) + 1 CODIGO")
       ->FieldByName("CODIGO")
       ->AsFloat();
+}
+
+void NormalizaEntidadeComEndereco(TDataSet *Linha) {
+  NormalizaEndereco(Linha);
+  if (Linha->FieldByName("ID_ENTIDADE")->IsNull()) Linha->FieldByName("ID_ENTIDADE")->SetAsFloat(NovaEntidade());
+}
+
+void GravaEntidadeComEndereco(TDataSet *Linha) {
+  GravaEntidade(Linha, CodigoEntidade(Linha));
+  GravaEnderecoEntidade(Linha);
 }

@@ -16,6 +16,12 @@ void GravaEntidade(TDataSet *Linha, double Codigo);
 // phone of the row (ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, INSCRICAO_ESTADUAL, and TELEFONE when
 // the row has it).
 void GravaEnderecoEntidade(TDataSet *Linha);
+// Before the checks of a register whose row stands on an entity with an address (a carrier, a
+// supplier): the address as the register keeps it (NormalizaEndereco) and a new entity's id.
+void NormalizaEntidadeComEndereco(TDataSet *Linha);
+// After its row is written: its entity (under the entity's code, or the next one free) and the
+// entity's address.
+void GravaEntidadeComEndereco(TDataSet *Linha);
 // Deletes the entity (its address with it) when no row of another table names it by its id.
 void ExcluiEntidadeSemUso(double Entidade);
 // The code of the row's entity (its ID_ENTIDADE), or the next one free for an entity not yet written.

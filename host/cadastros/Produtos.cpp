@@ -1,7 +1,8 @@
-// The products: KOVRA_VEN.PRODUTO with what the orders and the notes read of it (unit, NCM
-// through its fiscal classification, ICMS group, IPI rate, weights, sales line). The list
-// shows the product's price in its first price table, the one the order screen offers; the
-// prices are the commercial department's to write (the clerks' role may not).
+// The products: KOVRA_VEN.PRODUTO with what the orders and the notes read of it (its material,
+// unit, NCM through its fiscal classification, ICMS group, IPI rate, weights, sales line). The
+// stand-alone notes find the product's ICMS group through its material, the incoming items
+// its store. The list shows the product's price in its first price table, the one the order
+// screen offers; the prices are the commercial department's (Cadastros › Preços das Tabelas).
 #include "Cadastro.h"
 #include "U_KOVRA.h"
 #include "Verificacoes.h"
@@ -30,7 +31,7 @@ const TDescricaoCadastro &CadastroProdutos() {
             "    ORDER BY IP.SEQUENCIAL_TABELA_PRECO LIMIT 1) PRECO\n"
             "  FROM KOVRA_VEN.PRODUTO P\n"
             "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL";
-    c.Gravadas = {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "ID_CLASSIFICACAO_FISCAL",
+    c.Gravadas = {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "CODIGO_MATERIAL", "CODIGO_UNIDADE_MEDIDA", "ID_CLASSIFICACAO_FISCAL",
                   "ID_GRUPO_ICMS", "ALIQUOTA_IPI", "PESO_LIQUIDO", "PESO_BRUTO", "SEQUENCIAL_LINHA",
                   "TIPO_UNIDADE_EXPEDICAO"};
     c.Colunas = {{"SEQUENCIAL_PRODUTO", "Sequencial", 80}, {"CODIGO_PRODUTO", "Código", 90},
@@ -49,6 +50,17 @@ const TDescricaoCadastro &CadastroProdutos() {
                       : QString();
          }},
         {.Campo = "DESCRICAO", .Rotulo = "Descrição", .Largura = 320, .Obrigatorio = true},
+        {.Campo = "CODIGO_MATERIAL",
+         .Rotulo = "Material",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT CODIGO_MATERIAL CODIGO, CODIGO_MATERIAL || ' - ' || DESCRICAO NOME FROM KOVRA_MAT.MATERIAL\n"
+                     " WHERE TIPO_MATERIAL IS DISTINCT FROM 'S' ORDER BY 2",
+         .Verifica = [](TDataSet *l) {
+           return l->FieldByName("CODIGO_MATERIAL")->IsNull()
+                      ? QString("Informe o campo Material (cadastre o material e seus almoxarifados em Cadastros › Materiais).")
+                      : QString();
+         }},
         {.Campo = "CODIGO_UNIDADE_MEDIDA",
          .Rotulo = "Unidade",
          .Largura = 240,
@@ -60,7 +72,7 @@ const TDescricaoCadastro &CadastroProdutos() {
          .Rotulo = "NCM",
          .Largura = 120,
          .Obrigatorio = true,
-         .Verifica = [](TDataSet *l) { return VerificaNcm(l->FieldByName("CODIGO_NCM")->AsString()); }},
+         .Verifica = [](TDataSet *l) { return VerificaNcmOficial(l->FieldByName("CODIGO_NCM")->AsString()); }},
         {.Campo = "ID_GRUPO_ICMS",
          .Rotulo = "Grupo de ICMS",
          .Largura = 320,
@@ -112,13 +124,11 @@ const TDescricaoCadastro &CadastroProdutos() {
     c.Normaliza = [](TDataSet *l) {
       // the NCM typed finds its fiscal classification; a new NCM gets one, with the product's IPI
       const QString ncm = SoDigitos(l->FieldByName("CODIGO_NCM")->AsString());
-      if (VerificaNcm(l->FieldByName("CODIGO_NCM")->AsString()).isEmpty()) {
+      if (VerificaNcmOficial(l->FieldByName("CODIGO_NCM")->AsString()).isEmpty()) {
         l->FieldByName("CODIGO_NCM")->SetAsString(ncm);
-        auto q = AbreConsulta("SELECT MIN(ID_CLASSIFICACAO_FISCAL) ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL\n"
-                              " WHERE REPLACE(CODIGO_NCM, '.', '') = :NCM",
-                              {{"NCM", ncm}});
-        double id = q->FieldByName("ID")->AsFloat();
-        if (q->FieldByName("ID")->IsNull()) {
+        const QVariant classificacao = ClassificacaoDoNcm(ncm);
+        double id = classificacao.toDouble();
+        if (classificacao.isNull()) {
           id = AbreConsulta("SELECT COALESCE(MAX(ID_CLASSIFICACAO_FISCAL), 0) + 1 ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL")
                    ->FieldByName("ID")
                    ->AsFloat();

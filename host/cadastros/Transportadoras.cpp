@@ -46,14 +46,10 @@ const TDescricaoCadastro &CadastroTransportadoras() {
          "SELECT NUMERO_CTRC FROM KOVRA_PEC.FRETE_CTRC WHERE TRANSPORTADORA = :CHAVE ORDER BY 1"},
     };
     c.Novo = [](TDataSet *l) { l->FieldByName("TIPO_PESSOA")->SetAsString("J"); };
-    c.Normaliza = [](TDataSet *l) {
-      NormalizaEndereco(l);
-      if (l->FieldByName("ID_ENTIDADE")->IsNull()) l->FieldByName("ID_ENTIDADE")->SetAsFloat(NovaEntidade());
-    };
+    c.Normaliza = NormalizaEntidadeComEndereco;
     c.Grava = [](TDataSet *l) {
-      GravaEntidade(l, CodigoEntidade(l));
-      // the address the notes' transport block and the CT-e print
-      GravaEnderecoEntidade(l);
+      // with the address the notes' transport block and the CT-e print
+      GravaEntidadeComEndereco(l);
       // the owner of the carrier's vehicles, found by its tax number
       const QString cgc = l->FieldByName("CGC")->AsString();
       if (ExisteLinha("SELECT 1 FROM KOVRA_FRO.PROPRIETARIO WHERE CNPJ_CPF = :CGC", {{"CGC", cgc}}))

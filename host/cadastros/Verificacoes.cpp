@@ -1,6 +1,10 @@
 #include "Verificacoes.h"
 
+#include "U_KOVRA.h"
+
 #include <CheckDigits.h>
+#include <DBTables.h>
+#include <SysUtils.h>
 
 #include <QRegularExpression>
 #include <QVector>
@@ -98,14 +102,45 @@ QString VerificaInscricaoEstadual(const QString &Inscricao, const QString &UF) {
 
 QString VerificaRntrc(const QString &Rntrc) {
   const QString texto = Rntrc.trimmed();
-  if (!texto.isEmpty() && texto.size() <= 8 && SoDigitos(texto) == texto) return {};
-  return QString("RNTRC inválido: %1 (de 1 a 8 dígitos).").arg(texto.isEmpty() ? "em branco" : texto);
+  if ((texto.size() == 8 && SoDigitos(texto) == texto) || texto.compare("ISENTO", Qt::CaseInsensitive) == 0) return {};
+  return QString("RNTRC inválido: %1 (8 dígitos, ou ISENTO).").arg(texto.isEmpty() ? "em branco" : texto);
 }
 
 QString VerificaNcm(const QString &Ncm) {
   const QString texto = Ncm.trimmed();
   if (SoDigitos(texto).size() == 8 && QString(texto).remove('.').size() == 8) return {};
   return QString("NCM inválido: %1 (o NCM tem 8 dígitos).").arg(texto.isEmpty() ? "em branco" : texto);
+}
+
+QString VerificaNcmOficial(const QString &Ncm) {
+  if (QString erro = VerificaNcm(Ncm); !erro.isEmpty()) return erro;
+  const QString texto = Ncm.trimmed(), ncm = SoDigitos(texto);
+  auto tabela = AbreConsulta("SELECT MAX(VIGENCIA) VIGENCIA, MAX(FONTE) FONTE,\n"
+                             "  MAX(CASE WHEN CODIGO_NCM = :NCM THEN 1 ELSE 0 END) EXISTE FROM KOVRA_FIS.NCM_OFICIAL",
+                             {{"NCM", ncm}});
+  if (tabela->FieldByName("EXISTE")->AsInteger() == 1) return {};
+  return QString("NCM %1 não consta da tabela NCM oficial (%2, de %3).")
+      .arg(texto, tabela->FieldByName("FONTE")->AsString(),
+           tabela->FieldByName("VIGENCIA")->IsNull() ? QString("data desconhecida")
+                                                     : tabela->FieldByName("VIGENCIA")->AsDateTime().date().toString("dd/MM/yyyy"));
+}
+
+QVariant ClassificacaoDoNcm(const QString &Ncm) {
+  return AbreConsulta("SELECT MIN(ID_CLASSIFICACAO_FISCAL) ID FROM KOVRA_FIS.CLASSIFICACAO_FISCAL\n"
+                      " WHERE REPLACE(CODIGO_NCM, '.', '') = :NCM",
+                      {{"NCM", SoDigitos(Ncm)}})
+      ->FieldByName("ID")
+      ->Value();
+}
+
+QString CodigoIbgeUF(const QString &UF) {
+  static const std::map<QString, QString> codigos = {
+      {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+      {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+      {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+      {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+  const auto c = codigos.find(UF.trimmed().toUpper());
+  return c == codigos.end() ? QString() : c->second;
 }
 
 QString PlacaGravada(const QString &Placa) { return Placa.toUpper().remove('-').remove(' '); }

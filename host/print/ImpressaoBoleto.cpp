@@ -55,7 +55,7 @@ int ImprimeBoletosHeadless(HostSession &session, const QString &Export, double N
       Q.SQL()->Add(" order by titulo_receber.numero_titulo ");
       Q.ParamByName("numero_primeiro_boleto")->SetAsFloat(Primeiro);
       Q.ParamByName("banco")->SetAsFloat(0);
-      Q.ParamByName("data_base")->SetAsDateTime(QDate::currentDate().startOfDay());
+      Q.ParamByName("data_base")->SetAsDateTime(CurrentDate().startOfDay());
       TQuery *q = &Q;
       TRDprint *p = &P;
       modulo->Function<void(TQuery **, TRDprint **)>(Export)(&q, &p);

@@ -1,4 +1,5 @@
 #include "HostConnection.h"
+#include "Versao.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QTimeZone>
+#include <libpq-events.h>
 #include <vector>
 
 void LoginParams::ReadEnvironment() {
@@ -64,17 +66,42 @@ bool ServidorLocal(const QString &server) {
 
 TlsDaSessao TlsPara(const QString &server, const QString &modo) {
   if (ServidorLocal(server)) return {modo.toUtf8(), {}};
-  // Off this machine the session carries the password and the secrets' key: TLS only, the
-  // server's name checked against its certificate unless the installation settles for
-  // "require" or "verify-ca".
+  // Off this machine the session carries the password and the secrets' key: only to a
+  // server whose certificate the installation's authority confirms, its name checked against
+  // it unless the installation settles for "verify-ca". ("require" encrypts for whoever
+  // answers, so a server that stands in for the real one would receive both.)
   const QString m = modo.trimmed().isEmpty() ? QString("verify-full") : modo.trimmed().toLower();
-  if (m != "verify-full" && m != "verify-ca" && m != "require")
-    return {{}, QString("A conexão com o servidor %1 pede TLS: a configuração TLS=%2 não é aceita fora desta máquina "
-                        "(use verify-full, verify-ca ou require).").arg(server, modo.trimmed())};
+  if (m != "verify-full" && m != "verify-ca")
+    return {{}, QString("A conexão com o servidor %1 pede TLS com o certificado do servidor confirmado: a configuração "
+                        "TLS=%2 não é aceita fora desta máquina (use verify-full ou verify-ca, com a AutoridadeTLS "
+                        "que assinou o certificado do servidor).").arg(server, modo.trimmed())};
   return {m.toUtf8(), {}};
 }
 
+namespace {
+
+// libpq's events of the host's session: when a module's statement finds the session lost and
+// connects it again (PQreset, the same login and options, the secrets' key among them), the
+// ERP's session set-up runs again before anything else does.
+int EventoDaSessao(PGEventId evento, void *dados, void *conexao) {
+  if (evento != PGEVT_CONNRESET) return 1;
+  return static_cast<HostConnection *>(conexao)->PreparaSessao(static_cast<PGEventConnReset *>(dados)->conn);
+}
+
+}  // namespace
+
 HostConnection::~HostConnection() { Close(); }
+
+bool HostConnection::PreparaSessao(PGconn *sessao) {
+  const QByteArray company = QByteArray::number(login.DefaultCompany);
+  const char *companyValue[] = {company.constData()};
+  PGresult *res = PQexecParams(sessao, "select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1,
+                               nullptr, companyValue, nullptr, nullptr, 0);
+  const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+  if (!ok) error = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+  PQclear(res);
+  return ok;
+}
 
 bool HostConnection::Open(const LoginParams &params) {
   Close();
@@ -104,6 +131,9 @@ bool HostConnection::Open(const LoginParams &params) {
   std::vector<const char *> values = {host.constData(), port.constData(), db.constData(), user.constData(),
                                       password.constData(), "10", "kovra-host", "UTF8", options.constData()};
   if (!tls.Modo.isEmpty()) keys.push_back("sslmode"), values.push_back(tls.Modo.constData());
+  // (libpq prefers a Kerberos-encrypted session to TLS whatever sslmode says: a checked
+  // certificate is asked for, so TLS it is)
+  if (tls.Modo.startsWith("verify")) keys.push_back("gssencmode"), values.push_back("disable");
   if (!sslrootcert.isEmpty()) keys.push_back("sslrootcert"), values.push_back(sslrootcert.constData());
   keys.push_back(nullptr);
   values.push_back(nullptr);
@@ -132,11 +162,17 @@ bool HostConnection::Open(const LoginParams &params) {
     Close();
     return false;
   }
+  // A database behind this build (or ahead of it) would fail on the first screen that needs
+  // what it lacks: the login says so instead.
+  if (const QString versao = ConfereVersaoDoBanco(conn, params.Database); !versao.isEmpty()) {
+    error = versao;
+    Close();
+    return false;
+  }
   // The ERP's session set-up, which the modules find on the connection they are
-  // handed: the date conventions and the company chosen at login.
-  const QByteArray company = QByteArray::number(params.DefaultCompany);
-  const char *companyValue[] = {company.constData()};
-  if (!exec("select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1, companyValue)) {
+  // handed: the date conventions and the company chosen at login; again whenever the
+  // session is connected anew.
+  if (!PreparaSessao(conn) || !PQregisterEventProc(conn, EventoDaSessao, "kovra-host", this)) {
     errorDetail = error;
     error = QString("Não foi possível preparar a sessão de %1.").arg(params.User);
     Close();

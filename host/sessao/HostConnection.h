@@ -1,4 +1,6 @@
 #pragma once
+#include "ChaveDosSegredos.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,10 +21,9 @@ struct LoginParams {
   QString SslMode, SslRootCert;
   // The printer the clerk chose at login (empty: the machine's default).
   QString Printer;
-  // The file of the key the database's stored secrets are encrypted with: a setting of
-  // this installation (KOVRA_KEY_FILE), readable by its own account only. None: the
-  // session opens no secret.
-  QString KeyFile = qEnvironmentVariable("KOVRA_KEY_FILE");
+  // The file of the key the database's stored secrets are encrypted with, readable by the
+  // clerk's account only (ArquivoDaChave). None: the session opens no secret.
+  QString KeyFile = ArquivoDaChave();
 
   // Fills what the environment gives (KOVRA_SERVER, KOVRA_PORT, KOVRA_DATABASE,
   // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY).
@@ -30,8 +31,8 @@ struct LoginParams {
 };
 
 // The TLS of a session with a server: libpq's sslmode to ask for (empty: libpq's own), or
-// why the session is not opened. Off loopback and local sockets only modes that refuse a
-// server without TLS are taken, "verify-full" when none is set.
+// why the session is not opened. Off loopback and local sockets only modes that confirm the
+// server's certificate are taken, "verify-full" when none is set.
 struct TlsDaSessao {
   QByteArray Modo;
   QString Erro;
@@ -47,6 +48,9 @@ public:
   // the stored secrets goes to the session as a session setting of its start, as the
   // time zone does, so that a second connection copied from the handle has it too.
   bool Open(const LoginParams &params);
+  // The ERP's session set-up on the session (the date conventions, the login's company):
+  // at login, and again when a lost session is connected anew.
+  bool PreparaSessao(PGconn *sessao);
   void Close();
   PGconn *Handle() const { return conn; }
   const QString &Error() const { return error; }

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <memory>
 #include <sys/stat.h>
 
 TInstalacao LocalizaInstalacao(const QString &pastaPrograma) {
@@ -15,8 +17,10 @@ TInstalacao LocalizaInstalacao(const QString &pastaPrograma) {
   i.Instalado = true;
   const QString prefixo = QDir::cleanPath(programa.absoluteFilePath(".."));
   i.PastaModulos = prefixo + "/lib/kovra";
-  // as GNU's install directories: /usr keeps its settings in /etc
-  i.PastaConfiguracao = (prefixo == "/usr" ? QString("/etc") : prefixo + "/etc") + "/kovra";
+  // as GNU's install directories: /usr keeps its settings in /etc, and so does a root of its
+  // own (a staging folder's usr/ beside its etc/)
+  i.PastaConfiguracao =
+      (QFileInfo(prefixo).fileName() == "usr" ? QDir::cleanPath(prefixo + "/../etc") : prefixo + "/etc") + "/kovra";
   return i;
 }
 
@@ -39,24 +43,29 @@ void LeConexaoDoEscritorio(const QString &pastaConfiguracao, LoginParams &login)
   login.SslRootCert = ini.value("AutoridadeTLS", login.SslRootCert).toString();
 }
 
+namespace {
+
+// A key that holds a secret, whatever its file and section: a password, a token, a code
+// (Senha, PASSWORD, ROLE PASSWORD, TokenQrCode, CSC ...); an identifier of one is none.
+bool ChaveDeSegredo(const QString &chave) {
+  static const QRegularExpression segredo(QStringLiteral("(senha|password|passwd|token|segredo|secret|^csc$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression identificador(QStringLiteral("^id"), QRegularExpression::CaseInsensitiveOption);
+  const QString nome = chave.section('/', -1);
+  return segredo.match(nome).hasMatch() && !identificador.match(nome).hasMatch();
+}
+
+}  // namespace
+
 QString ArquivoComSegredoExposto(const QString &pastaConfiguracao) {
-  // each file and the keys of it that hold a secret
-  static const QList<std::pair<QString, QStringList>> segredos = {
-      {"kovra.ini", {"Data_Base/ROLE PASSWORD"}},
-      {"nfeConfig.ini", {"Email/Senha"}},
-      {"nfceConfig.ini", {"NFCe/TokenQrCode", "Email/Senha"}},
-      {"cteConfig.ini", {"Email/Senha"}},
-      {"mdfeConfig.ini", {"Email/Senha"}},
-      {"EdocNFSe.ini", {"EdocNFSe/PASSWORD"}},
-      {"SAT.ini", {"SAT/Senha"}},
-  };
-  for (const auto &[nome, chaves] : segredos) {
-    const QString arquivo = QDir(pastaConfiguracao).filePath(nome);
+  const QDir pasta(pastaConfiguracao);
+  for (const QString &nome : pasta.entryList({"*.ini", "*.conf"}, QDir::Files, QDir::Name)) {
+    const QString arquivo = pasta.filePath(nome);
     struct stat info;
     if (stat(QFile::encodeName(arquivo).constData(), &info) != 0 || !(info.st_mode & S_IROTH)) continue;
     QSettings ini(arquivo, QSettings::IniFormat);
-    for (const QString &chave : chaves)
-      if (!ini.value(chave).toStringList().join(',').trimmed().isEmpty())
+    for (const QString &chave : ini.allKeys())
+      if (ChaveDeSegredo(chave) && !ini.value(chave).toStringList().join(',').trimmed().isEmpty())
         return QString("O arquivo de configuração %1 guarda um segredo (%2) e pode ser lido por qualquer conta: "
                        "deixe-o legível só pelo dono e pelo grupo dos usuários do KOVRA "
                        "(chown root:kovra %1; chmod 640 %1).")
@@ -65,16 +74,30 @@ QString ArquivoComSegredoExposto(const QString &pastaConfiguracao) {
   return {};
 }
 
+namespace {
+
+// The clerk's choices: KOVRA_PREFERENCIAS names their file (a checkout's own, so that two
+// checkouts propose each its own), else ~/.config/kovra/kovra-host.conf.
+std::unique_ptr<QSettings> Preferencias() {
+  const QString arquivo = qEnvironmentVariable("KOVRA_PREFERENCIAS");
+  if (!arquivo.isEmpty()) return std::make_unique<QSettings>(arquivo, QSettings::IniFormat);
+  return std::make_unique<QSettings>("kovra", "kovra-host");
+}
+
+}  // namespace
+
 void LePreferenciasDoUsuario(LoginParams &login) {
-  QSettings p("kovra", "kovra-host");
-  login.User = p.value("Login/Usuario", login.User).toString();
-  login.DefaultCompany = p.value("Login/Empresa", login.DefaultCompany).toInt();
-  login.Printer = p.value("Login/Impressora", login.Printer).toString();
+  const auto p = Preferencias();
+  login.User = p->value("Login/Usuario", login.User).toString();
+  login.DefaultCompany = p->value("Login/Empresa", login.DefaultCompany).toInt();
+  // never chosen: the run's printer (PRINTER, CUPS's first choice; a checkout's own queue)
+  const QString padrao = login.Printer.isEmpty() ? qEnvironmentVariable("PRINTER") : login.Printer;
+  login.Printer = p->value("Login/Impressora", padrao).toString();
 }
 
 void GravaPreferenciasDoUsuario(const LoginParams &login) {
-  QSettings p("kovra", "kovra-host");
-  p.setValue("Login/Usuario", login.User);
-  p.setValue("Login/Empresa", login.DefaultCompany);
-  p.setValue("Login/Impressora", login.Printer);
+  const auto p = Preferencias();
+  p->setValue("Login/Usuario", login.User);
+  p->setValue("Login/Empresa", login.DefaultCompany);
+  p->setValue("Login/Impressora", login.Printer);
 }

@@ -125,7 +125,7 @@ void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString &
   q.ParamByName("CODIGO_CLIENTE")->SetAsFloat(cliente);
   q.ParamByName("HISTORICO")->SetAsString(historico);
   if (!retorno.isEmpty()) {
-    q.ParamByName("NOME_ARQUIVO")->SetAsString(cnpj + QDate::currentDate().toString("ddMMyyyy") + ".xml");
+    q.ParamByName("NOME_ARQUIVO")->SetAsString(cnpj + CurrentDate().toString("ddMMyyyy") + ".xml");
     q.ParamByName("ARQUIVO")->SetAsString(retorno);
   } else {
     q.ParamByName("NOME_ARQUIVO")->Clear();

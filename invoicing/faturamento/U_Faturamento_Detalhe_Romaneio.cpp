@@ -1418,7 +1418,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
         insere->ParamByName("DATA_PRODUCAO")->SetAsDateTime(producao);
         insere->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
         insere->ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
-        insere->ParamByName("DATA_MOVIMENTACAO")->SetAsDateTime(QDateTime::currentDateTime());
+        insere->ParamByName("DATA_MOVIMENTACAO")->SetAsDateTime(CurrentDateTime());
         insere->ParamByName("PESO_EMBALAGEM")->SetAsFloat(embalagem);
         insere->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
         insere->ExecSQL();

@@ -225,8 +225,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalNewRecord(TDataSet *d) {
   d->FieldByName("DESCRICAO_SITUACAO")->SetAsString("Gerada");
   d->FieldByName("BOLETO")->SetAsString("Não");
   d->FieldByName("DUPLICATA")->SetAsString("Não");
-  d->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
-  d->FieldByName("DATA_SAIDA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+  d->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
+  d->FieldByName("DATA_SAIDA")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
   d->FieldByName("ALIQUOTA_FRETE")->SetAsFloat(0);
   if (!RamoFrigorifico()) return;
   auto numero = ConsultaFaturamento("SELECT NVL(MAX(NOTA_SAIDA),0) + 1 NUMERO FROM KOVRA_MAT.NOTA_SAIDA WHERE SERIE = :serie");

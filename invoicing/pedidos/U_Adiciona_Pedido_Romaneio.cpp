@@ -922,8 +922,8 @@ void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(TComponent *) {
   const bool marcado = CHK_FiltroData->Checked();
   for (TControl *c : std::initializer_list<TControl *>{EDT_DataInicial, EDT_DataFinal, B_Filtrar}) c->SetEnabled(marcado);
   if (marcado) {
-    EDT_DataInicial->SetDate(QDate::currentDate());
-    EDT_DataFinal->SetDate(QDate::currentDate());
+    EDT_DataInicial->SetDate(CurrentDate());
+    EDT_DataFinal->SetDate(CurrentDate());
     return;
   }
   EDT_DataInicial->SetDate({});

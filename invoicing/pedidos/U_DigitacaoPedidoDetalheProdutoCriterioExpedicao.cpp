@@ -48,7 +48,7 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::FormShow(TComponent *Sen
   TF_DetailGrid5::FormShow(Sender);
   TQuery *c = Produto->Q_CriterioExpedicao;
   if (c->State() == dsInsert) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = CurrentDate();
     c->FieldByName("DATA_INICIAL")->SetAsDateTime(QDateTime(hoje, {}));
     c->FieldByName("DATA_FINAL")->SetAsDateTime(QDateTime(hoje, {}));
   }

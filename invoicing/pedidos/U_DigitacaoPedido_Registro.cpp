@@ -801,7 +801,7 @@ QString TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double CodigoCliente, d
                    "VALUES (KOVRA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :C, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz', SYSDATE,"
                    " USER, :NOME, :ARQUIVO)",
                    {{"C", CodigoCliente},
-             {"NOME", c->FieldByName("CGC")->AsString() + QDate::currentDate().toString("ddMMyyyy") + ".xml"},
+             {"NOME", c->FieldByName("CGC")->AsString() + CurrentDate().toString("ddMMyyyy") + ".xml"},
              {"ARQUIVO", F_SEFAZ->XMLCadastro.XML}});
     if (resposta == 0) return "H";
     ExecutaComando("INSERT INTO KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO,"

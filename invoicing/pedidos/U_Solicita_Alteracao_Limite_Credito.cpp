@@ -110,8 +110,8 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
 void TF_Solicita_Alteracao_Limite_Credito::FormCreate(TComponent *Sender) {
   TF_EntryGrid5::FormCreate(Sender);
   F_Solicita_Alteracao_Limite_Credito_Detalhe = CreateForm<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(this);
-  edtDataInicial->SetDate(QDate::currentDate());
-  edtDataFinal->SetDate(QDate::currentDate());
+  edtDataInicial->SetDate(CurrentDate());
+  edtDataFinal->SetDate(CurrentDate());
   Reabre();
 }
 

@@ -138,7 +138,7 @@ QString NumeroCurto(double numero) {
 QString TSolvenda::Valor(const TCampoNota &c, TDataSet &d) {
   const QString campo = c.campo;
   if (campo == "@NUMERO_CURTO") return NumeroCurto(F.numero_nota_inicial);
-  if (campo == "@HORA") return QTime::currentTime().toString("hh:mm:ss");
+  if (campo == "@HORA") return CurrentDateTime().time().toString("hh:mm:ss");
   if (campo == "@DOCUMENTO_TRANSP") return DocumentoTransportadora(F, N, "");
   return ValorNota(F, c, d);
 }

@@ -1042,6 +1042,11 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                nullptr, mtWarning);
   i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(p.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
   i->FieldByName("UNIDADE_MEDIDA")->SetValue(p.FieldByName("UNIDADE_MEDIDA")->Value());
+  // the ICMS group is found through the product's material: without one, that is what is missing
+  if (!p.IsEmpty() && p.FieldByName("CODIGO_MATERIAL")->IsNull())
+    RecusaNota("ATENÇÃO: O produto " + produto + " não possui material cadastrado. Informe o material do produto em "
+               "Cadastros › Produtos (o material e seus almoxarifados em Cadastros › Materiais).",
+               DBEdit9, mtWarning);
   const QVariant regiao = ValorNota("SELECT E.CODIGO_REGIAO_UF FROM KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
                                     "WHERE E.UF = C.UF AND C.CODIGO_CLIENTE = :c",
                                     {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});

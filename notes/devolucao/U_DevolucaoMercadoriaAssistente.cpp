@@ -506,7 +506,7 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TComponent *) {
   f->Q_Local->Open();
   f->DBLookupComboBox1->SetKeyValue(0);
   f->DBLookupComboBox3->SetKeyValue(0);
-  f->DataBase->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  f->DataBase->SetText(CurrentDate().toString("dd/MM/yyyy"));
   f->ComboBox1->SetItemIndex(2);
   f->ComboBox1Change(f->ComboBox1);
   f->Edit2->SetText(Numero(tela->cliente_devolucao));

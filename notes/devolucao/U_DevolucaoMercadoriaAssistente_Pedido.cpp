@@ -134,8 +134,8 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert() {
   f("USUARIO_DIGITACAO")->SetAsString(RetornaUsuario());
   f("MERCADO")->SetAsString("I");
   f("SITUACAO")->SetAsString("A");
-  f("DATA_CHEGADA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
-  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+  f("DATA_CHEGADA")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
+  f("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
   f("ORDEM_CARREGAMENTO")->SetAsFloat(0);
   f("RAZAO_SOCIAL")->SetValue(RetornaCampo("KOVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, Numero(empresa)));
   v_controla_numeracao_pedido = RetornaConfiguracao("controla_numeracao_pedido").toInt();

@@ -338,7 +338,9 @@ void TF_Dados_XML_Novo::Entrega(const TSupplierDocument &d, const QString &Espec
     }
     entrega.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
     if (entrega.codigo_fornecedor == 0) {
-      MessageDlg("Fornecedor não cadastrado", mtWarning, {mbOK});
+      MessageDlg("Fornecedor não cadastrado (cadastre o fornecedor de CNPJ " + d.Value("emit.CNPJ").Text() +
+                     " em Cadastros › Fornecedores)",
+                 mtWarning, {mbOK});
       Abort();
     }
   }

@@ -9,6 +9,7 @@
 #include "U_KOVRA_Decimal.h"
 #include "U_Utils.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Titulo_Pagar_Nota_Entrada.h"
 #include "U_Nota_Entrada_Novo.h"
 
 #include <Dialogs.h>
@@ -230,11 +231,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     if (F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Detalhe && !vImportacaoAutomatica)
       F_Nota_Entrada_Novo->Detalhe->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     RestauraFiltros();
-  } catch (const EAbort &e) {
+  } catch (const EAbort &) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
     if (gravada) throw Exception("Nota de entrada " + NumeroNota + " importada; depois dela: Operation aborted");
-    throw Exception("Erro ao importar nota " + NumeroNota + " - Operation aborted");
+    // the refusal already told the clerk why: nothing more is said, and nothing was written
+    throw;
   } catch (const std::exception &e) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
@@ -894,12 +896,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos(double N) {
       ExecutaComando("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
                      "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO,\n"
                      "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,\n"
-                     "  DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, CODIGO_EMPRESA_LOCAL)\n"
+                     "  DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, CODIGO_EMPRESA_LOCAL, USUARIO_CRIACAO,\n"
+                     "  CODIGO_USUARIO)\n"
                      "SELECT :T, :F, :EMISSAO, :VENC, :VENC, :VALOR, :NUMERO, 0, 0, 0, 0,\n"
-                     "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E),\n"
+                     "  " + EspecieTituloNotaEntrada("N.SEQUENCIAL_CATEGORIA_ENTRADA", ":E") + ",\n"
                      "  'M', 0, 0, :E, N.CODIGO_INDICE, '.', 0, :N, 0, 0,\n"
                      "  NVL((SELECT L.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
-                     "        WHERE L.USUARIO = TRIM(USER) AND L.CODIGO_EMPRESA = :E), :E)\n"
+                     "        WHERE L.USUARIO = TRIM(USER) AND L.CODIGO_EMPRESA = :E), :E), TRIM(USER), UID\n"
                      "FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
                      {{"T", titulo},
                {"F", t("Fornecedor")->AsFloat()},
@@ -914,8 +917,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos(double N) {
                    "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, :T);\n"
                    "  IF :APROVADO = 1 THEN\n"
                    "    KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                   "    UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                   "     WHERE SEQUENCIAL_TITULO_PAGAR = :T AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
+                   "    KOVRA_FIN.APROVA_PARCELA_TRANSPORTADORA(:T);\n"
                    "    KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
                    "  END IF;\n"
                    "END;",

@@ -177,11 +177,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TComponent *) {
   // the order's value brought to the entry date by its index (none or 0 counting as 1)
   const QString fator = "DECODE(NVL(KOVRA_FIN.VALOR_INDICE(O.CODIGO_INDICE, " +
                         QString("TO_DATE('%1', 'DD/MM/YYYY')").arg(edt_Data->Date() == DataVazia
-                                                                       ? QDate::currentDate().toString("dd/MM/yyyy")
+                                                                       ? CurrentDate().toString("dd/MM/yyyy")
                                                                        : edt_Data->Date().toString("dd/MM/yyyy")) +
                         "), 0), 0, 1, KOVRA_FIN.VALOR_INDICE(O.CODIGO_INDICE, " +
                         QString("TO_DATE('%1', 'DD/MM/YYYY')").arg(edt_Data->Date() == DataVazia
-                                                                       ? QDate::currentDate().toString("dd/MM/yyyy")
+                                                                       ? CurrentDate().toString("dd/MM/yyyy")
                                                                        : edt_Data->Date().toString("dd/MM/yyyy")) +
                         "))";
   F_PesquisaGlobal->Query->Close();

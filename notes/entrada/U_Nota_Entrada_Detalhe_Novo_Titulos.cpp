@@ -113,13 +113,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
       "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,\n"
       "  DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL, MULTA,\n"
       "  MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA,\n"
-      "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, NUMERO_TITULO_BANCO, USUARIO_CRIACAO)\n"
+      "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, NUMERO_TITULO_BANCO, USUARIO_CRIACAO, CODIGO_USUARIO)\n"
       "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,\n"
       "  KOVRA_FIN.COMPLEMENTO_TITULO(CAST(:SEQUENCIAL_NOTA_ENTRADA AS NUMBER), CAST(:COMPLEMENTO_TITULO AS VARCHAR2(10)),\n"
       "                               CAST(:NUMERO_COMPLEMENTO AS NUMBER)),\n"
       "  :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
-      "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
-      "  'M', N.CODIGO_INDICE, '.', TRIM(USER)\n"
+      "  " + EspecieTituloNotaEntrada("N.SEQUENCIAL_CATEGORIA_ENTRADA", ":CODIGO_EMPRESA") + ",\n"
+      "  'M', N.CODIGO_INDICE, '.', TRIM(USER), UID\n"
       "FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
   // the note's own titles go, the advances and contract parcels it pays only leave it
   Q_ExcluirTitulos->SQL()->SetText(
@@ -584,12 +584,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     if (!custoParcela) {
       custoParcela = NovaConsulta(
           "BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;");
-      // the approval written outside the replication; the key read once: compared with CURRVAL
-      // itself, the server reads every title
+      // the approval written outside the replication, by the routine that approves a carrier's
+      // first parcel (the approval state is the treasury's otherwise)
       aprovacaoParcela = {NovaConsulta("BEGIN KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"),
-                          NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                                       " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
-                                       "   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'"),
+                          NovaConsulta("BEGIN KOVRA_FIN.APROVA_PARCELA_TRANSPORTADORA(KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;"),
                           NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")};
     }
     DefineParametro(custoParcela.get(), "N", nota);
@@ -690,7 +688,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retid
     if (!sugerido.isEmpty()) {
       InsereDataVencimentoTitulo = "S";
       QDate d = QDate::fromString(sugerido, "dd/MM/yyyy");
-      if (!d.isValid()) d = QDate::currentDate();
+      if (!d.isValid()) d = CurrentDate();
       if (d > vencimento) vencimento = d;
     } else {
       InsereDataVencimentoTitulo.clear();

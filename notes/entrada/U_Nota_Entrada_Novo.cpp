@@ -243,8 +243,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   Q_Nota_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetDataType(ftFloat);
   Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
   Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(1);
-  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(QDate::currentDate());
-  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(QDate::currentDate());
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(CurrentDate());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(CurrentDate());
 
   Q_Empresa = ConsultaNotaEntrada(this, "Q_Empresa",
                        "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, '' CNPJ FROM DUAL\n"

@@ -77,7 +77,7 @@ void TF_Nota_Entrada_Novo::ExportaDanfeDacte() {
   }
   if (!varias) {
     if (!pdfs.isEmpty())
-      AbreArquivo(MesclaPDFs(pdfs, "Danfe" + QDateTime::currentDateTime().toString("ddMMyyyyhhmmss") + ".pdf"));
+      AbreArquivo(MesclaPDFs(pdfs, "Danfe" + CurrentDateTime().toString("ddMMyyyyhhmmss") + ".pdf"));
     return;
   }
   arquivo.Close();

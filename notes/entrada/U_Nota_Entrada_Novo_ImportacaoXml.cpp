@@ -453,7 +453,6 @@ void TF_Nota_Entrada_Novo::b_mdeClick(TComponent *) {
   }
   ConectaGerenciadorDocumentos();
   std::unique_ptr<TF_Notas_Destinadas_Mde> dialogo(CreateForm<TF_Notas_Destinadas_Mde>(this));
-  dialogo->edFuso->SetText(Q_ParametrosEDoc->FieldByName("FUSO_HORARIO")->AsString());
   dialogo->Memo1->Clear();
   const TcxGridDataController *dados = view_ImportacaoXml->DataController();
   const auto coluna = [this](const char *campo) { return view_ImportacaoXml->ColumnByFieldName(campo)->Index(); };
@@ -507,7 +506,15 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
   // An NF-e run keeps only the first four items.
   const int evento = Especie == "CTE" ? item : std::clamp(item, int(emCiencia), int(emNaoRealizada));
   const QString codigo = EventosEnviados[evento].codigo;
-  const QString uf = Q_ParametrosEDoc->FieldByName("UF")->AsString();
+  // The event's hour is the company's clock; an offset typed for another zone would send
+  // it shifted, so it is refused rather than converted.
+  const QString fuso = Dialogo->edFuso->Text().trimmed();
+  if (fuso != CurrentUtcOffset()) {
+    AdicionaMensagem("O fuso " + fuso + " não é o da empresa (" + CurrentUtcOffset() +
+                         "): o evento é enviado com a data e a hora da empresa, no fuso dela.",
+                     clRed);
+    return;
+  }
   const int justificativa = int(Dialogo->Memo2->Lines()->Text().trimmed().size());
   if (codigo == "4" && (justificativa < 15 || justificativa > 255)) {
     AdicionaMensagem("A justificativa da Operação não realizada deve ter de 15 a 255 caracteres!", clRed);
@@ -535,7 +542,6 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
       AdicionaMensagem("Chave: " + chave, clBlack);
       AdicionaMensagem("Enviando MDe a Sefaz...", clBlue);
       std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
-      const QString fuso = RetornaFusoHorarioUF(nfe->UF());
       resposta = nfe->EnviarManifestacaoDestinatario(chave, EventosEnviados[evento].tipoEvento,
                                                      justifica ? Dialogo->Memo2->Lines()->Text() : QString(),
                                                      DataHoraEventoSefaz(fuso), 1, fuso);
@@ -544,7 +550,6 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
       aceitos = {"135", "573"};
     } else if (codigo == "X") {
       std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
-      const QString fuso = RetornaFusoHorarioUF(uf);
       resposta = cte->EnviarDesacordo(chave, Dialogo->Memo2->Lines()->Text(), DataHoraEventoSefaz(fuso), 1, fuso);
       LeRetornoEventoCTe(resposta, retorno);
       aceitos = {"135", "631"};
@@ -557,7 +562,6 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
         continue;
       }
       std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
-      const QString fuso = RetornaFusoHorarioUF(uf);
       resposta = cte->CancelarDesacordo(chave, protocolo, DataHoraEventoSefaz(fuso), 1, fuso);
       LeRetornoEventoCTe(resposta, retorno);
       aceitos = {"135"};
@@ -963,7 +967,9 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
               nota->Numero + "\nData de Entrada: " + nota->Entrada.toString("dd/MM/yyyy") + "\nChave de Acesso: " +
               chave});
     entrega.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
-    if (entrega.codigo_fornecedor == 0) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+    if (entrega.codigo_fornecedor == 0)
+      recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave + "\n(cadastre o fornecedor de CNPJ " +
+              d.Value("emit.CNPJ").Text() + " em Cadastros › Fornecedores)"});
   }
   EntregaMapeamento(gmV3, entrega);
 }

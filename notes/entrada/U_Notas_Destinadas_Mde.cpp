@@ -22,11 +22,11 @@ TF_Notas_Destinadas_Mde::TF_Notas_Destinadas_Mde(TComponent *AOwner) : TFilter5(
   cxDataEvento->SetKind(dtkDateTime);
   cxDataEvento->SetFormat("dd/MM/yyyy HH:mm:ss");
   cxDataEvento->SetBounds(420, 66, 180, 23);
-  cxDataEvento->SetDateTime(QDateTime::currentDateTime());
+  cxDataEvento->SetDateTime(CurrentDateTime());
   CriaRotulo(this, this, "Label3", "Fuso", 420, 94, 80);
   edFuso = CreateControl<TEdit>(this, this, "edFuso");
   edFuso->SetBounds(420, 112, 80, 23);
-  edFuso->SetText("-03:00");
+  edFuso->SetText(CurrentUtcOffset());
   CriaRotulo(this, this, "Label4", "Evento", 420, 140, 180);
   ComboBox1 = CreateControl<TComboBox>(this, this, "ComboBox1");
   ComboBox1->SetStyle(csDropDownList);

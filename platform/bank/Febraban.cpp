@@ -84,6 +84,18 @@ int FatorVencimento(const QDate &vencimento, const QDate &processamento, const Q
   return int(days <= kFirstCycleEnd ? days : (days - kFirstCycleEnd - 1) % kCycle + 1000);
 }
 
+QDate VencimentoDoFator(int fator, const QDate &referencia) {
+  if (fator <= 0 || fator > 9999 || !referencia.isValid()) return {};
+  const qint64 de = kBase.daysTo(referencia) - kJanelaAntes, ate = kBase.daysTo(referencia) + kJanelaDepois;
+  // the first cycle counts from the base date; each later one starts again at 1000
+  for (qint64 dias = fator; dias <= ate;) {
+    if (dias >= de) return kBase.addDays(dias);
+    if (fator < 1000) break;  // the later cycles run from 1000 to 9999
+    dias = dias <= kFirstCycleEnd ? kFirstCycleEnd + 1 + (fator - 1000) : dias + kCycle;
+  }
+  return {};
+}
+
 qint64 ValorEmCentavos(double valor, const QString &bank) {
   // The currency value holds four decimals; it is rounded to cents once.
   const qint64 tenThousandths = std::llround(valor * 10000.0);

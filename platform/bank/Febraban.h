@@ -73,6 +73,10 @@ constexpr int kJanelaDepois = 5500;
 // A null due date is the processing date plus 15 days.
 int FatorVencimento(const QDate &vencimento, const QDate &processamento, const QString &bank);
 QDate VencimentoEfetivo(const QDate &vencimento, const QDate &processamento);
+// The due date a factor names: the one day of its 9,000-day cycles inside the window around
+// the reference date (the day the slip is read), after the restart of 22/02/2025 as before
+// it. Factor 0000 (a slip without a due date) gives an invalid date.
+QDate VencimentoDoFator(int fator, const QDate &referencia);
 
 // The value in cents: the currency value (four decimals) rounded once to
 // cents, halves to the even cent. Throws EBoletoError for field

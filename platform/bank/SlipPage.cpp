@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -488,8 +489,11 @@ void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, cons
 }
 
 void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const QString &title) {
-  try {
-    QPdfWriter writer(fileName);
+  // drawn in memory, then written whole: a write that fails leaves no file
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
     writer.setResolution(int(kPdfDpi));
     writer.setCreator(QStringLiteral("kovra"));
     writer.setTitle(title);
@@ -501,10 +505,8 @@ void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const 
       PaintSlip(painter, slips[i], kPdfDpi);
     }
     if (!painter.end()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(fileName));
-  } catch (...) {
-    QFile::remove(fileName);
-    throw;
   }
+  printers::WriteFile(fileName, pdf.data());
 }
 
 void Visualiza(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title) {

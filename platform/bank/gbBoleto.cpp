@@ -3,6 +3,7 @@
 #include "BankRules.h"
 #include "Febraban.h"
 #include "SlipPage.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TgbSlip TgbTitulo::Monta(const QString &nossoNumero) const {
   if (!numeric) throw EBoletoError(codigo, QStringLiteral("Cedente.ContaBancaria.Banco.Codigo"), codigo, TRecusaBoleto::NaoEBanco);
   const QString banco = codigo.rightJustified(3, u'0');
 
-  const QDate processamento = DataProcessamento().isValid() ? DataProcessamento().date() : QDate::currentDate();
+  const QDate processamento = DataProcessamento().isValid() ? DataProcessamento().date() : CurrentDate();
   const QDate vencimento = febraban::VencimentoEfetivo(DataVencimento(), processamento);
 
   TDadosCobranca dados;

@@ -39,6 +39,9 @@ int rowsAffected(const PGresult *res);
 // "cached plan must not change result type": a table under a kept statement changed since it
 // was prepared, and the statement did not run.
 bool PlanChanged(const PGresult *res);
+// A kept statement that did not run and runs once prepared again: its table changed (as above),
+// or the server no longer holds it (its session was reset: DISCARD, DEALLOCATE).
+bool KeptStatementStale(const PGresult *res);
 // Raises a failed result's error as a query raises it (EDBEngineError with the Oracle text);
 // with the connection broken (or none), that it was lost, with `lost` when there is no handle.
 [[noreturn]] void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost = {});

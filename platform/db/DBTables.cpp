@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -660,9 +661,7 @@ void TDatabase::SetConnected(bool value) {
   typeCache.clear();
   routines.clear();
   dateTypeOid = 0;
-  prepared.clear();
-  seenOnce.clear();
-  unused.clear();
+  forgetKept();
   if (AfterDisconnect) AfterDisconnect(this);
 }
 
@@ -670,11 +669,11 @@ void TDatabase::SetHandle(PGconn *handle) {
   if (Connected()) Close();
   if (!handle) return;
   conn = handle;
+  sessionPid = PQbackendPID(handle);
   ownsConnection = false;
   inTransaction = false;
   pendingCommands.clear();
-  prepared.clear();
-  unused.clear();
+  forgetKept();
 }
 
 void TDatabase::CopyConnectionFrom(PGconn *handle) {
@@ -693,7 +692,9 @@ void TDatabase::CopyConnectionFrom(PGconn *handle) {
   // (the secrets' key among them) travel under the same TLS
   if (PQconninfoOption *opcoes = PQconninfo(handle)) {
     for (const PQconninfoOption *o = opcoes; o->keyword; ++o)
-      if (qstrcmp(o->keyword, "sslmode") == 0 || qstrcmp(o->keyword, "sslrootcert") == 0) add(o->keyword, o->val);
+      if (qstrcmp(o->keyword, "sslmode") == 0 || qstrcmp(o->keyword, "sslrootcert") == 0 ||
+          qstrcmp(o->keyword, "gssencmode") == 0)
+        add(o->keyword, o->val);
     PQconninfoFree(opcoes);
   }
 }
@@ -766,13 +767,14 @@ void TDatabase::openOwnConnection() {
     throw EDBEngineError("Não foi possível conectar ao banco de dados: " + detail, "08001", detail);
   }
   conn = c;
+  sessionPid = PQbackendPID(c);
   ownsConnection = true;
   inTransaction = false;
   pendingCommands.clear();
   typeCache.clear();
   routines.clear();
   dateTypeOid = 0;
-  prepared.clear();
+  forgetKept();
   if (AfterConnect) {
     try {
       AfterConnect(this);
@@ -784,8 +786,93 @@ void TDatabase::openOwnConnection() {
   }
 }
 
+namespace {
+// A session zone as the server names it: a zone name ("America/Cuiaba", "Etc/GMT+4") or a
+// POSIX zone of a fixed offset ("<-03:30>+03:30", west-positive).
+QTimeZone ZonaDaSessao(const QByteArray &nome) {
+  if (nome.isEmpty()) return {};
+  // Qt's list of zone names leaves out Etc/GMT+N, which it still reads
+  if (const QTimeZone zona(nome); zona.isValid()) return zona;
+  static const QRegularExpression posix(QStringLiteral("^(?:<[^>]*>|[A-Za-z]{3,})([+-]?)(\\d{1,2})(?::(\\d{2}))?$"));
+  const QRegularExpressionMatch m = posix.match(QString::fromLatin1(nome));
+  if (!m.hasMatch()) return {};
+  const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+  return QTimeZone(m.captured(1) == u'-' ? segundos : -segundos);
+}
+}  // namespace
+
+QTimeZone TDatabase::SessionTimeZone() const {
+  if (!conn) return {};
+  const char *nome = PQparameterStatus(conn, "TimeZone");
+  if (!nome) return {};
+  // asked at every reading of the clock: the zone is made again only when its name changes
+  thread_local QByteArray ultimoNome;
+  thread_local QTimeZone ultimaZona;
+  if (ultimoNome != nome) {
+    ultimoNome = nome;
+    ultimaZona = ZonaDaSessao(ultimoNome);
+  }
+  return ultimaZona;
+}
+
 void TDatabase::CheckConnected() {
-  if (!conn) Open();
+  if (!conn) return Open();
+  if (ownsConnection) return;
+  if (PQstatus(conn) == CONNECTION_BAD) {
+    PQreset(conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+      const QString detail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+      throw EDBEngineError("O servidor do banco de dados não responde (" + detail +
+                               "): nada foi feito. Tente de novo em instantes; se ele continuar sem responder, feche o "
+                               "KOVRA e entre de novo.",
+                           "08006", detail);
+    }
+  }
+  if (PQbackendPID(conn) != sessionPid) sessionChanged();
+}
+
+namespace {
+// The table an INSERT, UPDATE or DELETE writes, as its text names it; empty for another statement.
+QString TableWritten(const QByteArray &sql) {
+  qsizetype i = 0;
+  while (i < sql.size() && isspace(static_cast<unsigned char>(sql.at(i)))) ++i;
+  const char c = i < sql.size() ? char(sql.at(i) | 0x20) : 0;
+  if (c != 'i' && c != 'u' && c != 'd') return {};
+  static const QRegularExpression write(QStringLiteral("^(?:INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+([A-Za-z0-9_.\"$#]+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const auto m = write.match(QString::fromUtf8(sql.mid(i, 200)));
+  return m.hasMatch() ? m.captured(1).remove('"').toLower() : QString();
+}
+}  // namespace
+
+void TDatabase::sessionChanged() {
+  sessionPid = PQbackendPID(conn);
+  // the old session's prepared statements and reads went with it
+  inFlight.reset();
+  readAhead.clear();
+  prepared.clear();
+  seenOnce.clear();
+  unused.clear();
+  const bool lostTransaction = inTransaction;
+  const QString what = notSaved();
+  inTransaction = false;
+  pendingCommands.clear();
+  transactionWrites.clear();
+  if (lostTransaction)
+    throw EDBEngineError("A conexão com o banco de dados foi perdida e refeita: " + what +
+                             " Repita a operação.",
+                         "08006", what);
+}
+
+QString TDatabase::notSaved() const {
+  if (inTransaction) {
+    QStringList tables = transactionWrites;
+    tables.removeDuplicates();
+    return tables.isEmpty() ? QStringLiteral("nada da operação em andamento foi gravado.")
+                            : "nada da operação em andamento foi gravado (as alterações em " + tables.join(", ") + ").";
+  }
+  return statementWrite.isEmpty() ? QStringLiteral("nada foi gravado.")
+                                  : "a alteração em " + statementWrite + " não foi gravada.";
 }
 
 namespace {
@@ -871,6 +958,7 @@ void TDatabase::StartTransaction(Begin when) {
   if (when == Begin::Now) execSimple(kBegin.constData());
   else pendingCommands.prepend(kBegin);
   inTransaction = true;
+  transactionWrites.clear();
 }
 
 void TDatabase::Commit() {
@@ -973,10 +1061,22 @@ int TDatabase::Execute(const QString &sql, const TParams *parameters) {
 }
 
 void TDatabase::connectionLost(const QString &detail) {
+  const QString what = notSaved();
   inFlight.reset();
   inTransaction = false;
   pendingCommands.clear();
-  if (ownsConnection) {
+  transactionWrites.clear();
+  if (!ownsConnection) {
+    // the handle is its owner's: it stays, and the next action connects it again
+    prepared.clear();
+    seenOnce.clear();
+    unused.clear();
+    throw EDBEngineError("A conexão com o banco de dados foi perdida (" + detail + "): " + what +
+                             " Na próxima ação o KOVRA se conecta de novo ao servidor; se ele não responder, feche o "
+                             "KOVRA e entre de novo.",
+                         "08006", detail);
+  }
+  {
     // the next statement opens a new connection (with its AfterConnect)
     PQfinish(conn);
     conn = nullptr;
@@ -985,14 +1085,18 @@ void TDatabase::connectionLost(const QString &detail) {
     routines.clear();
     dateTypeOid = 0;
   }
-  prepared.clear();
+  // a session the server ended took its statements with it
+  forgetKept();
   RaiseStatementError(nullptr, nullptr, detail);
 }
 
 void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost) {
   if (!conn || PQstatus(conn) != CONNECTION_OK) {
     const QString detail = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : lost;
-    throw EDBEngineError("A conexão com o banco de dados foi perdida: " + detail, "08006", detail);
+    throw EDBEngineError("A conexão com o banco de dados foi perdida (" + detail +
+                             "): nada do que estava em andamento foi gravado. Na próxima ação o KOVRA se conecta de "
+                             "novo ao servidor; se ele não responder, feche o KOVRA e entre de novo.",
+                         "08006", detail);
   }
   const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
   const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -1042,29 +1146,78 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
 }
 
 namespace {
-// Statements kept prepared on one connection: beyond this the least used half is let go.
+// Statements kept prepared on one connection: at most this many, of at most these bytes of text;
+// beyond either the least used are let go, down to three quarters of both (one round trip lets
+// a batch go). The server holds a plan beside each text, many times its size.
 constexpr int kMaxPrepared = 256;
+constexpr qsizetype kMaxPreparedBytes = 4 << 20;
 // The savepoint each statement inside a transaction runs under, and its release.
 const QByteArray kStatementSavepoint = QByteArrayLiteral("SAVEPOINT kovra_statement");
 const QByteArray kStatementRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_statement");
+// A kept statement runs on the plan the server made for it once (for any values), not on one made
+// again for each run's values; what it set goes with the statement's own failure (the savepoint
+// or the implicit transaction undone), or is reset after it.
+const char *const kGenericPlan = "SET plan_cache_mode = force_generic_plan";
+const char *const kPlanForValues = "SET plan_cache_mode = force_custom_plan";
+const char *const kGenericPlanEnd = "RESET plan_cache_mode";
+// A read's second run tries the plan made once, in a transaction of its own that a time limit
+// ends: twice its first run's time, and some. One that runs past it, or slower than the first
+// run by a quarter (and a few ms: the machine's noise on a short read), is planned for its values
+// from then on.
+constexpr double kTrialMarginMs = 50, kOnceMarginMs = 5, kOnceSlower = 1.25;
+
+const char *SqlState(const PGresult *r) { return r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
+
+qsizetype KeyBytes(const TStatementKey &key) { return key.sql.size() + key.values.size(); }
+
+// The first word of a text, past blanks and comments.
+QByteArray FirstWord(const QByteArray &sql) {
+  qsizetype i = 0;
+  for (;;) {
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    if (sql.mid(i, 2) == "--") {
+      while (i < sql.size() && sql[i] != '\n') ++i;
+    } else if (sql.mid(i, 2) == "/*") {
+      const qsizetype end = sql.indexOf("*/", i + 2);
+      i = end < 0 ? sql.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  qsizetype j = i;
+  while (j < sql.size() && std::isalpha(static_cast<unsigned char>(sql[j]))) ++j;
+  return sql.mid(i, j - i).toUpper();
+}
+
+// A statement that changes the schema: what was kept over it goes.
+bool ChangesSchema(const QByteArray &sql) {
+  static const QByteArrayList words = {"CREATE", "ALTER", "DROP"};
+  return words.contains(FirstWord(sql));
+}
+
 }  // namespace
 
 bool PlanChanged(const PGresult *r) {
-  const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  const char *state = SqlState(r);
   const char *message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   return state && message && qstrcmp(state, "0A000") == 0 && qstrcmp(message, "cached plan must not change result type") == 0;
 }
 
+bool KeptStatementStale(const PGresult *r) { return PlanChanged(r) || qstrcmp(SqlState(r), "26000") == 0; }
+
 QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse,
                                    bool &isNew) {
   isNew = false;
+  if (!unused.isEmpty()) dropPrepared({});  // those a transaction held back go once it is over
   if (reuse == Reuse::Never) return QByteArray();
   // Looked up for every execution with the caller's text and types where they lie; a key kept
   // holds the types' own copy, and the text's buffer (a copy of a text that owns none).
   const TStatementKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
                      QByteArray::fromRawData(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)))};
+  named = nullptr;
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
+    named = &*it;
     return it->name;
   }
   const auto kept = [&] {
@@ -1072,18 +1225,32 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
     const QByteArray text = owned ? sql : QByteArray(sql.constData(), sql.size());
     return TStatementKey{text, sqlHash, QByteArray(key.values.constData(), key.values.size())};
   };
+  const qsizetype bytes = KeyBytes(key);
   if (reuse == Reuse::Repeated && !seenOnce.contains(key)) {
-    if (seenOnce.size() >= 4 * kMaxPrepared) seenOnce.clear();
+    if (seenOnce.size() >= 4 * kMaxPrepared || seenOnceBytes + bytes > kMaxPreparedBytes) {
+      seenOnce.clear();
+      seenOnceBytes = 0;
+    }
     seenOnce.insert(kept());
+    seenOnceBytes += bytes;
     return QByteArray();
   }
-  seenOnce.remove(key);
-  if (prepared.size() >= kMaxPrepared && PQtransactionStatus(conn) == PQTRANS_IDLE) {
+  if (seenOnce.remove(key)) seenOnceBytes -= bytes;
+  if (prepared.size() >= kMaxPrepared || preparedBytes + bytes > kMaxPreparedBytes) {
+    // inside a transaction nothing is let go on the server (a DEALLOCATE that failed would fail
+    // the transaction): the statement runs as it stands, planned for its values
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE) return QByteArray();
     QList<std::pair<quint64, QByteArray>> byUse;
     for (auto it = prepared.cbegin(); it != prepared.cend(); ++it) byUse.append({it->used, it->name});
     std::sort(byUse.begin(), byUse.end());
     QList<QByteArray> names;
-    for (qsizetype i = 0; i < byUse.size() / 2; ++i) names.append(byUse[i].second);
+    qsizetype left = preparedBytes;
+    for (const auto &[used, name] : std::as_const(byUse)) {
+      if (prepared.size() - names.size() <= kMaxPrepared * 3 / 4 && left + bytes <= kMaxPreparedBytes * 3 / 4) break;
+      for (auto it = prepared.cbegin(); it != prepared.cend(); ++it)
+        if (it->name == name) left -= KeyBytes(it.key());
+      names.append(name);
+    }
     dropPrepared(names);
   }
   // A handle outlives the objects that adopt it (DBSync lets it go and takes it again, a
@@ -1095,29 +1262,47 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
   Prepared &p = prepared[kept()];
   p.name = prefix + QByteArray::number(++serial);
   p.used = ++uses;
+  preparedBytes += bytes;
+  named = &p;
   return p.name;
 }
 
 void TDatabase::forgetPrepared(const QByteArray &name) {
+  named = nullptr;
   for (auto it = prepared.begin(); it != prepared.end(); ++it)
     if (it->name == name) {
+      preparedBytes -= KeyBytes(it.key());
       prepared.erase(it);
       return;
     }
 }
 
 // Lets statements go on the server too, in one round trip, once no transaction can be
-// hurt by it (until then they wait).
+// hurt by it (until then they wait). Each goes with a sync of its own: one the server no longer
+// holds (dropped by another, or by DISCARD) leaves the others to go.
 void TDatabase::dropPrepared(const QList<QByteArray> &names) {
   for (const QByteArray &name : names) {
     forgetPrepared(name);
     unused.append(name);
   }
-  if (unused.isEmpty() || !conn || PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_IDLE) return;
-  QByteArray sql;
-  for (const QByteArray &name : std::as_const(unused)) sql += "DEALLOCATE " + name + ";";
-  unused.clear();
-  PQclear(PQexec(conn, sql.constData()));
+  if (unused.isEmpty() || !conn || PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_IDLE ||
+      PQpipelineStatus(conn) != PQ_PIPELINE_OFF || !PQenterPipelineMode(conn))
+    return;
+  const QList<QByteArray> going = std::exchange(unused, {});
+  for (const QByteArray &name : going) {
+    PQsendQueryParams(conn, ("DEALLOCATE " + name).constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(conn);
+  }
+  for (qsizetype syncs = 0; syncs < going.size();) {
+    PGresult *r = PQgetResult(conn);
+    if (!r) {
+      if (PQstatus(conn) != CONNECTION_OK) break;
+      continue;
+    }
+    if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) ++syncs;
+    PQclear(r);
+  }
+  PQexitPipelineMode(conn);
 }
 
 void TDatabase::forgetAllPrepared() {
@@ -1125,7 +1310,19 @@ void TDatabase::forgetAllPrepared() {
   for (const Prepared &p : std::as_const(prepared)) names.append(p.name);
   dropPrepared(names);
   prepared.clear();
+  named = nullptr;
+  preparedBytes = 0;
   seenOnce.clear();
+  seenOnceBytes = 0;
+}
+
+void TDatabase::forgetKept() {
+  named = nullptr;
+  prepared.clear();
+  preparedBytes = 0;
+  seenOnce.clear();
+  seenOnceBytes = 0;
+  unused.clear();
 }
 
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
@@ -1134,11 +1331,17 @@ std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, size_t sqlHash,
   ++writeCount;
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
   std::shared_ptr<PGresult> result = execOnce(sql, sqlHash, n, types, values, lengths, formats, reuse);
-  if (reuse != Reuse::Never && PlanChanged(result.get())) {
-    // prepared again over the table as it is now
-    bool isNew;
-    dropPrepared({preparedName(sql, sqlHash, n, types, Reuse::Always, isNew)});
-    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, Reuse::Always);
+  if (reuse != Reuse::Never && KeptStatementStale(result.get()) && PQstatus(conn) == CONNECTION_OK) {
+    // the server no longer holds it (restarted session, DISCARD, DEALLOCATE), or its table changed
+    // since: prepared again over the table as it is now, the clerk sees nothing of it
+    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, reuse == Reuse::Repeated ? Reuse::Always : reuse);
+  }
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status == PGRES_COMMAND_OK && ChangesSchema(sql)) {
+    // what was kept was made over the schema as it was
+    forgetAllPrepared();
+    typeCache.clear();
+    routines.clear();
   }
   return result;
 }
@@ -1147,61 +1350,60 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
                                               const char *const *values, const int *lengths, const int *formats,
                                               Reuse how) {
   // Statements are prepared once and run again by name (cached updates run the same
-  // statement for every row; a flow reads the same statement for every document).
+  // statement for every row; a screen opens its list again with the same text).
   bool isNew = false;
   const QByteArray name = preparedName(sql, sqlHash, n, types, how, isNew);
   const bool reuse = !name.isEmpty();
   const bool wrap = SavepointPorComando(*this, plainStatements);
-  if (!wrap && pendingCommands.isEmpty()) {
-    if (!reuse)
-      return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
-                                       PQclear);
-    if (isNew) {
-      std::shared_ptr<PGresult> p(PQprepare(conn, name.constData(), sql.constData(), n, types), PQclear);
-      if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) {
-        forgetPrepared(name);
-        return p;
-      }
-    }
-    return std::shared_ptr<PGresult>(PQexecPrepared(conn, name.constData(), n, values, lengths, formats, 0), PQclear);
-  }
+  if (!wrap && !reuse && pendingCommands.isEmpty())
+    return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0), PQclear);
+  // A read planned for its values at its first run; at its second, outside a transaction, on the
+  // plan made once for any values, which stays when it ran as fast.
+  const Prepared *kept = reuse && how == Reuse::Read ? named : nullptr;
+  const Plan plan = kept ? kept->plan : Plan::Unknown;
+  const bool trial = kept && plan == Plan::Unknown && kept->runs > 0 && !wrap && pendingCommands.isEmpty() &&
+                     PQtransactionStatus(conn) == PQTRANS_IDLE;
+  const double firstMs = kept ? kept->firstMs : 0;
+  const auto started = std::chrono::steady_clock::now();
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
-  // runs under a savepoint, sent in one round trip with the statement. The savepoint and its
-  // release are kept prepared like the statements (and so are the commands waiting), so that
-  // the server parses none of them again. The transaction's first statement needs none: the
-  // transaction holds nothing before it, and its failure is undone by ending the transaction,
-  // whose BEGIN then waits again. (Without the savepoint, plain statements of an apply: only
-  // the commands waiting go with it.)
+  // runs under a savepoint, sent in one round trip with the statement. The transaction's first
+  // statement needs none: the transaction holds nothing before it, and its failure is undone by
+  // ending the transaction, whose BEGIN then waits again. (Without the savepoint, plain
+  // statements of an apply: only the commands waiting go with it.) The commands around the
+  // statement go as they stand: one kept under a name the server no longer holds would fail the
+  // transaction before any savepoint could undo it.
   const bool first = wrap && pendingCommands.size() == 1 && beginWaiting();
   const bool guard = wrap && !first;
-  bool savepointNew = false, releaseNew = false;
-  const QByteArray savepoint = guard ? preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew) : QByteArray();
-  const QByteArray release = guard ? preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew) : QByteArray();
-  const std::vector<PreparedCommand> waiting = preparedCommands(std::exchange(pendingCommands, {}));
+  const QByteArrayList waiting = std::exchange(pendingCommands, {});
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
   // What each command of the round trip is, in order: a prepare (of that name) or a run.
   std::vector<QByteArray> prepares;
-  const auto prepare = [&](const QByteArray &as, const QByteArray &text, int count, const Oid *with) {
-    PQsendPrepare(conn, as.constData(), text.constData(), count, with);
-    prepares.push_back(as);
-  };
-  const auto run = [&](const QByteArray &as) {
-    PQsendQueryPrepared(conn, as.constData(), 0, nullptr, nullptr, nullptr, 0);
+  const auto command = [&](const char *text) {
+    PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
     prepares.emplace_back();
   };
-  for (const PreparedCommand &c : waiting) {
-    if (c.isNew) prepare(c.name, c.text, 0, nullptr);
-    run(c.name);
+  for (const QByteArray &c : waiting) command(c.constData());
+  if (guard) command(kStatementSavepoint.constData());
+  const qint64 limitMs = qint64(2 * firstMs + kTrialMarginMs) + 1;
+  const QByteArray limit = "SET LOCAL statement_timeout = " + QByteArray::number(limitMs);
+  if (trial) {
+    command("BEGIN");
+    command("SET LOCAL plan_cache_mode = force_generic_plan");
+    command(limit.constData());
+  } else if (kept) {
+    command(plan == Plan::Once ? kGenericPlan : kPlanForValues);
   }
-  if (savepointNew) prepare(savepoint, kStatementSavepoint, 0, nullptr);
-  if (guard) run(savepoint);
-  if (isNew) prepare(name, sql, n, types);
+  if (isNew) {
+    PQsendPrepare(conn, name.constData(), sql.constData(), n, types);
+    prepares.push_back(name);
+  }
   const size_t statement = prepares.size();
   if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
   else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
   prepares.emplace_back();
-  if (releaseNew) prepare(release, kStatementRelease, 0, nullptr);
-  if (guard) run(release);
+  if (trial) command("COMMIT");
+  else if (kept) command(kGenericPlanEnd);
+  if (guard) command(kStatementRelease.constData());
   PQpipelineSync(conn);
   // One result per command, in order, then the sync.
   std::vector<std::shared_ptr<PGresult>> results;
@@ -1232,18 +1434,29 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlH
   }
   if (!result && results.size() > statement) result = results[statement];
   if (failed && wrap && PQstatus(conn) == CONNECTION_OK) undoFailed(first, "kovra_statement");
-  return result;
-}
-
-std::vector<TDatabase::PreparedCommand> TDatabase::preparedCommands(const QByteArrayList &commands) {
-  std::vector<PreparedCommand> named;
-  named.reserve(size_t(commands.size()));
-  for (const QByteArray &c : commands) {
-    PreparedCommand &p = named.emplace_back();
-    p.text = c;
-    p.name = preparedName(c, 0, nullptr, Reuse::Always, p.isNew);
+  if (trial && failed && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE)
+    PQclear(PQexec(conn, "ROLLBACK"));
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  if (kept && !failed && PQstatus(conn) == CONNECTION_OK) {
+    Prepared *p = named == kept ? named : nullptr;  // still kept as it was
+    if (p && p->runs++ == 0) p->firstMs = ms;
+    if (p && trial) p->plan = ms <= kOnceSlower * firstMs + kOnceMarginMs ? Plan::Once : Plan::ForValues;
   }
-  return named;
+  if (trial && failed && qstrcmp(SqlState(result.get()), "57014") == 0 && ms >= double(limitMs) && named == kept) {
+    // past its limit on the plan made once (not cancelled by the clerk): planned for its values,
+    // from this run on
+    named->plan = Plan::ForValues;
+    return execOnce(sql, sqlHash, n, types, values, lengths, formats, how);
+  }
+  // a statement that failed leaves nothing kept for it (a name the server no longer holds is only
+  // forgotten: there is nothing to let go)
+  const bool stillKept =
+      reuse && std::any_of(prepared.cbegin(), prepared.cend(), [&](const Prepared &p) { return p.name == name; });
+  if (failed && stillKept) {
+    if (qstrcmp(SqlState(result.get()), "26000") == 0) forgetPrepared(name);
+    else dropPrepared({name});
+  }
+  return result;
 }
 
 void TDatabase::undoFailed(bool first, const char *savepoint) {
@@ -1258,7 +1471,7 @@ void TDatabase::undoFailed(bool first, const char *savepoint) {
 
 namespace {
 
-const oracle::Translation &translated(const QString &oracleSql) {
+std::shared_ptr<const oracle::Translation> translated(const QString &oracleSql) {
   try {
     return oracle::Translate(oracleSql);
   } catch (const std::exception &e) {
@@ -1539,7 +1752,8 @@ TDatabase::ReadAhead::~ReadAhead() {
 }
 
 void TDatabase::ReadAhead::Add(TQuery *query) {
-  const oracle::Translation &t = translated(query->SQL()->Text());
+  const auto kept = translated(query->SQL()->Text());
+  const oracle::Translation &t = *kept;
   if (t.IsBlock || !t.ReturnsRows) return;
   db->CheckConnected();
   const ParamsOf params = paramsOf(t, query->Params());
@@ -1615,12 +1829,14 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   // are on the way: it waits).
   std::vector<QByteArray> names;
   std::vector<size_t> prepares;  // the reads whose text is prepared here
+  std::vector<Plan> plans;
   for (size_t i = 0; i < reads.size(); ++i) {
     const AheadRead &r = *reads[i];
     bool isNew = false;
     // a read of several values has a text of its own, not a translation's
     const size_t hash = r.each.empty() ? r.key.sqlHash : qHash(r.sql);
     names.push_back(preparedName(r.sql, hash, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    plans.push_back(named ? named->plan : Plan::Unknown);
     if (isNew) prepares.push_back(i);
   }
   if (!inFlight) inFlight = std::make_unique<InFlight>();
@@ -1629,48 +1845,52 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   // the transaction's first command needs no savepoint (as a statement's, execOnce)
   send->first = send->inside && pendingCommands.size() == 1 && beginWaiting();
   const bool guard = send->inside && !send->first;
-  const std::vector<PreparedCommand> waiting = preparedCommands(std::exchange(pendingCommands, {}));
-  const std::vector<PreparedCommand> around =
-      preparedCommands(guard ? QByteArrayList{kReadAheadSavepoint, kReadAheadRelease} : QByteArrayList{});
+  const QByteArrayList waiting = std::exchange(pendingCommands, {});
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
   std::deque<InFlight::Awaited> &awaited = inFlight->awaited;
   bool sent = true;
   const auto expect = [&](InFlight::Kind kind, QByteArray prepares = {}, std::unique_ptr<AheadRead> read = {}) {
     awaited.push_back({kind, send, std::move(prepares), std::move(read)});
   };
-  const auto command = [&](const PreparedCommand &c) {
-    if (c.isNew) {
-      sent = sent && PQsendPrepare(conn, c.name.constData(), c.text.constData(), 0, nullptr);
-      expect(InFlight::Prepare, c.name);
-    }
-    sent = sent && PQsendQueryPrepared(conn, c.name.constData(), 0, nullptr, nullptr, nullptr, 0);
+  // the commands around the reads go as they stand (as a statement's, execOnce)
+  const auto command = [&](const char *text) {
+    sent = sent && PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
     expect(InFlight::Command);
   };
   const auto sync = [&] {
     sent = sent && PQpipelineSync(conn);
     expect(InFlight::Sync);
   };
-  for (const PreparedCommand &c : waiting) command(c);
-  if (guard) command(around[0]);
+  for (const QByteArray &c : waiting) command(c.constData());
+  if (guard) command(kReadAheadSavepoint.constData());
   for (const size_t i : prepares) {
     const AheadRead &r = *reads[i];
     sent = sent && PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
     expect(InFlight::Prepare, names[i]);
   }
+  const char *planning = nullptr;  // as the reads kept are planned: once, or for their values
   for (size_t i = 0; i < reads.size(); ++i) {
     std::unique_ptr<AheadRead> &r = reads[i];
     r->name = names[i];
+    if (const char *wanted = !names[i].isEmpty() && plans[i] == Plan::Once ? kGenericPlan : kPlanForValues;
+        wanted != planning)
+      command(planning = wanted);
     // one who measures the flow sees what is read ahead as the statements sent, once
     if (OnStatement)
       OnStatement(r->sql, int(r->binds.types.size()), r->binds.types.data(), r->binds.pointers(), r->binds.lengths.data(),
                   r->binds.formats.data());
-    sent = sent && PQsendQueryPrepared(conn, names[i].constData(), int(r->binds.data.size()), r->binds.pointers(),
-                                       r->binds.lengths.data(), r->binds.formats.data(), 0);
+    const int n = int(r->binds.data.size());
+    sent = sent && (names[i].isEmpty()
+                        ? PQsendQueryParams(conn, r->sql.constData(), n, r->binds.types.data(), r->binds.pointers(),
+                                            r->binds.lengths.data(), r->binds.formats.data(), 0)
+                        : PQsendQueryPrepared(conn, names[i].constData(), n, r->binds.pointers(), r->binds.lengths.data(),
+                                              r->binds.formats.data(), 0));
     if (r->each.empty()) inFlight->keys.insert(r->key);
     for (const auto &one : r->each) inFlight->keys.insert(one->key);
     expect(InFlight::Rows, {}, std::move(r));
   }
-  if (guard) command(around[1]);
+  if (planning) command(kGenericPlanEnd);
+  if (guard) command(kReadAheadRelease.constData());
   sync();
   expect(InFlight::End);
   if (!sent) readsLost();
@@ -1692,6 +1912,7 @@ void TDatabase::readAwaited() {
     PQexitPipelineMode(conn);
     // a send inside a transaction is alone on the way: its failure is undone before anything else
     if (send.inside && send.failed && PQtransactionStatus(conn) == PQTRANS_INERROR) undoFailed(send.first, "kovra_read_ahead");
+    dropPrepared({});  // what a failure left unkept goes now, when no transaction is open
     sendReads(std::move(send.again));
     return;
   }
@@ -1727,6 +1948,12 @@ void TDatabase::readAwaited() {
   const bool read = status == PGRES_TUPLES_OK && !(send.inside && send.failed);
   send.failed = send.failed || status != PGRES_TUPLES_OK;
   AheadRead &r = *a.read;
+  // a read that failed leaves nothing kept for it (its opening prepares it again); one the server
+  // no longer holds is only forgotten
+  if (status == PGRES_FATAL_ERROR && !r.name.isEmpty()) {
+    if (qstrcmp(SqlState(result.get()), "26000") == 0) forgetPrepared(r.name);
+    else dropPrepared({r.name});
+  }
   if (r.each.empty()) {
     if (read) readAhead.insert(r.key, result);
     inFlight->keys.remove(r.key);
@@ -1769,7 +1996,7 @@ void TDatabase::readAllAwaited() {
 
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
   CheckConnected();
-  const oracle::Translation *t = &translated(oracleSql);
+  const std::shared_ptr<const oracle::Translation> t = translated(oracleSql);
   const ParamsOf params = paramsOf(*t, parameters);
   Result result;
   result.IsBlock = t->IsBlock;
@@ -1790,6 +2017,9 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   Binds b;
   bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
+  statementWrite = t->ReturnsRows ? QString() : TableWritten(sql);
+  if (!statementWrite.isEmpty() && inTransaction && !transactionWrites.contains(statementWrite))
+    transactionWrites << statementWrite;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
     const TStatementKey key = readKey(sql, t->StatementHash, b);
     readUntil(key);
@@ -1801,7 +2031,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   const char *const *pointers = b.pointers();
   result.Rows = exec(sql, t->StatementHash, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
-                     t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
+                     !t->ReturnsRows ? Reuse::Always : params.empty() ? Reuse::Repeated : Reuse::Read);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
   if (!t->IsBlock) result.RowsAffected = rowsAffected(result.Rows.get());
@@ -1810,7 +2040,8 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
 
 TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &parameters) {
   db.CheckConnected();
-  const oracle::Translation &t = translated(oracleSql);
+  const auto kept = translated(oracleSql);
+  const oracle::Translation &t = *kept;
   const ParamsOf params = paramsOf(t, parameters);
   TBoundStatement bound;
   bound.Commits = t.IsBlock && t.Commits;
@@ -2215,8 +2446,8 @@ TUpdateSQL *heldUpdate(const TQuery &query) {
     const QString text = update->SQL(kind)->Text();
     if (text.isEmpty()) continue;
     try {
-      const oracle::Translation &t = translated(text);
-      if (t.IsBlock && t.Commits) return nullptr;
+      const auto t = translated(text);
+      if (t->IsBlock && t->Commits) return nullptr;
     } catch (const EDatabaseError &) {
       return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QTimeZone>
 
 #include <libpq-fe.h>
 
@@ -132,6 +133,9 @@ public:
   // own connection, taken from a live handle (so a second connection needs no password
   // from anywhere else, and starts with the same session settings).
   void CopyConnectionFrom(PGconn *handle);
+  // The zone the session's clock reads in (the server reports it whenever the session's
+  // company changes it): invalid without a connection or for a zone this machine cannot read.
+  QTimeZone SessionTimeZone() const;
 
   // Inside a transaction an apply's savepoint and its release (ApplyScope) each go to the
   // server with the next command, in its round trip.
@@ -190,7 +194,12 @@ public:
   // Runs PostgreSQL text as it stands, values bound as $1..$n (untyped text, NULL for null);
   // a text marked repeated is prepared on the server once it runs a second time.
   Result RunNative(const QString &sql, const QList<QVariant> &values, bool repeated = false);
-  void CheckConnected();  // opens the own connection when there is none
+  // Opens the own connection when there is none. An adopted session that was lost (the server
+  // restarted) is connected again here, at the next action, as libpq's reset does: the same
+  // login and session options, and the handle's owner sets the session up again through
+  // libpq's reset event. The transaction a lost session held is not carried over: its loss
+  // raises, naming what was not saved. A server that does not answer yet raises too.
+  void CheckConnected();
   void RegisterDataSet(TDataSet *dataSet);
   void UnregisterDataSet(TDataSet *dataSet);
   // Applying cached updates: one savepoint around the whole apply, no per-statement ones.
@@ -267,9 +276,13 @@ private:
   void readAllAwaited();
   [[noreturn]] void readsLost();
   bool awaiting() const;
-  // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
-  // (a text run once is not worth a statement kept on the server); Never: run as it stands.
-  enum class Reuse { Never, Repeated, Always };
+  // Always: a statement that writes, kept from its first run; Read: one that reads with
+  // parameters (a screen opens it again with its values), kept from its first run and, once it
+  // ran on a plan made once for any values as fast as on one made for its values, run on that plan
+  // without planning again; Repeated: one with rows and no parameters, prepared once it is run
+  // again (a text built with its values is mostly run once, and not worth a statement kept on the
+  // server); Never: run as it stands.
+  enum class Reuse { Never, Repeated, Read, Always };
   // sqlHash: qHash(sql), as a translation keeps it.
   std::shared_ptr<PGresult> exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, const char *const *values,
                                  const int *lengths, const int *formats, Reuse reuse);
@@ -281,13 +294,8 @@ private:
   QByteArray preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse, bool &isNew);
   void forgetPrepared(const QByteArray &name);
   void dropPrepared(const QList<QByteArray> &names);
-  void forgetAllPrepared();
-  // Commands sent in a pipeline by the names they are kept prepared under (new: to prepare).
-  struct PreparedCommand {
-    QByteArray text, name;
-    bool isNew = false;
-  };
-  std::vector<PreparedCommand> preparedCommands(const QByteArrayList &commands);
+  void forgetAllPrepared();  // let go here and on the server
+  void forgetKept();         // forgotten here: the session that held them is gone
   // Undoes a command that failed inside the transaction: to its savepoint, or, for the
   // transaction's first command (sent with its BEGIN, under none), by ending the transaction,
   // whose BEGIN then waits again.
@@ -301,13 +309,22 @@ private:
   static void checkCommitted(const PGresult *answer);
   void openOwnConnection();
   [[noreturn]] void connectionLost(const QString &detail);
+  // The handle's session is another than the one this database worked in (another copy of
+  // this layer connected it again): what it kept of the old one goes.
+  void sessionChanged();
+  // What a lost session took with it, for the clerk.
+  QString notSaved() const;
 
   QString databaseName, driverName = "ORACLE", sessionName = "Default";
   bool loginPrompt = false;
   TDBStringList params;
   PGconn *conn = nullptr;
+  int sessionPid = 0;  // the server process of the session this database worked in
   bool ownsConnection = false;
   mutable bool inTransaction = false;
+  // the tables the open transaction wrote, and the write of the statement running outside one
+  QStringList transactionWrites;
+  QString statementWrite;
   // Commands still to go, in order, with the next one sent: a deferred BEGIN, an apply's
   // savepoint and its release (none can fail where it stands).
   QByteArrayList pendingCommands;
@@ -317,12 +334,21 @@ private:
   QHash<Oid, TFieldType> typeCache;
   QHash<QString, TRoutineSignature> routines;  // by the name as written, lower case
   Oid dateTypeOid = 0;
+  // How a kept read is planned: for each run's values (its first run, and for good when the plan
+  // made once ran slower), once for any values (when that plan ran as fast), or not known yet.
+  enum class Plan : quint8 { Unknown, ForValues, Once };
   struct Prepared {
     QByteArray name;
     quint64 used = 0;
+    Plan plan = Plan::Unknown;
+    int runs = 0;         // runs that succeeded
+    double firstMs = 0;   // the first run's, planned for its values
   };
+  Prepared *named = nullptr;  // the one preparedName named last, until the statements kept change
   QHash<TStatementKey, Prepared> prepared;  // statement text and types -> prepared statement
-  QSet<TStatementKey> seenOnce;             // texts with rows run once, not prepared yet
+  qsizetype preparedBytes = 0;              // of their texts and types
+  QSet<TStatementKey> seenOnce;             // texts without parameters run once, not prepared yet
+  qsizetype seenOnceBytes = 0;
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
   quint64 writeCount = 0;

@@ -75,8 +75,9 @@ void TStatementQueue::send(bool commit) {
   const char *undo = alone    ? nullptr
                      : inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue"
                               : "ROLLBACK";
-  // A kept statement whose table changed since it was prepared fails before it does anything:
-  // as a lone statement, it is prepared again over the table as it is now, and the run goes on
+  // A kept statement whose table changed since it was prepared (or that the server no longer
+  // holds) fails before it does anything: it left nothing kept (sendPipelined), and as a lone
+  // statement it is prepared again over the table as it is now, and the run goes on
   // from it. What ran before it stays done and is not sent again (all or nothing: the failure
   // undid it, and it goes again); each statement is prepared again once at most.
   std::vector<bool> preparedAgain(run.size(), false);
@@ -88,11 +89,8 @@ void TStatementQueue::send(bool commit) {
       if (!readWithRun || readRows) open();
       return;
     }
-    if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
+    if (failed < 0 || !KeptStatementStale(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
       RaiseStatementError(error.get(), db->Handle());
-    const TBoundStatement &b = run[size_t(failed)].bound;
-    bool isNew;
-    db->dropPrepared({db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew)});
     preparedAgain[size_t(failed)] = true;
     from = whole ? 0 : size_t(failed);
     failed = -1;
@@ -121,14 +119,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
                                                          const char *undo, bool commit, bool withRead) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
-  // values written into its text) is sent as it stands. The commands around the statements
-  // are kept prepared too, so that the server parses none of them again.
-  bool openNew = false, closeNew = false;
+  // values written into its text) is sent as it stands, and so are the commands around the
+  // statements: one kept under a name the server no longer holds would fail the transaction
+  // before its savepoint could undo anything.
   const bool bracketed = !open.isEmpty();
-  const QByteArray openName =
-      bracketed ? db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew) : QByteArray();
-  const QByteArray closeName =
-      bracketed ? db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew) : QByteArray();
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
   for (size_t i = 0; i < run.size(); ++i) {
@@ -169,16 +163,9 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
     commands.push_back({i, {}});
   };
-  const auto around = [&](size_t i, const QByteArray &name, const QByteArray &text, bool &isNew) {
-    if (std::exchange(isNew, false)) {
-      sent = sent && PQsendPrepare(conn, name.constData(), text.constData(), 0, nullptr);
-      commands.push_back({int(i), name});
-    }
-    sent = sent && PQsendQueryPrepared(conn, name.constData(), 0, nullptr, nullptr, nullptr, 0);
-    commands.push_back({int(i), {}});
-  };
+  const auto around = [&](size_t i, const QByteArray &text) { plain(int(i), text.constData()); };
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
-  if (whole && bracketed) around(from, openName, open, openNew);
+  if (whole && bracketed) around(from, open);
   for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
@@ -188,16 +175,16 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());
       commands.push_back({int(i), names[i]});
     }
-    if (!whole) around(i, openName, open, openNew);
+    if (!whole) around(i, open);
     sent = sent && (names[i].isEmpty()
                         ? PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(),
                                             b.Lengths.data(), b.Formats.data(), 0)
                         : PQsendQueryPrepared(conn, names[i].constData(), int(values.size()), values.data(),
                                               b.Lengths.data(), b.Formats.data(), 0));
     commands.push_back({int(i), {}, true});
-    if (!whole) around(i, closeName, close, closeNew);
+    if (!whole) around(i, close);
   }
-  if (whole && bracketed) around(run.size() - 1, closeName, close, closeNew);
+  if (whole && bracketed) around(run.size() - 1, close);
   if (commit) {
     plain(-1, "COMMIT");
     commands.back().commits = true;
@@ -210,8 +197,11 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
       sent = sent && PQsendPrepare(conn, readName.constData(), read.Sql.constData(), int(read.Types.size()), read.Types.data());
       commands.push_back({-1, readName});
     }
-    sent = sent && PQsendQueryPrepared(conn, readName.constData(), int(values.size()), values.data(), read.Lengths.data(),
-                                       read.Formats.data(), 0);
+    sent = sent && (readName.isEmpty()
+                        ? PQsendQueryParams(conn, read.Sql.constData(), int(values.size()), read.Types.data(),
+                                            values.data(), read.Lengths.data(), read.Formats.data(), 0)
+                        : PQsendQueryPrepared(conn, readName.constData(), int(values.size()), values.data(),
+                                              read.Lengths.data(), read.Formats.data(), 0));
     commands.push_back({-1, {}});
     commands.back().reads = true;
   }
@@ -251,6 +241,14 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     }
     failed = c.statement;
     error = r;
+    // a statement that failed leaves nothing kept for it; one the server no longer holds is only
+    // forgotten
+    if (c.main && !names[size_t(failed)].isEmpty()) {
+      const QByteArray &name = names[size_t(failed)];
+      const char *state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+      if (state && qstrcmp(state, "26000") == 0) db->forgetPrepared(name);
+      else db->dropPrepared({name});
+    }
   }
   while (PQresultStatus(next().get()) != PGRES_PIPELINE_SYNC) {
   }
@@ -262,6 +260,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     if (undo) PQclear(PQexec(conn, undo));
     else db->undoFailed(true, nullptr);
   }
+  db->dropPrepared({});  // what a failure left unkept goes now, when no transaction is open
   if (commitAnswer) TDatabase::checkCommitted(commitAnswer.get());
   return error;
 }

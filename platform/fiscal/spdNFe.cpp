@@ -3,6 +3,7 @@
 #include "DocumentForm.h"
 #include "DocumentQrCode.h"
 #include "Report.h"
+#include "SysUtils.h"
 #include "XmlSignature.h"
 
 #include <QCryptographicHash>
@@ -134,7 +135,7 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
   if (registered > 0 || epec > 0) {
     // FS-DA and offline NFC-e notes are registered here, EPEC notes by their EPEC event;
     // all travel later, and the receipt answers each with its registration.
-    const QString now = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate);
+    const QString now = QDateTime::currentDateTimeUtc().toTimeZone(ClockZone()).toString(Qt::ISODate);
     QStringList protocols;
     for (pugi::xml_node nfe = notes.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
       const QString key = QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3);
@@ -504,7 +505,7 @@ QString TspdCTe::EnviarCTSincrono(const QString &aXml) {
   const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);
   const QString reply =
       EnviarEventoDocumento(member, cteEvent, cteLayout, key, cteEPEC, 1,
-                            Agora().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate), QString(), detalheEPEC(inf));
+                            Agora().toTimeZone(ClockZone()).toString(Qt::ISODate), QString(), detalheEPEC(inf));
   pugi::xml_document r;
   r.load_string(reply.toUtf8().constData());
   const pugi::xml_node ev = r.document_element().find_node([](const pugi::xml_node &n) {

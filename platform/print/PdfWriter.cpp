@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <libdeflate.h>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -418,7 +420,10 @@ TPdfWriter::~TPdfWriter() = default;
 
 bool TPdfWriter::Open(const QString &path) {
   file.setFileName(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    error = errno;
+    return false;
+  }
   fast = std::make_unique<Deflater>(1);
   tight = std::make_unique<Deflater>(6);
   Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
@@ -433,7 +438,10 @@ int TPdfWriter::NewObject() {
 }
 
 void TPdfWriter::Write(const QByteArray &bytes) {
-  if (file.write(bytes) != bytes.size()) ok = false;
+  if (file.write(bytes) != bytes.size() && ok) {
+    ok = false;
+    error = errno;
+  }
   offset += bytes.size();
 }
 
@@ -819,6 +827,11 @@ bool TPdfWriter::Finish() {
   table += "trailer\n<< /Size " + QByteArray::number(qulonglong(offsets.size() + 1)) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n" +
            QByteArray::number(xref) + "\n%%EOF\n";
   Write(table);
+  // what the disk did not take shows at the flush (a full disk) or at the sync
+  if (ok && (!file.flush() || ::fsync(file.handle()) != 0)) {
+    ok = false;
+    error = errno;
+  }
   file.close();
   return ok && file.error() == QFileDevice::NoError;
 }

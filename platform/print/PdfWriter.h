@@ -69,6 +69,8 @@ public:
   TPdfWriter &operator=(const TPdfWriter &) = delete;
 
   bool Open(const QString &path);
+  // Why Open or Finish failed (errno: the disk full, the folder gone ...).
+  int Error() const { return error; }
   void SetTitle(const QString &value) { title = value; }
   void SetCreator(const QString &value) { creator = value; }
 
@@ -125,6 +127,7 @@ private:
   double pageWidth, pageHeight, dpi;
   QFile file;
   bool ok = true;
+  int error = 0;  // errno of the first write that failed
   qint64 offset = 0;
   QString title, creator;
   // The pages' content at the fastest level (a form's sheet in about a quarter of its

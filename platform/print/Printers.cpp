@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace printers {
 namespace {
@@ -177,9 +181,7 @@ QString SendFile(const QString &path, const QString &queue, const QString &title
   if (const QString folder = PrintFolder(); !folder.isEmpty()) {
     const QString copy = NextFile(folder, title.isEmpty() ? QFileInfo(path).completeBaseName() : title,
                                   QFileInfo(path).suffix());
-    QFile::remove(copy);
-    if (!file.copy(copy))
-      throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser gravado: %2").arg(copy, file.errorString()));
+    WriteFile(copy, file.readAll());
     SetLastDestination(copy);
     return copy;
   }
@@ -199,12 +201,47 @@ void SetLastDestination(const QString &destination) {
   ShowDestination(destination);
 }
 
+QString WriteFailure(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("o disco está cheio");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("a pasta não existe");
+    case EACCES:
+    case EPERM: return QStringLiteral("não há permissão para gravar ali");
+    case EROFS: return QStringLiteral("o disco só aceita leitura");
+    case EIO: return QStringLiteral("o disco falhou ao gravar");
+    default: return QString::fromLocal8Bit(strerror(error));
+  }
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  // written beside it and renamed once whole: the file is there complete or not at all
+  const QByteArray target = QFile::encodeName(path), temporary = target + ".gravando";
+  const auto fail = [&](int error, int fd) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.constData());
+    throw EPrinterError(QStringLiteral("A impressão não pôde ser gravada em %1: %2.").arg(path, WriteFailure(error)));
+  };
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail(errno, -1);
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(n < 0 ? errno : ENOSPC, fd);
+    done += n;
+  }
+  if (::fsync(fd) != 0) fail(errno, fd);
+  if (::close(fd) != 0) fail(errno, -1);
+  if (::rename(temporary.constData(), target.constData()) != 0) fail(errno, -1);
+}
+
 QString PrintFolder() { return qEnvironmentVariable("KOVRA_PRINT_TO"); }
 
 QString NextFile(const QString &folder, const QString &title, const QString &extension) {
   QDir dir(folder);
   if (!dir.mkpath(QStringLiteral(".")))
-    throw EPrinterError(QStringLiteral("A pasta de impressão %1 não pôde ser criada").arg(folder));
+    throw EPrinterError(QStringLiteral("A pasta de impressão %1 não pôde ser criada: %2.").arg(folder, WriteFailure(errno)));
   int highest = 0;
   static const QRegularExpression numbered(QStringLiteral("^(\\d{3,})-"));
   for (const QString &name : dir.entryList(QDir::Files)) {
@@ -248,9 +285,14 @@ QString Describe(const QString &queueOrPath) {
 
 QString Deliver(const QByteArray &data, const QString &target, const QString &title) {
   if (!IsPath(target)) return SendRaw(data, target, title);
-  QFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
-    throw EPrinterError(QStringLiteral("A impressão não pôde ser gravada em %1: %2").arg(target, file.errorString()));
+  // a device (a printer's port) takes the bytes as they come; a file is written whole
+  if (QFileInfo(target).exists() && !QFileInfo(target).isFile()) {
+    QFile device(target);
+    if (!device.open(QIODevice::WriteOnly) || device.write(data) != data.size() || !device.flush())
+      throw EPrinterError(QStringLiteral("A impressão não pôde ser enviada para %1: %2").arg(target, device.errorString()));
+  } else {
+    WriteFile(target, data);
+  }
   SetLastDestination(target);
   return target;
 }

@@ -49,6 +49,13 @@ void SetLpProgram(const QString &program);
 // or the queue refuses the job.
 QString SendFile(const QString &path, const QString &queue, const QString &title);
 
+// Why a write failed (errno), as the clerk reads it: the disk full, the folder gone, no right
+// to write ...
+QString WriteFailure(int error);
+// Writes the bytes as the file, whole, or throws EPrinterError naming the file and why;
+// a write that fails leaves no file behind (nor a part of one).
+void WriteFile(const QString &path, const QByteArray &bytes);
+
 // The folder that stands for every printer while it is set (KOVRA_PRINT_TO): headless
 // runs and tests print there, without CUPS.
 QString PrintFolder();

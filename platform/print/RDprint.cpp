@@ -365,15 +365,18 @@ void TRDprint::Spool() {
 // The job's four outputs, numbered after the jobs already in the folder.
 QString TRDprint::SaveToFolder(const QString &folder) const {
   const QString base = printers::NextFile(folder, job.title, QString());
-  const auto write = [](const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-      throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser gravado: %2").arg(path, file.errorString()));
-  };
-  write(base + QStringLiteral(".calls.txt"), job.Record().toUtf8());
-  write(base + QStringLiteral(".grid.txt"), job.Grid().toUtf8());
-  write(base + QStringLiteral(".escp"), EscP());
-  SalvarPdf(base + QStringLiteral(".pdf"));
+  const QStringList files = {base + QStringLiteral(".calls.txt"), base + QStringLiteral(".grid.txt"),
+                             base + QStringLiteral(".escp"), base + QStringLiteral(".pdf")};
+  try {
+    printers::WriteFile(files[0], job.Record().toUtf8());
+    printers::WriteFile(files[1], job.Grid().toUtf8());
+    printers::WriteFile(files[2], EscP());
+    SalvarPdf(files[3]);
+  } catch (const EPrinterError &) {
+    // the job is the four files or none of them
+    for (const QString &f : files) QFile::remove(f);
+    throw;
+  }
   return base;
 }
 

@@ -531,7 +531,7 @@ void TCustomReport::Prepare() {
   pages.clear();
   pageNumber = 0;
   recordNumber = 0;
-  printTime = fixedPrintTime.isValid() ? fixedPrintTime : QDateTime::currentDateTime();
+  printTime = fixedPrintTime.isValid() ? fixedPrintTime : CurrentDateTime();
   for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands)) calc->Reset();
   if (BeforePrint) BeforePrint(this);
   if (OnLayout) {
@@ -794,7 +794,8 @@ void TCustomReport::WritePdf(const QString &path) const {
   writer.SetTitle(title);
   writer.SetCreator(QStringLiteral("kovra"));
   if (!writer.Open(path))
-    throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado: a pasta não existe ou não aceita gravação").arg(path));
+    throw EPrinterError(
+        QStringLiteral("A impressão não pôde ser gravada em %1: %2.").arg(path, printers::WriteFailure(writer.Error())));
   thread_local ShapedLines shaped(true);
   const auto draw = [&](const TReportDrawOp &op) {
     switch (op.kind) {
@@ -834,5 +835,9 @@ void TCustomReport::WritePdf(const QString &path) const {
       writer.DrawForm(op.group.get());
     }
   }
-  if (!writer.Finish()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
+  if (!writer.Finish()) {
+    QFile::remove(path);  // a part of a file is no print
+    throw EPrinterError(
+        QStringLiteral("A impressão não pôde ser gravada em %1: %2.").arg(path, printers::WriteFailure(writer.Error())));
+  }
 }

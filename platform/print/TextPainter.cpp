@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 
 namespace textprint {
@@ -86,22 +87,29 @@ QImage RenderPage(const Page &page, double dotsPerInch) {
 }
 
 void WritePdf(const Job &job, const QString &path) {
-  QPdfWriter writer(path);
-  writer.setResolution(72);
-  writer.setTitle(job.title);
-  writer.setCreator(QStringLiteral("kovra"));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  if (!job.pages.empty()) writer.setPageSize(QPageSize(PageSizePoints(job.pages.front()), QPageSize::Point, QString(), QPageSize::ExactMatch));
-  QPainter painter;
-  if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
-  for (size_t i = 0; i < job.pages.size(); ++i) {
-    if (i > 0) {
-      writer.setPageSize(QPageSize(PageSizePoints(job.pages[i]), QPageSize::Point, QString(), QPageSize::ExactMatch));
-      writer.newPage();
+  // drawn in memory, then written whole (a full disk or a folder gone is the clerk's message)
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(72);
+    writer.setTitle(job.title);
+    writer.setCreator(QStringLiteral("kovra"));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!job.pages.empty())
+      writer.setPageSize(QPageSize(PageSizePoints(job.pages.front()), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
+    for (size_t i = 0; i < job.pages.size(); ++i) {
+      if (i > 0) {
+        writer.setPageSize(QPageSize(PageSizePoints(job.pages[i]), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.newPage();
+      }
+      PaintPage(painter, job.pages[i]);
     }
-    PaintPage(painter, job.pages[i]);
+    painter.end();
   }
-  painter.end();
+  printers::WriteFile(path, pdf.data());
 }
 
 }  // namespace textprint

@@ -5,6 +5,7 @@
 #include "SysConst.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -14,6 +15,11 @@ const QDate DateEpoch(1899, 12, 30);
 std::function<QDateTime()> &LocalClock() {
   static std::function<QDateTime()> clock;
   return clock;
+}
+
+std::function<QTimeZone()> &ZoneOfClock() {
+  static std::function<QTimeZone()> zone;
+  return zone;
 }
 
 // Rounded to the millisecond first, so 0.999999999 is the next midnight, not 23:59:59.999.
@@ -217,10 +223,40 @@ TDateTime QDateTimeToDateTime(const QDateTime &DateTime) {
 
 void SetLocalClock(std::function<QDateTime()> Clock) { LocalClock() = std::move(Clock); }
 
-TDateTime Now() {
-  const auto &clock = LocalClock();
-  return QDateTimeToDateTime(clock ? clock() : QDateTime::currentDateTime());
+void SetClockZone(std::function<QTimeZone()> Zone) { ZoneOfClock() = std::move(Zone); }
+
+QTimeZone ClockZone() {
+  const auto &zone = ZoneOfClock();
+  QTimeZone z = zone ? zone() : QTimeZone();
+  return z.isValid() ? z : QTimeZone::systemTimeZone();
 }
+
+namespace {
+// The clock's moment as an instant: a pinned wall-clock reading is in the clock's zone.
+QDateTime ClockInstant(const QTimeZone &zone) {
+  const auto &clock = LocalClock();
+  if (!clock) return QDateTime::currentDateTimeUtc();
+  const QDateTime moment = clock();
+  return moment.timeSpec() == Qt::LocalTime ? QDateTime(moment.date(), moment.time(), zone) : moment;
+}
+}  // namespace
+
+QDateTime CurrentDateTime() {
+  const QTimeZone zone = ClockZone();
+  const QDateTime wall = ClockInstant(zone).toTimeZone(zone);
+  return QDateTime(wall.date(), wall.time());
+}
+
+QDate CurrentDate() { return CurrentDateTime().date(); }
+
+QString CurrentUtcOffset() {
+  const QTimeZone zone = ClockZone();
+  const int offset = zone.offsetFromUtc(ClockInstant(zone));
+  const int minutes = std::abs(offset) / 60;
+  return QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+TDateTime Now() { return QDateTimeToDateTime(CurrentDateTime()); }
 
 TDateTime Date() { return Int(Now()); }
 

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QTimeZone>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -134,8 +135,20 @@ QDateTime DateTimeToQDateTime(TDateTime DateTime);
 // An invalid QDateTime gives 0.
 TDateTime QDateTimeToDateTime(const QDateTime &DateTime);
 
-// The local clock; tests replace it (an empty function puts the system clock back).
+// The local clock; tests replace it (an empty function puts the system clock back). A moment
+// it gives in local time is the wall clock as it stands; one with a zone is read in the
+// clock's zone.
 void SetLocalClock(std::function<QDateTime()> Clock);
+// The zone the clock reads in: the database session's, the company's, once the database
+// layer gives one (an empty function, or an invalid zone, leaves the machine's).
+void SetClockZone(std::function<QTimeZone()> Zone);
+QTimeZone ClockZone();
+// The wall clock in the clock's zone, as every date and time the system keeps: a local-time
+// value with the company's date and hour, whatever zone the machine runs in.
+QDateTime CurrentDateTime();
+QDate CurrentDate();
+// The clock zone's offset from UTC now, as the fiscal documents write it ("-04:00").
+QString CurrentUtcOffset();
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();

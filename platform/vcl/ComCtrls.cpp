@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 
 #include "DateTyping.h"
+#include "SysUtils.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -466,7 +467,7 @@ TDateTimePicker::TDateTimePicker(TComponent *AOwner) : TWinControl(AOwner, new T
   SetBounds(0, 0, 186, 21);
   SetColor(clWindow);
   SetFormat(QString());
-  Editor()->setDateTime(QDateTime::currentDateTime());
+  Editor()->setDateTime(CurrentDateTime());
   QObject::connect(Editor(), &QDateTimeEdit::dateTimeChanged, Widget(), [this] {
     Dispatch([this] {
       if (OnChange) OnChange(this);

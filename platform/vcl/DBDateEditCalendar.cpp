@@ -1,6 +1,7 @@
 #include "DBDateEditCalendar.h"
 
 #include "Forms.h"
+#include "SysUtils.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -75,7 +76,7 @@ bool TDBDateEditCalendar::DroppedDown() const { return popup && popup->isVisible
 void TDBDateEditCalendar::DropDown() {
   if (!popup || DroppedDown() || edit->ReadOnly() || !edit->Enabled()) return;
   const QDate shown = edit->Date();
-  popup->Days()->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+  popup->Days()->setSelectedDate(shown.isValid() ? shown : CurrentDate());
   popup->adjustSize();
   popup->move(edit->Widget()->mapToGlobal(QPoint(0, edit->Widget()->height())));
   popup->show();

@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -826,4 +828,14 @@ void TScreen::FormCreated(TForm *form) { forms.push_back(form); }
 void TScreen::FormGone(TForm *form) {
   forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
   if (activeForm == form) activeForm = nullptr;
+}
+
+void TApplication::ShowStatus(const QString &Text) {
+  // the host's window is the one main window of the process; a module's copy of this layer
+  // finds it through Qt's, which they share
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *janela = qobject_cast<QMainWindow *>(w); janela && janela->statusBar()) {
+      janela->statusBar()->showMessage(Text);
+      return;
+    }
 }

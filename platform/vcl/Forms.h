@@ -196,6 +196,9 @@ public:
 
   // Installs the key, focus and activation watcher once Qt is up.
   void HookEvents();
+  // Says in the status line of the program's main window (the host's) what an action did;
+  // nothing without one.
+  void ShowStatus(const QString &Text);
 
 private:
   QString title;

@@ -792,7 +792,18 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     d->justificativa = form.value("justificativa");
     d->protocoloCancelamento = "1512600009" + QString::number(d->handle).rightJustified(5, '0');
     d->dtCancelamento = Agora();
-    d->xmlCancelamento = "<procCancNFe><justificativa>" + d->justificativa.toHtmlEscaped() + "</justificativa></procCancNFe>";
+    // An NF-e's or NFC-e's is the authority's event as the manager keeps it: the note's key,
+    // the protocol it cancels, the justification, and the event's own protocol.
+    d->xmlCancelamento =
+        kind == "nfe" || kind == "nfce"
+            ? QString("<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento><chNFe>%1</chNFe>"
+                      "<tpEvento>110111</tpEvento><detEvento versao=\"1.00\"><descEvento>Cancelamento</descEvento>"
+                      "<nProt>%2</nProt><xJust>%3</xJust></detEvento></infEvento></evento><retEvento versao=\"1.00\">"
+                      "<infEvento><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo>"
+                      "<chNFe>%1</chNFe><tpEvento>110111</tpEvento><nProt>%4</nProt></infEvento></retEvento>"
+                      "</procEventoNFe>")
+                  .arg(d->chave, d->protocolo, d->justificativa.toHtmlEscaped(), d->protocoloCancelamento)
+            : "<procCancNFe><justificativa>" + d->justificativa.toHtmlEscaped() + "</justificativa></procCancNFe>";
     // A CT-e's or MDF-e's event answers with its protocol first, then the status and the text.
     if (kind == "cte" || kind == "mdfe")
       return texto(d->protocoloCancelamento + "|135|Evento registrado e vinculado a " + (kind == "cte" ? "CT-e" : "MDF-e") +

@@ -108,5 +108,7 @@ std::shared_ptr<void> StartFakePostalCode(int &port, const QString &) {
   service->Add({"5218805", "75901010", "RUA AUGUSTA", "GO", "RIO VERDE", "SETOR CENTRAL"});
   service->Add({"3550308", "01310100", "AVENIDA PAULISTA", "SP", "SAO PAULO", "BELA VISTA"});
   service->Add({"5208707", "74000010", "AVENIDA GOIAS", "GO", "GOIANIA", "SETOR CENTRAL"});
+  // the branch's city, whose postal codes the demo has not registered
+  service->Add({"5103403", "78068600", "AVENIDA FERNANDO CORREA DA COSTA", "MT", "CUIABA", "COXIPO"});
   return service;
 }

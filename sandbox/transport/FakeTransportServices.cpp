@@ -525,6 +525,7 @@ void FakeTransportServices::EmiteDocumentos(TCarga &carga, const TEmissor &emiss
     c.ChaveNFe = p.ChaveNFe;
     c.ValorCarga = p.Valor;
     c.Frete = std::max<qint64>(5000, p.Valor * 4 / 100);  // 4% of the goods, at least R$ 50
+    c.Fatura = true;  // the carrier bills each freight by its invoice: the taker's payable
     c.EmitenteCnpj = transportadora.Documento;
     c.EmitenteIE = transportadora.IE;
     c.EmitenteNome = transportadora.Nome;

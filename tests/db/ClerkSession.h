@@ -3,8 +3,10 @@
 #include "TestDatabase.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -62,3 +64,15 @@ inline Session Login(const TestDatabase &db, const QString &user) {
 }
 
 inline QString Count(const Session &s, const QString &from) { return s.Text("SELECT count(*) FROM " + from); }
+
+// A statement the clerk's login must be refused, and a text the refusal carries.
+struct Recusa {
+  QString sql, mensagem;
+};
+
+inline void EsperaRecusas(const Session &clerk, std::initializer_list<Recusa> recusas) {
+  for (const Recusa &r : recusas) {
+    const QString e = clerk.Affected(r.sql);
+    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
+  }
+}

@@ -138,3 +138,35 @@ TEST(DocumentosAutorizados, TheClerkCannotChangeWhatTheAuthorisedXmlFixed) {
                            " WHERE sequencial_nota_saida = " + livre),
             "1");
 }
+
+// A cancelled NF-e whose cancellation XML is missing takes only the authority's record of that
+// cancellation: one that names its key and the cancellation protocol it keeps. 29403 (series 1
+// of company 2) is cancelled under protocol 151260000029493 without its XML; 901 was cancelled
+// before any protocol.
+TEST(DocumentosAutorizados, ACancellationsXmlIsOnlyTheAuthoritysRecordOfIt) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  const QString chave = db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29403");
+  const auto grava = [&](const QString &xml, int nota = 29403) {
+    return clerk.Affected(QString("UPDATE kovra_nfe.nota_fiscal SET xml_cancelamento = '%1' WHERE id_nota_fiscal = %2")
+                              .arg(xml)
+                              .arg(nota));
+  };
+  const QString regra = "Regra do documento autorizado: kovra_nfe.nota_fiscal.xml_cancelamento da NF-e 29403, série 1, só "
+                        "recebe o cancelamento que a autoridade registrou (com a chave " + chave +
+                        " e o protocolo de cancelamento 151260000029493).";
+  const QString evento = "<procEventoNFe versao=\"1.00\"><evento><infEvento><chNFe>%1</chNFe><tpEvento>110111</tpEvento>"
+                         "</infEvento></evento><retEvento><infEvento><cStat>135</cStat><nProt>%2</nProt></infEvento>"
+                         "</retEvento></procEventoNFe>";
+  EXPECT_TRUE(grava("<procEventoNFe>cancelada</procEventoNFe>").contains(regra));
+  EXPECT_TRUE(grava(evento.arg(chave, "151260000000001")).contains(regra));
+  EXPECT_TRUE(grava(evento.arg("52261211222333000181550010000011011000009011", "151260000029493")).contains(regra));
+  EXPECT_TRUE(grava(evento.arg(db.Scalar("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 901"), "1"), 901)
+                  .contains("e o protocolo de cancelamento que a nota ainda não tem)."));
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal IN (901, 29403) "
+                      "AND xml_cancelamento IS NOT NULL"),
+            "0");
+  // the authority's own, and once there it stays
+  EXPECT_EQ(grava(evento.arg(chave, "151260000029493")), "1");
+  EXPECT_TRUE(grava("<procEventoNFe/>").contains("kovra_nfe.nota_fiscal.xml_cancelamento não muda depois da autorização."));
+}

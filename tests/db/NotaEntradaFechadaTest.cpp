@@ -80,3 +80,72 @@ TEST(NotaEntradaFechada, TheReopeningRoutineAsksTheApprovalLevelOfTheApprovedTit
   clerk.Exec("COMMIT");
   EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003"), "A");
 }
+
+// A closed note's supplier, number and dates stay, and its items' operation code, tax
+// situations and rates; the reopening routine refuses on the server what the screen refuses:
+// a closed ICMS/IPI or PIS/COFINS period over the entry, an inventory finished after it.
+// 103003's entry falls in the demo's ICMS period 103001 once moved over it.
+TEST(NotaEntradaFechada, TheSupplierNumberAndItemTaxesStayAndTheRoutineRefusesAClosedPeriodOrALaterInventory) {
+  TestDatabase db;
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada in (102001, 103003)");
+  Session clerk = Login(db, "faturista");
+  const QString nota = "sequencial_nota_entrada = 102001";
+  const QString cabecalho = "Regra da nota de entrada fechada: o fornecedor, o número, a série, a espécie e as datas da nota "
+                            "102001 não mudam.";
+  const QString itens = "Regra da nota de entrada fechada: os itens da nota 102001 não mudam.";
+  const struct { QString sql, mensagem; } recusas[] = {
+      {"UPDATE kovra_mat.nota_entrada SET codigo_fornecedor = codigo_fornecedor + 1 WHERE " + nota, cabecalho},
+      {"UPDATE kovra_mat.nota_entrada SET nota_entrada = nota_entrada + 1 WHERE " + nota, cabecalho},
+      {"UPDATE kovra_mat.nota_entrada SET serie = 'X' WHERE " + nota, cabecalho},
+      {"UPDATE kovra_mat.nota_entrada SET data_entrada = data_entrada + 40 WHERE " + nota, cabecalho},
+      {"UPDATE kovra_mat.item_entrada SET codigo_natureza_operacao = 2102 WHERE " + nota, itens},
+      {"UPDATE kovra_mat.item_entrada SET situacao_tributaria_icms = '090' WHERE " + nota, itens},
+      {"UPDATE kovra_mat.item_entrada SET codigo_situacao_tributaria = '090' WHERE " + nota, itens},
+      {"UPDATE kovra_mat.item_entrada SET aliquota_icms_nfe = coalesce(aliquota_icms_nfe, 0) + 5 WHERE " + nota, itens},
+      {"UPDATE kovra_mat.item_entrada SET credita_icms = 1 - coalesce(credita_icms, 0) WHERE " + nota, itens},
+  };
+  const QString antes = db.Scalar("select concat_ws('|', n.codigo_fornecedor, n.nota_entrada, n.serie, n.data_entrada, "
+                                  "(select string_agg(concat_ws(';', codigo_natureza_operacao, situacao_tributaria_icms, "
+                                  "aliquota_icms_nfe), ',') from kovra_mat.item_entrada i where i." + nota +
+                                  ")) from kovra_mat.nota_entrada n where n." + nota);
+  for (const auto &r : recusas) {
+    const QString e = clerk.Affected(r.sql);
+    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
+  }
+  EXPECT_EQ(db.Scalar("select concat_ws('|', n.codigo_fornecedor, n.nota_entrada, n.serie, n.data_entrada, "
+                      "(select string_agg(concat_ws(';', codigo_natureza_operacao, situacao_tributaria_icms, "
+                      "aliquota_icms_nfe), ',') from kovra_mat.item_entrada i where i." + nota +
+                      ")) from kovra_mat.nota_entrada n where n." + nota),
+            antes);
+
+  const auto reabre = [&] { return clerk.Error("SELECT kovra_mat.reabre_nota_entrada(103003)"); };
+  const QString apuracao = "Não é possível reabrir a nota 103003 porque ";
+  db.Exec("update kovra_fis.apuracao_icms set data_inicial = current_date - 400, data_final = current_date "
+          "where id_apuracao_icms = 103001");
+  EXPECT_TRUE(reabre().contains(apuracao + "a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a "
+                                           "apuração para prosseguir com a reabertura da Nota!"))
+      << reabre().toStdString();
+  db.Exec("insert into kovra_fis.apuracao_pis_cofins values (103001, 1, current_date - 400, current_date, current_date)");
+  EXPECT_TRUE(reabre().contains(apuracao + "as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. Por favor, "
+                                           "reabra as apurações para prosseguir"));
+  db.Exec("delete from kovra_fis.apuracao_icms where id_apuracao_icms = 103001");
+  EXPECT_TRUE(reabre().contains(apuracao + "a Apuração PIS/COFINS deste período já está fechada."));
+  db.Exec("delete from kovra_fis.apuracao_pis_cofins where id_apuracao_pis_cofins = 103001");
+  // the demo's inventory of the note's material, counted after the entry
+  db.Exec("update kovra_mat.categoria_nota_entrada set atualiza_estoque_entrada = 'N' where categoria = 100001;"
+          "insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
+          "values (103001, '103001', 'CAIXA DE PAPELAO 60X40', 102501);"
+          "insert into kovra_pcp.inventario_produto (id_inventario, sequencial_produto) values (103001, 103001);"
+          "insert into kovra_pcp.parametros (codigo_empresa) values (1) on conflict do nothing;"
+          "update kovra_pcp.inventario set data_fim_contagem = current_date where id_inventario = 103001");
+  EXPECT_TRUE(reabre().contains("Atenção! Não é possível Reabrir a Nota 103003 pois existe o Inventário 103001 finalizado "
+                                "com data posterior a data de Entrada da Nota."))
+      << reabre().toStdString();
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003"), "F");
+  // counted before the entry, the note reopens
+  db.Exec("update kovra_pcp.inventario set data_fim_contagem = current_date - 400 where id_inventario = 103001");
+  clerk.Exec("BEGIN");
+  clerk.Exec("SELECT kovra_mat.reabre_nota_entrada(103003)");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 103003"), "1");
+  clerk.Exec("COMMIT");
+}

@@ -7,17 +7,6 @@
 
 namespace {
 
-struct Recusa {
-  QString sql, mensagem;
-};
-
-void EsperaRecusas(const Session &clerk, std::initializer_list<Recusa> recusas) {
-  for (const Recusa &r : recusas) {
-    const QString e = clerk.Affected(r.sql);
-    EXPECT_TRUE(e.contains(r.mensagem)) << r.sql.toStdString() << ": " << e.toStdString();
-  }
-}
-
 const QString Baixa = "select concat_ws('|', valor, valor_recebido, data_baixa, codigo_tipo_baixa, usuario_baixa) "
                       "from kovra_fin.titulo_receber where sequencial_titulo_receber = ";
 
@@ -100,7 +89,7 @@ TEST(TitulosLiquidados, ABankMovementIsReversedNeverDeleted) {
                            "WHERE sequencial_movimento_bancario = 36001"),
             "1");
   // a settlement of the clerk's: while its row carries the whole movement nothing goes back;
-  // its row gone, the movement's value goes back once
+  // its settlement cancelled, the movement's value goes back once
   clerk.Exec("BEGIN;"
              "INSERT INTO kovra_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, "
              "documento, valor, origem, codigo_empresa) VALUES (990001, 36002, current_date, 'DIVERSOS', 100, 'R', 1);"
@@ -108,8 +97,7 @@ TEST(TitulosLiquidados, ABankMovementIsReversedNeverDeleted) {
              "valor_bruto, valor_liquido) VALUES (1832011, 990001, current_date, 100, 100);"
              "COMMIT");
   EXPECT_EQ(clerk.Text("SELECT kovra_fin.estorna_movimento_bancario(990001)"), "<null>");
-  clerk.Exec("DELETE FROM kovra_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 990001");
-  clerk.Exec("SELECT kovra_fin.estorna_movimento_bancario(990001)");
+  clerk.Exec("SELECT kovra_fin.cancela_baixa_banco(990001)");
   EXPECT_EQ(clerk.Text("SELECT kovra_fin.estorna_movimento_bancario(990001)"), "<null>");
   EXPECT_EQ(db.Scalar("select string_agg(concat_ws('|', documento, sequencial_conta_corrente, valor), ',' order by valor) "
                       "from kovra_fin.movimento_bancario where 990001 in (sequencial_movimento_bancario, movimento_estornado)"),

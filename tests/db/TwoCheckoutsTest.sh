@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Two checkouts on one machine: while another checkout's sandbox holds the demo's ports, a
 # clone alone in its folder runs its demo on ports of its own, its demo database and settings
-# pointing there, and signs its demo notes; its print queues are its own when another checkout
-# has the default ones. A step that fails names itself and its cause.
+# pointing there, and signs its demo notes; its print queues carry the checkout's name, never
+# the machine-wide ones another checkout has. Ports taken between the choice of the offset and
+# the sandbox's start move it to a free offset, the demo's addresses with it. A step that fails
+# names itself and its cause.
 #   tests/db/TwoCheckoutsTest.sh SOURCE_DIR BUILD_BIN_DIR
 set -euo pipefail
 SRC=$1 BIN=$2
@@ -48,17 +50,37 @@ esac
 LP
 chmod +x "$TOP/fakebin/lpstat"
 eval "$(PATH=$TOP/fakebin:$PATH "$ROOT/scripts/checkout.sh" env)"
-id=$(printf '%s' "$ROOT" | md5sum | cut -c1-8)
-[ "$KOVRA_PDF_QUEUE" = "KOVRA_PDF_$id" ] || fail "the PDF queue is $KOVRA_PDF_QUEUE, another checkout's"
-[ "$KOVRA_TEXT_QUEUE" = "KOVRA_TEXTO_$id" ] || fail "the text queue is $KOVRA_TEXT_QUEUE, another checkout's"
+[ "$KOVRA_PDF_QUEUE" = "KOVRA_PDF_kovra" ] || fail "the PDF queue is $KOVRA_PDF_QUEUE, not the checkout's"
+[ "$KOVRA_TEXT_QUEUE" = "KOVRA_TEXTO_kovra" ] || fail "the text queue is $KOVRA_TEXT_QUEUE, not the checkout's"
 [ "$KOVRA_SANDBOX_OFFSET" != 0 ] || fail "the sandbox's offset is 0 while the demo's ports are busy"
-grep -qx "KOVRA_PDF_QUEUE=KOVRA_PDF_$id" "$ROOT/var/checkout.env" || fail "the queues are not kept in var/checkout.env"
+grep -qx "KOVRA_PDF_QUEUE=KOVRA_PDF_kovra" "$ROOT/var/checkout.env" || fail "the queues are not kept in var/checkout.env"
+chosen=$KOVRA_SANDBOX_OFFSET
+
+# the chosen offset's ports taken by the time the sandbox starts (another checkout's sandbox
+# starting at the same moment): its first start cannot bind, the run moves it
+rm "$ROOT/build/bin/kovra-sandbox"
+cat >"$ROOT/build/bin/kovra-sandbox" <<SB
+#!/bin/sh
+case " \$* " in *" --ports "*) exec "$BIN/kovra-sandbox" "\$@" ;; esac
+if [ ! -e "$TOP/bound-once" ]; then
+  : >"$TOP/bound-once"
+  echo "kovra-sandbox: could not bind to 127.0.0.1:\$((18080 + $chosen))" >&2
+  exit 1
+fi
+exec "$BIN/kovra-sandbox" "\$@"
+SB
+chmod +x "$ROOT/build/bin/kovra-sandbox"
 
 export KOVRA_PASSWORD=faturista QT_QPA_PLATFORM=offscreen
 "$ROOT/scripts/run.sh" --headless --user faturista >"$TOP/out" 2>"$TOP/err" || { cat "$TOP/err" >&2; fail "the run"; }
 for s in "the build" "the demo database" "the demo certificates" "the sandbox"; do
   grep -q "^run.sh: $s.*: [0-9]* s (log: " "$TOP/err" || { cat "$TOP/err" >&2; fail "the run does not report '$s'"; }
 done
+# shellcheck disable=SC1091
+. "$ROOT/var/checkout.env"
+[ "$KOVRA_SANDBOX_OFFSET" != "$chosen" ] || fail "the sandbox stayed at offset $chosen, whose ports were taken"
+grep -q "^run.sh: the sandbox's ports at offset $chosen were taken meanwhile; it moves to offset $KOVRA_SANDBOX_OFFSET" "$TOP/err" ||
+  { cat "$TOP/err" >&2; fail "the run does not say the sandbox moved"; }
 port=$((18080 + KOVRA_SANDBOX_OFFSET))
 grep -qx "webhooks http://127.0.0.1:$port/webhooks" "$ROOT/var/sandbox/sandbox.log" ||
   { cat "$ROOT/var/sandbox/sandbox.log" >&2; fail "the sandbox is not on the checkout's ports"; }

@@ -114,7 +114,7 @@ TEST_F(ChaveNFSe, KeyOfEightLettersGoesToTheRejectedRpsOnly) {
 
   dialogs.Answer(mrOk, "Ok, chave aplicada!");
   Informa("315", "abcd-xyzw", true);  // typed in lower case, stored in upper case
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   EXPECT_EQ(Linhas(), "315 AUTORIZADA - - X2; 315 ENVIADA ABCD-XYZW_" + hoje + " 00:00:00_1_5218805 315 -; "
                       "316 AUTORIZADA - - X3");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM public.\"TspdNFSe\" WHERE dtautorizacao = current_date"), "1");

@@ -63,7 +63,7 @@ protected:
       const QString achada = m.next().captured();
       const QDate d = QDate::fromString(achada, "dd/MM/yyyy");
       if (!d.isValid()) continue;
-      const qint64 dias = d.daysTo(QDate::currentDate());
+      const qint64 dias = d.daysTo(CurrentDate());
       texto.replace(achada, dias == 0 ? QString("<hoje>") : QString("<hoje-%1>").arg(dias));
     }
     texto.replace(QRegularExpression("\\b\\d{44}\\b"), "<chave>");

@@ -147,7 +147,7 @@ TEST_F(ImprimeDocumento, ParameterFieldsAndAListOfTwoLines) {
   EXPECT_EQ(linhas, (QStringList{"1001", "1003"}));
   ASSERT_EQ(abertos.size(), 2);
   EXPECT_EQ(QFileInfo(abertos[0]).fileName(), "Modelo272900.docx");
-  EXPECT_TRUE(Text(Le(abertos[0])).startsWith("Romaneio 1001 da empresa 1 desde " + QDate::currentDate().toString("dd/MM/yyyy")));
+  EXPECT_TRUE(Text(Le(abertos[0])).startsWith("Romaneio 1001 da empresa 1 desde " + CurrentDate().toString("dd/MM/yyyy")));
   EXPECT_TRUE(Text(Le(abertos[1])).startsWith("Romaneio 1003 da empresa 1"));
   // the model stays unmerged beside its copies
   EXPECT_TRUE(Text(Le(temporaria.filePath("Modelo27290.docx"))).contains("<<romaneio>>"));

@@ -87,7 +87,7 @@ TEST_F(MDFeAba, ClosingWritesEAndAClosedManifestIsRefusedPerManifest) {
   ASSERT_EQ(encerra.size(), 1);
   EXPECT_EQ(encerra[0].queryItemValue("SequenciaEvento"), "1");
   EXPECT_EQ(encerra[0].queryItemValue("ChaveNota"), chave);
-  EXPECT_EQ(encerra[0].queryItemValue("DataEncerramento"), QDate::currentDate().toString("yyyy-MM-dd"));
+  EXPECT_EQ(encerra[0].queryItemValue("DataEncerramento"), CurrentDate().toString("yyyy-MM-dd"));
   EXPECT_FALSE(encerra[0].queryItemValue("CodMunicipioEncerramento").isEmpty());
 
   dialogs.Answer(mrOk, "Somente é permitido encerrar uma MDFe na situação \"Autorizada\"");

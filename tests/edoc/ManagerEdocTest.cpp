@@ -191,7 +191,7 @@ TEST_F(ManagerEdoc, CertificateBanner) {
   tela->Q_Parametros->Close();
   tela->Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(2);
   tela->Q_Parametros->Open();
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   const std::pair<int, QString> casos[] = {{30, "Faltam 30 Dia(s) para vencer o Certificado Digital!"},
                                            {50, ""},
                                            {0, "O Certificado Digital Vence Hoje!"},
@@ -241,9 +241,9 @@ TEST_F(ManagerEdoc, EpecTimerSeriesPausedServiceAndBillingDate) {
   EXPECT_EQ(tela->RichProgresso->Lines()->Count(), 2);
   EXPECT_EQ(tela->RichProgresso->LineColor(0), clRed);
 
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
-  const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
-  const QString amanha = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
+  const QString ontem = CurrentDate().addDays(-1).toString("dd/MM/yyyy");
+  const QString amanha = CurrentDate().addDays(1).toString("dd/MM/yyyy");
   EXPECT_NO_THROW(TF_eDoc::validaControleDataFaturamento(nullptr, hoje, hoje, 2));
   const std::tuple<QString, QString, const char *> recusas[] = {
       {hoje, ontem, "não pertence a mesma data de faturamento"},
@@ -285,7 +285,7 @@ TEST_F(ManagerEdoc, LogLinesAuditLineAndTheBoxOfCountry5860) {
 }
 
 TEST_F(ManagerEdoc, ScreensAsTheClerkSeesThem) {
-  fake.SetCertificateExpiry("nfe", QDate::currentDate().addDays(30).toString("dd/MM/yyyy") + " 10:00:00");
+  fake.SetCertificateExpiry("nfe", CurrentDate().addDays(30).toString("dd/MM/yyyy") + " 10:00:00");
   Grava("gerenciarNFe");
   const TNFe nfe = NovaTela()->gerenciarNFe(20);
   EXPECT_EQ(nfe.id_nota, 20);

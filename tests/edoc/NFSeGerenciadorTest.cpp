@@ -97,7 +97,7 @@ protected:
 
 // The day's dates become placeholders so that the golden texts hold from day to day.
 QString SemDatas(QString texto) {
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   texto.replace(hoje.toString("yyyy-MM-dd"), "<HOJE>");
   for (int dias : {30, 60, 90}) texto.replace(hoje.addDays(dias).toString("dd/MM/yyyy"), QString("<HOJE+%1>").arg(dias));
   return texto;
@@ -192,7 +192,7 @@ TEST_F(NFSeGerenciador, BatchWithAnAlreadyExistingRps) {
   existente.idintegracao = "31111";
   existente.situacao = "AUTORIZADA";
   existente.protocolo = "VARZ-0001";
-  existente.dtAutorizacao = QDate::currentDate().toString("dd/MM/yyyy") + " 08:00:00";
+  existente.dtAutorizacao = CurrentDate().toString("dd/MM/yyyy") + " 08:00:00";
   fake.AddDocument("nfse", existente);
   NaTela({31111, 31112}, [&](TForm &) {
     SemChave();
@@ -231,7 +231,7 @@ TEST_F(NFSeGerenciador, ResolveFoundOnlyByRpsAndTheUnknown) {
   soPorRps.serie = "1";
   soPorRps.situacao = "AUTORIZADA";
   soPorRps.protocolo = "RV-777";
-  soPorRps.dtAutorizacao = QDate::currentDate().toString("dd/MM/yyyy") + " 09:00:00";
+  soPorRps.dtAutorizacao = CurrentDate().toString("dd/MM/yyyy") + " 09:00:00";
   fake.AddDocument("nfse", soPorRps);
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (31101, 26101)");
   FakeEdocDocumento outra;

@@ -380,7 +380,7 @@ TEST_F(CupomOperacoes, PrintingEmailXmlAndVoiding) {
   EXPECT_EQ(r.codigoRetorno, "102");
   EXPECT_TRUE(r.retorno_completo.contains("|102|"));
   EXPECT_EQ(QString::fromUtf8(manager.Server().LastRequest().Body),
-            "Ano=" + QDate::currentDate().toString("yy") +
+            "Ano=" + CurrentDate().toString("yy") +
                 "&Serie=1&NFIni=40&NFFin=42&CNPJ=11222333000181&Justificativa=Numeracao+pulada+pelo+caixa");
   EXPECT_EQ(manager.Voidings("nfce"), QStringList{"1:40-42"});
   try {

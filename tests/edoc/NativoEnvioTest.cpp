@@ -891,8 +891,8 @@ TEST_F(NativoEnvio, EpecNoteWithoutStoredXmlIsNamedAndNotSent) {
 // The billing-date check of a note's departure: the day must be open, and the departure
 // the billing date itself.
 TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
-  const auto dia = [](int d) { return QDate::currentDate().addDays(d).toString("dd/MM/yyyy"); };
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
+  const auto dia = [](int d) { return CurrentDate().addDays(d).toString("dd/MM/yyyy"); };
   const struct {
     const char *situacao;  // of the billing date; null: no row
     int saida;             // departure, days from today

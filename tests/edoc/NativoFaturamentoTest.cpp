@@ -119,7 +119,7 @@ TEST_F(NativoFaturamento, ANoteOfTheInvoicingRunIsSentAuthorisedAndPreviewed) {
   EXPECT_EQ(Coluna(id, "situacao"), "A") << log.join("\n").toStdString();
   EXPECT_EQ(authority.NoteState(Coluna(id, "chave_acesso")), "100") << log.join("\n").toStdString();
   const QString xml = Coluna(id, "arquivo_nfe");
-  for (const std::string &parte : {std::string("<nfeProc"), "<dhSaiEnt>" + QDate::currentDate().toString("yyyy-MM-dd").toStdString() + "T09:00",
+  for (const std::string &parte : {std::string("<nfeProc"), "<dhSaiEnt>" + CurrentDate().toString("yyyy-MM-dd").toStdString() + "T09:00",
                             std::string("<IE>104567890</IE>"), std::string("<ICMS00>"), std::string("<vNF>17020.00</vNF>"),
                             std::string("<modFrete>0</modFrete>"), std::string("<vDup>8510.00</vDup>"),
                             std::string("<obsCont xCampo=\"Romaneio\"><xTexto>2002</xTexto>")})

@@ -96,7 +96,7 @@ TEST_F(NativoNFSe, RpsTextOfTheDemoNote) {
                             "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 26101"})
     EXPECT_TRUE(rps.contains(linha)) << linha << "\n" << rps.join('\n').toStdString();
   EXPECT_TRUE(rps.contains("DADOSIMPRESSAO=NumeroFatura=26101|ValorTotalLiquido=1500.00|DataVencimentoFatura=" +
-                           QDate::currentDate().addDays(30).toString("dd/MM/yyyy") +
+                           CurrentDate().addDays(30).toString("dd/MM/yyyy") +
                            "|PrestacaoServ=xxxxx|ValorExtenso=mil e quinhentos reais|EndCobranca=AVENIDA PAULISTA, "
                            "1000 - BELA VISTA - SAO PAULO|Observacao=Servico prestado conforme contrato 12/2026"))
       << rps.join('\n').toStdString();
@@ -283,7 +283,7 @@ TEST_F(NativoNFSe, ExportPrintAndPreviewRequestsFieldByField) {
   ASSERT_EQ(exporta.size(), 1u);
   // One encoded text of lines: the note's own range and date, the company's city and CNPJ.
   const QStringList linhas = QUrl::fromPercentEncoding(QByteArray(exporta[0].Body).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts);
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   EXPECT_EQ(linhas, QStringList({"DtInicial=" + hoje, "DtFinal=" + hoje, "NInicial=26101", "NFinal=26101",
                                  "Tipo=EMISSAO", "NomeCidade=RIO VERDE", "URL=1", "CNPJ=11222333000181"}));
   QFile xml(QDir(pasta.path()).filePath("26101.xml"));
@@ -420,7 +420,7 @@ TEST_F(NativoNFSe, ManualKeyShowsInTheNextConsult) {
     });
     edoc->enviarFacade();
   });
-  const QString protocolo = "ABCD-XYZW_" + QDate::currentDate().toString("dd/MM/yyyy") + " 00:00:00_1_5218805";
+  const QString protocolo = "ABCD-XYZW_" + CurrentDate().toString("dd/MM/yyyy") + " 00:00:00_1_5218805";
   EXPECT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
   EXPECT_EQ(Coluna(26101, "numero_protocolo"), protocolo);
   PGresult *r = PQexec(c, "SELECT situacao || ' ' || nprotocolo || ' ' || nnota FROM \"TspdNFSe\" WHERE nrps = '26101'");

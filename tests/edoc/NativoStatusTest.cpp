@@ -31,7 +31,7 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
     EXPECT_LE(legenda->Left() + legenda->Width(), edoc->lblInfoDataCertificado->Left());
     EXPECT_LE(legenda->Widget()->sizeHint().width(), legenda->Width());
     EXPECT_EQ(edoc->lblInfoCertificado->Caption(),
-              QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(QDate::currentDate().daysTo(vencimento.date())));
+              QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(CurrentDate().daysTo(vencimento.date())));
     EXPECT_EQ(edoc->lblInfoDataCertificado->Font()->Color(), clRed);
     edoc->btnAtualizaStatus->Click();
     const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
@@ -77,7 +77,7 @@ TEST_F(NativoStatus, StandAloneNoteShowsTheCertificateBannerWithinTheNoticeDays)
   bool mostrou = false;
   dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
     mostrou = true;
-    const int dias = QDate::currentDate().daysTo(edoc->spdNFe->VencimentoCertificado().date());
+    const int dias = CurrentDate().daysTo(edoc->spdNFe->VencimentoCertificado().date());
     ASSERT_LT(dias, 30);
     EXPECT_TRUE(edoc->TabSheetNFe->TabVisible());
     EXPECT_EQ(edoc->lblInfoCertificado->Caption(), QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias));

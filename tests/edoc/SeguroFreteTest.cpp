@@ -47,7 +47,7 @@ protected:
   // The page texts against their golden file; the day's date and the keys (dated) masked.
   static void ConfereGolden(const QStringList &paginas, const QString &nome) {
     QString texto = paginas.join("\n====\n") + "\n";
-    texto.replace(QDate::currentDate().toString("dd/MM/yyyy"), "<hoje>");
+    texto.replace(CurrentDate().toString("dd/MM/yyyy"), "<hoje>");
     texto.replace(QRegularExpression("\\b\\d{44}\\b"), "<chave>");
     ExpectGoldenFile(QStringLiteral(KOVRA_SEGURO_FRETE_GOLDEN_DIR "/") + nome, texto);
   }
@@ -337,7 +337,7 @@ TEST_F(SeguroFrete, EveryEndorsementAnswer) {
       << log.toStdString();
   EXPECT_EQ(Seguro("situacao_averbacao || origem_averbacao || numero_averbacao || usuario_averbacao"),
             "AA" + protocolo + "FATURISTA");
-  EXPECT_EQ(Seguro("to_char(data_averbacao, 'DD/MM/YYYY')"), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(Seguro("to_char(data_averbacao, 'DD/MM/YYYY')"), CurrentDate().toString("dd/MM/yyyy"));
   EXPECT_TRUE(Seguro("xml_retorno_averbacao").contains("<AVERBADO>"));
   EXPECT_EQ(Committed("SELECT string_agg(coalesce(numero_averbacao, '-'), ',' ORDER BY id_cte_viagem_pedido_seguro)"
                       " FROM kovra_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 32400"),

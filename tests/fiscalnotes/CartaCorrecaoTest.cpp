@@ -182,7 +182,7 @@ protected:
     TF_NotasFiscais &f = *F_NotasFiscais;
     f.combo_empresas->SetKeyValue(empresa);
     f.Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = CurrentDate();
     f.ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));
     for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) c->SetChecked(true);
     Clica(f.B_Localiza);

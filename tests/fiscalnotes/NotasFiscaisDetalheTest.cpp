@@ -42,7 +42,7 @@ protected:
     TF_NotasFiscais &f = *F_NotasFiscais;
     f.combo_empresas->SetKeyValue(empresa);
     f.Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = CurrentDate();
     f.ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));
     for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) c->SetChecked(true);
     Clica(f.B_Localiza);
@@ -915,7 +915,7 @@ TEST(NotasFiscaisItemRegras, StandAloneReliefOneRuleForEveryMethod) {
 }
 
 TEST_F(NotasFiscaisDetalhe, TheEntryTaxRulesGiveTheDifalFormTheMostSpecificFirst) {
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   const auto forma = [&](double classificacao, const QDate &data) {
     return RetornaFormaCalculoDifal("000", "GO", "MT", 80001, 101, 7, 1, 2, classificacao, 2202, data);
   };

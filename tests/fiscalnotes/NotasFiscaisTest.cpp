@@ -37,7 +37,7 @@ protected:
     TF_NotasFiscais &f = Tela();
     f.combo_empresas->SetKeyValue(empresa);
     f.Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
-    QDate hoje = QDate::currentDate();
+    QDate hoje = CurrentDate();
     f.ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));
     for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) c->SetChecked(true);
     Clica(f.B_Localiza);
@@ -73,7 +73,7 @@ TEST_F(NotasFiscais, OpensEmptyWithTheSituationsOfTheDatabaseAndListsNothingWith
   EXPECT_EQ(f.CkbDenegadas->Font()->Color(), TColor(8388736));
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) EXPECT_FALSE(c->Checked());
   EXPECT_EQ(f.combo_empresas->KeyValue().toInt(), 1);
-  EXPECT_EQ(f.ZoruzoDateTimeEdit1->Date(), QDate::currentDate());
+  EXPECT_EQ(f.ZoruzoDateTimeEdit1->Date(), CurrentDate());
   // the total is seen whole without scrolling: its column ends inside the grid
   int direita = 0;
   for (TColumn *coluna : f.cxDBTNotas->VisibleColumns()) {

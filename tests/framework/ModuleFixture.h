@@ -1,9 +1,9 @@
 #pragma once
 // The module as the host leaves it: started, with Database1 on a connection of the
 // test's own database that is set up as the host sets up its session (date
-// conventions, current company, and the time zone of this machine, so that the
-// server's clock reads as the local one). Dialogs are scripted and any dialog nothing
-// was queued for fails the test.
+// conventions, and the current company, whose time zone the session's clock and the
+// module's then read in). Dialogs are scripted and any dialog nothing was queued for
+// fails the test.
 #include "Biblioteca.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"

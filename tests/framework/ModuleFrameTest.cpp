@@ -113,7 +113,8 @@ public:
 TEST_F(ModuleFrame, ExibeFormularioChecksTheClocksOfModalForms) {
   // The local clock is set against the server's; SYSDATE has whole seconds.
   auto wholeSeconds = [] {
-    const QDateTime now = QDateTime::currentDateTime();
+    // the company's wall clock read off the real one (the clock set here is what CurrentDateTime reads)
+    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(ClockZone());
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
   };
   struct Case {

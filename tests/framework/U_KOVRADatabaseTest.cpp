@@ -265,3 +265,41 @@ TEST_F(DatabaseRoutines, ANamedQueryMadeAgainTakesTheTextItIsGiven) {
     q->SQL()->Add("AND 1 = 0");
   }
 }
+
+// The server runs in UTC, as the test process does; the session reads the clock of the
+// company it works for: Goiás (-03:00), the branch in Mato Grosso (-04:00), or a zone the
+// company names itself. The server's SYSDATE, its CURRENT_DATE and the module's own clock
+// agree on the company's day and hour.
+TEST_F(DatabaseRoutines, TheSessionAndTheModuleReadTheCompanysClock) {
+  struct Case {
+    int empresa;
+    const char *fuso;  // the company's own setting; null: its state's
+    int offset;        // hours east of UTC
+  };
+  for (const Case &c : {Case{1, nullptr, -3}, Case{2, nullptr, -4}, Case{1, "America/Noronha", -2},
+                        Case{2, "-05:00", -5}, Case{1, "", -3}}) {
+    SCOPED_TRACE(QString("empresa %1 %2").arg(c.empresa).arg(c.fuso ? c.fuso : "do estado").toStdString());
+    if (c.fuso) db.Exec(QString("update kovra_fis.empresa set fuso_horario = '%1' where codigo_empresa = %2").arg(c.fuso).arg(c.empresa));
+    DataModule_Library->SetEmpresa(c.empresa);
+    const QDateTime parede = QDateTime::currentDateTimeUtc().addSecs(c.offset * 3600);
+    const QDateTime esperado(parede.date(), parede.time());
+    EXPECT_LT(std::abs(esperado.secsTo(DateTimeToQDateTime(RetornaDataHoraServidor()))), 5);
+    EXPECT_LT(std::abs(esperado.secsTo(CurrentDateTime())), 5);
+    EXPECT_EQ(Visto("select to_char(current_date, 'YYYY-MM-DD') from dual"), CurrentDate().toString("yyyy-MM-dd"));
+    // the creation stamps' default (orafce's SYSDATE) too
+    const QDateTime carimbo =
+        QDateTime::fromString(Visto("select to_char(oracle.sysdate(), 'YYYY-MM-DD HH24:MI:SS') from dual"), "yyyy-MM-dd HH:mm:ss");
+    EXPECT_LT(std::abs(esperado.secsTo(carimbo)), 5) << carimbo.toString().toStdString();
+    EXPECT_EQ(CurrentUtcOffset(), QString::asprintf("-%02d:00", -c.offset));
+  }
+  // a zone that does not exist is refused, naming it, and the session keeps its clock
+  db.Exec("update kovra_fis.empresa set fuso_horario = 'America/Atlantida' where codigo_empresa = 2");
+  try {
+    DataModule_Library->SetEmpresa(2);
+    ADD_FAILURE() << "accepted";
+  } catch (const std::exception &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("\"America/Atlantida\" da empresa 2 não existe")) << e.what();
+  }
+  EXPECT_EQ(CurrentUtcOffset(), "-03:00");
+  EXPECT_EQ(RetornaEmpresa(), 1) << "the company chosen before the refusal";
+}

@@ -23,7 +23,7 @@ TEST(HostInstalacao, ModulesAndSettingsFollowWhereTheProgramRuns) {
   for (const Caso &c : {Caso{build.path(), build.path(), build.path(), false},
                         Caso{"/usr/bin", "/usr/lib/kovra", "/etc/kovra", true},
                         Caso{"/opt/kovra/bin", "/opt/kovra/lib/kovra", "/opt/kovra/etc/kovra", true},
-                        Caso{"/tmp/stage/usr/bin", "/tmp/stage/usr/lib/kovra", "/tmp/stage/usr/etc/kovra", true}}) {
+                        Caso{"/tmp/stage/usr/bin", "/tmp/stage/usr/lib/kovra", "/tmp/stage/etc/kovra", true}}) {
     const TInstalacao i = LocalizaInstalacao(c.programa);
     EXPECT_EQ(i.PastaModulos, c.modulos) << c.programa.toStdString();
     EXPECT_EQ(i.PastaConfiguracao, c.configuracao) << c.programa.toStdString();
@@ -45,7 +45,11 @@ TEST(HostInstalacao, ASecretInAFileEveryAccountReadsIsRefusedNamingFileAndKey) {
                         Caso{"nfeConfig.ini", "[NFe]\nAmbiente=2\n[Email]\nSenha=\n", todos, nullptr},
                         Caso{"nfeConfig.ini", "[NFe]\nAmbiente=2\n[Email]\nSenha=s3,gredo\n", todos, "Senha"},
                         Caso{"kovra.ini", "[Data_Base]\nROLE PASSWORD=x\n", todos, "ROLE PASSWORD"},
-                        Caso{"kovra.ini", "[Conexao]\nServidor=db\n", todos, nullptr}}) {
+                        Caso{"kovra.ini", "[Conexao]\nServidor=db\n", todos, nullptr},
+                        // whatever the file and the section: a bank service's password, a token
+                        Caso{"kovra.ini", "[Conexao]\nServidor=db\n[CobreBemX]\nSenha=boleto\n", todos, "Senha"},
+                        Caso{"integracao.conf", "[Api]\nAccessToken=abc\n", todos, "AccessToken"},
+                        Caso{"nfceConfig.ini", "[NFCe]\nIdTokenQrCode=000001\n", todos, nullptr}}) {
     QTemporaryDir pasta;
     QFile f(pasta.filePath(c.arquivo));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -110,4 +114,33 @@ TEST(HostInstalacao, TheLoginWindowProposesTheLastLogin) {
   const LoginParams escolhido = dialog.Params();
   EXPECT_EQ(escolhido.DefaultCompany, 3);
   EXPECT_EQ(escolhido.Printer, "KOVRA_PDF_TESTE");
+}
+
+// Two checkouts on one machine (each run names its own file and printer): each login window
+// proposes its own checkout's last login and, before any, that checkout's printer.
+TEST(HostInstalacao, EachCheckoutProposesItsOwnLastLoginAndPrinter) {
+  QTemporaryDir pasta;
+  const auto checkout = [&](const char *nome) {
+    qputenv("KOVRA_PREFERENCIAS", pasta.filePath(QString("%1/var/kovra-host.conf").arg(nome)).toUtf8());
+    qputenv("PRINTER", QByteArray("KOVRA_PDF_") + nome);
+  };
+  checkout("um");
+  LoginParams primeiro;
+  LePreferenciasDoUsuario(primeiro);
+  EXPECT_EQ(primeiro.Printer, "KOVRA_PDF_um");
+  EXPECT_TRUE(primeiro.User.isEmpty());
+  primeiro.User = "maria";
+  GravaPreferenciasDoUsuario(primeiro);
+  checkout("dois");
+  LoginParams outro;
+  LePreferenciasDoUsuario(outro);
+  EXPECT_EQ(outro.Printer, "KOVRA_PDF_dois");
+  EXPECT_TRUE(outro.User.isEmpty());
+  checkout("um");
+  LoginParams denovo;
+  LePreferenciasDoUsuario(denovo);
+  EXPECT_EQ(denovo.User, "maria");
+  EXPECT_EQ(denovo.Printer, "KOVRA_PDF_um");
+  qunsetenv("KOVRA_PREFERENCIAS");
+  qunsetenv("PRINTER");
 }

@@ -33,7 +33,15 @@ static PGconn *connect(const QString &host, const QString &db, const QString &us
   const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "options", nullptr};
   const char *values[] = {h.constData(), p.constData(), d.constData(), u.constData(),
                           password.isNull() ? nullptr : w.constData(), "10", o.constData(), nullptr};
-  return PQconnectdbParams(keys, values, 0);
+  PGconn *conn = PQconnectdbParams(keys, values, 0);
+  // The test's reads see the plant's day, as its clerks do: company 1's clock (a database
+  // without the routine keeps the cluster's zone).
+  if (PQstatus(conn) == CONNECTION_OK)
+    PQclear(PQexec(conn, "DO $$ DECLARE f text; BEGIN f := kovra.fuso_horario_empresa(1); "
+                         "PERFORM set_config('TimeZone', f, false); PERFORM set_config('orafce.timezone', f, false); "
+                         "EXCEPTION WHEN undefined_function OR invalid_schema_name OR null_value_not_allowed "
+                         "OR undefined_table THEN NULL; END $$"));
+  return conn;
 }
 
 static void run(PGconn *conn, const QString &sql, QString *first = nullptr) {
@@ -71,13 +79,14 @@ private:
 // The demo rows are dated from the day the template was made, and the tests read them as
 // today's: a test that starts on another day (a run past midnight) has it made anew first,
 // by the script that makes it before every run, once for all the test programs running.
-// The server's day, by its clock and zone: the day the rows of a template made now are dated with.
+// The demo plant's day (Goiás) on the server's clock, whatever zone the server runs in: the day
+// the rows of a template made now are dated with, as scripts/db.sh stamps it.
 QByteArray ServerDay() {
   PGconn *admin = connect(TestDatabase::Host(), "postgres", TestDatabase::Admin(), QString());
   QString day;
   if (PQstatus(admin) == CONNECTION_OK) {
     try {
-      run(admin, "select current_date::text", &day);
+      run(admin, "select (now() at time zone 'America/Sao_Paulo')::date::text", &day);
     } catch (const std::exception &) {
       day.clear();
     }

@@ -1,5 +1,6 @@
 // Every test program runs with a Qt application on the offscreen platform, knows the
-// project's cluster and the built modules without further set-up, and sees no printer.
+// project's cluster and the built modules without further set-up, and sees no printer and
+// none of the account's own settings.
 #include "KitConfig.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ class DiaDoTeste : public ::testing::EmptyTestEventListener {
     avisado = true;
     const QDateTime agora = QDateTime::currentDateTime();
     std::fprintf(stderr, "(the test ran on %s, %s)\n", qPrintable(agora.toString("yyyy-MM-dd HH:mm:ss t")),
-                 qEnvironmentVariableIsSet("FAKETIME") ? "the clock set by KOVRA_TEST_DATE" : "the real clock");
+                 qEnvironmentVariableIsSet("KOVRA_CLOCK_SHIFT") ? "the clock set by KOVRA_TEST_DATE" : "the real clock");
   }
   void OnTestStart(const ::testing::TestInfo &) override { avisado = false; }
   bool avisado = false;
@@ -55,6 +57,10 @@ int main(int argc, char **argv) {
   // discard port), no default queue, no print folder but the ones a test sets itself.
   qputenv("CUPS_SERVER", "127.0.0.1:9");
   for (const char *name : {"PRINTER", "LPDEST", "KOVRA_TEXT_PRINTER", "KOVRA_PRINT_TO"}) qunsetenv(name);
+  // The account's own settings (~/.config/kovra: the last login, a copy of the secrets key)
+  // neither: a folder of the run's stands for them.
+  QTemporaryDir configuracao(QDir::tempPath() + "/kovra-config-XXXXXX");
+  qputenv("XDG_CONFIG_HOME", configuracao.path().toUtf8());
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new DiaDoTeste);

@@ -151,6 +151,10 @@ void DiaDoFaturista::SetUp() {
   // as the host starts: Qt's own dialogs in Portuguese
   static const bool traduzido = InstalaTraducoes();
   ASSERT_TRUE(traduzido) << "qt6-translations-l10n";
+  Entra();
+}
+
+void DiaDoFaturista::Entra() {
   session = std::make_unique<HostSession>(DefaultModuleDir());
   LoginParams login;
   login.Server = "127.0.0.1";
@@ -165,7 +169,7 @@ void DiaDoFaturista::SetUp() {
   janela->show();
 }
 
-void DiaDoFaturista::TearDown() {
+void DiaDoFaturista::Sai() {
   // The host's process ends with its session; this program goes on to the next walk's session,
   // and its modules stay loaded, their windows with them: a list left open here (its session's
   // datasets closed with it) must not be what the next clerk finds and prints from.
@@ -174,6 +178,16 @@ void DiaDoFaturista::TearDown() {
   janela.reset();
   if (session) session->UnloadAll();
   session.reset();
+}
+
+void DiaDoFaturista::EntraComo(const QString &outro) {
+  Sai();
+  usuario = outro;
+  Entra();
+}
+
+void DiaDoFaturista::TearDown() {
+  Sai();
   sandbox.clear();
   for (const char *nome : {"KOVRA_PRINT_TO", "KOVRA_PROGRAM_DIR", "KOVRA_TEMP_DIR"}) qunsetenv(nome);
 }
@@ -231,6 +245,18 @@ void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QStri
   c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
 }
 
+QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &documento) {
+  const QString mde = "F_Notas_Destinadas_Mde";
+  c.Click(entrada, "btnLocaliza");
+  c.ClickCell(entrada, "view_ImportacaoXml", "Documento", documento, "");
+  c.Click(entrada, "b_mde");
+  c.Window(mde);
+  c.Choose(mde, "ComboBox1", "Conhecimento da Operação");
+  c.Click(mde, "SpeedButton2");
+  c.Gone(mde);
+  return c.Text(entrada, "redtResultado");
+}
+
 bool FaixaAcabando(Clerk &c) {
   return c.Gui([] {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -261,7 +287,7 @@ QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente
   return c.Text(Detalhe, "DBEdit2");
 }
 
-QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
+QString DigitaNotaAvulsa(Clerk &c, const QString &passo, const QString &produto, const QString &preco) {
   const QString Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item";
   c.Step(passo + "-nova");
   const QString numero = NovaNotaAvulsa(c, "90001", "1002");
@@ -273,10 +299,10 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
   c.Click(Detalhe, "b_add_item");
   c.Window(Item);
   EXPECT_EQ(c.Gui([&] { return c.Window(Item)->windowTitle(); }), "Detalhes Produtos");
-  c.Type(Item, "DBEdit9", "1001");
+  c.Type(Item, "DBEdit9", produto);
   c.Type(Item, "DBEdit2", "2");
   c.Type(Item, "DBEdit3", "20,5");
-  c.Type(Item, "DBEdit4", "14,5");
+  c.Type(Item, "DBEdit4", preco);
   c.Type(Item, "DBEditCstIpi", "53");
   c.Type(Item, "DBEditCstPis", "07");
   c.Grab();
@@ -284,6 +310,32 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo) {
   c.Gone(Item);
   return numero;
 }
+
+namespace cadastro {
+
+QString Novo(Clerk &c, const QString &menu, const QString &lista) {
+  c.Menu(menu);
+  c.Window(lista);
+  c.Click(lista, "B_Novo");
+  c.Window(lista + "_Detalhe");
+  return lista + "_Detalhe";
+}
+
+QString Altera(Clerk &c, const QString &menu, const QString &lista, const QString &coluna, const QString &chave) {
+  c.Menu(menu);
+  c.Window(lista);
+  c.ClickCell(lista, "DBGrid1", coluna, chave, coluna);
+  c.Click(lista, "B_Altera");
+  c.Window(lista + "_Detalhe");
+  return lista + "_Detalhe";
+}
+
+void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
+  for (const auto &[campo, valor] : campos)
+    campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
+}
+
+}  // namespace cadastro
 
 QString DiaDoFaturista::Aviso(Clerk &c) {
   return c.Gui([] {

@@ -22,6 +22,8 @@ protected:
   void TearDown() override;
   // Runs the walk; a failed step fails the test, naming itself.
   void Caminha(const std::function<void(Clerk &)> &walk);
+  // The host left and started again, logged in as another demo login (between two walks).
+  void EntraComo(const QString &outro);
   // What the flows wrote, read back as the administrator.
   QString Banco(const QString &sql) const { return db.Scalar(sql); }
   // The files printed so far (names in the print folder).
@@ -53,11 +55,19 @@ protected:
   std::unique_ptr<HostSession> session;
   std::unique_ptr<MainWindow> janela;
   std::unique_ptr<Clerk> clerk;
+
+private:
+  void Entra();
+  void Sai();
 };
 
 // A new correction letter typed on the letter screen `tela` and sent, seen in its list
 // under its event number.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero);
+// On the incoming invoices' screen `entrada`, its "Importação XML" tab open: the "ciência" of
+// the operation of the listed document `documento`, manifested. Returns what the result box
+// says.
+QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &documento);
 // Whether the warning that an account's range of slip numbers nears its end shows.
 bool FaixaAcabando(Clerk &c);
 // Waits for the message holding `mensagem`, leaving by "Ok" every warning of a range of slip
@@ -67,10 +77,20 @@ void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 12000
 // stays open. Returns the note's number.
 QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente);
 // Vendas > Nota Avulsa > Novo, the stand-alone notes' list open: a note on nature 90001 for
-// customer 1002 on payment condition 1, with 2 boxes (20,5 kg at 14,5) of product 1001 on IPI
+// customer 1002 on payment condition 1, with 2 boxes (20,5 kg at the price) of the product on IPI
 // situation 53 and PIS 07, in the steps <passo>-nova and <passo>-item; the note's window stays
 // open. Returns the note's number.
-QString DigitaNotaAvulsa(Clerk &c, const QString &passo);
+QString DigitaNotaAvulsa(Clerk &c, const QString &passo, const QString &produto = "1001", const QString &preco = "14,5");
+
+// The host's registers (menu "Cadastros").
+namespace cadastro {
+// Cadastros > the register, "Novo": its editor's name.
+QString Novo(Clerk &c, const QString &menu, const QString &lista);
+// Cadastros > the register, the row whose `coluna` reads `chave`, "Altera": its editor's name.
+QString Altera(Clerk &c, const QString &menu, const QString &lista, const QString &coluna, const QString &chave);
+// The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
+void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos);
+}  // namespace cadastro
 
 // A sale of the plant (company 1) as the clerk takes it through the screens: the order, its
 // load list, the expedition, the invoicing and the e-document manager.

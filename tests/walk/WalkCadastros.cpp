@@ -30,20 +30,8 @@ QString SituacaoDaNFe(const QString &romaneio) {
 
 const QString Lista = "F_Cadastro_Clientes", Cliente = "F_Cadastro_Clientes_Detalhe";
 
-// Cadastros > the register, "Novo": its editor's name.
-QString Novo(Clerk &c, const QString &menu, const QString &lista) {
-  c.Menu(menu);
-  c.Window(lista);
-  c.Click(lista, "B_Novo");
-  c.Window(lista + "_Detalhe");
-  return lista + "_Detalhe";
-}
-
-// The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
-void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
-  for (const auto &[campo, valor] : campos)
-    campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
-}
+using cadastro::Novo;
+using cadastro::Preenche;
 
 // Cadastros > Clientes > "Novo": a company, the fields typed, then agent 26001's, who sells in
 // the region given, paying by slip at sight.
@@ -206,6 +194,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     Preenche(c, produto,
              {{"Edit_CODIGO_PRODUTO", "74001"},
               {"Edit_DESCRICAO", "PICANHA BOVINA RESFRIADA"},
+              {"Lista_CODIGO_MATERIAL", "103 - PICANHA BOVINA"},
               {"Lista_CODIGO_UNIDADE_MEDIDA", "KG - QUILOGRAMA"},
               {"Edit_CODIGO_NCM", "0201300"},
               {"Lista_ID_GRUPO_ICMS", "CARN - CARNES BOVINAS"},

@@ -5,6 +5,8 @@
 // and closed; and a note whose XML bills nothing takes its titles from its category's plan.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -51,7 +53,7 @@ TEST_F(NotaDoFornecedor, ImportaFechaReabreEFechaANotaDoFornecedorComSeusTitulos
     Importa(c, "101005");
     c.Window(Mapeamento);
     EXPECT_EQ(c.Text(Mapeamento, "L_Valor"), "4.100,00");
-    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(Mapeamento, "edt_CategoriaEntrada", "110001");
     EXPECT_EQ(c.Column(Mapeamento, Itens, "Código#2"), QStringList{"101"});
     EXPECT_EQ(c.Column(Mapeamento, Itens, "Alíq.PIS"), QStringList{"1,65"});
@@ -154,7 +156,7 @@ TEST_F(NotaDoFornecedor, ImportaEFechaOCTeDaTransportadoraPeloPlanoComCriterioT)
     c.Window(Entrada);
     Importa(c, "101101");
     c.Window(Mapeamento);
-    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(Mapeamento, "edt_CategoriaEntrada", "110002");
     EXPECT_EQ(c.Column(Mapeamento, "gridTitulos", "Valor"), (QStringList{"213,31", "213,31", "213,38"}));
     EXPECT_FALSE(c.Enabled(Mapeamento, "sbInserirTitulo"));
@@ -193,7 +195,7 @@ TEST_F(NotaDoFornecedor, ANotaSemCobrancaFechaComOsTitulosDoPlanoDaCategoria) {
   const QString xml = Banco("select arquivo_xml from kovra_fis.mde_xmlnfe where id_mdeconsultaretorno = 101006");
   ASSERT_FALSE(xml.isEmpty());
   EXPECT_FALSE(xml.contains("<cobr>")) << xml.toStdString();
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   Caminha([&](Clerk &c) {
     c.Step("entrada-sem-cobranca-mapeia");
     c.Menu("Ex_F_Nota_Entrada_Novo");

@@ -4,6 +4,8 @@
 // screen, and settled again, refused.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 
@@ -18,7 +20,9 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
   const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe",
                 dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto", tela = "F_Recebimento_Titulo",
                 detalhe = "F_Recebimento_Titulo_Banco_Detalhe";
-  const QString numero = "77001-1", vence = QDate::currentDate().addDays(20).toString("ddMMyyyy");
+  // due on a Saturday: the title falls due on the next business day, and the save says so
+  const QDate dia = CurrentDate().addDays(20), sabado = dia.addDays((6 - dia.dayOfWeek() + 7) % 7);
+  const QString numero = "77001-1", vence = sabado.toString("ddMMyyyy");
   QString pdf;
   Caminha([&](Clerk &c) {
     c.Step("recebivel-digitado");
@@ -43,9 +47,19 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Foto("titulo-receber");
     c.Click(editor, "B_Grava");
     c.Gone(editor);
+    // the save says so in the status line, at the company's hour, with the day the title moved to
     const QString chave = Banco("select sequencial_titulo_receber from kovra_fin.titulo_receber where numero_titulo = '" +
                                 numero + "'");
     ASSERT_FALSE(chave.isEmpty());
+    const QString vencimento = Banco("select to_char(data_vencimento, 'DD/MM/YYYY') from kovra_fin.titulo_receber"
+                                     " where sequencial_titulo_receber = " + chave);
+    EXPECT_GT(QDate::fromString(vencimento, "dd/MM/yyyy"), sabado);
+    EXPECT_LT(QDate::fromString(vencimento, "dd/MM/yyyy").dayOfWeek(), 6) << vencimento.toStdString();
+    const QString aviso = c.Gui([&] { return janela->statusBar()->currentMessage(); });
+    EXPECT_TRUE(aviso.contains(": registro gravado às ")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith("O vencimento " + sabado.toString("dd/MM/yyyy") + " (sábado) não é dia útil: o título vence em " +
+                               vencimento + "."))
+        << aviso.toStdString();
     c.Close(lista);
     c.Gone(lista);
     EXPECT_TRUE(c.Gui([&] { return janela->menuBar()->isEnabled(); }));

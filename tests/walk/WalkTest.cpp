@@ -3,6 +3,10 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
+#include <Febraban.h>
+
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 #include "FakeCargoRisk.h"
@@ -110,7 +114,7 @@ protected:
   static void EscolheRomaneio(Clerk &c, const QString &Romaneio, const QString &Placa, const QString &Pedido,
                               const QString &Tipo, const QString &Numero) {
     const QString Certificado = "F_CertificadoInspecao";
-    const QString emissao = QDate::currentDate().addDays(-65).toString("dd/MM/yyyy");
+    const QString emissao = CurrentDate().addDays(-65).toString("dd/MM/yyyy");
     c.Menu("certificado_inspecao");
     c.Window(Certificado);
     c.Type(Certificado, "ADTDataInicial", emissao);
@@ -216,7 +220,7 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Click(Fat, "B_Localiza");
     c.Answer("'31/02/2026 00:00:00' não é uma data e hora válida", "OK");
     EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), QStringList());
-    c.Type(Fat, "DataInicial", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Fat, "DataInicial", CurrentDate().toString("dd/MM/yyyy"));
     c.Click(Fat, "B_Localiza");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
 
@@ -244,13 +248,13 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
               "KOV1A23/GO/L-2012");
 
     c.Step("faturar-2012-data-fechada");
-    const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+    const QString ontem = CurrentDate().addDays(-1).toString("dd/MM/yyyy");
     c.Type(Fat, "ZoruzoDateTimeEdit3_new", ontem);
     Marca(c, "2012");
     c.Click(Fat, "b_faturar");
     c.Answer("Operação não permitida! A Data de Faturamento escolhida está Fechada!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012"), "0");
-    c.Type(Fat, "ZoruzoDateTimeEdit3_new", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Fat, "ZoruzoDateTimeEdit3_new", CurrentDate().toString("dd/MM/yyyy"));
 
     c.Step("faturar-2012");
     Fatura(c, "2012");
@@ -966,10 +970,10 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
 // configuration's "inicio_imposto_entrada_auto", set by the administrator: no screen of the
 // modules edits it): "Resolve" takes each CT-e in as the carrier's incoming invoice, entered on
 // the server's day, its freight item taxed by the freight category's rules and the invoice
-// closed; the clerk finds them under Fiscal > Notas de Entrada by their keys.
+// closed with the carrier's invoice as its freight payable; the clerk finds them under
+// Fiscal > Notas de Entrada by their keys, and the payable under Financeiro > Títulos a Pagar.
 TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
   db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
   db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
   const QString notas = "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
                         "i.cte_chave_acesso where i.sequencial_romaneio = 160003";
@@ -994,6 +998,16 @@ TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
                     "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
                     "where i.sequencial_romaneio = 160003"),
               "160905|2353|000|12|t|t|50|3");
+    // the carrier bills each freight by its CT-e's invoice: one payable of the whole freight,
+    // of the freight category's species, the clerk's, waiting for its visto
+    EXPECT_EQ(Banco("select string_agg(distinct concat_ws('|', t.codigo_fornecedor, t.numero_titulo = n.nota_entrada || '-1', "
+                    "t.valor = n.valor_total, e.codigo_especie, t.usuario_criacao, coalesce(t.situacao_aprovacao, 'N'), "
+                    "t.codigo_empresa), ',') || ':' || count(*) "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "join kovra_fin.titulo_pagar t on t.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "join kovra_fin.especie_titulo e on e.sequencial_especie_titulo = t.sequencial_especie_titulo "
+                    "where i.sequencial_romaneio = 160003"),
+              "100002|t|t|DUP|FATURISTA|N|2:3");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
@@ -1010,6 +1024,24 @@ TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
     c.Click(entrada, "btnLocaliza");
     EXPECT_EQ(c.Column(entrada, grade, "Documento"), QStringList{numero});
     EXPECT_EQ(c.Cell(entrada, grade, "Documento", numero, "Situação"), "Fechada");
+    c.Grab();
+    c.Close(entrada);
+    c.Gone(entrada);
+
+    // the freight payable is listed in Financeiro > Títulos a Pagar, open and pending
+    c.Step("multicte-160003-frete-a-pagar");
+    const QString lista = "F_Titulo_Pagar";
+    const QString valor = Banco("select translate(to_char(n.valor_total, 'FM999,999,990.00'), ',.', '.,') " + notas +
+                                " order by i.sequencial_pedido limit 1");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    const QString titulo = numero + "-1";
+    c.Type(lista, "Word_Search", titulo);
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "DBGrid1", "Número", titulo);
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Esp."), "DUP");
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Valor"), valor);
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", titulo, "Liquidação"), "");
     c.Grab();
   });
 }
@@ -1114,7 +1146,7 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Window(detalhe);
     c.Type(detalhe, "DBEdit1", "FRETE-77");
     c.Type(detalhe, "DBEdit2", "130000");
-    c.Type(detalhe, "DBDateEdit2", QDate::currentDate().addDays(12).toString("dd/MM/yyyy"));
+    c.Type(detalhe, "DBDateEdit2", CurrentDate().addDays(12).toString("dd/MM/yyyy"));
     c.Type(detalhe, "DBEdit7", "350,00");
     EXPECT_EQ(c.Text(detalhe, "DBText_DBEdit2"), "PECUARIA BOA VISTA LTDA");
     c.Grab();
@@ -1123,7 +1155,7 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
                     "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
-              "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
+              "350.00|" + CurrentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
     // the title apportioned to the slaughter's administrative expenses, then split into two
     // more instalments, 30 days apart, each taking its share of the apportionment
     c.Step("titulos-pagar-distribuicao");
@@ -1163,9 +1195,9 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ', '\n"
                     "  order by numero_titulo) from kovra_fin.titulo_pagar where numero_titulo like 'FRETE-%'"),
-              "FRETE-77 " + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + ", FRETE-78 " +
-                  QDate::currentDate().addDays(42).toString("dd/MM/yyyy") + ", FRETE-79 " +
-                  QDate::currentDate().addDays(72).toString("dd/MM/yyyy"));
+              "FRETE-77 " + CurrentDate().addDays(12).toString("dd/MM/yyyy") + ", FRETE-78 " +
+                  CurrentDate().addDays(42).toString("dd/MM/yyyy") + ", FRETE-79 " +
+                  CurrentDate().addDays(72).toString("dd/MM/yyyy"));
     EXPECT_EQ(Banco("select string_agg(c.codigo_objeto_custo || ' ' || c.valor, ', ' order by t.numero_titulo)\n"
                     "  from kovra_fin.custo_titulo_pagar c join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar)\n"
                     " where t.numero_titulo like 'FRETE-%'"),
@@ -1345,7 +1377,10 @@ TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
 // brings its default barcode type, the line is checked and cut into the grid's fields when
 // it is left; stored and opened again with the same fields.
 TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
-  const QString linha = "34191091233456780005671234570001210210000015000";
+  // Itaú's slip of 150,00 due in twelve days (a slip due before the title's issue is refused)
+  const QString codigo = febraban::CodigoBarras(
+      "341", febraban::FatorVencimento(CurrentDate().addDays(12), CurrentDate(), "341"), 15000, "1091234567800057123457000");
+  const QString linha = febraban::LinhaDigitavel(codigo);
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
     c.Step("titulos-pagar-boleto-itau");
@@ -1371,7 +1406,7 @@ TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
   });
   EXPECT_EQ(Banco("select codigo_banco || '/' || fator_vencimento || '/' || valor_documento || '/' || campo_livre || '/' ||"
                   " nosso_numero || '/' || carteira from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
-            "341/1021/150.00/1091234567800057123457000/12345678/109");
+            "341/" + codigo.mid(5, 4) + "/150.00/1091234567800057123457000/12345678/109");
 }
 
 // Financeiro > Títulos a Pagar at the payables desk "PAGAR01" (its serial barcode reader on
@@ -1406,7 +1441,7 @@ TEST_F(Dia, PagaUmaContaAPagarLidaPeloLeitor) {
               "a linha digitável da conta", 10000);
     EXPECT_EQ(c.Text(tela, "edtValorSantanderCtaTriComCodigoBarra"), "187,50");
     EXPECT_EQ(c.Text(tela, "edtDataVencimentoSantanderCtaTriComCodigoBarra"), "31/12/2027");
-    c.Type(tela, "dbePagamentoContasSantander", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(tela, "dbePagamentoContasSantander", CurrentDate().toString("dd/MM/yyyy"));
     c.Grab();
 
     c.Step("titulos-pagar-conta-gravada");
@@ -1594,7 +1629,7 @@ TEST_F(Dia, CorrigeOBancoEAPosicaoDoValorNoCheque) {
 // fine and interest; 36755-1 and 36756-1 by bank in one movement; the cash settlement then
 // cancelled from the settled list.
 TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
-  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  const QString hoje = CurrentDate().toString("ddMMyyyy");
   Caminha([&](Clerk &c) {
     const QString tela = "F_Recebimento_Titulo", detalhe = "F_Recebimento_Titulo_Banco_Detalhe",
                   banco = "F_Recebimento_Titulo_Banco";
@@ -1664,7 +1699,7 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
 // Financeiro > Liquidação de Títulos: title 36753-1 settled by payroll deduction and 36752-1
 // written off, both then in the settled list.
 TEST_F(Dia, LiquidaUmTituloEmFolhaEBaixaOutroPorCancelamento) {
-  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  const QString hoje = CurrentDate().toString("ddMMyyyy");
   Caminha([&](Clerk &c) {
     const QString tela = "F_Recebimento_Titulo", detalhe = "F_Recebimento_Titulo_Banco_Detalhe";
     c.Menu("ex_recebimento_titulo");
@@ -1705,7 +1740,7 @@ TEST_F(Dia, LiquidaUmTituloEmFolhaEBaixaOutroPorCancelamento) {
 // Financeiro > Liquidação de Títulos: titles 36752-1 and 36756-1 of one customer converted
 // into one new promissory note for their total, printed from the settled list.
 TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
-  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  const QString hoje = CurrentDate().toString("ddMMyyyy");
   Caminha([&](Clerk &c) {
     const QString tela = "F_Recebimento_Titulo", conversao = "F_Recebimento_Titulo_Conversao",
                   novo = "F_Recebimento_Titulo_Conversao_Detalhe";
@@ -1724,7 +1759,7 @@ TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
     c.Window(novo);
     EXPECT_EQ(c.Text(novo, "DBEdit4"), "625,50");
     EXPECT_EQ(c.Text(novo, "DBEdit12"), "NPR");
-    c.Type(novo, "ZoruzoDBDateTimeEdit2", QDate::currentDate().addDays(30).toString("ddMMyyyy"));
+    c.Type(novo, "ZoruzoDBDateTimeEdit2", CurrentDate().addDays(30).toString("ddMMyyyy"));
     c.Grab();
     c.Click(novo, "B_Grava");
     c.Gone(novo);
@@ -1766,7 +1801,7 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
   PseudoTerminal leitor;
   qputenv("KOVRA_COM2", leitor.path.toLocal8Bit());
   qputenv("KOVRA_COMPUTER_NAME", "CAIXA02");
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   Caminha([&](Clerk &c) {
     const QString tela = "F_Recebimento_Titulo", dialogo = "F_Recebimento_Titulo_Cheque",
                   cheque = "F_Recebimento_Titulo_Cheque_Detalhe";
@@ -1784,7 +1819,7 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
     c.Click(cheque, "B_CodigoBarra");
     c.Type(cheque, "DBEdit4", LinhaCmc7("001", "4455", "123987", "0000654321"));
     EXPECT_EQ(c.Text(cheque, "DBText1"), "BANCO DO BRASIL S.A.");
-    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(15).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBDateEdit1", CurrentDate().addDays(15).toString("dd/MM/yyyy"));
     c.Type(cheque, "DBEdit9", "200,00");
     c.Grab();
     c.Click(cheque, "B_Grava");
@@ -1798,7 +1833,7 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
     leitor.Send(linha);
     c.WaitFor([&] { return c.Text(cheque, "DBText1") == "BANCO BRADESCO S.A."; }, "o cheque lido pelo leitor", 15000);
     EXPECT_EQ(c.Text(cheque, "DBEdit3"), "000451");
-    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(45).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBDateEdit1", CurrentDate().addDays(45).toString("dd/MM/yyyy"));
     c.Type(cheque, "DBEdit9", "180,00");
     c.Grab();
     c.Click(cheque, "B_Grava");
@@ -1951,7 +1986,7 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
     c.Step("notas-fiscais");
     c.Menu("Ex_F_NotasFiscais");
     c.Window(Nf);
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(1 - CurrentDate().day()).toString("dd/MM/yyyy"));
     for (const char *caixa : {"CkbEmEmissao", "CkbEmitidas", "CkbCanceladas", "CkbDenegadas"}) c.Check(Nf, caixa, true);
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grade, "Documento", "8001");
@@ -2126,7 +2161,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Step("danfe-nota-planta");
     c.Menu("Ex_F_NotasFiscais");
     c.Window(Nf);
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(1 - CurrentDate().day()).toString("dd/MM/yyyy"));
     c.Check(Nf, "CkbEmitidas", true);
     c.Click(Nf, "B_Localiza");
     for (const char *nota : {"8001", "8002", "8008", "8009", "8013"}) c.ClickCell(Nf, Grade, "Documento", nota, "");
@@ -2220,7 +2255,7 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Menu("Ex_F_NotasFiscais");
     c.Window(Nf);
     c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(1 - CurrentDate().day()).toString("dd/MM/yyyy"));
     c.Check(Nf, "CkbEmitidas", true);
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grade, "Documento", "8101");
@@ -2854,7 +2889,7 @@ protected:
 TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
   db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
   const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
-  const QDate emissao = QDate::currentDate().addDays(-65);
+  const QDate emissao = CurrentDate().addDays(-65);
   Caminha([&](Clerk &c) {
     c.Step("certificado-inspecao");
     c.Menu("certificado_inspecao");
@@ -2968,7 +3003,7 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoCalvisaDeDoisPedidos) {
 void AbreCertificados(Clerk &c, const QString &Nota) {
   c.Menu("ex_nota_avulsa");
   c.Window(Avulsa);
-  c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
+  c.Type(Avulsa, "ADTDataInicial", CurrentDate().addDays(-70).toString("dd/MM/yyyy"));
   c.Check(Avulsa, "CkbEmitidas", true);
   c.Click(Avulsa, "B_Localiza");
   c.ClickCell(Avulsa, "DBGrid1", "Documento", Nota, "Documento");
@@ -3262,7 +3297,7 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Type(EntradaDetalhe, "DBEdit1", "100002");
     EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "TRANSPORTES RIO VERDE LTDA");
     EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdtModeloDocumento"), "57");
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = CurrentDate();
     c.Type(EntradaDetalhe, "DBEdit4", "88130");
     c.Type(EntradaDetalhe, "dbDataEmissao", hoje.toString("dd/MM/yyyy"));
     c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", ChaveCTe("52147896000130", hoje, 1, 88130));
@@ -3667,7 +3702,7 @@ TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
     c.Click(compensacao, "btnAdiciona");
     c.Gone(compensacao);
     c.Window(titulo);
-    c.Type(titulo, "DBDateEdit2", QDate::currentDate().addDays(20).toString("dd/MM/yyyy"));
+    c.Type(titulo, "DBDateEdit2", CurrentDate().addDays(20).toString("dd/MM/yyyy"));
     c.Grab();
     c.Click(titulo, "B_Grava");
     c.Gone(titulo);
@@ -3786,7 +3821,7 @@ TEST_F(Dia, EscolheADataDeEntradaNoCalendarioEVeOsComponentesRecebidos) {
     c.Click(Entrada, "B_Novo");
     c.Window(EntradaDetalhe);
     const QString mostrada = c.Text(EntradaDetalhe, "DBDateEdit1");
-    const QDate dia = mostrada.trimmed().isEmpty() ? QDate::currentDate() : QDate::fromString(mostrada, "dd/MM/yyyy");
+    const QDate dia = mostrada.trimmed().isEmpty() ? CurrentDate() : QDate::fromString(mostrada, "dd/MM/yyyy");
     c.Click(EntradaDetalhe, "dropDown");
     c.Window("calendar");
     c.Grab();
@@ -4036,7 +4071,7 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
   EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
   const QString chave = lista("101001", "chave");
   Caminha([&](Clerk &c) {
-    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
+    const QString Grade = "view_ImportacaoXml", Edoc = "F_eDoc_Nativo";
     c.Step("demo-fornecedor-resumo");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
@@ -4052,15 +4087,8 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Grab();
 
     c.Step("demo-fornecedor-ciencia");
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, Grade, "Documento", "101001", "");
-    c.Click(Entrada, "b_mde");
-    c.Window(Mde);
-    c.Choose(Mde, "ComboBox1", "Conhecimento da Operação");
-    c.Click(Mde, "SpeedButton2");
-    c.Gone(Mde);
-    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
-        << c.Text(Entrada, "redtResultado").toStdString();
+    const QString ciencia = ManifestaCiencia(c, Entrada, "101001");
+    EXPECT_TRUE(ciencia.contains("Manifesto da Chave " + chave + " - Evento registrado")) << ciencia.toStdString();
 
     c.Step("demo-fornecedor-mapeamento");
     c.Click(Entrada, "btnLocaliza");
@@ -4068,7 +4096,7 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Click(Entrada, "b_importa_nota");
     // the entry date and the category: the supplier's products map themselves from its memory
     c.Window(Mapeamento);
-    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(Mapeamento, "edt_CategoriaEntrada", "110001");
     EXPECT_EQ(c.Column(Mapeamento, "cxGrid1DBBandedTableView1", "Código"), QStringList{"1001"});
     c.Grab();
@@ -4125,7 +4153,10 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
     c.Window(Entrada);
     c.Choose(Entrada, "Combo_Empresa", "<Todas>");
     c.Choose(Entrada, "ComboCampo", "Chave de Acesso");
-    c.Type(Entrada, "Word_Search", "5226 1204 2520 1100 0110 5500 1000 0304 1110 0030 4110");
+    // the key as the DANFE prints it, in groups of four: its year and month are the note's
+    QString chave = Banco("select chave_acesso_nfe from kovra_mat.nota_entrada where nota_entrada = 30411");
+    for (int i = chave.size() - 4; i > 0; i -= 4) chave.insert(i, ' ');
+    c.Type(Entrada, "Word_Search", chave);
     EXPECT_FALSE(c.Enabled(Entrada, "CkbAbertas"));
     c.Click(Entrada, "btnLocaliza");
     EXPECT_EQ(c.Column(Entrada, grade, "Documento"), QStringList{"30411"});
@@ -4159,7 +4190,7 @@ TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     // the note was entered three months ago
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Type(Entrada, "DataInicialEd", CurrentDate().addDays(-100).toString("dd/MM/yyyy"));
     c.Click(Entrada, "btnLocaliza");
     AbreItensDaNota(c, "12007");
     EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "FRIGORIFICO PAULISTINHA ME");
@@ -4273,7 +4304,7 @@ TEST_F(Dia, ImportaANotaDeUmFornecedorComAdiantamento) {
 
     c.Step("mapeamento-adiantamento-automatico");
     c.Window(Mapeamento);
-    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(Mapeamento, "edt_CategoriaEntrada", "100001");
     EXPECT_EQ(c.Column(Mapeamento, "cxGrid1DBBandedTableView1", "Código"), QStringList{"1001"});
     c.Grab();
@@ -4828,6 +4859,16 @@ TEST_F(Dia, FaturaORomaneioDeBoletosEImprimeSeusDocumentos) {
     const QString texto = TextoDoPdf(merge);
     EXPECT_TRUE(texto.contains("ATACADAO CENTRO OESTE LTDA") && texto.contains("DISTRIBUIDORA NORTE ALIMENTOS LTDA"))
         << texto.left(1500).toStdString();
+    // the beneficiary is the company that is owed, by name beside its CNPJ, not the account
+    const QStringList empresa = Banco("select distinct e.razao_social || '|' || regexp_replace(e.cnpj, '\\D', '', 'g')"
+                                      " from kovra_fis.empresa e join "
+                                      "kovra_mat.nota_saida n on n.codigo_empresa = e.codigo_empresa where "
+                                      "n.sequencial_romaneio = 36520").split('|');
+    ASSERT_EQ(empresa.size(), 2);
+    const QString &d = empresa[1];
+    const QString cnpj = d.left(2) + "." + d.mid(2, 3) + "." + d.mid(5, 3) + "/" + d.mid(8, 4) + "-" + d.mid(12, 2);
+    EXPECT_TRUE(texto.contains(empresa[0] + " - CPF/CNPJ: " + cnpj)) << texto.left(1500).toStdString();
+    EXPECT_FALSE(texto.contains("BRADESCO COBRANCA")) << "the account's name is no beneficiary";
     c.Grab();
     c.Close(edoc);
     c.Gone(edoc);
@@ -5268,7 +5309,7 @@ TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
 static void AbreItemDeEntrada(Clerk &c, const QString &nota) {
   c.Menu("Ex_F_Nota_Entrada_Novo");
   c.Window(Entrada);
-  c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+  c.Type(Entrada, "DataInicialEd", CurrentDate().addDays(-100).toString("dd/MM/yyyy"));
   c.Click(Entrada, "btnLocaliza");
   c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", nota, "Documento", true);
   c.Window(EntradaDetalhe);
@@ -5493,7 +5534,7 @@ TEST_F(Dia, GeraECompletaOsLotesDeUmItemDeEntrada) {
     EXPECT_EQ(c.Column(ItemEntrada, "grdLote", "Qtde"), QStringList({"0,000", "0,000", "0,000"}));
     c.Grab();
     c.Step("nota-entrada-item-lote-completa-12104");
-    const QString validade = QDate::currentDate().addDays(30).toString("dd/MM/yyyy");
+    const QString validade = CurrentDate().addDays(30).toString("dd/MM/yyyy");
     c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "Qtde", "1");
     c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "Validade", validade);
     c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "N° Lote Fábrica", "QMF-2705");
@@ -5856,7 +5897,7 @@ void MapeiaNota310(Clerk &c, const QString &chave, const QString &categoria) {
   const QString V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
   ImportaPelaChave(c, chave, false);
   c.Window(V2);
-  c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+  c.Type(V2, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
   c.Type(V2, "edt_CategoriaEntrada", categoria);
 }
 
@@ -5884,7 +5925,7 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
     c.Step("nfe-310-mapeamento-a-mao");
     c.Window(V2);
     EXPECT_EQ(c.Text(V2, "L_Documento"), "111901");
-    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(V2, "edt_CategoriaEntrada", "111001");
     // the category remembers the supplier's interstate CFOPs only: its 5101 is mapped by hand
     EXPECT_EQ(c.Cell(V2, Grade, "Código", "1001", "PARA"), "");
@@ -6055,7 +6096,7 @@ TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
     c.Step("cte-200-frete-mapeado-a-mao");
     c.Window(V2);
     EXPECT_EQ(c.Text(V2, "L_Documento"), "111714");
-    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_Data", CurrentDate().toString("dd/MM/yyyy"));
     c.Type(V2, "edt_CategoriaEntrada", "100004");
     // the category knows no "FRETE PESO" yet: its material, CFOP and situations are the clerk's
     // (the automatic entry taxes are not on yet)

@@ -3,6 +3,8 @@
 // fiscal-note browser lists for the dates the clerk types.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 #include <QDir>
 #include <QProcess>
@@ -90,7 +92,7 @@ TEST_F(DiaTributos, PedidoComStEIpiENotaDoFaturamentoNoNavegadorDeNotas) {
     // the clerk types the period and ticks "Em Emissão"
     c.Step("notas-fiscais-faturamento");
     const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas";
-    PesquisaNotasFiscais(c, QDate::currentDate().addDays(-1), QDate::currentDate(), "CkbEmEmissao");
+    PesquisaNotasFiscais(c, CurrentDate().addDays(-1), CurrentDate(), "CkbEmEmissao");
     c.SeeInGrid(Nf, Notas, "Documento", numero);
     EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Origem Doc."), "Faturamento");
     EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Romaneio"), "2002");
@@ -109,7 +111,7 @@ TEST_F(DiaTributos, CartaDeCorrecaoImpressaNaImpressoraPadrao) {
   Caminha([this](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente";
     c.Step("carta-correcao-impressa");
-    PesquisaNotasFiscais(c, QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate(),
+    PesquisaNotasFiscais(c, CurrentDate().addDays(1 - CurrentDate().day()), CurrentDate(),
                          "CkbEmitidas");
     c.ClickCell(Nf, Notas, "Documento", "8001", "Documento");
     c.Click(Nf, "btnCartaCorrecao");

@@ -6,6 +6,8 @@
 // invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 
 namespace {
@@ -118,8 +120,8 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
                   Carta = "F_CartaCorrecaoEletronicaDetalhe";
     c.Menu("Ex_F_NotasFiscais");
     c.Window(Nf);
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
-    c.Type(Nf, "ZoruzoDateTimeEdit2", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit2", CurrentDate().toString("dd/MM/yyyy"));
     c.Check(Nf, "CkbEmitidas", true);
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grid, "Documento", numeroNota);

@@ -84,7 +84,7 @@ void Cached(benchmark::State &state) {
   std::vector<QString> equal;
   for (int k = 0; k < 64; ++k) equal.emplace_back(sql.constData(), sql.size());
   size_t k = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal[k++ % equal.size()] : sql));
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::Translate(state.range(0) ? equal[k++ % equal.size()] : sql));
   state.SetLabel(QString("%1 characters%2; goal at most 0.2 us").arg(sql.size()).arg(state.range(0) ? ", equal text elsewhere" : ", same text").toStdString());
 }
 

@@ -1,4 +1,5 @@
--- Demo rows: the approval levels of the demo's supervisor and clerk by title species, and the
--- title species of the purchase categories.
-\ir ../../demo/notes/entrada/alcada_aprovacao.sql
-\ir ../../demo/notes/entrada/especie_titulo_categorias.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/entrada/alcada_aprovacao_demo.sql
+\endif

@@ -1,1 +1,5 @@
-\ir ../../demo/notes/avulsa/grupo_icms_interestadual.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/revisao133/grupo_icms_interestadual.sql
+\endif

@@ -1,2 +1,5 @@
--- Demo rows: the domestic sales category prints on the standard form layout.
-\ir ../../demo/layouts/layouts_categoria_venda.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/tributos/layout_categoria_venda.sql
+\endif

@@ -1,2 +1,5 @@
--- Demo rows: products with tax substitution and with IPI under the order's price table.
-\ir ../../demo/invoicing/pedidos/itens_pedido_tributos.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/tributos/produtos_tributos.sql
+\endif

@@ -1,2 +1,5 @@
--- Demo rows: the demo customers' bank slip is collected at Bradesco, and mailed to the emporium.
-\ir ../../demo/invoicing/pedidos/cobranca_bancaria.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/vendas2/cobranca_bancaria.sql
+\endif

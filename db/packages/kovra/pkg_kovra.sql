@@ -1,10 +1,20 @@
 -- Stand-in of KOVRA.PKG_KOVRA: the session's current company and form live in session
 -- settings; the user's rights come from KOVRA.PERMISSAO_USUARIO. The user is the login
 -- (session_user, upper-cased as Oracle's USER), not the application role set after it.
+-- The company also sets the session's clock: SYSDATE, CURRENT_DATE and every stamp the
+-- session writes or compares are the company's wall clock, whatever the server's zone (a
+-- company that is not registered leaves the zone as it was). orafce's SYSDATE, the default of
+-- the tables' creation stamps, reads its own zone setting, not the session's: both are set.
 CREATE OR REPLACE FUNCTION kovra."pkg_kovra.set_empresa"(p_empresa numeric) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_fuso text := kovra.fuso_horario_empresa(p_empresa);
 BEGIN
   PERFORM set_config('kovra.empresa', p_empresa::text, false);
+  IF v_fuso IS NOT NULL THEN
+    PERFORM set_config('TimeZone', v_fuso, false);
+    PERFORM set_config('orafce.timezone', v_fuso, false);
+  END IF;
 END $$;
 
 CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_empresa"() RETURNS numeric

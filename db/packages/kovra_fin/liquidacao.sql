@@ -79,11 +79,15 @@ BEGIN
     UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
     UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo
   ) x;
+  -- (rows of one day: the one written last; every reading picks the same)
   SELECT x.data, x.codigo_tipo_baixa, x.usuario INTO ultimo FROM (
-    SELECT f.data, f.codigo_tipo_baixa, f.usuario, 1 o FROM kovra_fin.recebimento_titulo f WHERE f.sequencial_titulo_receber = p_titulo
-    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 2 FROM kovra_fin.recebimento_fatura f WHERE f.sequencial_titulo_receber = p_titulo
-    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 3 FROM kovra_fin.recebimento_titulo_cheque f WHERE f.sequencial_titulo_receber = p_titulo
-  ) x ORDER BY x.data DESC, x.o LIMIT 1;
+    SELECT f.data, f.codigo_tipo_baixa, f.usuario, 1 o, f.sequencial_recebimento k FROM kovra_fin.recebimento_titulo f
+     WHERE f.sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 2, f.sequencial_recebimento_fatura FROM kovra_fin.recebimento_fatura f
+     WHERE f.sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 3, f.id_recebimento_titulo_cheque FROM kovra_fin.recebimento_titulo_cheque f
+     WHERE f.sequencial_titulo_receber = p_titulo
+  ) x ORDER BY x.data DESC, x.o, x.k DESC LIMIT 1;
   SELECT tr.valor, tr.abatimento INTO t FROM kovra_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = p_titulo;
   IF r.linhas > 0 THEN
     valor_recebido := r.liquido;
@@ -129,9 +133,12 @@ CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON k
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
 
 -- Cancelling a conversion: each origin title loses its conversion settlement, each new
--- title goes.
-CREATE OR REPLACE FUNCTION kovra_fin.item_conversao_desfaz() RETURNS trigger LANGUAGE plpgsql AS $$
+-- title goes. It cancels a settlement: asked of a user who may cancel them, it runs as the
+-- routines do, whose deletes the settlement rows' rule lets through.
+CREATE OR REPLACE FUNCTION kovra_fin.item_conversao_desfaz() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+  PERFORM kovra_fin.confere_cancelar_liquidacao();
   DELETE FROM kovra_fin.recebimento_fatura f
    WHERE f.sequencial_titulo_receber = OLD.sequencial_titulo_origem
      AND f.codigo_tipo_baixa IN (SELECT codigo_tipo_baixa FROM kovra_fin.tipo_baixa WHERE tipo = 'V');

@@ -105,12 +105,15 @@ $$;
 -- KOVRA_FIN.PKG_CHEQUE_PRE.EXCLUIR: undoes a cheque settlement: the settlement rows the cheque
 -- paid (their titles open again through their own triggers), their links, the cheque, and the
 -- other cheques of that settlement that pay nothing any more (one title paid by several).
+-- It cancels a settlement: asked of a user who may cancel them, it runs as the routines do,
+-- whose deletes the settlement rows' rule lets through.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_cheque_pre.excluir"(p_sequencial_cheque_pre numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   ids numeric[];
   cheques numeric[];
 BEGIN
+  PERFORM kovra_fin.confere_cancelar_liquidacao();
   SELECT array_agg(id_recebimento_titulo_cheque) INTO ids FROM kovra_fin.link_recebimento_cheque
    WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
   SELECT array_agg(DISTINCT sequencial_cheque_pre) INTO cheques FROM kovra_fin.link_recebimento_cheque

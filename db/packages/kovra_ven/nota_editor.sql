@@ -2,7 +2,9 @@
 
 -- KOVRA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(note, representative, collection kind, payment
 -- condition code): the note's receivable titles, one per instalment of the condition (a
--- single one at sight without days); the last instalment takes the rounding remainder. A
+-- single one at sight without days); the last instalment takes the rounding remainder. An
+-- instalment due on a weekend or holiday falls due on the next business day, as a title
+-- typed by hand (kovra_fin.pkg_financeiro.vencimento_prorrogado). A
 -- title is charged at its collection kind's bank, else at the bank of the kind's account, as
 -- the receivables editor gives a bank-collection title its kind's bank. The invoicing run's
 -- titles come from here too (kovra_fin.gera_titulo, with the order's values).
@@ -33,7 +35,9 @@ BEGIN
         codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, codigo_banco, sequencial_nota_saida,
         sequencial_pedido, codigo_representante, codigo_empenho)
     VALUES (seq, n.codigo_empresa, n.nota_saida || '-' || i, i, n.codigo_cliente, n.data_emissao,
-            coalesce(n.data_saida, n.data_emissao) + trim(dias[i])::int, parcela, p_id_especie_cobranca, banco,
+            kovra_fin."pkg_financeiro.vencimento_prorrogado"(n.codigo_empresa,
+              to_char(coalesce(n.data_saida, n.data_emissao) + trim(dias[i])::int, 'DD/MM/YYYY')),
+            parcela, p_id_especie_cobranca, banco,
             n.sequencial_nota_saida, n.sequencial_pedido, p_codigo_representante, empenho);
     INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
     VALUES (seq, n.sequencial_nota_saida, n.sequencial_pedido);

@@ -1,1 +1,4 @@
-DELETE FROM kovra.permissao_usuario WHERE username = 'FATURISTA' AND form LIKE 'F\_Cadastro\_%';
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/cadastros/direitos_demo.sql
+\endif

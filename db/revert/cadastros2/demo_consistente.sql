@@ -1,2 +1,4 @@
-UPDATE kovra_ven.entidade SET cpf_cnpj = '45.321.987/0001-84', rg_inscricao = NULL, cidade = NULL, tipo_pessoa = NULL
- WHERE id_entidade = 1;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/cadastros2/demo_consistente.sql
+\endif

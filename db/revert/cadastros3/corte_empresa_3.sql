@@ -1,3 +1,4 @@
-DELETE FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70031;
-DELETE FROM kovra_ven.pedido WHERE sequencial_pedido = 70031;
-UPDATE kovra_ven.parametros SET corte_automatico_pedido = 0 WHERE codigo_empresa = 3;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/cadastros3/corte_empresa_3.sql
+\endif

@@ -1,1 +1,4 @@
-UPDATE kovra_ven.parametros SET multicte_conta_contabil = NULL WHERE codigo_empresa = 2;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/cadastros5/multicte_conta_filial.sql
+\endif

@@ -1,1 +1,4 @@
-DELETE FROM kovra_fin.config_boleto WHERE sequencial_config_boleto BETWEEN 36311 AND 36316;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/pagar/bradesco_linha_digitavel.sql
+\endif

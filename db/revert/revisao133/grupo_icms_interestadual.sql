@@ -1,1 +1,4 @@
-DELETE FROM kovra_ven.item_grupo_icms WHERE id_item_grupo_icms IN (133201, 133202);
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/revisao133/grupo_icms_interestadual.sql
+\endif

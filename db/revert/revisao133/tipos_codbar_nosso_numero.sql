@@ -1,1 +1,4 @@
-DELETE FROM kovra_fin.config_boleto WHERE sequencial_config_boleto BETWEEN 133301 AND 133333;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/revisao133/tipos_codbar_nosso_numero.sql
+\endif

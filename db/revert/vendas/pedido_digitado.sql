@@ -1,2 +1,4 @@
-UPDATE kovra_ven.produto SET id_grupo_icms = NULL, id_classificacao_fiscal = NULL WHERE sequencial_produto = 72001;
-DELETE FROM kovra_ven.entidade_endereco WHERE id_entidade = 71001;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/vendas/pedido_digitado.sql
+\endif

@@ -1,3 +1,4 @@
-DELETE FROM kovra_ven.entidade_email WHERE id_entidade_email = 71001;
-DELETE FROM kovra_fin.homologacao_boleto WHERE id_homologacao_boleto = 26001;
-UPDATE kovra_fin.especie_cobranca SET codigo_banco = NULL, codigo_carteira = NULL WHERE id_especie_cobranca = 26001;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../demo/revert/vendas2/cobranca_bancaria.sql
+\endif

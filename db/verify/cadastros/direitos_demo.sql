@@ -1,1 +1,4 @@
-SELECT 1 / COUNT(*) FROM kovra.permissao_usuario WHERE username = 'FATURISTA' AND form = 'F_Cadastro_Clientes';
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/cadastros/direitos_demo.sql
+\endif

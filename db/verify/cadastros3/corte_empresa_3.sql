@@ -1,3 +1,4 @@
--- fails (division by zero) while company 3 does not cut its orders or has no open order to cut
-SELECT 1 / count(*)::int FROM kovra_ven.parametros pa JOIN kovra_ven.pedido p ON p.codigo_empresa = pa.codigo_empresa
- WHERE pa.codigo_empresa = 3 AND pa.corte_automatico_pedido = 1 AND p.numero_pedido = 70031 AND p.fechado = 0;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/cadastros3/corte_empresa_3.sql
+\endif

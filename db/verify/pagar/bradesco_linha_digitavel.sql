@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM kovra_fin.config_boleto WHERE id_tipo_codbar = 36300 AND tipo = 1 AND nome_campo = 'NOSSO_NUMERO';
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/pagar/bradesco_linha_digitavel.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM kovra_ven.item_grupo_icms WHERE sequencial_categoria_pedido = 90001 AND destino = 'SE';
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/revisao133/grupo_icms_interestadual.sql
+\endif

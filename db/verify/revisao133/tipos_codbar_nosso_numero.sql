@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM kovra_fin.config_boleto WHERE id_tipo_codbar = 132005 AND tipo = 1 AND nome_campo = 'NOSSO_NUMERO';
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/revisao133/tipos_codbar_nosso_numero.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM kovra_ven.categoria_pedido WHERE sequencial_categoria_pedido = 1 AND id_layout_nota_fiscal = 1;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/tributos/layout_categoria_venda.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM kovra_fin.especie_cobranca WHERE id_especie_cobranca = 26001 AND codigo_banco = 237;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../demo/verify/vendas2/cobranca_bancaria.sql
+\endif

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -86,11 +87,26 @@ std::uint64_t SampleHash(const QString &s) noexcept {
   return TextHash::Mix(a ^ 0x1d8e4e27c47d124full, b ^ 0x9e3779b97f4a7c15ull);
 }
 
+// A translation as the cache keeps it, with when it was last looked up (the cache's clock):
+// shared with the callers and the per-thread memories, so that one let go by the cache lives
+// on while someone still holds it.
+struct Kept {
+  Translation translation;
+  size_t bytes = 0;
+  std::atomic<std::uint64_t> used{0};
+};
+
+// The translations kept: at most this many, of at most these bytes (their texts and what was made
+// of them); beyond either the least used quarter is let go. Texts that carry their values (a
+// literal per run) would otherwise grow the cache without end through a working day.
+constexpr size_t kMaxTranslations = 1024;
+constexpr size_t kMaxTranslationBytes = 16u << 20;
+
 struct Cache {
   std::shared_mutex mutex;
-  std::unordered_map<QString, std::unique_ptr<Translation>, TextHash, TextEqual> entries;
-  // Entries of earlier schema lists: callers may still hold references to them.
-  std::vector<std::unique_ptr<Translation>> retired;
+  std::unordered_map<QString, std::shared_ptr<Kept>, TextHash, TextEqual> entries;
+  size_t bytes = 0;
+  std::atomic<std::uint64_t> clock{0};
   KnownSchemas schemas{{}, {"KOVRA"}};
   // Moves on with every change of the schema list (under the lock); read without it by the
   // per-thread memories, whose entries of an earlier list it turns away.
@@ -102,7 +118,7 @@ struct Cache {
 // that runs its own text again skips the hash.
 struct Recent {
   QString text;
-  const Translation *translation = nullptr;
+  std::shared_ptr<Kept> kept;
   std::uint64_t generation = 0;
 };
 thread_local std::array<Recent, 16> recent;
@@ -112,7 +128,7 @@ thread_local std::array<Recent, 16> recent;
 // holds the cache's own key (its buffer shared, no copy of the text).
 struct Seen {
   QString text;
-  const Translation *translation = nullptr;
+  std::shared_ptr<Kept> kept;
   std::uint64_t generation = 0;
 };
 thread_local std::array<Seen, 256> seen;
@@ -196,53 +212,107 @@ QString DollarTag(const QString &body) {
 
 } // namespace
 
-const Translation &Translate(const QString &oracleSql) {
+namespace {
+
+size_t TextBytes(const QString &s) { return size_t(s.size()) * sizeof(QChar); }
+
+// About what a translation holds: its texts and lists (the block without its COMMITs too).
+size_t Footprint(const Translation &t) {
+  size_t n = sizeof(Translation) + TextBytes(t.Sql) + TextBytes(t.Call) + size_t(t.Statement.size()) +
+             size_t(t.Referenced.size() + t.BlockParams.size()) * sizeof(int);
+  for (const QString &p : t.Params) n += sizeof(QString) + TextBytes(p);
+  for (const QString &b : t.BlockSegments) n += sizeof(QString) + TextBytes(b);
+  return t.InTransaction ? n + Footprint(*t.InTransaction) : n;
+}
+
+std::shared_ptr<const Translation> Shared(const std::shared_ptr<Kept> &kept, std::uint64_t now) {
+  kept->used.store(now, std::memory_order_relaxed);
+  return std::shared_ptr<const Translation>(kept, &kept->translation);
+}
+
+// Under the cache's lock: the least used quarter let go, once a bound is passed.
+void MakeRoom(Cache &cache) {
+  if (cache.entries.size() <= kMaxTranslations && cache.bytes <= kMaxTranslationBytes) return;
+  std::vector<std::uint64_t> uses;
+  uses.reserve(cache.entries.size());
+  for (const auto &[text, kept] : cache.entries) uses.push_back(kept->used.load(std::memory_order_relaxed));
+  const auto cut = uses.begin() + std::ptrdiff_t(uses.size() / 4);
+  std::nth_element(uses.begin(), cut, uses.end());
+  const std::uint64_t oldest = *cut;
+  for (auto it = cache.entries.begin(); it != cache.entries.end();)
+    if (it->second->used.load(std::memory_order_relaxed) < oldest) {
+      cache.bytes -= it->second->bytes;
+      it = cache.entries.erase(it);
+    } else {
+      ++it;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const Translation> Translate(const QString &oracleSql) {
   Cache &cache = TheCache();
   const std::uint64_t current = cache.generation.load(std::memory_order_acquire);
+  const std::uint64_t now = cache.clock.fetch_add(1, std::memory_order_relaxed);
   Recent &mine = recent[(reinterpret_cast<std::uintptr_t>(oracleSql.constData()) >> 4) % recent.size()];
-  if (mine.translation && mine.generation == current && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
+  if (mine.kept && mine.generation == current && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
       mine.text.constData() == oracleSql.constData() && mine.text.size() == oracleSql.size())
-    return *mine.translation;
-  const auto remember = [&](const Translation &t, std::uint64_t generation) -> const Translation & {
-    if (oracleSql.data_ptr().isMutable()) mine = Recent{oracleSql, &t, generation}; // literals and raw data own no buffer
-    return t;
+    return Shared(mine.kept, now);
+  const auto remember = [&](const std::shared_ptr<Kept> &kept, std::uint64_t generation) {
+    if (oracleSql.data_ptr().isMutable()) mine = Recent{oracleSql, kept, generation}; // literals and raw data own no buffer
+    return Shared(kept, now);
   };
   Seen &slot = seen[SampleHash(oracleSql) % seen.size()];
-  if (slot.translation && slot.generation == current && TextEqual()(slot.text, oracleSql)) return remember(*slot.translation, current);
-  const auto found = [&](const QString &key, const Translation &t, std::uint64_t generation) -> const Translation & {
-    slot = Seen{key, &t, generation};
-    return remember(t, generation);
+  if (slot.kept && slot.generation == current && TextEqual()(slot.text, oracleSql)) return remember(slot.kept, current);
+  const auto found = [&](const QString &key, const std::shared_ptr<Kept> &kept, std::uint64_t generation) {
+    slot = Seen{key, kept, generation};
+    return remember(kept, generation);
   };
   KnownSchemas schemas;
   {
     std::shared_lock lock(cache.mutex);
     const std::uint64_t generation = cache.generation.load(std::memory_order_relaxed);
     const auto it = cache.entries.find(oracleSql);
-    if (it != cache.entries.end()) return found(it->first, *it->second, generation);
+    if (it != cache.entries.end()) return found(it->first, it->second, generation);
     schemas = cache.schemas;
   }
-  auto translation = std::make_unique<Translation>(TranslateText(oracleSql, schemas));
+  auto kept = std::make_shared<Kept>();
+  kept->translation = TranslateText(oracleSql, schemas);
+  kept->bytes = TextBytes(oracleSql) + Footprint(kept->translation);
   std::unique_lock lock(cache.mutex);
-  const auto [it, inserted] = cache.entries.try_emplace(oracleSql, std::move(translation));
-  return found(it->first, *it->second, cache.generation.load(std::memory_order_relaxed));
+  const auto [it, inserted] = cache.entries.try_emplace(oracleSql, kept);
+  if (inserted) {
+    it->second->used.store(now, std::memory_order_relaxed);
+    cache.bytes += kept->bytes;
+    MakeRoom(cache);
+    // the new one is the latest used: it stays
+    return found(oracleSql, kept, cache.generation.load(std::memory_order_relaxed));
+  }
+  return found(it->first, it->second, cache.generation.load(std::memory_order_relaxed));
 }
 
 // A statement's parameter list depends on its text alone, and every new query of a screen
 // parses its text again: the lists are kept by text (as the translations are), so a text is
 // lexed for its parameters once. Texts that carry their values grow the list without end: it
-// starts afresh past a bound.
+// starts afresh past a bound of entries or of bytes.
 QStringList ParseParams(const QString &oracleSql) {
   static std::shared_mutex mutex;
   static std::unordered_map<QString, QStringList, TextHash, TextEqual> lists;
+  static size_t bytes = 0;
   {
     std::shared_lock lock(mutex);
     const auto it = lists.find(oracleSql);
     if (it != lists.end()) return it->second;
   }
   QStringList params = LexParams(oracleSql);
+  size_t size = TextBytes(oracleSql);
+  for (const QString &p : params) size += sizeof(QString) + TextBytes(p);
   std::unique_lock lock(mutex);
-  if (lists.size() >= 8192) lists.clear();
-  lists.try_emplace(oracleSql, params);
+  if (lists.size() >= kMaxTranslations || bytes + size > kMaxTranslationBytes / 2) {
+    lists.clear();
+    bytes = 0;
+  }
+  if (lists.try_emplace(oracleSql, params).second) bytes += size;
   return params;
 }
 
@@ -274,8 +344,9 @@ void SetKnownSchemas(const QStringList &schemas) {
   std::unique_lock lock(cache.mutex);
   cache.schemas = known;
   cache.generation.fetch_add(1, std::memory_order_release);
-  for (auto &[text, translation] : cache.entries) cache.retired.push_back(std::move(translation));
+  // callers still holding a translation of the earlier list keep it
   cache.entries.clear();
+  cache.bytes = 0;
 }
 
 } // namespace oracle

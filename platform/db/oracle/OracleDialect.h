@@ -58,7 +58,9 @@ struct Translation {
   size_t StatementHash = 0;
 };
 
-// Parses and translates once; cached by exact text (thread-safe). Throws EDialectError
+// Parses and translates once; cached by exact text (thread-safe), within a bound of entries and
+// bytes past which the least used are let go: the translation returned lives as long as the
+// caller holds it, kept or not. Throws EDialectError
 // (derives from std::runtime_error) naming the construct it cannot translate; never
 // returns a half translation.
 //
@@ -76,7 +78,7 @@ struct Translation {
 // routine@L(...) run on the other side through oracle.link_value('l', query) (dblink, so they
 // commit there on their own). ROWID is PostgreSQL's ctid, valid until the row changes.
 // Texts nested deeper than 255 levels (parentheses or PL/SQL blocks) are refused.
-const Translation &Translate(const QString &oracleSql);
+std::shared_ptr<const Translation> Translate(const QString &oracleSql);
 
 // The BDE parameter list of a text without translating it (":name"; "::" is a literal
 // colon; parameters inside comments count; not inside string literals or quoted

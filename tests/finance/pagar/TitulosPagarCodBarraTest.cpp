@@ -65,6 +65,11 @@ protected:
   // demo leaves both banks to the bank register's own rows): HSBC's fields but its number.
   void SetUp() override {
     TitulosPagarModalidadeFixture::SetUp();
+    // the worked examples are slips of a past day: title 132000, which pays them, was issued
+    // two weeks before it (a slip due before its title's issue is refused)
+    const QDate vencimento = febraban::VencimentoDoFator(Slips().front().codigo.mid(5, 4).toInt(), CurrentDate());
+    db.Exec("update kovra_fin.titulo_pagar set data_emissao = to_date('" + vencimento.addDays(-14).toString("yyyy-MM-dd") +
+            "', 'YYYY-MM-DD') where sequencial_titulo_pagar = 132000");
     for (const auto &[id, banco, padrao, desvio] : {std::tuple{132997, 756, 1, 800}, {132996, 237, 0, 700}})
       db.Exec(QString("insert into kovra_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
                       " values (%1, %2, 'DE TESTE', %3);"
@@ -156,6 +161,7 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
         EXPECT_TRUE(aberto);
       }
       BancoDoBoleto(t, s.banco.toInt());
+      Campo(f, "VALOR")->SetAsFloat(s.valor);  // the modality pays the slip's value
       ASSERT_FALSE(Campo(f, "ID_TIPO_CODBAR")->IsNull()) << "the bank's default type";
       EXPECT_FALSE(t.LabelTipo->Caption().isEmpty());
       for (int layout : {0, 1}) {
@@ -235,6 +241,13 @@ TEST_F(TitulosPagarCodBarraTest, SlipRefusalsLeaveTheRecordAsItWas) {
     dialogs.Answer(mrOk, "Dígito verificador do Código de Barras não confere!");
     Enter(t.CodigoBarra);
     EXPECT_TRUE(Campo(f, "VALOR_DOCUMENTO")->IsNull());
+    // the fault Enter told is not told again as the clerk leaves the unchanged text; changed, it is
+    Sai(t.CodigoBarra);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+    t.CodigoBarra->SetText(QString(itau.codigo).replace(4, 1, itau.codigo[4] == '1' ? "2" : "1"));
+    dialogs.Answer(mrOk, "Dígito verificador do Código de Barras não confere!");
+    Sai(t.CodigoBarra);
+    EXPECT_EQ(dialogs.Pending(), 0);
     // Itaú's second type reaches past the barcode's 44 digits
     Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132009);
     t.CodigoBarra->SetText(itau.codigo);
@@ -349,7 +362,11 @@ TEST_F(TitulosPagarCodBarraTest, TheGridAndTheConfiguredFields) {
     EXPECT_EQ(t.LabelTipo->Caption(), "TESTE");
     EXPECT_EQ(Grade(f), QStringList({"Valor=0", "Receita=0"})) << "null numbers show 0";
     t.CodigoBarra->SetText(codigo);
+    // a slip of another value than the modality's is said as soon as it is read
+    dialogs.Answer(mrOk, "Atenção! O boleto é de 1.500,00 e o valor da modalidade é 150,00. Verifique o boleto ou o "
+                         "valor antes de gravar.");
     Enter(t.CodigoBarra);
+    EXPECT_EQ(dialogs.Pending(), 0);
     EXPECT_EQ(Campo(f, "VALOR_DOCUMENTO")->AsFloat(), 1500) << "0000150000 in cents";
     EXPECT_EQ(Campo(f, "VALOR_RECEITA_BRUTA_ACUMULADA")->AsFloat(), 1021) << "10 then 21";
     EXPECT_EQ(Grade(f), QStringList({"Valor=1500", "Receita=1021"}));
@@ -431,7 +448,7 @@ TEST_F(TitulosPagarCodBarraTest, SantanderStoresTheBarcodeAndTheSupplierBankCome
 // barcode and from the four blocks; every refusal writes nothing.
 TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
   // title 132003 was issued two days ago
-  const QDate emissao = QDate::currentDate().addDays(-2);
+  const QDate emissao = CurrentDate().addDays(-2);
   const QString depois = emissao.addDays(10).toString("yyyyMMdd"), antes = emissao.addDays(-1).toString("yyyyMMdd");
   const struct {
     QChar segmento, identificador;
@@ -542,7 +559,7 @@ TEST_F(TitulosPagarCodBarraTest, EveryBanksBillsSubTabTakesBillsAlike) {
       {{637, false, "11"}, false, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
       {{756, false, "11"}, false, "SpeedButton30", "SpeedButton32"},
   };
-  const QDate emissao = QDate::currentDate().addDays(-2);  // title 132003's issue date
+  const QDate emissao = CurrentDate().addDays(-2);  // title 132003's issue date
   const QString vence = emissao.addDays(10).toString("yyyyMMdd");
   const QString agua = arrecadacao::CodigoBarras('2', '7', 4210, "0101", vence + "99");
   const QString tributo = arrecadacao::CodigoBarras('5', '8', 250000, "0064", "00000000998877");

@@ -168,7 +168,7 @@ TEST_F(TitulosPagarHistoricoTest, TheCurrencysExitShowsItsRateAndPanels) {
       if (c.estrangeira) EXPECT_EQ(d.lbMoedaEstrangeira->Caption(), c.cifra);
       if (c.cotacao)
         EXPECT_TRUE(d.MainTable->FieldByName("COTACAO_DIA")->AsString().startsWith(
-            QDate::currentDate().toString("dd/MM/yyyy") + " - "))
+            CurrentDate().toString("dd/MM/yyyy") + " - "))
             << d.MainTable->FieldByName("COTACAO_DIA")->AsString().toStdString();
     }
     d.MainTable->Cancel();

@@ -38,7 +38,9 @@ protected:
 TEST_F(TitulosPagarLeitorTest, CodesReadGoIntoThePayingBanksEdit) {
   PseudoTerminal pty;
   Leitor(pty.path, "57600", "1.5", "par", "");
-  const QString codigo = "34192102100000150001091234567800057123457000";
+  // Itaú's slip of 150,00 due in twelve days, after the title's issue
+  const QString codigo = febraban::CodigoBarras(
+      "341", febraban::FatorVencimento(CurrentDate().addDays(12), CurrentDate(), "341"), 15000, "1091234567800057123457000");
   const QString linha = febraban::LinhaDigitavel(codigo);
   const QString conta = arrecadacao::CodigoBarras('3', '6', 15000, "0048", "");
   NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
@@ -142,7 +144,7 @@ TEST_F(TitulosPagarLeitorTest, ABillReadAtSantanderIsStoredAndReopened) {
     ASSERT_TRUE(Espera([&] { return t.CodBarContas->Text() == conta; }));
     t.CodBarContas->DataLink()->UpdateRecord();
     Application->Invoke(t.CodBarContas, [&] { t.CodBarContas->OnExit(t.CodBarContas); });
-    Campo(f, "DATA_PAGAMENTO_BOLETO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Campo(f, "DATA_PAGAMENTO_BOLETO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
     Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
     Clica(f.B_Grava);
     EXPECT_NE(f.ModalResult(), mrNone) << "saved";

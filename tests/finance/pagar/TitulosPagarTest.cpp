@@ -13,7 +13,7 @@
 namespace {
 
 QDateTime Dia(int deslocamento) {
-  return QDateTime(QDate::currentDate().addDays(deslocamento), QTime());
+  return QDateTime(CurrentDate().addDays(deslocamento), QTime());
 }
 
 class TitulosPagarTest : public TelaFixture {
@@ -136,7 +136,7 @@ TEST_F(TitulosPagarTest, TheStoreChecksRefuseAndWriteNothing) {
     EXPECT_EQ(t->FieldByName("ORIGEM")->AsString(), "D");
     EXPECT_EQ(t->FieldByName("CODIGO_ESPECIE")->AsString(), "DUP");
     EXPECT_EQ(t->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "00");
-    EXPECT_EQ(t->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(t->FieldByName("DATA_EMISSAO")->AsDateTime().date(), CurrentDate());
     t->Cancel();
   }
   const struct {
@@ -288,7 +288,7 @@ TEST_F(TitulosPagarTest, AStandAloneTitleEnteredInTheDetailIsStored) {
               "  modalidade_pagamento || '|' || codigo_especie from kovra_fin.titulo_pagar t\n"
               "  join kovra_fin.especie_titulo e using (sequencial_especie_titulo) where sequencial_titulo_pagar = %1")
           .arg(proxima, 0, 'f', 0));
-  EXPECT_EQ(linha, "Açao-01|D|100.00|" + QDate::currentDate().addDays(15).toString("yyyy-MM-dd") +
+  EXPECT_EQ(linha, "Açao-01|D|100.00|" + CurrentDate().addDays(15).toString("yyyy-MM-dd") +
                        "|.|FATURISTA|P|0.00|00|DUP");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }

@@ -94,7 +94,7 @@ TEST_F(BoletosComplementaresTest, SubstituteAndComplementaryRefusals) {
 // back; converted again, its slip is printed through the slip dialog, and then undoing is
 // refused.
 TEST_F(BoletosComplementaresTest, SubstituteSlipConvertsPrintsAndUndoesOnlyWithoutSlip) {
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", [&](TForm &form) {
     auto &c = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar &>(form);
     EXPECT_EQ(c.Caption(), "Título a Receber Detalhe - Boleto Substituto");
@@ -113,7 +113,7 @@ TEST_F(BoletosComplementaresTest, SubstituteSlipConvertsPrintsAndUndoesOnlyWitho
     EXPECT_TRUE(c.b_detalhe->Enabled() && c.b_imprime->Enabled());
     const QString gerado = Visto("select max(sequencial_titulo_receber) from kovra_fin.titulo_receber");
     EXPECT_EQ(Gerados(36510), gerado + "|36510-2|1800.00|");
-    EXPECT_EQ(Baixa(36510), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(Baixa(36510), CurrentDate().toString("yyyy-MM-dd"));
     Grab(&c, "titulos_receber_boleto_substituto_convertido");
 
     dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza", [&](TForm &v) {
@@ -338,7 +338,7 @@ TEST_F(BoletosComplementaresTest, ADivergentHomologationGetsNoSlip) {
     InsereClausulaIn(10, 36512);
     QString erro;
     try {
-      f->GerarBoleto("M", "V", 0, QDateTime(QDate::currentDate(), QTime()), "homologacao do boleto", true, false, false);
+      f->GerarBoleto("M", "V", 0, QDateTime(CurrentDate(), QTime()), "homologacao do boleto", true, false, false);
     } catch (const EAbort &) {
       erro = "abort";
     } catch (const std::exception &e) {
@@ -387,7 +387,7 @@ TEST_F(BoletosComplementaresTest, ABatchWithADivergentHomologationShowsTheDiverg
     LimpaClausulaIn(10);
     InsereClausulaIn(10, 36514);
     dialogs.Answer(IDOK, "ATENÇÃO! Conta Corrente em Homologação!");
-    f->GerarBoleto("M", "V", 0, QDateTime(QDate::currentDate(), QTime()), "homologacao do boleto", true, false, false);
+    f->GerarBoleto("M", "V", 0, QDateTime(CurrentDate(), QTime()), "homologacao do boleto", true, false, false);
   }
   db.Exec("update kovra_fin.homologacao_boleto set homologado = 1 "
           "where sequencial_conta_corrente = 1 and id_especie_cobranca = 22001");
@@ -463,11 +463,11 @@ TEST_F(BoletosComplementaresTest, AtualizarThroughTheSlipDialog) {
   dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](TForm &form) {
     auto &b = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
     Grab(&b, "titulos_receber_boleto_dialogo");
-    b.edtDataBase->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    b.edtDataBase->SetText(CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
     b.mmJustificativa->SetText("0123456789");
     dialogs.Answer(mrOk, "A Data Base não pode ser menor que a data corrente!");
     Clica(b.B_Visualiza);
-    b.edtDataBase->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+    b.edtDataBase->SetText(CurrentDate().toString("dd/MM/yyyy"));
     b.mmJustificativa->SetText("012345678");
     dialogs.Answer(mrOk, "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
     Clica(b.B_Visualiza);

@@ -42,7 +42,7 @@ TEST(BoletoNossoNumeroCarga, DISABLED_UmaSessao) {
     std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(nullptr));
     boletos->Faturamento = 1;
     if (transacao) DataModule_Library->Database1->StartTransaction();
-    EXPECT_TRUE(boletos->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), QString(), true, false,
+    EXPECT_TRUE(boletos->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), QString(), true, false,
                                      false));
     if (transacao) DataModule_Library->Database1->Commit();
   } catch (const std::exception &e) {

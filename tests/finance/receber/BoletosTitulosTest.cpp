@@ -125,7 +125,7 @@ TEST_F(BoletosTitulosTest, ViewReusesStoredSlipsAndPrintsOrOpensThemMerged) {
 TEST_F(BoletosTitulosTest, SendingOnlyMissingSlipsSkipsTheMergeWhenTheLastTitleHadOne) {
   Chaves(10, {22002});
   Avisos(1);
-  ASSERT_TRUE(f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), QString(), true, false, false));
+  ASSERT_TRUE(f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), QString(), true, false, false));
   ASSERT_EQ(impressos.size(), 1);
   impressos.clear();
   Chaves(9, {22001});
@@ -150,7 +150,9 @@ TEST_F(BoletosTitulosTest, RefusalsNameWhatIsMissingAndKeepEarlierSlips) {
        {22001, 22002},
        "Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!",
        1},
-      {"update kovra_fin.banco set sequencial_conta_corrente = null where codigo_banco = 341",
+      // a title made while its bank had no default account, its species none either
+      {"update kovra_fin.banco set sequencial_conta_corrente = null where codigo_banco = 341;"
+       "update kovra_fin.titulo_receber set sequencial_conta_corrente = null where sequencial_titulo_receber = 22003",
        {22003},
        "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!",
        1},
@@ -160,7 +162,7 @@ TEST_F(BoletosTitulosTest, RefusalsNameWhatIsMissingAndKeepEarlierSlips) {
     Chaves(10, c.titulos);
     if (c.titulos.size() > 1) Avisos(1);
     dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
-    EXPECT_THROW(f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), "", true, false, false), EAbort)
+    EXPECT_THROW(f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), "", true, false, false), EAbort)
         << c.mensagem;
     EXPECT_EQ(Boletos(22001) + Boletos(22002) + Boletos(22003), c.gravados) << c.mensagem;
   }
@@ -168,7 +170,7 @@ TEST_F(BoletosTitulosTest, RefusalsNameWhatIsMissingAndKeepEarlierSlips) {
   f->ImpressaoBoletoPelaTelaTituloReceber = true;
   Chaves(10, {});
   try {
-    f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), "", true, false, false);
+    f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), "", true, false, false);
     ADD_FAILURE() << "no refusal";
   } catch (const EAbort &) {
     ADD_FAILURE() << "silent abort in the batch";
@@ -192,7 +194,7 @@ TEST_F(BoletosTitulosTest, ObservationTagsAndStoredInstructionLines) {
   for (const TCaso &c : casos) {
     db.Exec(QString("update kovra_fin.banco set observacao_boleto = '%1' where codigo_banco = 341").arg(c.observacao));
     Chaves(10, {22003});
-    ASSERT_TRUE(f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), "", true, false, false));
+    ASSERT_TRUE(f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), "", true, false, false));
     QStringList linhas;
     for (int i = 1; i <= 8; ++i)
       linhas << Visto(QString("select coalesce(linha_instrucao_%1, '') from kovra_fin.titulo_receber_boleto where "
@@ -243,7 +245,7 @@ public:
 TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) {
   // (the plant mails its slips with the demo's slip text 1)
   Chaves(10, {22003});
-  ASSERT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
+  ASSERT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(CurrentDate(), QTime()), "", true, true, false));
   const QString daFila = " from kovra.notificacao n where n.tabela = 'KOVRA_FIN.TITULO_RECEBER'";
   EXPECT_EQ(Visto("select destinatario || '|' || assunto || '|' || tabela || '|' || chave" + daFila),
             "contasapagar@atacadaoco.example;tesouraria@atacadaoco.example|Boletos - FRIGORIFICO VALE DO RIO "
@@ -269,7 +271,7 @@ TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) 
   GerenciadorBoletoComponente = &gerenciador;
   Avisos(2);
   Chaves(10, {22001, 22002});
-  EXPECT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
+  EXPECT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(CurrentDate(), QTime()), "", true, true, false));
   EXPECT_EQ(Boletos(22001) + Boletos(22002), 2);
   GerenciadorBoletoDocumentos = GerenciadorBoletoComponente = nullptr;
   EXPECT_TRUE(fechado.log.isEmpty()) << fechado.log.join("\n").toStdString();
@@ -301,7 +303,7 @@ TEST_F(BoletosTitulosTest, CobreBemXPrintsOneSlipAndEndsTheRun) {
           "sequencial_conta_corrente = 22002");
   f->gbBoleto->SetNomeImpressora(temp.path());
   Chaves(10, {22002, 22003});
-  EXPECT_THROW(f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), "", true, false, false), EAbort);
+  EXPECT_THROW(f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), "", true, false, false), EAbort);
   qunsetenv("KOVRA_COBREBEMX_FILE");
   EXPECT_EQ(Boletos(22002) + Boletos(22003), 0);
   EXPECT_EQ(Visto("select coalesce(numero_titulo_banco, '') from kovra_fin.titulo_receber where "

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Checkout, LinkCreationRecordsTheLinkTheHistoryAndTheNotification) {
-  SetLocalClock([] { return QDateTime::currentDateTime(); });
+  SetLocalClock([] { return QDateTime::currentDateTimeUtc(); });
   QString retorno;
   ASSERT_EQ(Opera(&TCieloCheckout::CriarLinkPagamento, "36251", &retorno), "OK");
   SetLocalClock({});

@@ -89,7 +89,7 @@ TEST_F(PlugBoleto, SlipsAreIncludedInHomologationAndTheirPdfsStoredAsDownloaded)
                               "WHERE sequencial_titulo_receber <> 36004 AND sequencial_titulo_receber < 36500 ORDER BY 1");
   ASSERT_EQ(guardados.size(), 2u);
   EXPECT_EQ(guardados[0].mid(0, 5),
-            QStringList({"36271", "pb_" + QDate::currentDate().toString("dd-MM-yyyy") + "_" + ids[0] + ".pdf", "A",
+            QStringList({"36271", "pb_" + CurrentDate().toString("dd-MM-yyyy") + "_" + ids[0] + ".pdf", "A",
                          "envio", "450.50"}));
   const QByteArray bytes = QByteArray::fromBase64(QString(guardados[0][5]).remove('\n').toLatin1());
   EXPECT_TRUE(bytes.startsWith("%PDF-"));

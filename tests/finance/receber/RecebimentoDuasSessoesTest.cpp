@@ -75,7 +75,7 @@ TEST_F(RecebimentoTituloTest, TwoClerksCancelOneSettlementAndTheSecondIsTold) {
   Tela();
   Liquidados(3);
   ASSERT_TRUE(tela->Q_Baixa->Locate("TITULO", 36758));
-  OutroCaixa outro(db, "delete from kovra_fin.recebimento_fatura where sequencial_recebimento_fatura = 36750");
+  OutroCaixa outro(db, "do $$ begin perform kovra_fin.cancela_baixa_fatura(36750); end $$");
   outro.ConfirmaQuandoEsperarem();
   dialogs.Answer(mrYes, "Deseja Realmente Cancelar a Baixa ?")
       .Answer(mrOk, "A baixa de 36758-1 já foi cancelada por outro usuário. Nada foi gravado.");

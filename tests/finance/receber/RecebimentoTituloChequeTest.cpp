@@ -65,7 +65,7 @@ protected:
     Vence(c, dias);
   }
   static void Vence(TF_Recebimento_Titulo_Cheque_Detalhe &c, int dias) {
-    c.MainTable->FieldByName("VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate::currentDate().addDays(dias).startOfDay());
+    c.MainTable->FieldByName("VENCIMENTO_ORIGINAL")->SetAsDateTime(CurrentDate().addDays(dias).startOfDay());
     Application->Invoke(&c, [&] { c.DBDateEdit1Exit(c.DBDateEdit1); });
   }
   QString Cheques(const QString &condicao) {
@@ -223,8 +223,8 @@ TEST_F(RecebimentoTituloChequeTest, OneChequeForTwoTitles) {
   EXPECT_EQ(Aberto(36901) + Aberto(36902), "00");
 
   tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit1->SetText(CurrentDate().toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(CurrentDate().toString("dd/MM/yyyy"));
   tela->PageControl1Change(tela->PageControl1);
   ASSERT_TRUE(tela->Q_Baixa->Locate("CHEQUE_PRE", cheque.toDouble()));
   EXPECT_EQ(tela->Q_Baixa->FieldByName("DOCUMENTO")->AsString(), "000777");
@@ -291,7 +291,7 @@ TEST_F(RecebimentoTituloChequeTest, NothingStaysOfACancelledOrFailedSettlement) 
       dialogs.Answer(mrOk, "Data de vencimento não pode ser menor que a data atual!");
       Digita(c, LinhaCmc7("237", "3210", "000203", "0000123456"), -1);
       dialogs.Answer(mrOk, "Data de vencimento não pode ser menor que a data atual!");
-      c.MainTable->FieldByName("VENCIMENTO")->SetAsDateTime(QDate::currentDate().addDays(-1).startOfDay());
+      c.MainTable->FieldByName("VENCIMENTO")->SetAsDateTime(CurrentDate().addDays(-1).startOfDay());
       Clica(c.B_Grava);
       EXPECT_EQ(c.ModalResult(), mrNone);
     }, false);

@@ -47,7 +47,7 @@ protected:
     Faz([this] { tela->Edit3Exit(tela->Edit3); });
   }
   void BaseEm(int dias) {
-    tela->DataBase->SetText(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"));
+    tela->DataBase->SetText(CurrentDate().addDays(dias).toString("dd/MM/yyyy"));
     Faz([this] { tela->DataBaseExit(tela->DataBase); });
   }
   void VaiPara(int chave) {
@@ -68,8 +68,8 @@ protected:
   // The settled list from `dias` days ago to today.
   void Liquidados(int dias) {
     tela->PageControl1->SetActivePage(tela->TabSheet2);
-    tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-dias).toString("dd/MM/yyyy"));
-    tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+    tela->ZoruzoDateTimeEdit1->SetText(CurrentDate().addDays(-dias).toString("dd/MM/yyyy"));
+    tela->ZoruzoDateTimeEdit2->SetText(CurrentDate().toString("dd/MM/yyyy"));
     tela->PageControl1Change(tela->PageControl1);
   }
   QString Aberto(int chave) {

@@ -78,7 +78,7 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   Liquidados(5);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("TITULO", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "T I T");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "TIT");
   EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "102,50");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
   ASSERT_TRUE(b->Locate("TITULO", 36750));
@@ -211,7 +211,7 @@ TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
   Liquidados(3);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("CHEQUE_PRE", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "P R E");
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "PRE");
   dialogs.Answer(mrYes, "Cancelar a Baixa");
   Clica(tela->b_cancelar);
   EXPECT_EQ(Aberto(36761), "1");
@@ -287,8 +287,8 @@ TEST_F(RecebimentoTituloTest, RefusesWhatCannotBeSettledWritingNothing) {
   // an inverted period
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
   dialogs.Answer(mrOk, "Data Inicial não pode ser maior que Data Final !");
   Clica(tela->b_executa);
   EXPECT_TRUE(tela->DateEdit1->Text().remove('/').trimmed().isEmpty());
@@ -300,8 +300,8 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   Tela();
   tela->ComboBox1->SetItemIndex(3);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->DateEdit1->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
-  tela->DateEdit2->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit1->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(CurrentDate().addDays(-10).toString("dd/MM/yyyy"));
   Clica(tela->b_executa);
   EXPECT_TRUE(Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").contains("36750"));
   tela->ComboBox1->SetItemIndex(2);
@@ -314,6 +314,45 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   EXPECT_TRUE(chaves.contains("36751") && chaves.contains("36755") && !chaves.contains("36752"));
   EXPECT_FALSE(tela->Label2->Caption().isEmpty());
   Grab(tela, "recebimento_titulo_pendentes");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A customer's open titles by due date and key, a page at a time as the grid reaches them: his
+// settled titles never among them, each open one once when the list is read to its end, and a
+// click on a column's title still sorts the whole search.
+TEST_F(RecebimentoTituloTest, ACustomersSearchReadsHisOpenTitlesByDueDateAPageAtATime) {
+  db.Exec("INSERT INTO kovra_fin.titulo_receber SELECT (jsonb_populate_record(NULL::kovra_fin.titulo_receber, to_jsonb(t)"
+          " || jsonb_build_object('sequencial_titulo_receber', 900000 + g, 'numero_titulo', 'PG-' || g,"
+          " 'data_vencimento', t.data_vencimento + (g * 37) % 301 - 150))).*"
+          " FROM kovra_fin.titulo_receber t, generate_series(1, 240) g WHERE t.sequencial_titulo_receber = 36751");
+  const QStringList abertos =
+      db.Scalar("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY data_vencimento, sequencial_titulo_receber)"
+                " FROM kovra_fin.titulo_receber WHERE codigo_cliente = 1001 AND codigo_empresa_local = 1"
+                " AND data_baixa IS NULL")
+          .split(',');
+  ASSERT_GT(abertos.size(), 240);
+  Tela();
+  tela->ComboBox1->SetItemIndex(2);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->Edit2->SetText("1001");
+  Faz([this] { tela->Edit2Exit(tela->Edit2); });
+  tela->Edit_Mes->SetText("0");
+  Clica(tela->b_executa);
+  TQuery *q = tela->Q_Titulo_Aberto;
+  EXPECT_EQ(q->FetchedRecordCount(), 100);
+  EXPECT_TRUE(q->RowsPending());
+  const QStringList todos = Coluna(q, "SEQUENCIAL_TITULO_RECEBER");  // the grid reaches each page in turn
+  EXPECT_EQ(todos, abertos);
+  EXPECT_FALSE(todos.contains("36752"));  // settled
+  Faz([this] { tela->DBGrid3->OnTitleClick(tela->DBGrid3->ColumnByFieldName("VALOR")); });
+  ASSERT_TRUE(q->Active());
+  EXPECT_FALSE(q->RowsPending());  // sorted by a column, the list is read whole
+  QStringList ordenados = Coluna(q, "SEQUENCIAL_TITULO_RECEBER");
+  EXPECT_EQ(ordenados.size(), abertos.size());
+  std::sort(ordenados.begin(), ordenados.end());
+  QStringList esperados = abertos;
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(ordenados, esperados);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -495,7 +534,7 @@ protected:
       TDataSet *t = d.MainTable;
       proposto = Valor(t, "VALOR");
       if (!valor.isEmpty()) t->FieldByName("VALOR")->SetAsFloat(valor.toDouble());
-      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate::currentDate().addDays(vencimento).startOfDay());
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(CurrentDate().addDays(vencimento).startOfDay());
       Faz([&] { d.ZoruzoDBDateTimeEdit2Exit(&d); });
       Clica(d.B_Grava);
       if (f.ModalResult() == mrNone) Clica(d.B_Sair);

@@ -19,7 +19,7 @@ protected:
       t->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1001);
       t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
       t->FieldByName("VALOR")->SetAsFloat(321.45);
-      const QDateTime vence(QDate::currentDate().addDays(10), QTime(0, 0));
+      const QDateTime vence(CurrentDate().addDays(10), QTime(0, 0));
       t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(vence);
       t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(vence);
       d.DBEdit2Exit(d.DBEdit2);  // the client typed and left
@@ -31,7 +31,7 @@ protected:
     return Committed("select " + coluna + " from kovra_fin.titulo_receber where numero_titulo = '" + numero + "'");
   }
   static QDate Proximo(Qt::DayOfWeek dia) {
-    QDate d = QDate::currentDate().addDays(1);
+    QDate d = CurrentDate().addDays(1);
     while (d.dayOfWeek() != dia) d = d.addDays(1);
     return d;
   }
@@ -62,7 +62,7 @@ TEST_F(DetalheTest, ANewManualTitleIsStoredWithItsDefaultsAndABusinessDayDueDate
 
 TEST_F(DetalheTest, TheIssueDateOfANewTitleKeepsWithinTheDaysAllowed) {
   Lista();
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = CurrentDate();
   const QString janela = "entre " + hoje.addDays(-3).toString("dd/MM/yyyy") + " e " + hoje.toString("dd/MM/yyyy");
   dialogs.Answer(IDOK, janela);
   NoEditor(lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe &d) {

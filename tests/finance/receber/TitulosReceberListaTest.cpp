@@ -68,14 +68,30 @@ TEST_F(ListaTest, UncheckingTheLastStateBoxChecksAnother) {
   EXPECT_FALSE(l.CheckBox3->Checked());
 }
 
+// ... and the screen says so, naming what gives him the right to see them all: the list of an
+// employee without the right, or of a login without an employee, is never a silent one.
 TEST_F(ListaTest, AUserWithoutEmployeeRowSeesOnlyTheTitlesHeCreated) {
   Lista();
   EXPECT_TRUE(Pesquisa(true, true, true, "Numero Titulo", "3602").contains("36021"));  // the supervisor's
+  EXPECT_FALSE(lista->Label_Restricao->Visible());
+  db.Exec("update kovra_rh.funcionario set visualizar_titulo_receber = 0 where username = 'FATURISTA'");
+  EXPECT_FALSE(Pesquisa(true, true, true, "Numero Titulo", "3602").contains("36021"));
+  EXPECT_TRUE(lista->Label_Restricao->Visible());
+  EXPECT_EQ(lista->Label_Restricao->Caption(),
+            "  Só aparecem os títulos a receber criados por você: o seu cadastro de funcionário não tem o direito de ver "
+            "todos (o administrador o dá com: kovra-db clerk faturista --existing --direitos visualizar_titulo_receber).");
   db.Exec("delete from kovra_rh.funcionario where username = 'FATURISTA'");
   const QStringList vistos = Pesquisa(true, true, true, "Numero Titulo", "3602");
   EXPECT_FALSE(vistos.isEmpty());
   EXPECT_FALSE(vistos.contains("36021"));
   for (const QString &u : Coluna(lista->Q_Titulo_Receber, "USUARIO_CRIACAO")) EXPECT_EQ(u, "FATURISTA");
+  EXPECT_TRUE(lista->Label_Restricao->Visible());
+  EXPECT_TRUE(lista->Label_Restricao->Caption().contains("o usuário FATURISTA não tem cadastro de funcionário"))
+      << lista->Label_Restricao->Caption().toStdString();
+  // nothing of his in another company: the empty list still says why
+  EXPECT_TRUE(Pesquisa(true, true, true, "Numero Titulo", "99999").isEmpty());
+  EXPECT_TRUE(lista->Label_Restricao->Visible());
+  Grab(lista, "titulos-receber-restritos");
 }
 
 TEST_F(ListaTest, TextSearchesFollowTheOperatorAndTheCase) {
@@ -120,6 +136,27 @@ TEST_F(ListaTest, TheGridSortsThroughTheStatementInGridMode) {
   EXPECT_EQ(l.OrdenacaoCxGrid, "VALOR DESC ");
   EXPECT_EQ(Coluna(l.Q_Titulo_Receber, "CHAVE").first(), "36005");  // 15.000,00
   EXPECT_TRUE(l.Q_Titulo_Receber->SQL()->Text().contains("ORDER BY VALOR DESC"));
+}
+
+// A list sorted again by a column it was sorted by before opens the statement the session kept
+// for that order: the sorts down, up and down again leave two statements on the server, not three.
+TEST_F(ListaTest, ASortAgainRunsTheStatementTheSessionKept) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  Pesquisa(true, true, true);
+  const auto kept = [] {
+    PGresult *r = PQexec(DataModule_Library->Database1->Handle(),
+                         "select count(*) from pg_prepared_statements where statement like '%CRITERIO-21(R)%ORDER BY VALOR%'");
+    const QByteArray n = PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return n;
+  };
+  for (const TSortOrder ordem : {soDescending, soAscending, soDescending}) {
+    l.view_TituloReceber->ColumnByFieldName("VALOR")->SetSortOrder(ordem);
+    QApplication::processEvents();
+    EXPECT_EQ(Coluna(l.Q_Titulo_Receber, "CHAVE").first(), ordem == soDescending ? "36005" : "36003");
+  }
+  EXPECT_EQ(kept(), "2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // 250 titles more of company 1 (numbers B1-1 ... B250-1), open and due later.

@@ -70,7 +70,7 @@ TEST_F(FretesCTRCDetalheTest, ANewBillIsFilledByItsExitsAndTakesThePoolsNumberAg
     EXPECT_EQ(q.FieldByName("SERIE")->AsString(), "U");  // test environment, no freight category
     EXPECT_EQ(q.FieldByName("TIPO_PRECO")->AsInteger(), 3);
     EXPECT_EQ(q.FieldByName("QUEMPAGA")->AsInteger(), 0);
-    EXPECT_EQ(q.FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(q.FieldByName("DATA_EMISSAO")->AsDateTime().date(), CurrentDate());
     Preenche(d, q);
     EXPECT_EQ(d.l_uf_remetente->Caption(), "SP");
     EXPECT_EQ(q.FieldByName("UF_DESTINATARIO")->AsString(), "GO");

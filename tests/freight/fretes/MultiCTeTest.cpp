@@ -602,7 +602,8 @@ TEST_F(MultiCTe, TheCTeOfNotesAuthorisedByTheDocumentManagerIsImportedOrRefusedW
 
 // The carrier issued the CT-e of load list 160001 two days before the branch resolves the
 // cargo: "Resolve" enters each one on the server's day, keeps the CT-e's own issue date, and
-// closes it through the header's "&Fechar Nota", its bill issued on the entry day.
+// closes it through the header's "&Fechar Nota", its bill issued on the entry day and its
+// invoice the carrier's payable.
 TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
   ImpostosDeEntradaLigados();
   const auto servidor = [] { return DateTimeToQDateTime(RetornaDataHoraServidor()).date(); };
@@ -619,7 +620,10 @@ TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
   const auto notas =
       Rows("SELECT to_char(n.data_emissao, 'YYYY-MM-DD'), to_char(n.data_entrada, 'YYYY-MM-DD HH24:MI'), "
            "to_char(n.data_livro, 'YYYY-MM-DD'), n.situacao, n.valor_servico || '|' || n.valor_total, "
-           "substring(i.cte_xml from '<vTPrest>([^<]+)</vTPrest>'), i.cte_log_erros "
+           "substring(i.cte_xml from '<vTPrest>([^<]+)</vTPrest>'), i.cte_log_erros, "
+           "(SELECT string_agg(concat_ws('|', t.codigo_fornecedor, t.numero_titulo = n.nota_entrada || '-1', t.valor, "
+           "to_char(t.data_vencimento, 'YYYY-MM-DD')), ',') FROM kovra_fin.titulo_pagar t "
+           "WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada) "
            "FROM kovra_ven.item_multicte i JOIN kovra_mat.nota_entrada n ON n.chave_acesso_nfe = i.cte_chave_acesso "
            "WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
   EXPECT_TRUE(inesperados.isEmpty()) << inesperados.join("\n").toStdString();
@@ -634,6 +638,9 @@ TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
     // closed without an inconsistency, the CT-e's value kept through the closing's totals
     EXPECT_EQ(n[3], "F") << n[6].toStdString();
     EXPECT_EQ(n[4], n[5] + "|" + n[5]);
+    // the carrier's invoice of the CT-e is its freight payable: the whole freight, due on the
+    // CT-e's issue day
+    EXPECT_EQ(n[7], "100002|t|" + n[5] + "|" + emissao.toString(Qt::ISODate));
   }
 }
 

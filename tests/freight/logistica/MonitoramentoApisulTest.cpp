@@ -51,7 +51,7 @@ protected:
   void SetUp() override {
     TelaMonitoramento::SetUp();
     DefineEnderecoSMP(fake.URL());
-    ano = QDate::currentDate().year();
+    ano = CurrentDate().year();
     fake.Seed(172002, ano, "Aprovada");
   }
   void TearDown() override {
@@ -106,7 +106,7 @@ TEST_F(MonitoramentoApisul, SendRegistersTheSMPOfTractorTrailersDriverAndPointsE
   for (pugi::xml_node m : Elementos(smp)) EXPECT_EQ(Nome(m).section('|', 0, 0), "ApisulLog.Integracao.Modelo");
   EXPECT_EQ(Texto(smp, "CNPJEmbarcador"), "17.207.272/0001-60");
   EXPECT_EQ(Texto(smp, "CNPJTransportadora"), "17.217.217/0001-50");
-  EXPECT_EQ(Texto(smp, "DataInicioViagem"), QDate::currentDate().toString("yyyy-MM-dd") + "T06:00:00");
+  EXPECT_EQ(Texto(smp, "DataInicioViagem"), CurrentDate().toString("yyyy-MM-dd") + "T06:00:00");
   EXPECT_EQ(Texto(smp, "IdTipoOperacao"), "7");
   EXPECT_EQ(Texto(smp, "Observacao"), "CARGA RESFRIADA");
 

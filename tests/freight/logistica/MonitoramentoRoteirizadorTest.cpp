@@ -58,7 +58,7 @@ protected:
                     .arg(kApiRoteirizador));
     // The window of routes starts an hour ago, whatever the hour.
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 WHERE id_integracao_recurso = %2")
-                    .arg(QuotedStr(QDateTime::currentDateTime().addSecs(-3600).toString("dd/MM/yyyy HH:mm:ss")))
+                    .arg(QuotedStr(CurrentDateTime().addSecs(-3600).toString("dd/MM/yyyy HH:mm:ss")))
                     .arg(kApiRoteirizador * 100 + 11));
     testDb.Exec("INSERT INTO kovra_fro.tipo_frota (id_tipo_frota, descricao, capacidade_kg, capacidade_m3) "
                 "VALUES (97721, 'TRUCK BAU', 14000, 12.5)");
@@ -283,7 +283,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnStoresAllOrNothing) {
     fake.ScriptFailure(FakeTripPlanner::Nenhuma);
     testDb.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 977212");
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 WHERE id_integracao_recurso = %2")
-                    .arg(QuotedStr(QDateTime::currentDateTime().addSecs(1).toString("dd/MM/yyyy HH:mm:ss")))
+                    .arg(QuotedStr(CurrentDateTime().addSecs(1).toString("dd/MM/yyyy HH:mm:ss")))
                     .arg(kApiRoteirizador * 100 + 11));
     QThread::msleep(1100);
   }

@@ -204,7 +204,7 @@ TEST_F(MonitoramentoTrafegus, TripDocumentCarriesTheLoadListAsTheServiceReadsIt)
   EXPECT_EQ(v.value("coordenadas").toString(), "abc~polyline");
   const QDateTime inicio = QDateTime::fromString(v.value("viag_previsao_inicio").toString(), Qt::ISODateWithMs);
   EXPECT_TRUE(v.value("viag_previsao_inicio").toString().endsWith("-03:00")) << v.value("viag_previsao_inicio").toString().toStdString();
-  EXPECT_NEAR(QDateTime::currentDateTime().secsTo(inicio), 600, 5);
+  EXPECT_NEAR(CurrentDateTime().secsTo(inicio), 600, 5);
   const QJsonArray locais = v.value("locais").toArray();
   ASSERT_EQ(locais.size(), 2);  // the delivery abroad is left out
   const QJsonObject primeiro = locais[0].toObject();

@@ -214,7 +214,7 @@ TEST_F(MonitoramentoViagens, CachedTokenServesFor120MinutesAfterTheLastTokenCall
                     .arg(kApiViagens));
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 "
                         "WHERE id_integracao_recurso = %2")
-                    .arg(QuotedStr(QDateTime::currentDateTime().addSecs(-60 * minutos).toString("dd/MM/yyyy HH:mm:ss")))
+                    .arg(QuotedStr(CurrentDateTime().addSecs(-60 * minutos).toString("dd/MM/yyyy HH:mm:ss")))
                     .arg(kApiViagens * 10));
     const size_t antes = fake.Requests().size();
     auto tela = Tela();

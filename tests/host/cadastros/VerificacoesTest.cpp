@@ -75,8 +75,9 @@ TEST(Verificacoes, NcmRntrcEPlaca) {
   for (const char *ncm : {"02013000", "0201.30.00"}) EXPECT_EQ(VerificaNcm(ncm), QString()) << ncm;
   for (const char *ncm : {"0201300", "020130001", "0201-30-00", ""})
     EXPECT_TRUE(VerificaNcm(ncm).startsWith("NCM inválido")) << ncm;
-  EXPECT_EQ(VerificaRntrc("16000160"), QString());
-  for (const char *rntrc : {"", "123456789", "1600016A"}) EXPECT_TRUE(VerificaRntrc(rntrc).startsWith("RNTRC inválido")) << rntrc;
+  for (const char *rntrc : {"16000160", "ISENTO", "isento"}) EXPECT_EQ(VerificaRntrc(rntrc), QString()) << rntrc;
+  // the CT-e and MDF-e schemas take eight digits
+  for (const char *rntrc : {"", "1234", "123456789", "1600016A"}) EXPECT_TRUE(VerificaRntrc(rntrc).startsWith("RNTRC inválido")) << rntrc;
   for (const char *placa : {"ABC1234", "abc-1234", "ABC1D23", "abc 1d23"}) EXPECT_EQ(VerificaPlaca(placa), QString()) << placa;
   for (const char *placa : {"AB12345", "ABC12D3", "ABCD123", "ABC123", ""})
     EXPECT_TRUE(VerificaPlaca(placa).startsWith("Placa inválida")) << placa;

@@ -8,7 +8,7 @@
 class DetalheRomaneioFixture : public FaturamentoFixture {
 protected:
   using Passo = std::function<void(TF_Faturamento_Detalhe_Romaneio &)>;
-  static QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+  static QString Dia(int dias) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); }
   // Lists the load lists of today to two days ahead, ticks one and opens its detail, where
   // the step drives the form; the form closes by its exit button, unsaved, unless the step
   // closed it. A company other than 0 is chosen in the screen's company selector first.

@@ -21,8 +21,8 @@ TEST_F(FaturamentoAntecipadoTest, TheLookupListsTheLoadListsNotesOfThePeriod) {
   Clica(d.btnNotaFiscal);
 
   auto periodo = [&d](int de, int ate) {
-    d.edtDataInicial->SetText(QDate::currentDate().addDays(de).toString("dd/MM/yyyy"));
-    d.edtDataFinal->SetText(QDate::currentDate().addDays(ate).toString("dd/MM/yyyy"));
+    d.edtDataInicial->SetText(CurrentDate().addDays(de).toString("dd/MM/yyyy"));
+    d.edtDataFinal->SetText(CurrentDate().addDays(ate).toString("dd/MM/yyyy"));
   };
   int listadas = -1;
   periodo(-60, -30);

@@ -39,8 +39,8 @@ class FaturamentoFixture : public TelaFixture {
   TF_Faturamento &TelaListadaAte(int dias, double romaneio) {
     TF_Faturamento &f = Tela();
     f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-    f.DataFinal->SetText(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"));
+    f.DataInicial->SetText(CurrentDate().toString("dd/MM/yyyy"));
+    f.DataFinal->SetText(CurrentDate().addDays(dias).toString("dd/MM/yyyy"));
     TodasSituacoes();
     Clica(f.B_Localiza);
     EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << Listados().join(",").toStdString();

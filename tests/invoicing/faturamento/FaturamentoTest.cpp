@@ -28,7 +28,7 @@ namespace {
 
 class FaturamentoTest : public FaturamentoFixture {};
 
-QString Hoje(int dias = 0) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+QString Hoje(int dias = 0) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); }
 
 TEST_F(FaturamentoTest, PeriodsCountFromTheServersDate) {
   struct Caso {
@@ -602,7 +602,7 @@ TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
   dialogs.Answer(mrYes, "Deseja Abrir o Faturamento do dia " + Hoje());
   Clica(f.btn_abrir);
   EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption(), "ABERTO");
-  f.ZoruzoDateTimeEdit3_new->SetDate(QDate::currentDate().addDays(3));
+  f.ZoruzoDateTimeEdit3_new->SetDate(CurrentDate().addDays(3));
   dialogs.Answer(mrYes, "Deseja Fechar").Answer(mrOk, "Erro: ORA-20111");
   Clica(f.btn_Fechar);
   EXPECT_TRUE(falhas.isEmpty());
@@ -1018,7 +1018,7 @@ struct TVerificacao {
   std::vector<std::pair<int, QString>> respostas;
   int notas;
 };
-const QString Hoje0 = QDate::currentDate().toString("dd/MM/yyyy");
+const QString Hoje0 = CurrentDate().toString("dd/MM/yyyy");
 const TVerificacao Verificacoes[] = {
     {"update kovra_ven.pedido set situacao = 'E' where sequencial_pedido = 6002",
      {{mrOk, "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é necessário que haja "

@@ -13,8 +13,8 @@ class FechamentoArmazemTest : public FaturamentoFixture {
   TF_Faturamento &Marcado(double romaneio, int de, int ate) {
     TF_Faturamento &f = Tela();
     f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(QDate::currentDate().addDays(de).toString("dd/MM/yyyy"));
-    f.DataFinal->SetText(QDate::currentDate().addDays(ate).toString("dd/MM/yyyy"));
+    f.DataInicial->SetText(CurrentDate().addDays(de).toString("dd/MM/yyyy"));
+    f.DataFinal->SetText(CurrentDate().addDays(ate).toString("dd/MM/yyyy"));
     TodasSituacoes();
     Clica(f.B_Localiza);
     Marca(romaneio);
@@ -45,7 +45,7 @@ TEST_F(FechamentoArmazemTest, TheReturnNoteIsChosenAmongTheWarehousesFreeNotes) 
     int f3 = VK_F3;
     d.DBEditNotaRetorno->OnKeyDown(d.DBEditNotaRetorno, f3, {});
     EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 19002);
-    EXPECT_EQ(d.lblNotaRetorno->Caption(), "77132 - " + QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(d.lblNotaRetorno->Caption(), "77132 - " + CurrentDate().toString("dd/MM/yyyy"));
     Grab(&d, "detalhe-romaneio-nota-retorno");
     dialogs.Answer(mrNo, "Dados alterados");
     d.SetModalResult(mrCancel);

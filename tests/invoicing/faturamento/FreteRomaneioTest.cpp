@@ -11,7 +11,7 @@
 
 namespace {
 
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+QString Dia(int dias) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); }
 
 using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
@@ -223,7 +223,7 @@ TEST_F(FreteRomaneioTest, CalculationRefusalsLeaveTheLoadListAsItWas) {
   db.Exec("update kovra_ven.romaneio set id_setor_entrega = 21001, codigo_setor_entrega = 21001, codigo_veiculo = 1, "
           "data_fechamento_frete = trunc(oracle.sysdate()) where sequencial_romaneio = 2100");
   Abre(2100, 1, [&](Detalhe &d) {
-    d.MainTable->FieldByName("DATA_FECHAMENTO_FRETE")->SetAsDateTime(QDateTime::currentDateTime());
+    d.MainTable->FieldByName("DATA_FECHAMENTO_FRETE")->SetAsDateTime(CurrentDateTime());
     dialogs.Answer(mrYes, "Deseja calcular o frete ?").Answer(mrOk, "já foi fechado e não poderá ser recalculado");
     Em(d, [&] { d.b_CalcularFrete->Click(); });
   });

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+QString Dia(int dias) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); }
 const char *const Banco = "KOVRA_CARGA_BANCO";
 const char *const Notas = "KOVRA_CARGA_NOTAS";
 

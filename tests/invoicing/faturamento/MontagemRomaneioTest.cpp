@@ -213,7 +213,7 @@ TEST_F(MontagemRomaneioTest, ReleaseChecksRollBackOrKeepOrdersOut) {
           "(19002, 1, 19002, 1, 1002, trunc(oracle.sysdate()) - 30, trunc(oracle.sysdate()) - 2, 90, 19001)");
   dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?")
       .Answer(IDNO, "O cliente \"1004 - DISTRIBUIDORA NORTE ALIMENTOS LTDA\" possui título vencido desde " +
-                        QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"))
+                        CurrentDate().addDays(-10).toString("dd/MM/yyyy"))
       .Answer(IDYES, "O cliente \"1002 - ATACADAO CENTRO OESTE LTDA\"")
       .OnModal("F_Login_Confirmacao", [](TForm &form) {
         auto &login = static_cast<TF_Login_Confirmacao &>(form);

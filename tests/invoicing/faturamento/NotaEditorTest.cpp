@@ -234,6 +234,37 @@ TEST_F(NotaEditorTest, TitlesAreGeneratedOnlyWithAgentKindAndAKnownCondition) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// An instalment of the note that falls due on a Saturday falls due on the next business day,
+// by the rule a title typed by hand follows; one that falls on a business day keeps its day.
+TEST_F(NotaEditorTest, AnInstalmentDueOnAWeekendFallsDueOnTheBusinessDayATypedTitleWould) {
+  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 26001");
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 26001");
+  // condition 1 is 30/60 days: the first falls on a Saturday, the second 30 days later (a Monday)
+  const QString sabado = Um("select to_char(d + (6 - extract(isodow from d)::int + 7) % 7, 'DD/MM/YYYY')"
+                            " from (select current_date + 30 d) x");
+  db.Exec("update kovra_mat.nota_saida set data_saida = to_date('" + sabado + "', 'DD/MM/YYYY') - 30 "
+          "where sequencial_nota_saida = 26001");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.PageControl1->SetActivePage(e.TabTitulos);
+    e.Edit2->SetText("26001");
+    e.Edit1->SetText("26001");
+    e.Edit3->SetText("1");
+    Clica(e.b_GerarTitulos);
+    EXPECT_EQ(e.DS_Titulos->DataSet()->RecordCount(), 2);
+  });
+  const auto prorrogado = [&](const QString &dia) {
+    return Um("select to_char(kovra_fin.\"pkg_financeiro.vencimento_prorrogado\"(1, '" + dia + "'), 'DD/MM/YYYY')");
+  };
+  const QString segundo = QDate::fromString(sabado, "dd/MM/yyyy").addDays(30).toString("dd/MM/yyyy");
+  EXPECT_EQ(Um("select string_agg(to_char(data_vencimento, 'DD/MM/YYYY'), ',' order by data_vencimento)"
+               " from kovra_fin.titulo_receber where sequencial_nota_saida = 26001"),
+            prorrogado(sabado) + "," + prorrogado(segundo));
+  EXPECT_EQ(Um("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 26001"
+               " and extract(isodow from data_vencimento) in (6, 7)"),
+            "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaEditorTest, WeighingsMustMatchTheItemAndTheNetWeightFollowsThemStored) {
   auto pesa = [this](TF_Faturamento_Nota_Saida_Item &i, double peso) {
     Clica(i.b_AdicionaLote);
@@ -483,7 +514,7 @@ TEST_F(ReceituarioTest, IssuedUnderTheChosenAgronomistAndPrintedOnTheForm) {
   ASSERT_EQ(impressos[0].pages.size(), 2u);
   // the issue date is today's: the golden page carries a stand-in
   QString pagina = impressos[0].PageGrid(0);
-  pagina.replace(QDate::currentDate().toString("dd/MM/yyyy"), "DD/MM/AAAA");
+  pagina.replace(CurrentDate().toString("dd/MM/yyyy"), "DD/MM/AAAA");
   ExpectGolden(pagina.toUtf8(), "receituario.grid.txt");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -547,7 +578,7 @@ TEST_F(NotaEditorTest, TitlesAreAddedAndChangedThroughTheTitleEditor) {
       EXPECT_FALSE(d.B_Novo->Visible());
       numero = t->FieldByName("NUMERO_TITULO")->AsString();
       for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
-        t->FieldByName(c)->SetAsDateTime(QDateTime(QDate::currentDate().addDays(45), QTime(0, 0)));
+        t->FieldByName(c)->SetAsDateTime(QDateTime(CurrentDate().addDays(45), QTime(0, 0)));
       d.B_Grava->Click();
     });
     Clica(e.b_AdicionarTitulos);

@@ -424,7 +424,7 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
   EXPECT_TRUE(visto.clausula_in.isEmpty());
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  const auto dia = [](int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); };
+  const auto dia = [](int dias) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); };
   QStringList vistas;
   for (const QString &l : visto.duplicatas)
     if (l.contains("124")) vistas << l;
@@ -626,7 +626,7 @@ TEST_F(NotaFaturadaTest, UndoOnlyOnTheLastGeneratedNoteRemovesTheOrdersNotesWith
   const QStringList notas = FaturaPedidos2009();
   const QString pedidos = "select string_agg(situacao || coalesce(to_char(data_faturamento, 'DD/MM/YYYY'), '-'), ',' "
                           "order by sequencial_pedido) from kovra_ven.pedido where sequencial_pedido in (6009, 6060, 6061)";
-  const QString hoje = "F" + QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = "F" + CurrentDate().toString("dd/MM/yyyy");
   EXPECT_EQ(TelaFixture::Committed(pedidos), QStringList({hoje, hoje, hoje}).join(","));
   db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
   TF_Nota_Faturada &f = Browser(2009);
@@ -677,7 +677,7 @@ TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNot
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 1001"), 0);
   EXPECT_EQ(TelaFixture::Committed("select situacao || to_char(data_faturamento, 'DD/MM/YYYY') from kovra_ven.pedido "
                                    "where sequencial_pedido = 6009"),
-            "F" + QDate::currentDate().toString("dd/MM/yyyy"));
+            "F" + CurrentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 6);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -933,7 +933,7 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
   // the dates of the day of the run
   QString grade = QString::fromUtf8(arquivo.readAll()).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss");
-  for (int dias : {0, 30, 60}) grade.replace(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
+  for (int dias : {0, 30, 60}) grade.replace(CurrentDate().addDays(dias).toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
   ExpectGolden(grade.toUtf8(), "vantero_faturamento_2002.grid.txt");
   EXPECT_TRUE(grade.contains("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 2145"));
   EXPECT_TRUE(grade.contains("RUA 44 550"));

@@ -51,7 +51,7 @@ TEST_F(TelasTest, ThePeriodsDatesShowWhenChosenByMouse) {
   EXPECT_TRUE(f.DataInicial->Focused());
   EscolheComMouse(f.ComboPeriodo, "Ontem");
   EXPECT_FALSE(f.pnData->Showing());
-  EXPECT_EQ(f.DataInicial->Text(), QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));  // and it searched
+  EXPECT_EQ(f.DataInicial->Text(), CurrentDate().addDays(-1).toString("dd/MM/yyyy"));  // and it searched
   f.pgcPrincipal->SetActivePage(f.tbsMDFe);
   EscolheComMouse(f.comboPeriodoMDfe, "Periodo Personalizado");
   EXPECT_TRUE(f.pnDataMDFe->Showing());

@@ -357,7 +357,7 @@ TEST_F(TransporteRomaneioTest, ThePaymentFormClosesOnlyWhenComponentsAndInstalme
       auto parcela = [&](int dias, const char *recusa) {
         dialogs.OnModal("F_Faturamento_Detalhe_RomaneioInfoPagPrazo", [&, dias, recusa](TForm &f) {
           auto &i = static_cast<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo &>(f);
-          i.MainTable->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(dias), QTime()));
+          i.MainTable->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(CurrentDate().addDays(dias), QTime()));
           i.MainTable->FieldByName("VALOR_PARCELA")->SetAsFloat(1);
           if (recusa) dialogs.Answer(mrOk, QString::fromUtf8(recusa));
           Application->Invoke(i.B_Grava, [&] { i.B_Grava->Click(); });

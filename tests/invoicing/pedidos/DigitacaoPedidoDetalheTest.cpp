@@ -824,7 +824,7 @@ TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecon
     Digita(d, d.DBEdit1, 2001);
     Application->Invoke(&d, [&] {
       d.CheckBox1->SetChecked(true);
-      d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+      d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
     });
     // the client completes the header: its exit saves it for the first item, and waits
     std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
@@ -1025,8 +1025,8 @@ TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
     int maximo;
     QDate entrega;
     const char *recusa;
-  } casos[] = {{"C", 30, QDate::currentDate().addDays(30), nullptr},
-               {"C", 30, QDate::currentDate().addDays(31), "ultrapassou o limite permitido de 30 dias!"},
+  } casos[] = {{"C", 30, CurrentDate().addDays(30), nullptr},
+               {"C", 30, CurrentDate().addDays(31), "ultrapassou o limite permitido de 30 dias!"},
                {"U", 3, uteis, nullptr},
                {"U", 3, uteis.addDays(1), "ultrapassou o limite permitido de 3 dias úteis!"}};
   for (const Caso &c : casos) {

@@ -190,7 +190,7 @@ TEST_F(Distribuicao, DeliveryDatesAreCheckedAndTheirColumnsFollowTheDateOrder) {
     EXPECT_FALSE(d.ckbDistribuicaoRede->Checked());
     AbreAba(d);
     EXPECT_TRUE(d.btnEntregas->Visible());
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = CurrentDate();
     EXPECT_EQ(d.cxGridDistribuicaoRede->ColumnByFieldName("QUANTIDADE_2")->Caption(),
               hoje.addDays(3).toString("dd/MM/yyyy"));
     const auto data = [](TF_DigitacaoPedidoDetalheDistribuicaoFilho &e, const QDate &dia) {

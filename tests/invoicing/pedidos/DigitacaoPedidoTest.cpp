@@ -288,7 +288,7 @@ TEST_F(DigitacaoPedido, TheChecksOfAnAddSkipOrRefuseWithTheirMessages) {
     // in production: skipped, the other order goes in; a customer owing since the cheque
     // (older than the title) needs a supervisor, refused here
     dialogs.Answer(mrOk, "Pedido 70011 está em produção!");
-    dialogs.Answer(IDNO, "possui título vencido desde " + QDate::currentDate().addDays(-20).toString("dd/MM/yyyy"));
+    dialogs.Answer(IDNO, "possui título vencido desde " + CurrentDate().addDays(-20).toString("dd/MM/yyyy"));
     Seleciona(r.DBGrid1, {70004, 70011, 70012});
     Clica(r.b_Adiciona);
     EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70004"});
@@ -508,8 +508,15 @@ void ConfirmaCancelamento(double pedido, int motivo) {
   F_DigitacaoPedidoCancelamento = nullptr;
 }
 
+// The invoiced card order 32101 reaches its cancellation with its note cancelled, as the
+// browser asks before it opens the dialog.
+void NotaDoPedidoCartaoCancelada(TestDatabase &db) {
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 32101");
+}
+
 TEST_F(DigitacaoPedido, ACardOrderIsRefundedAtTheCheckoutBeforeItIsCancelled) {
   ServicosCobrancaFake servicos{db};
+  NotaDoPedidoCartaoCancelada(db);
   const auto chamadas = [&](const QString &metodo) {
     QStringList c;
     for (const FakeRequest &r : servicos.checkout.Server().Requests())
@@ -540,6 +547,7 @@ TEST_F(DigitacaoPedido, ACardOrderIsRefundedAtTheCheckoutBeforeItIsCancelled) {
 TEST_F(DigitacaoPedido, AVoidedCardIsNotVoidedAgainAndACardNotIntegratedIsRefused) {
   ServicosCobrancaFake servicos{db};
   // voided before, the link still there: only the link goes, then the order
+  NotaDoPedidoCartaoCancelada(db);
   db.Exec("UPDATE kovra_ven.pedido SET cartao_situacao = 'C' WHERE sequencial_pedido = 32101");
   ConfirmaCancelamento(32101, 3);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -162,7 +162,7 @@ TEST_F(CertificadoInspecao, TheLayoutFindsThePrinterOpenTheRowsAndTheListOnTheNo
   F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
   F_Nota_Avulsa->OnShow(F_Nota_Avulsa);
   TF_Nota_Avulsa *lista = F_Nota_Avulsa;
-  lista->ADTDataInicial->SetDate(QDate::currentDate().addDays(-70));
+  lista->ADTDataInicial->SetDate(CurrentDate().addDays(-70));
   lista->CkbEmitidas->SetChecked(true);
   lista->B_LocalizaClick(nullptr);
   ASSERT_TRUE(lista->Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", 93002));

@@ -83,7 +83,7 @@ protected:
   // A due date thirty days on that the receivables store as typed: a weekend or one of the demo's
   // holidays would be put off to the next business day.
   static QDate Vencimento() {
-    QDate d = QDate::currentDate().addDays(30);
+    QDate d = CurrentDate().addDays(30);
     while (d.dayOfWeek() >= 6 || (d.month() == 12 && d.day() == 25) || (d.month() == 1 && d.day() == 1)) d = d.addDays(1);
     return d;
   }
@@ -127,7 +127,7 @@ protected:
 TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) {
   EXPECT_EQ(lista->combo_empresas->KeyValue().toInt(), 1);
   EXPECT_EQ(lista->ADTDataInicial->Date().daysTo(lista->ADTDataFinal->Date()), 30);
-  EXPECT_EQ(lista->ADTDataFinal->Date(), QDate::currentDate());
+  EXPECT_EQ(lista->ADTDataFinal->Date(), CurrentDate());
   // open, divergent (a null situation with a divergence row) and in issue; newest number first
   EXPECT_EQ(Coluna(Notas(), "NOTA_SAIDA"), QStringList({"90007", "90003", "90002", "90001"}));
   EXPECT_EQ(Coluna(Notas(), "SITUACAO_NOTA"), QStringList({"P", "G", "D", "P"}));
@@ -180,7 +180,7 @@ TEST_F(NotaAvulsa, ANewNoteTakesItsNumberAtTheSaveAndACancelledOneTakesNone) {
     EXPECT_EQ(Notas()->FieldByName("TIPO_FRETE")->AsString(), "C");
     EXPECT_EQ(Notas()->FieldByName("FINALIDADE_EMISSAO")->AsString(), "1");
     EXPECT_EQ(Notas()->FieldByName("CODIGO_INDICE")->AsInteger(), 1);
-    EXPECT_EQ(Notas()->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(Notas()->FieldByName("DATA_EMISSAO")->AsDateTime().date(), CurrentDate());
     Notas()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(90001);
     e.DBEdit17Exit(&e);
     EXPECT_EQ(Notas()->FieldByName("NOTA_SAIDA")->AsFloat(), antes.toDouble() + 1);
@@ -512,7 +512,7 @@ TEST_F(NotaAvulsa, TheListShowsTheStoredNoteWhenItsEditorClosesAndReadsNothingAf
 // Changed through the title editor, the note's title is stored and keeps its one link.
 TEST_F(NotaAvulsa, ATitleChangedThroughTheTitleEditorKeepsItsLink) {
   // a working day: the title editor moves a due date off a weekend
-  QDate vence = QDate::currentDate().addDays(40);
+  QDate vence = CurrentDate().addDays(40);
   while (vence.dayOfWeek() > 5) vence = vence.addDays(1);
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
@@ -614,7 +614,7 @@ TEST_F(NotaAvulsa, ContainersOfAServiceOrderCategory) {
 // Documents referenced by the note: its own e-documents of the customer (never the note's
 // own, never one already listed) or a third party's access key, checked for 44 digits.
 TEST_F(NotaAvulsa, ReferencedDocumentsComeFromTheDialogOrAnAccessKey) {
-  const QString chave = "52" + QDate::currentDate().toString("yyMM") + "02916265000160" + "55" + "001" + "000012345" +
+  const QString chave = "52" + CurrentDate().toString("yyMM") + "02916265000160" + "55" + "001" + "000012345" +
                         "1" + "12345678" + "9";
   ASSERT_EQ(chave.size(), 44);
   Posiciona(90001);
@@ -978,7 +978,7 @@ TEST_F(NotaAvulsa, TheSlipsOfAStandAloneNotePrintFromItsList) {
     matricial->SQL()->Add("and nota_saida.sequencial_nota_saida in (90001)");
     matricial->ParamByName("numero_primeiro_boleto")->SetAsFloat(1);
     matricial->ParamByName("banco")->SetAsFloat(0);
-    matricial->ParamByName("data_base")->SetAsDateTime(QDateTime::currentDateTime());
+    matricial->ParamByName("data_base")->SetAsDateTime(CurrentDateTime());
     matricial->Open();
     EXPECT_EQ(Coluna(matricial, "VALOR"), QStringList({"250"}));
     d.CurrencyEdit1->SetValue(237);
@@ -2010,7 +2010,7 @@ TEST_F(NotaAvulsa, TheReferencedCouponIsFoundByDeviceDateAndNumber) {
 
     dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
     Clica(e.btnPesquisaCupom);
-    const QDateTime ontem(QDate::currentDate().addDays(-1), QTime(0, 0));
+    const QDateTime ontem(CurrentDate().addDays(-1), QTime(0, 0));
     n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(ontem);
     // the date's clear button empties it, and the search asks for it again
     e.cxDBDateEdit1->Widget()->findChild<QAction *>("clearButton")->trigger();

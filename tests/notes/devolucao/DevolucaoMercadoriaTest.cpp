@@ -536,7 +536,7 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
     EXPECT_FALSE(d.B_Novo->Enabled());
     EXPECT_FALSE(d.b_parcela->Enabled());
     t->FieldByName("NUMERO_TITULO")->SetAsString("DEV-1");
-    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(CurrentDate().addDays(30), QTime()));
     // an occurrence stores the title first, both inside the return
     dialogs.OnModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [&](TForm &f) {
       auto &o = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(f);
@@ -578,7 +578,7 @@ TEST_F(DevolucaoMercadoriaTest, ThePayableTitlesModalityTravelsWithTheReturn) {
     auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
     TQuery *t = d.MainTable;
     t->FieldByName("NUMERO_TITULO")->SetAsString("DEV-2");
-    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(CurrentDate().addDays(30), QTime()));
     d.PageControl1->SetActivePage(d.TabSheet4);
     d.PageControl1Change(d.PageControl1);
     dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &mf) {
@@ -636,7 +636,7 @@ TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
       auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
       TQuery *t = d.MainTable;
       ASSERT_EQ(t->State(), dsInsert);
-      DigitaTitulo(d, "92000-D", 640.5, QDate::currentDate().addDays(15));
+      DigitaTitulo(d, "92000-D", 640.5, CurrentDate().addDays(15));
       t->FieldByName("CODIGO_EMPENHO")->SetAsString("4.1.1.01");
       Clica(d.B_Grava);
       EXPECT_EQ(t->State(), dsInsert);
@@ -843,7 +843,7 @@ TEST_F(DevolucaoMercadoriaTest, AnIntegralReinvoicingMakesTheOrderAndItsLoadList
     EXPECT_EQ(p->FieldByName("SITUACAO")->AsString() + p->FieldByName("MERCADO")->AsString() +
                   p->FieldByName("CODIGO_EMPRESA")->AsString() + p->FieldByName("RAZAO_SOCIAL")->AsString().left(3),
               "AI1" + Visto("select substr(razao_social, 1, 3) from kovra_fis.empresa where codigo_empresa = 1"));
-    EXPECT_EQ(p->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(p->FieldByName("DATA_EMISSAO")->AsDateTime().date(), CurrentDate());
     EXPECT_TRUE(e.Panel_Regiao->Visible());  // the company's orders go by region
     EXPECT_FALSE(e.Panel_EquipeVenda->Visible());
     EXPECT_FALSE(e.Tab_Descontos->TabVisible());

@@ -44,7 +44,7 @@ protected:
     browser->FormShow(browser);
     browser->PageControl1->SetActivePage(browser->TabImportacaoXml);
     browser->PageControl1->OnChange(browser->PageControl1);
-    browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-30));
+    browser->DataInicialEd->SetDate(CurrentDate().addDays(-30));
     lista = browser->Q_ImportaXML;
   }
   void TearDown() override {
@@ -126,7 +126,7 @@ TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirStat
   Grab(browser, "nota_entrada_importacao_xml");
 
   // A key search ignores the period; the search bar takes only the key's digits.
-  browser->DataInicialEd->SetDate(QDate::currentDate());
+  browser->DataInicialEd->SetDate(CurrentDate());
   browser->ComboCampo->SetItemIndex(1);
   browser->ComboOperador->SetItemIndex(3);
   browser->Word_Search->SetText(ChaveDemo(101004).insert(2, '.'));
@@ -328,6 +328,28 @@ protected:
                      chave + "'");
   }
 };
+
+// The process and the server run in UTC; the dialog proposes the company's hour and offset
+// (Goiás: -03:00), and an offset typed for another zone is refused, not sent shifted.
+TEST_F(ManifestoImportacaoXml, TheEventIsProposedOnTheCompanysClockAndAnotherZoneIsRefused) {
+  const QString chave = Autoriza("5102");
+  Localiza();
+  browser->b_DesmarcarTodos->Click();
+  Marca(chave);
+  dialogs.OnModal("F_Notas_Destinadas_Mde", [&](TForm &f) {
+    auto &d = static_cast<TF_Notas_Destinadas_Mde &>(f);
+    const QDateTime parede = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    EXPECT_LT(std::abs(QDateTime(parede.date(), parede.time()).secsTo(d.cxDataEvento->DateTime())), 5);
+    EXPECT_EQ(d.edFuso->Text(), "-03:00");
+    d.edFuso->SetText("-04:00");
+    d.ComboBox1->SetItemIndex(emCiencia);
+    d.SpeedButton2->Click();
+  });
+  Clica(browser->b_mde);
+  EXPECT_EQ(Log().last(), "O fuso -04:00 não é o da empresa (-03:00): o evento é enviado com a data e a hora da "
+                          "empresa, no fuso dela.");
+  EXPECT_EQ(Historico(chave), "") << "nothing sent";
+}
 
 TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNamedAndTheRunGoesOn) {
   const QString chave = Autoriza("5101");
@@ -579,7 +601,9 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
   Manifesta({chave}, emCiencia);
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '27.987.654/0001-07' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
-  EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+  // the refusal names the register where the clerk makes him
+  EXPECT_EQ(gera(), (QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave,
+                                 "(cadastre o fornecedor de CNPJ 04252011000110 em Cadastros › Fornecedores)"}));
   EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
                       "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
                       "kovra_fis.mde_xmlnfe x on x.id_mdeconsultaretorno = m.id_mdeconsultaretorno where m.chave = '" +
@@ -799,7 +823,7 @@ TEST_F(ManifestoImportacaoXml, StoredDocumentsPrintTheirDanfeAndDacteAndTheirXml
   db.Exec("update kovra_fis.parametro_livros set caminho_base = '" + arquivoFiscal.path() + "' where codigo_empresa = 1");
   db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + nfe1 + "', origem = 'A', data_entrada = current_date "
           "where sequencial_nota_entrada = 100001");
-  const QString destino = arquivoFiscal.filePath("11222333000181/" + QDate::currentDate().toString("yyyy-MM") + "/NF" +
+  const QString destino = arquivoFiscal.filePath("11222333000181/" + CurrentDate().toString("yyyy-MM") + "/NF" +
                                                  nfe1 + ".xml");
   const auto exportaXml = [&](std::function<void(TF_Nota_Entrada_ExportarXml &)> trabalha) {
     dialogs.OnModal("F_Nota_Entrada_ExportarXml", [&](TForm &f) {
@@ -1168,7 +1192,7 @@ TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
     EXPECT_TRUE(t.grpDocReferenciados->Visible());
     EXPECT_EQ(Coluna(t.RxMemoryDocRelacionados, "tipo_doc"), (QStringList{"Não Encon.", "Saida"}));
     EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"350"});
-    t.edt_Data->SetDate(QDate::currentDate());
+    t.edt_Data->SetDate(CurrentDate());
     t.edt_CategoriaEntrada->SetText("110002");
     Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
     EXPECT_EQ(Coluna(t.RxMemoryData, "ProdutoPara"), QStringList{"25001"});
@@ -1243,7 +1267,7 @@ TEST_F(MultiCTe, ACTe300FromAFileInDadosXmlIsImportedByTheThirdScreen) {
       auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(m);
       EXPECT_EQ(t.Caption(), "Importação de XML CTe 3.00 e NFe 4.00");
       EXPECT_EQ(Coluna(t.RxMemoryDocRelacionados, "tipo_doc"), (QStringList{"Entrada", "Saida"}));
-      t.edt_Data->SetDate(QDate::currentDate());
+      t.edt_Data->SetDate(CurrentDate());
       t.edt_CategoriaEntrada->SetText("110002");
       Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
       EXPECT_EQ(Coluna(t.RxMemoryData, "ProdutoPara"), QStringList{"25001"});
@@ -1313,15 +1337,15 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   // a key search finds it whatever the period
   browser->ComboCampo->SetItemIndex(1);
   browser->Word_Search->SetText(complemento);
-  browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-400));
-  browser->DataFinalEd->SetDate(QDate::currentDate().addDays(-300));
+  browser->DataInicialEd->SetDate(CurrentDate().addDays(-400));
+  browser->DataFinalEd->SetDate(CurrentDate().addDays(-300));
   browser->btnLocaliza->Click();
   EXPECT_EQ(ids(), QStringList{"9002"});
   browser->Word_Search->SetText("");
   browser->btnLocaliza->Click();
   EXPECT_TRUE(lista->IsEmpty());
-  browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-30));
-  browser->DataFinalEd->SetDate(QDate::currentDate());
+  browser->DataInicialEd->SetDate(CurrentDate().addDays(-30));
+  browser->DataFinalEd->SetDate(CurrentDate());
   browser->btnLocaliza->Click();
 
   // the entry-tax switch and its start, then each kind's category
@@ -1366,7 +1390,7 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   EXPECT_EQ(entregue->nEspecie, "CTE");
   EXPECT_EQ(entregue->UfEmpresa, "GO");
   EXPECT_EQ(entregue->Automatico->Categoria, 100004);
-  EXPECT_EQ(entregue->Automatico->DataEmissao.date(), QDate::currentDate());
+  EXPECT_EQ(entregue->Automatico->DataEmissao.date(), CurrentDate());
   EXPECT_TRUE(entregue->Automatico->Conta.isEmpty());
   recusa.clear();
   EXPECT_EQ(Importa(9001), "<vazio>");

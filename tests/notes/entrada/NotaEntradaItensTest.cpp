@@ -213,7 +213,7 @@ TEST_F(NotaEntradaItens, TaxCodeRoutinesLockTheirEditorsAndRefuseWhatTheyMust) {
           "uf_origem, uf_destino, difal_forma_calculo) values (102001, 100001, 'SP', 'GO', 'D');"
           "update kovra.config_kovra set inicio_imposto_entrada_auto = null");
   auto forma = [] {
-    return RetornaFormaCalculoDifal("000", "SP", "GO", 100001, 101, 100001, 0, 0, 0, 1102, QDate::currentDate());
+    return RetornaFormaCalculoDifal("000", "SP", "GO", 100001, 101, 100001, 0, 0, 0, 1102, CurrentDate());
   };
   EXPECT_EQ(forma(), "U");
   db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");

@@ -37,7 +37,7 @@ protected:
     q->FieldByName("ESPECIE")->SetAsString("NF");
     q->FieldByName("ID_MODELO_DOCUMENTO_EFD")->SetAsFloat(100001);
     q->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
-    q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate().addDays(-1), QTime(0, 0)));
     q->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(150.25);
     q->FieldByName("VALOR_TOTAL")->SetAsFloat(150.25);
   }
@@ -141,7 +141,7 @@ TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
       Digita(q);
       f.DBEdit4->SetFocus();  // a new supplier clears the contract: it is typed after
       q->FieldByName("ID_CONTRATO")->SetAsFloat(1);
-      q->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(dias), QTime(0, 0)));
+      q->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(CurrentDate().addDays(dias), QTime(0, 0)));
     };
   };
   Recusada("A data de entrada da nota não pode ser maior que a data de vencimento", comVencimento(-1));
@@ -209,7 +209,7 @@ TEST_F(NotaEntrada, AReturnTheCompanyPrintsTakesItsNumberInTheSaveAndARefusedSav
       q->FieldByName("SERIE")->SetAsString("1");
       q->FieldByName("ESPECIE")->SetAsString("NFE");
       q->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
-      q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+      q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(CurrentDate(), QTime(0, 0)));
       q->FieldByName("VALOR_TOTAL")->SetAsFloat(valor);
     };
   };
@@ -238,7 +238,7 @@ TEST_F(NotaEntrada, TheReceptionCheckTakesTheNumberTheSaveTook) {
                   "(990001, 1, 7001, '1', current_date - 2, 'N', 1), (990002, 1, %1, '1', current_date - 1, 'N', 1)")
               .arg(numero));
   dialogs.Answer(mrYes, "Recepção Física no. 990002 feita na data: " +
-                            QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+                            CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
   NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
     Digita(q);
     q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(1001);

@@ -75,7 +75,7 @@ TEST_F(NotaEntradaTitulos, AdvancesOffsettingAndTheKeyedTitleCoverTheNoteOrNothi
         d.Close();
         return;
       }
-      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(20), QTime()));
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDateTime(CurrentDate().addDays(20), QTime()));
       d.DBDateEdit2Exit(d.DBDateEdit2);
       Grab(&d, "nota_entrada_titulo_manual");
       Clica(d.B_Grava);
@@ -388,7 +388,7 @@ TEST_F(NotaEntradaTitulos, TheContractsFreeParcelIsLinkedToTheNote) {
     EXPECT_EQ(f.MainTable->FieldByName("VALOR_TITULO")->AsFloat(), 50);
     EXPECT_EQ(f.txtValor->Caption(), "50,00");
     // a parcel due before the entry is refused
-    f.MainTable->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-5), QTime()));
+    f.MainTable->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(CurrentDate().addDays(-5), QTime()));
     dialogs.Answer(mrOk, "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela");
     Application->Invoke(f.DBDateEdit_Vencimento, [&f] { f.edtDataVencimentoExit(f.DBDateEdit_Vencimento); });
     // a contract whose parcels are all taken: its description is cleared
@@ -409,7 +409,7 @@ TEST_F(NotaEntradaTitulos, ARowOfTheTitleListIsWrittenAsOneOfTheNotesOwnTitles) 
   Financeiro(103004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     TQuery *t = f.Q_Titulo_Pagar;
     t->Append();
-    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(CurrentDate().addDays(30), QTime()));
     t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(t->FieldByName("DATA_VENCIMENTO")->Value());
     t->Post();
     EXPECT_EQ(Committed("select numero_titulo || ':' || numero_titulo_banco || ':' || valor || ':' || origem || ':' || "

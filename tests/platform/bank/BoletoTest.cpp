@@ -105,15 +105,6 @@ TEST(BoletoExemplos, NumberGivenWithItsDigitIsCheckedAndWithoutGetsOne) {
   }
 }
 
-// How a bank reads a factor (FEBRABAN's note on the restart of the factor):
-// of the days the factor names, one every 9,000 days from base + factor, the
-// one from 3,000 days before to 5,500 days after the processing date.
-QDate DiaLidoPeloBanco(int fator, const QDate &processamento) {
-  for (QDate d = QDate(1997, 10, 7).addDays(fator); d <= processamento.addDays(5500); d = d.addDays(9000))
-    if (d >= processamento.addDays(-3000)) return d;
-  return {};
-}
-
 // HSBC's unregistered free field carries the due date as a Julian date: the
 // one the slip is due on, whatever the component was last given.
 TEST(BoletoExemplos, HsbcJulianDateIsTheDueDates) {
@@ -175,7 +166,8 @@ TEST(Febraban, DueDateFactorIsReadBackAsTheDueDateOrTheSlipIsRefused) {
     if (c.fator > 0) EXPECT_EQ(fator, c.fator);
     EXPECT_GE(fator, 1);
     EXPECT_LE(fator, 9999);
-    EXPECT_EQ(DiaLidoPeloBanco(fator, c.processamento), c.vencimento) << fator;
+    // read back as a bank reads it, and as a typed line fills its due date
+    EXPECT_EQ(febraban::VencimentoDoFator(fator, c.processamento), c.vencimento) << fator;
   }
   // The window the refusal names.
   try {
@@ -186,6 +178,20 @@ TEST(Febraban, DueDateFactorIsReadBackAsTheDueDateOrTheSlipIsRefused) {
   }
   // No due date: the processing date plus 15 days.
   EXPECT_EQ(febraban::FatorVencimento(QDate(), QDate(2025, 2, 7), "001"), 1000);
+  // Read from a slip: factor 0000 names no day; a factor below 1000 only a day before 2000.
+  EXPECT_FALSE(febraban::VencimentoDoFator(0, hoje).isValid());
+  EXPECT_FALSE(febraban::VencimentoDoFator(999, hoje).isValid());
+  EXPECT_EQ(febraban::VencimentoDoFator(999, QDate(2000, 1, 1)), QDate(2000, 7, 2));
+}
+
+// A slip read today names its due date by the factor after its restart: each day from 3,000
+// days ago to 5,500 days ahead comes back from its own factor.
+TEST(Febraban, ATypedFactorGivesTheDayAroundToday) {
+  const QDate hoje = QDate::currentDate();
+  for (int dias = -3000; dias <= 5500; dias += 37) {
+    const QDate vencimento = hoje.addDays(dias);
+    EXPECT_EQ(febraban::VencimentoDoFator(febraban::FatorVencimento(vencimento, hoje, "237"), hoje), vencimento) << dias;
+  }
 }
 
 TEST(Febraban, ValueIsRoundedOnceHalvesToEvenAndNeverToZero) {

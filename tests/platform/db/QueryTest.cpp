@@ -817,9 +817,10 @@ TEST_F(Queries, SavepointsUndoTheirOwnWorkOnly) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,4");
 }
 
-// A statement with rows run again is kept prepared: it still reads what the table holds
-// now, also once the table's columns changed under it, in or out of a transaction; the
-// statements kept on a handle are bounded, and let go with the handle.
+// A statement with parameters is kept prepared from its first run, one built with its values
+// from its second: it still reads what the table holds now, also once the table's columns
+// changed under it, in or out of a transaction; the statements kept on a handle are bounded,
+// and let go with the handle.
 TEST_F(Queries, RepeatedStatementsFollowTheirTables) {
   testDb.Exec("create table public.t (id numeric, nome varchar(10))");
   testDb.Exec("insert into public.t values (1, 'um')");
@@ -837,10 +838,14 @@ TEST_F(Queries, RepeatedStatementsFollowTheirTables) {
     q->Open();
     return q->FieldCount();
   };
-  EXPECT_EQ(open(), 2);
-  EXPECT_EQ(kept(), 0);  // run once: nothing kept
-  EXPECT_EQ(open(), 2);
+  auto literal = Query("select * from public.t where id = 1");
+  literal->Open();
+  EXPECT_EQ(kept(), 0);  // built with its values and run once: nothing kept
+  literal->Close();
+  literal->Open();
   EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(open(), 2);
+  EXPECT_EQ(kept(), 2);  // with parameters: kept from its first run
   testDb.Exec("insert into public.t values (1, 'outro')");
   EXPECT_EQ(open(), 2);
   EXPECT_EQ(q->RecordCount(), 2);
@@ -864,6 +869,167 @@ TEST_F(Queries, RepeatedStatementsFollowTheirTables) {
   PGresult *r = PQexec(handle, "select count(*) from pg_prepared_statements");
   EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
   PQclear(r);
+}
+
+// What the session holds of the statements kept: by their text, how often the server ran each on
+// the plan it made once, and how often it planned one for the run's values.
+struct Kept {
+  int count = 0, generic = 0, custom = 0;
+};
+Kept KeptOf(PGconn *handle, const char *like) {
+  const QByteArray sql = QByteArray("select count(*), coalesce(sum(generic_plans), 0), coalesce(sum(custom_plans), 0)"
+                                    " from pg_prepared_statements where statement like '") + like + "'";
+  PGresult *r = PQexec(handle, sql.constData());
+  Kept k{std::atoi(PQgetvalue(r, 0, 0)), std::atoi(PQgetvalue(r, 0, 1)), std::atoi(PQgetvalue(r, 0, 2))};
+  PQclear(r);
+  return k;
+}
+
+// A list opened again is not planned again: its first opening is planned for its values, the
+// second runs on a plan the server makes once for any values, and every later opening runs on it,
+// as does the statement read ahead; the session's own setting of plans is left as it was, also
+// after a statement that failed. A statement whose plan made once runs slower than the plan for
+// its values (here a scan of every row where the values' plan reads one by its key) is planned
+// for its values from then on.
+TEST_F(Queries, AStatementWithParametersIsPlannedOncePerSession) {
+  testDb.Exec("create table public.t (id numeric primary key, nome varchar(10))");
+  testDb.Exec("insert into public.t select g, 'n' || g from generate_series(1, 300000) g");
+  testDb.Exec("analyze public.t");
+  auto q = Query("select nome from public.t where id = :id");
+  for (int id : {1, 2, 3, 1}) {
+    q->Close();
+    q->ParamByName("id")->SetAsInteger(id);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("nome")->AsString(), "n" + QString::number(id));
+  }
+  Kept k = KeptOf(handle, "select nome from public.t where id = $1%");
+  EXPECT_EQ(k.count, 1);
+  EXPECT_EQ(k.custom, 1);
+  EXPECT_EQ(k.generic, 3);
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    q->ParamByName("id")->SetAsInteger(7);
+    leitura.Add(q.get());
+    leitura.Send();
+    q->Close();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("nome")->AsString(), "n7");
+  }
+  k = KeptOf(handle, "select nome from public.t where id = $1%");
+  EXPECT_EQ(k.custom, 1);
+  EXPECT_EQ(k.generic, 4);
+  auto todos = Query("select nome from public.t where (:id = 0 or id = :id)");
+  for (int id : {5, 6, 7, 8}) {
+    todos->Close();
+    todos->ParamByName("id")->SetAsInteger(id);
+    todos->Open();
+    EXPECT_EQ(todos->RecordCount(), 1);
+    EXPECT_EQ(todos->FieldByName("nome")->AsString(), "n" + QString::number(id));
+  }
+  k = KeptOf(handle, "select nome from public.t where ($1 = 0%");
+  EXPECT_EQ(k.generic, 1);  // the second opening's trial
+  EXPECT_GE(k.custom, 3);   // the first, the third and the fourth (and the second's, past its limit)
+  auto zero = Query("select 10 / (id - 1) from public.t where id = :id");
+  zero->ParamByName("id")->SetAsInteger(1);
+  EXPECT_THROW(zero->Open(), EDBEngineError);
+  db->StartTransaction();
+  EXPECT_THROW(zero->Open(), EDBEngineError);
+  db->Rollback();
+  PGresult *r = PQexec(handle, "show plan_cache_mode");
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "auto");
+  PQclear(r);
+  r = PQexec(handle, "show statement_timeout");
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
+  PQclear(r);
+}
+
+// The server dropped what the session kept (DISCARD ALL, DEALLOCATE ALL by another copy of this
+// layer on the handle, in or out of a transaction): each statement is prepared again and runs,
+// the clerk sees nothing of it, and the transaction goes on with its work. A statement that
+// fails leaves nothing kept for it; a change of the schema lets every kept statement go.
+TEST_F(Queries, WhatTheServerDroppedIsPreparedAgainAndAFailureKeepsNothing) {
+  testDb.Exec("create table public.t (id numeric primary key, nome varchar(10))");
+  testDb.Exec("insert into public.t values (1, 'um'), (2, 'dois')");
+  auto q = Query("select nome from public.t where id = :id");
+  auto ins = Query("insert into public.t values (:id, :nome)");
+  const auto nome = [&](int id) {
+    q->Close();
+    q->ParamByName("id")->SetAsInteger(id);
+    q->Open();
+    return q->IsEmpty() ? QString() : q->FieldByName("nome")->AsString();
+  };
+  const auto insert = [&](int id) {
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ParamByName("nome")->SetAsString("n" + QString::number(id));
+    ins->ExecSQL();
+  };
+  EXPECT_EQ(nome(1), "um");
+  insert(3);
+  PQclear(PQexec(handle, "DISCARD ALL"));
+  EXPECT_EQ(nome(2), "dois");
+  insert(4);
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    q->ParamByName("id")->SetAsInteger(1);
+    leitura.Add(q.get());
+    PQclear(PQexec(handle, "DISCARD ALL"));
+    leitura.Send();
+    EXPECT_EQ(nome(1), "um");
+  }
+  for (const TDatabase::Begin begin : {TDatabase::Begin::Now, TDatabase::Begin::WithNextCommand}) {
+    db->StartTransaction(begin);
+    insert(begin == TDatabase::Begin::Now ? 5 : 7);
+    PQclear(PQexec(handle, "DEALLOCATE ALL"));
+    EXPECT_EQ(nome(1), "um");
+    PQclear(PQexec(handle, "DEALLOCATE ALL"));
+    insert(begin == TDatabase::Begin::Now ? 6 : 8);
+    TStatementQueue fila(db.get());
+    ins->ParamByName("id")->SetAsInteger(begin == TDatabase::Begin::Now ? 9 : 10);
+    fila.Add(ins.get());
+    PQclear(PQexec(handle, "DEALLOCATE ALL"));
+    fila.Send();
+    db->Commit();
+  }
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3,4,5,6,7,8,9,10");
+  // a write that fails, and a read that fails for its values, are not kept
+  EXPECT_THROW(insert(1), EDBEngineError);
+  EXPECT_EQ(KeptOf(handle, "insert into public.t%").count, 0);
+  auto falha = Query("select 1 / (id - 1) from public.t where id = :id");
+  falha->ParamByName("id")->SetAsInteger(1);
+  EXPECT_THROW(falha->Open(), EDBEngineError);
+  EXPECT_EQ(KeptOf(handle, "select 1 / (id - 1)%").count, 0);
+  EXPECT_EQ(nome(2), "dois");
+  EXPECT_EQ(KeptOf(handle, "select nome from public.t%").count, 1);
+  Query("create table public.u (id numeric)")->ExecSQL();
+  EXPECT_EQ(KeptOf(handle, "%").count, 0);
+  EXPECT_EQ(nome(2), "dois");
+}
+
+// What the session keeps is bounded by its texts' bytes as by their number, in a transaction too
+// (where nothing is let go, and a statement past the bound runs planned for its values).
+TEST_F(Queries, TheStatementsKeptAreBoundedByTheirBytes) {
+  testDb.Exec("create table public.t (id numeric)");
+  testDb.Exec("insert into public.t values (1)");
+  const QString longo = " and '" + QString(40000, u'x') + "' is not null";
+  const auto run = [&](int i) {
+    auto r = Query(QString("select %1 n from public.t where id = :id").arg(i) + longo);
+    r->ParamByName("id")->SetAsInteger(1);
+    r->Open();
+    ASSERT_EQ(r->Fields(0)->AsInteger(), i);
+  };
+  const auto bytes = [&] {
+    PGresult *r = PQexec(handle, "select coalesce(sum(length(statement)), 0) from pg_prepared_statements");
+    const long long n = std::atoll(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    return n;
+  };
+  for (int i = 0; i < 200; ++i) run(i);
+  EXPECT_LE(bytes(), 4 << 20);
+  EXPECT_GE(bytes(), 2 << 20);
+  db->StartTransaction();
+  for (int i = 200; i < 400; ++i) run(i);
+  EXPECT_LE(bytes(), 4 << 20);
+  db->Commit();
 }
 
 // What is read ahead answers the opens of the same text and values while the read-ahead

@@ -187,6 +187,11 @@ TEST_F(StatementQueues, RefusesABlockThatCommitsAndAnotherDatabasesQuery) {
 // reaches it; the queue's statements are kept prepared, so a queue sent for each row parses
 // them once.
 TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
+  const auto Preparadas = [&] {
+    auto q = Query("select count(*) n from pg_prepared_statements where statement like 'insert into public.t%'");
+    q->Open();
+    return q->FieldByName("n")->AsInteger();
+  };
   testDb.Exec("create function public.quantos(p_minimo numeric, out p_quantos numeric) language sql as "
               "$$ select count(*) from public.t where id >= p_minimo $$");
   TStoredProc conta;
@@ -204,6 +209,7 @@ TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
       fila.Send();
       EXPECT_EQ(conta.ParamByName("P_QUANTOS")->AsInteger(), id - 1) << transacao;
     }
+    EXPECT_EQ(Preparadas(), 1);  // the three runs' writes are one statement kept
     TStatementQueue fila(db.get());
     Insere(fila, 3, "de novo");
     fila.Add(&conta);
@@ -213,9 +219,7 @@ TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
     if (transacao) db->Commit();
     EXPECT_EQ(Linhas(), "1=x,2=x,3=x") << transacao;
   }
-  auto preparadas = Query("select count(*) n from pg_prepared_statements where statement like 'insert into public.t%'");
-  preparadas->Open();
-  EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
+  EXPECT_EQ(Preparadas(), 0);  // the write failed last: nothing is kept for it
 }
 
 // A table whose columns change between two runs of a queue: the kept statement over it is

@@ -169,10 +169,13 @@ TEST_F(Transactions, AFirstCommandThatFailsIsUndoneAloneAndTheTransactionGoesOn)
   }
 }
 
-// The commands a transaction sends around its work (its BEGIN, the savepoints of its
-// statements, reads and applies and their releases) are parsed once a connection: a save done
-// again sends none of them, nor anything else, to be parsed; a failure inside is undone alone.
-TEST_F(Transactions, ItsCommandsAreParsedOncePerConnection) {
+// The statements of a transaction's work are parsed once a connection: a save done again sends
+// none of them to be parsed but the write that failed in the save before (a failure leaves
+// nothing kept for it), and the commands around the work (its BEGIN, the savepoints of its
+// statements, reads and applies and their releases), which go as they stand: kept under a name
+// the server no longer holds, one would fail the transaction before its savepoint could undo
+// anything. A failure inside is undone alone.
+TEST_F(Transactions, ItsStatementsAreParsedOncePerConnection) {
   auto leitura = Query("select count(*) n from public.t where id > :id");
   const auto salva = [&](int id) {
     db->StartTransaction(TDatabase::Begin::WithNextCommand);
@@ -200,7 +203,8 @@ TEST_F(Transactions, ItsCommandsAreParsedOncePerConnection) {
   };
   salva(10);
   const QByteArray enviado = Enviado([&] { salva(20); });
-  EXPECT_FALSE(enviado.contains("\tParse\t")) << enviado.constData();
+  for (const QByteArray &linha : enviado.split('\n'))
+    if (linha.contains("\tParse\t")) EXPECT_FALSE(linha.contains("select count(*)")) << enviado.constData();
   EXPECT_TRUE(enviado.contains("\tExecute\t")) << enviado.constData();
   EXPECT_EQ(Linhas(), "10,11,12,20,21,22");
 }

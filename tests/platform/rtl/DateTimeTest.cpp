@@ -66,6 +66,33 @@ TEST(TDateTime, NowDateAndTimeReadTheInjectedClock) {
   EXPECT_NEAR(Time(), EncodeTime(14, 7, 9, 45), 1e-9);
 }
 
+// On a machine in UTC, at 22:30 in Goiás (-03:00) and in Mato Grosso (-04:00), the clock reads
+// the company's day and hour, whichever instant of the day UTC is at.
+TEST(TDateTime, TheClockReadsTheCompanysZone) {
+  struct Case {
+    int offset;  // seconds east of UTC
+    const char *written;
+  };
+  const QDate hoje = QDateTime::currentDateTimeUtc().date();
+  for (const Case &c : {Case{-3 * 3600, "-03:00"}, Case{-4 * 3600, "-04:00"}}) {
+    // 22:30 local is the next UTC day
+    const QDateTime instante = QDateTime(hoje, QTime(22, 30), QTimeZone(c.offset)).toUTC();
+    ASSERT_EQ(instante.date(), hoje.addDays(1));
+    ClockGuard clock(instante);
+    SetClockZone([&c] { return QTimeZone(c.offset); });
+    EXPECT_EQ(CurrentDate(), hoje) << c.written;
+    EXPECT_EQ(CurrentDateTime(), QDateTime(hoje, QTime(22, 30))) << "a wall-clock value, as the rows keep them";
+    EXPECT_EQ(DateTimeToQDateTime(Date()).date(), hoje) << c.written;
+    EXPECT_EQ(FormatDateTime("hh:nn", Now()), "22:30") << c.written;
+    EXPECT_EQ(CurrentUtcOffset(), c.written);
+  }
+  // without a session zone (an invalid one alike) the machine's zone governs
+  SetClockZone([] { return QTimeZone(); });
+  EXPECT_EQ(ClockZone(), QTimeZone::systemTimeZone());
+  SetClockZone(nullptr);
+  EXPECT_EQ(ClockZone(), QTimeZone::systemTimeZone());
+}
+
 TEST(FormatDateTime, MasksAsUsed) {
   struct Case {
     const char *mask;

@@ -1,7 +1,5 @@
--- Demo rows of edoc/, file by file, in the order they need.
-\ir ../../../chave.psql
-\ir ../../../demo/edoc/cadastro_sefaz.sql
-\ir ../../../demo/edoc/cancelamento.sql
-\ir ../../../demo/edoc/cte.sql
-\ir ../../../demo/edoc/cte_abas.sql
-\ir ../../../demo/edoc/cte_impressao.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/edoc/cadastro_sefaz.sql
+\endif

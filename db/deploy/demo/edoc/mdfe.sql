@@ -1,5 +1,5 @@
--- Demo rows of edoc/, file by file, in the order they need.
-\ir ../../../chave.psql
-\ir ../../../demo/edoc/mdfe.sql
-\ir ../../../demo/edoc/mdfe_ciclo.sql
-\ir ../../../demo/edoc/mdfe_envio.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/edoc/mdfe.sql
+\endif

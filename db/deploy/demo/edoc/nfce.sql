@@ -1,13 +1,5 @@
--- Demo rows of edoc/, file by file, in the order they need.
-\ir ../../../chave.psql
-\ir ../../../demo/edoc/nfce.sql
-\ir ../../../demo/edoc/nfe_cancelamento.sql
-\ir ../../../demo/edoc/nfe_ciclo.sql
-\ir ../../../demo/edoc/nfe_envio.sql
-\ir ../../../demo/edoc/nfe_fachadas.sql
-\ir ../../../demo/edoc/nfe_pipe.sql
-\ir ../../../demo/edoc/nfe_seguimento.sql
-\ir ../../../demo/edoc/nfe_texto.sql
-\ir ../../../demo/edoc/nfse.sql
-\ir ../../../demo/edoc/nfse_epec.sql
-\ir ../../../demo/edoc/nfse_gerenciador.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/edoc/nfce.sql
+\endif

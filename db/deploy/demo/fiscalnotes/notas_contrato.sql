@@ -1,8 +1,5 @@
--- Demo rows of fiscalnotes/, file by file, in the order they need.
-\ir ../../../chave.psql
-\ir ../../../demo/fiscalnotes/notas_contrato.sql
-\ir ../../../demo/fiscalnotes/notas_faturadas.sql
-\ir ../../../demo/fiscalnotes/notas_fiscais.sql
-\ir ../../../demo/fiscalnotes/notas_fiscais_detalhe.sql
-\ir ../../../demo/fiscalnotes/notas_fiscais_eventos.sql
-\ir ../../../demo/fiscalnotes/notas_layout.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/fiscalnotes/notas_contrato.sql
+\endif

@@ -1,1 +1,5 @@
-\ir ../../../demo/layouts/kovra_fis_layout.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/layouts/kovra_fis_layout.sql
+\endif

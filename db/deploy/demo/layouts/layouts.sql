@@ -1,8 +1,5 @@
--- Demo rows of layouts/, file by file, in the order they need.
-\ir ../../../chave.psql
-\ir ../../../demo/layouts/layouts.sql
-\ir ../../../demo/layouts/layouts_carvela.sql
-\ir ../../../demo/layouts/layouts_continuo.sql
-\ir ../../../demo/layouts/layouts_formularios.sql
-\ir ../../../demo/layouts/layouts_formularios_v.sql
-\ir ../../../demo/layouts/layouts_plantas.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/layouts/layouts.sql
+\endif

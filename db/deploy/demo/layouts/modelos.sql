@@ -1,2 +1,5 @@
-\ir ../../../chave.psql
-\ir ../../../demo/layouts/modelos.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../demo/deploy/demo/layouts/modelos.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.controle_data_faturamento, kovra_mat.nota_entrada, kovra_mat.nota_saida, kovra_pec.parametro_ordem_compra_gado, kovra_pec.acerto_nota_fiscal, kovra_pec.acerto, kovra_nfe.nota_fiscal, kovra_ven.romaneio, kovra_fin.parametros, kovra_nfe.parametros CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../demo/revert/demo/edoc/edoc.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.combustiveis_trib_monofasic, kovra_fis.classificacao_fiscal, kovra_fis.situacao_tributaria, kovra_fis.modelo_documento_efd, kovra_fis.tipo_item_efd, kovra_fis.empresa CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../demo/revert/demo/fiscalnotes/kovra_fis.sql
+\endif

@@ -1,12 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.pedido, kovra_mat.nota_saida_sequencia CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.item_pedido_lote, kovra_ven.conta_corrente_produto, kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_ven.item_pedido, kovra_ven.item_romaneio, kovra_mat.nota_saida, kovra_ven.pedido, kovra_ven.produto, kovra_ven.linha_produto, kovra_agr.propriedade_rural, kovra_ven.categoria_pedido, kovra_ven.romaneio, kovra_mat.nota_saida_sequencia, kovra_fis.empresa CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.nota_saida_desconto, kovra_ven.item_grupo_icms, kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.pedido, kovra_ven.item_preco, kovra_ven.produto, kovra_fis.classificacao_fiscal, kovra_fin.cliente, kovra_ven.categoria_pedido, kovra_ven.romaneio, kovra_rh.funcionario CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_mat.nota_saida_desconto, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.pedido, kovra_ven.romaneio, kovra_mat.nota_saida_sequencia, kovra_fis.empresa CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_ven.container_produto, kovra_ven.container, kovra_ven.invoice, kovra_ven.ordem_venda, kovra_fin.indice, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.pedido, kovra_ven.produto, kovra_fis.classificacao_fiscal, kovra_fin.cliente, kovra_ven.romaneio, kovra_mat.nota_saida_sequencia, kovra_ven.parametros, kovra_fis.empresa, kovra_ven.tipo_faturamento CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_ven.item_preco, kovra_fis.tributacao_saida, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.pedido, kovra_fin.cliente, kovra_ven.romaneio, kovra_ven.transportadora, kovra_rh.funcionario, kovra_mat.nota_saida_sequencia CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../demo/revert/demo/layouts/layouts.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.cte, kovra_fis.cte_viagem_pedido, kovra_fis.cte_viagem, kovra.modelo_documento_parametro, kovra.modelo_documento_query, kovra.modelo_documento, kovra.grupo_documento_usuario, kovra.grupo_documento_pasta CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../demo/revert/demo/layouts/modelos.sql
+\endif

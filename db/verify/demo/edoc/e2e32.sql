@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra.processo_notificacao LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/edoc/e2e32.sql
+\endif

@@ -1,3 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.cidade LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.cidade LIMIT 1) r;
-SELECT 1;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/edoc/mdfe.sql
+\endif

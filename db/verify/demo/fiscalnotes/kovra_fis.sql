@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/fiscalnotes/kovra_fis.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra.config_kovra LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/framework/kovra.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.instrucao_cobranca LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/host/instrucao_pastas.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.layout_nota_fiscal LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/layouts/kovra_fis_layout.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra.grupo_documento_pasta LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../demo/verify/demo/layouts/modelos.sql
+\endif

@@ -75,7 +75,7 @@ protected:
     return chave;
   }
   static void Categoria(TTela &t, const QString &categoria) {
-    t.edt_Data->SetDate(QDate::currentDate());
+    t.edt_Data->SetDate(CurrentDate());
     t.edt_CategoriaEntrada->SetText(categoria);
     Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
   }
@@ -216,7 +216,7 @@ TEST_F(MapeamentoXmlAnteriores, TheBillsMatchTheTotalInWholeUnitsHalvesToEven) {
       t.RxMTitulos->Append();
       t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(100001);
       t.RxMTitulos->FieldByName("Valor")->SetAsFloat(QString(c.titulos).toDouble());
-      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(CurrentDate().addDays(30), QTime()));
       t.RxMTitulos->Post();
       if (c.passa) {
         Importa(t, c.nNF);
@@ -262,11 +262,11 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
     };
     const Caso casos[] = {
         {[&] { t.edt_Data->Clear(); }, " - Operação não realizada! Data Entrada deve ser informada"},
-        {[&] { t.edt_Data->SetDate(QDate::currentDate().addDays(1)); },
+        {[&] { t.edt_Data->SetDate(CurrentDate().addDays(1)); },
          " - Operação não realizada! Data Entrada não pode ser superior a data atual."},
         {[&] {
-           t.edt_Data->SetDate(QDate::currentDate());
-           t.edt_DataEmi->SetDate(QDate::currentDate().addDays(1));
+           t.edt_Data->SetDate(CurrentDate());
+           t.edt_DataEmi->SetDate(CurrentDate().addDays(1));
          },
          " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
     };
@@ -276,7 +276,7 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
       Clica(t.B_Grava);
       EXPECT_EQ(falhas, QStringList()) << c.caixa;
     }
-    t.edt_DataEmi->SetDate(QDate::currentDate());
+    t.edt_DataEmi->SetDate(CurrentDate());
     // a CFOP of the wrong direction for the supplier's 6101 is refused as it is typed
     dialogs.Answer(mrOk, "O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de "
                          "Entrada para utilização Fora do Estado! Por favor, verifique!");
@@ -409,7 +409,7 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsOwnRules) {
       t.RxMTitulos->Append();
       t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(100001);
       t.RxMTitulos->FieldByName("Valor")->SetAsFloat(v);
-      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(CurrentDate().addDays(30), QTime()));
       t.RxMTitulos->Post();
     }
   };

@@ -70,7 +70,7 @@ protected:
     EntregaMapeamento(gmV3, e);
   }
   static void Categoria(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t, const QString &categoria, QDate entrada = {}) {
-    t.edt_Data->SetDate(entrada.isValid() ? entrada : QDate::currentDate());
+    t.edt_Data->SetDate(entrada.isValid() ? entrada : CurrentDate());
     t.edt_CategoriaEntrada->SetText(categoria);
     Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
   }
@@ -287,7 +287,7 @@ TEST_F(MapeamentoXml, AnUnsettledAdvanceOfferedAloneIsRefused) {
 }
 
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
-// names the invoice.
+// is said once, by its own box.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
   const QString chave = Autoriza("110002");
   const QString memoria = "select (select count(*) from kovra_mat.depara_natureza_operacao) || '|' || "
@@ -301,9 +301,9 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     // the clerk empties the date the screen offered
     t.edt_Data->Clear();
     importa("Operação não realizada! Data Entrada deve ser informada");
-    t.edt_Data->SetDate(QDate::currentDate().addDays(1));
+    t.edt_Data->SetDate(CurrentDate().addDays(1));
     importa("Operação não realizada! Data Entrada não pode ser superior a data atual.");
-    t.edt_Data->SetDate(QDate::currentDate());
+    t.edt_Data->SetDate(CurrentDate());
     importa("Operação não realizada! Categoria de Entrada deve ser informada.");
     EXPECT_EQ(falhas, QStringList());
     // an unknown category is refused and leaves the grid empty
@@ -319,7 +319,7 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     t.RxMemoryData->FieldByName("CofinsPara")->Clear();
     t.RxMemoryData->Post();
     importa("Existe campo Para do Pis/Cofins que deve ser informado.");
-    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    EXPECT_EQ(falhas, QStringList());  // the refusal said why: no second word
     falhas.clear();
     t.RxMemoryData->First();
     t.RxMemoryData->Edit();
@@ -330,7 +330,7 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     t.RxMTitulos->FieldByName("Valor")->SetAsFloat(749.99);
     t.RxMTitulos->Post();
     importa("Valor dos Títulos não confere com os itens da nota.");
-    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    EXPECT_EQ(falhas, QStringList());  // the refusal said why: no second word
     falhas.clear();
     // a material that is not active empties the row's PARA code and name
     t.RxMemoryData->First();
@@ -1140,7 +1140,7 @@ TEST_F(MapeamentoXml, ACarriersPlanMakesTheCTeBills) {
     e.Documento = &documento;
     dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](TForm &f) {
       auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f);
-      t.edt_Data->SetDate(QDate::currentDate());
+      t.edt_Data->SetDate(CurrentDate());
       for (const Caso &c : d.casos) {
         SCOPED_TRACE(std::string(c.percentuais) + " " + c.criterio);
         db.Exec(QString("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 110951;"
@@ -1320,7 +1320,7 @@ protected:
           auto &p = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
           EXPECT_EQ(p.MainTable->FieldByName("VALOR")->AsFloat(), 1500);
           p.MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")
-              ->SetAsDateTime(QDateTime(QDate::currentDate().addDays(20), QTime()));
+              ->SetAsDateTime(QDateTime(CurrentDate().addDays(20), QTime()));
           p.DBDateEdit2Exit(p.DBDateEdit2);
           Clica(p.B_Grava);
         });

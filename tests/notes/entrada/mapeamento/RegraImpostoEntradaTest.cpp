@@ -23,7 +23,7 @@ protected:
   }
   static double Regra(const TRetornaRegra &r) { return r.value(0).toDouble(); }
   static TRetornaRegra BuscaICMS(double natureza, double enquadramento, double classificacao,
-                                 const QDateTime &entrada = QDateTime::currentDateTime()) {
+                                 const QDateTime &entrada = CurrentDateTime()) {
     return BuscaRegraImpostoEntradaICMS(110901, "GO", "GO", natureza, enquadramento, classificacao, entrada);
   }
 };
@@ -84,14 +84,14 @@ TEST_F(RegraImpostoEntrada, ICMSEdgeCases) {
   ICMS(110913, "data_final", "current_date - 1");
   EXPECT_EQ(BuscaICMS(0, 0, 0), TRetornaRegra{0});
   ICMS(110914, "data_inicial", "current_date + interval '15 hours'");
-  EXPECT_EQ(Regra(BuscaICMS(0, 0, 0, QDateTime(QDate::currentDate(), QTime(8, 0)))), 110914);
+  EXPECT_EQ(Regra(BuscaICMS(0, 0, 0, QDateTime(CurrentDate(), QTime(8, 0)))), 110914);
   // another state or category is no rule
-  EXPECT_EQ(BuscaRegraImpostoEntradaICMS(110901, "SP", "GO", 0, 0, 0, QDateTime::currentDateTime()), TRetornaRegra{0});
-  EXPECT_EQ(BuscaRegraImpostoEntradaICMS(110902, "GO", "GO", 0, 0, 0, QDateTime::currentDateTime()), TRetornaRegra{0});
+  EXPECT_EQ(BuscaRegraImpostoEntradaICMS(110901, "SP", "GO", 0, 0, 0, CurrentDateTime()), TRetornaRegra{0});
+  EXPECT_EQ(BuscaRegraImpostoEntradaICMS(110902, "GO", "GO", 0, 0, 0, CurrentDateTime()), TRetornaRegra{0});
 }
 
 TEST_F(RegraImpostoEntrada, IPIAndPisCofinsPriorities) {
-  const QDateTime hoje = QDateTime::currentDateTime();
+  const QDateTime hoje = CurrentDateTime();
   db.Exec("insert into kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
           "id_entidade, id_classificacao_fiscal, codigo_situacao_tributaria, aliquota) values "
           "(110921, 110901, 7, 181001, '00', 10), (110922, 110901, null, null, '03', 0);"
@@ -133,7 +133,7 @@ TEST_F(RegraImpostoEntrada, IPIAndPisCofinsPriorities) {
 TEST_F(RegraImpostoEntrada, AFailingLookupIsAnErrorNamingTheTableNotAMissingRule) {
   db.Exec("revoke select on kovra_fis.parametro_imp_ent_ipi from kovra_user");
   try {
-    BuscaRegraImpostoEntradaIPI(110901, 0, 0, QDateTime::currentDateTime());
+    BuscaRegraImpostoEntradaIPI(110901, 0, 0, CurrentDateTime());
     ADD_FAILURE() << "no error";
   } catch (const Exception &e) {
     EXPECT_TRUE(e.Message().contains("KOVRA_FIS.PARAMETRO_IMP_ENT_IPI")) << e.Message().toStdString();

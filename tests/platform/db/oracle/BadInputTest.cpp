@@ -22,7 +22,7 @@ TEST(BadInput, HostileBindValuesRenderedIntoABlockAreData) {
   };
   for (int i = 0; i < hostile.size(); ++i) {
     SCOPED_TRACE(hostile[i].toStdString());
-    const PgOutcome o = pg.run(oracle::RenderBlock(oracle::Translate(insert), {i, hostile[i]}));
+    const PgOutcome o = pg.run(oracle::RenderBlock(*oracle::Translate(insert), {i, hostile[i]}));
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(pg.run("select texto from kovra.t_texto where id = $1", {QString::number(i)}).first(), hostile[i]);
   }
@@ -83,7 +83,8 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
     SCOPED_TRACE(c.oracle.left(80).toStdString());
     for (int attempt = 0; attempt < 2; ++attempt) { // a failure is never cached as a translation
       try {
-        const oracle::Translation &t = oracle::Translate(c.oracle);
+        const auto tKept = oracle::Translate(c.oracle);
+        const oracle::Translation &t = *tKept;
         ADD_FAILURE() << "translated to " << t.Sql.left(200).toStdString();
       } catch (const oracle::EDialectError &e) {
         EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
@@ -112,11 +113,11 @@ TEST(BadInput, BlockValuesFullOfDollarQuotesAndBindsGluedToWords) {
   QString value = "$$";
   for (int k = 0; value.size() < 800000; ++k) value += QString("$b%1$").arg(k);
   const QString keep = "begin set_config('kovra.teste', :v, false); end;";
-  ASSERT_TRUE(pg.run(oracle::RenderBlock(oracle::Translate(keep), {value})).ok);
+  ASSERT_TRUE(pg.run(oracle::RenderBlock(*oracle::Translate(keep), {value})).ok);
   EXPECT_EQ(pg.run("select current_setting('kovra.teste') = $1", {value}).first(), "t");
 
   const QString glued = "begin insert into kovra.log_kovra (usuario, action) select user, 'colado' from dual where 1=1 AND:v=1; end;";
-  const PgOutcome o = pg.run(oracle::RenderBlock(oracle::Translate(glued), {1}));
+  const PgOutcome o = pg.run(oracle::RenderBlock(*oracle::Translate(glued), {1}));
   ASSERT_TRUE(o.ok) << o.message.toStdString();
   EXPECT_EQ(pg.run("select count(*) from kovra.log_kovra where action = 'colado'").first(), "1");
 }

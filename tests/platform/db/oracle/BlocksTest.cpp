@@ -25,7 +25,7 @@ protected:
   }
 
   PgOutcome block(const QString &oracleBlock, const QList<QVariant> &values) {
-    return pg.run(oracle::RenderBlock(oracle::Translate(oracleBlock), values));
+    return pg.run(oracle::RenderBlock(*oracle::Translate(oracleBlock), values));
   }
 };
 
@@ -33,7 +33,8 @@ protected:
 
 TEST_F(Blocks, NamedBindsAndACommitInside) {
   const QString text = " BEGIN \n UPDATE kovra.t_item \n    SET NOME = :nome  \n  WHERE ID = :id; \n COMMIT; \n END; ";
-  const oracle::Translation &t = oracle::Translate(text);
+  const auto tKept = oracle::Translate(text);
+  const oracle::Translation &t = *tKept;
   EXPECT_TRUE(t.IsBlock);
   EXPECT_TRUE(t.Commits);
   EXPECT_EQ(t.Params, (QStringList{"nome", "id"}));
@@ -140,9 +141,10 @@ TEST(BlockCalls, OnlyALoneCallWithBindsAndLiteralsHasAPlainForm) {
       EXPECT_THROW(oracle::Translate(c.block), oracle::EDialectError);
       continue;
     }
-    const oracle::Translation &t = oracle::Translate(c.block);
+    const auto tKept = oracle::Translate(c.block);
+    const oracle::Translation &t = *tKept;
     EXPECT_TRUE(t.IsBlock);
     EXPECT_EQ(t.Call, QString(c.call));
   }
-  EXPECT_EQ(oracle::Translate("SELECT kovra.f(:a) FROM dual").Call, QString());
+  EXPECT_EQ(oracle::Translate("SELECT kovra.f(:a) FROM dual")->Call, QString());
 }

@@ -95,8 +95,8 @@ TEST(LinkNames, TheLinkNameFromDataMapsToItsServer) {
   // the link name of the traceability document comes from a table and is written into the text
   for (const QString &link : {QString("MASTER"), QString("master"), QString("\"MASTER\"")}) {
     const QString sql = "SELECT COUNT(1) FROM KOVRA_PEC.PESAGEM_DESOSSA@" + link + " PD";
-    EXPECT_TRUE(oracle::Translate(sql).Sql.contains("\"kovra_pec@master\".pesagem_desossa", Qt::CaseInsensitive))
-        << oracle::Translate(sql).Sql.toStdString();
+    EXPECT_TRUE(oracle::Translate(sql)->Sql.contains("\"kovra_pec@master\".pesagem_desossa", Qt::CaseInsensitive))
+        << oracle::Translate(sql)->Sql.toStdString();
   }
 }
 
@@ -157,7 +157,7 @@ TEST(Catalog, RowidWorkTablesListsUsersLobsAndNlsFormats) {
   for (const auto &[sql, rows] : cases) {
     SCOPED_TRACE(sql.toStdString());
     const QStringList params = sql.contains(":VALOR") ? QStringList{"12.5"} : QStringList{};
-    EXPECT_EQ(Rows(RunOracle(pg, sql, params)).toStdString(), rows) << oracle::Translate(sql).Sql.toStdString();
+    EXPECT_EQ(Rows(RunOracle(pg, sql, params)).toStdString(), rows) << oracle::Translate(sql)->Sql.toStdString();
   }
 }
 

@@ -24,7 +24,8 @@ TEST(Params, ListedTheBdeWay) {
     SCOPED_TRACE(c.sql);
     EXPECT_EQ(oracle::ParseParams(c.sql), c.params);
   }
-  const oracle::Translation &t = oracle::Translate("select 1 /* :c */ from dual where 1 = :x");
+  const auto tKept = oracle::Translate("select 1 /* :c */ from dual where 1 = :x");
+  const oracle::Translation &t = *tKept;
   EXPECT_EQ(t.Params, (QStringList{"c", "x"}));
   EXPECT_EQ(t.Referenced, (QList<bool>{false, true}));
   EXPECT_TRUE(t.Sql.endsWith("1 = $2"));
@@ -62,15 +63,15 @@ TEST(Errors, PostgreSqlErrorsReadLikeOracle) {
 TEST(Cache, OneTranslationPerTextAcrossThreads) {
   QStringList texts;
   for (int i = 0; i < 20; ++i) texts << QString("select %1 || nome from kovra.t where id = :id and rownum = 1").arg(i);
-  std::vector<const oracle::Translation *> first(size_t(texts.size()), nullptr);
-  for (int i = 0; i < texts.size(); ++i) first[size_t(i)] = &oracle::Translate(texts[i]);
+  std::vector<std::shared_ptr<const oracle::Translation>> first(size_t(texts.size()));
+  for (int i = 0; i < texts.size(); ++i) first[size_t(i)] = oracle::Translate(texts[i]);
   std::atomic<int> mismatches{0};
   std::vector<std::thread> threads;
   for (int n = 0; n < 8; ++n)
     threads.emplace_back([&] {
       for (int round = 0; round < 200; ++round)
         for (int i = 0; i < texts.size(); ++i)
-          if (&oracle::Translate(QString(texts[i])) != first[size_t(i)]) ++mismatches;
+          if (oracle::Translate(QString(texts[i])) != first[size_t(i)]) ++mismatches;
     });
   for (auto &t : threads) t.join();
   EXPECT_EQ(mismatches, 0);
@@ -86,10 +87,11 @@ TEST(Cache, LongTextsThatDifferInOneCharacterKeepTheirOwnTranslations) {
     if (acme) oracle::SetKnownSchemas({"ACME"});
     for (qsizetype at = first + 1; at < first + 401; ++at) {
       const QString text = QString(base).replace(at, 1, u'b');
-      const oracle::Translation &t = oracle::Translate(QString(text.constData(), text.size()));
+      const auto tKept = oracle::Translate(QString(text.constData(), text.size()));
+      const oracle::Translation &t = *tKept;
       ASSERT_TRUE(t.Sql.endsWith(text.sliced(where))) << at;
       ASSERT_EQ(t.Sql.startsWith("select acme.\"pkg.f\"()"), acme) << at;
-      ASSERT_EQ(&t, &oracle::Translate(text)) << at;
+      ASSERT_EQ(&t, oracle::Translate(text).get()) << at;
     }
   }
   oracle::SetKnownSchemas({"KOVRA*"});
@@ -97,13 +99,13 @@ TEST(Cache, LongTextsThatDifferInOneCharacterKeepTheirOwnTranslations) {
 
 TEST(Cache, KnownSchemasDecideWhatARoutineIs) {
   const QString held = QString("select acme.pkg.f from dual"); // a query's own text, looked up again and again
-  EXPECT_EQ(oracle::Translate(held).Sql, "select acme.pkg.f from dual");
-  EXPECT_EQ(&oracle::Translate(held), &oracle::Translate(QString(held.constData(), held.size())));
-  EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual").Sql, "select kovra_fin.f() AS \"kovra_fin.f\" from dual");
+  EXPECT_EQ(oracle::Translate(held)->Sql, "select acme.pkg.f from dual");
+  EXPECT_EQ(oracle::Translate(held), oracle::Translate(QString(held.constData(), held.size())));
+  EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual")->Sql, "select kovra_fin.f() AS \"kovra_fin.f\" from dual");
   oracle::SetKnownSchemas({"ACME", "ERP*"});
-  EXPECT_EQ(oracle::Translate(held).Sql, "select acme.\"pkg.f\"() AS \"acme.pkg.f\" from dual");
-  EXPECT_EQ(oracle::Translate("select erp_x.f(1) from erp_x.t f").Sql, "select erp_x.f(1) AS \"erp_x.f(1)\" from erp_x.t f");
-  EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual").Sql, "select kovra_fin.f from dual");
+  EXPECT_EQ(oracle::Translate(held)->Sql, "select acme.\"pkg.f\"() AS \"acme.pkg.f\" from dual");
+  EXPECT_EQ(oracle::Translate("select erp_x.f(1) from erp_x.t f")->Sql, "select erp_x.f(1) AS \"erp_x.f(1)\" from erp_x.t f");
+  EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual")->Sql, "select kovra_fin.f from dual");
   oracle::SetKnownSchemas({"KOVRA*"});
 }
 
@@ -126,7 +128,8 @@ TEST(Params, PlacedWhereTheRewritesPutThem) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.oracle);
-    const oracle::Translation &t = oracle::Translate(c.oracle);
+    const auto tKept = oracle::Translate(c.oracle);
+    const oracle::Translation &t = *tKept;
     EXPECT_EQ(t.Sql.toStdString(), c.sql);
     EXPECT_EQ(t.Referenced, c.referenced);
     EXPECT_EQ(t.Statement, t.Sql.toUtf8());

@@ -74,7 +74,8 @@ private:
 
 // Translates an Oracle text and runs it: statements with untyped text binds, blocks rendered.
 inline PgOutcome RunOracle(const PgSession &pg, const QString &oracleSql, const QStringList &params = {}) {
-  const oracle::Translation &t = oracle::Translate(oracleSql);
+  const auto tKept = oracle::Translate(oracleSql);
+  const oracle::Translation &t = *tKept;
   if (!t.IsBlock) return pg.run(t.Sql, params);
   QList<QVariant> values;
   for (const QString &p : params) values << QVariant(p);

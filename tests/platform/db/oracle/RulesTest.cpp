@@ -56,7 +56,7 @@ protected:
     for (const Case &c : cases) {
       SCOPED_TRACE(c.oracle);
       const PgOutcome o = RunOracle(pg, c.oracle, c.params);
-      EXPECT_EQ(Rows(o).toStdString(), c.rows) << oracle::Translate(c.oracle).Sql.toStdString();
+      EXPECT_EQ(Rows(o).toStdString(), c.rows) << oracle::Translate(c.oracle)->Sql.toStdString();
     }
   }
 };
@@ -204,7 +204,8 @@ TEST_F(Rules, DateArithmetic) {
   });
   // dates bound as the query layer binds them
   const unsigned date = pg.run("select 'oracle.date'::regtype::oid").first().toUInt();
-  const oracle::Translation &t = oracle::Translate("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 from dual");
+  const auto tKept = oracle::Translate("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 from dual");
+  const oracle::Translation &t = *tKept;
   EXPECT_EQ(Rows(pg.run(t.Sql, {"2024-03-10 15:00:00", "2024-03-01 08:00:00", "2024-03-01 08:00:00"}, {date, date, date})),
             "9|2024-03-02 08:00:00");
 }
@@ -219,7 +220,8 @@ TEST_F(Rules, ParenthesisedTableReferences) {
       "where (trunc(:data_entrada) >= trunc(nvl(c.inicio_vigencia, sysdate)) or (c.inicio_vigencia is null))",
       "and (trunc(:data_entrada) <= trunc(nvl(c.fim_vigencia, sysdate))  or (c.fim_vigencia is null))",
       "and m.codigo_material      = :codigo_material"}.join("\r\n");
-  const oracle::Translation &t = oracle::Translate(fuel);
+  const auto tKept = oracle::Translate(fuel);
+  const oracle::Translation &t = *tKept;
   const std::vector<unsigned> types{1114, 1114, 23};
   const PgOutcome prepared = pg.prepare(t.Sql, types);
   ASSERT_TRUE(prepared.ok) << prepared.message.toStdString() << "\nin: " << t.Sql.toStdString();
@@ -277,7 +279,7 @@ TEST_F(Rules, LockTableOutsideAndInsideTransactionsAndTheProbe) {
 TEST_F(Rules, SetRoleTakesNoPassword) {
   PgSession clerk(db.ConnectAs("faturista", "faturista"));
   ASSERT_TRUE(clerk.connected());
-  EXPECT_EQ(oracle::Translate("SET ROLE KOVRA_USER IDENTIFIED BY X7Y8Z9").Sql, "SET ROLE KOVRA_USER");
+  EXPECT_EQ(oracle::Translate("SET ROLE KOVRA_USER IDENTIFIED BY X7Y8Z9")->Sql, "SET ROLE KOVRA_USER");
   EXPECT_TRUE(RunOracle(clerk, "SET ROLE KOVRA_USER IDENTIFIED BY X7Y8Z9").ok);
   EXPECT_EQ(clerk.run("select current_user").first(), "kovra_user");
 }

@@ -45,9 +45,9 @@ TEST(OracleStatements, EveryStatementTranslatesToSqlThatPostgreSqlParses) {
   ASSERT_TRUE(pg.connected());
   for (const QString &oracle : statements) {
     SCOPED_TRACE(oracle.toStdString());
-    const oracle::Translation *t = nullptr;
+    std::shared_ptr<const oracle::Translation> t;
     try {
-      t = &oracle::Translate(oracle);
+      t = oracle::Translate(oracle);
     } catch (const std::exception &e) {
       ADD_FAILURE() << "not translated: " << e.what();
       continue;
@@ -103,7 +103,8 @@ TEST(OracleStatements, TheSystemsBlocksCompile) {
   ASSERT_TRUE(pg.connected());
   for (const QString &block : blocks) {
     SCOPED_TRACE(block.toStdString());
-    const oracle::Translation &t = oracle::Translate(block);
+    const auto tKept = oracle::Translate(block);
+    const oracle::Translation &t = *tKept;
     ASSERT_TRUE(t.IsBlock);
     pg.run("BEGIN");
     const PgOutcome o = pg.run(oracle::RenderBlock(t.Commits ? *t.InTransaction : t, QList<QVariant>(t.Params.size())));

@@ -1,1 +1,5 @@
-\ir ../../../../demo/finance/pagar/titulo_pagar_codbarra.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/finance/pagar/titulo_pagar_codbarra.sql
+\endif

@@ -1,5 +1,5 @@
--- Demo rows of freight/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/fretes/fretes_ctrc.sql
-\ir ../../../../demo/freight/fretes/fretes_ctrc_empresa.sql
-\ir ../../../../demo/freight/logistica/rastreabilidade.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/freight/fretes/fretes_ctrc.sql
+\endif

@@ -1,4 +1,5 @@
--- Demo rows of freight/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/fretes/seguro_frete.sql
-\ir ../../../../demo/freight/logistica/smp_carga.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/freight/fretes/seguro_frete.sql
+\endif

@@ -1,6 +1,5 @@
--- Demo rows of freight/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/logistica/monitoramento_ravex.sql
-\ir ../../../../demo/freight/logistica/monitoramento_viagem.sql
-\ir ../../../../demo/freight/logistica/montagem.sql
-\ir ../../../../demo/freight/logistica/montagem_armazem.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/freight/logistica/monitoramento_ravex.sql
+\endif

@@ -1,7 +1,5 @@
--- Demo rows of freight/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/logistica/romaneio_detalhe.sql
-\ir ../../../../demo/freight/logistica/romaneio_detalhe_adquirente.sql
-\ir ../../../../demo/freight/logistica/romaneio_detalhe_armazem.sql
-\ir ../../../../demo/freight/logistica/romaneio_handoffs.sql
-\ir ../../../../demo/freight/logistica/romaneio_tipo_operacao.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/freight/logistica/romaneio_detalhe.sql
+\endif

@@ -1,6 +1,5 @@
--- Demo rows of freight/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/logistica/vale_relatorios.sql
-\ir ../../../../demo/freight/logistica/viagem_documentos.sql
-\ir ../../../../demo/freight/logistica/viagem_ravex_soap.sql
-\ir ../../../../demo/freight/logistica/expedicao_carga.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/freight/logistica/vale_relatorios.sql
+\endif

@@ -1,4 +1,5 @@
--- Demo rows of invoicing/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/invoicing/faturamento/certificados_vendix.sql
-\ir ../../../../demo/invoicing/faturamento/guias_vendix.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/invoicing/faturamento/certificados_vendix.sql
+\endif

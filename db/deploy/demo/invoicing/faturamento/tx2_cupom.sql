@@ -1,4 +1,5 @@
--- Demo rows of invoicing/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/invoicing/faturamento/tx2_cupom.sql
-\ir ../../../../demo/invoicing/faturamento/tx2_pdv_resto.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/invoicing/faturamento/tx2_cupom.sql
+\endif

@@ -1,1 +1,5 @@
-\ir ../../../../demo/invoicing/pedidos/pedido_faturado.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/invoicing/pedidos/pedido_faturado.sql
+\endif

@@ -1,2 +1,5 @@
-\ir ../../../../chave.psql
-\ir ../../../../demo/notes/avulsa/nota_avulsa_item.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/notes/avulsa/nota_avulsa_item.sql
+\endif

@@ -1,4 +1,5 @@
--- Demo rows of notes/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/notes/devolucao/devolucao.sql
-\ir ../../../../demo/notes/devolucao/devolucao_nota_saida.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/notes/devolucao/devolucao.sql
+\endif

@@ -1,6 +1,5 @@
--- Demo rows of notes/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/notes/entrada/nota_entrada_custo.sql
-\ir ../../../../demo/notes/entrada/mapeamento/mapeamento_xml_adiantamento.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_recepcao.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_simples.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/notes/entrada/nota_entrada_custo.sql
+\endif

@@ -1,3 +1,5 @@
--- Demo rows of notes/, file by file, in the order they need.
-\ir ../../../../demo/notes/entrada/nota_entrada_itens.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_ordens.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/notes/entrada/nota_entrada_itens.sql
+\endif

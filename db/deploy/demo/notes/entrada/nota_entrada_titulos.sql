@@ -1,10 +1,5 @@
--- Demo rows of notes/, file by file, in the order they need.
-\ir ../../../../chave.psql
-\ir ../../../../demo/notes/entrada/nota_entrada_titulos.sql
-\ir ../../../../demo/notes/entrada/regras_imposto_entrada.sql
-\ir ../../../../demo/notes/entrada/mapeamento/mapeamento_xml.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_item_abas.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_item_patrimonio.sql
-\ir ../../../../demo/notes/entrada/mapeamento/mapeamento_xml_anteriores.sql
-\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios_iv.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_item_distribuicao.sql
+-- Demo rows, only in a database made with the demo (kovra-db create --demo, the checkout's
+-- template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../../../demo/deploy/demo/notes/entrada/nota_entrada_titulos.sql
+\endif

@@ -1,4 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_mat.nota_saida, kovra_nfe.nota_fiscal, kovra_ven.romaneio, kovra_fin.parametros_cobranca, kovra_fin.homologacao_boleto, kovra_fin.especie_cobranca, kovra_fin.conta_corrente, kovra_ven.item_pedido, kovra_ven.motivo_autorizacao_pagamento, kovra_ven.historico_transacao_cartao, kovra_ven.pedido, kovra_mat.integracao_recurso, kovra_mat.integracao_api CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.bordero, kovra_fin.banco_produto_financeiro, kovra_fin.produto_financeiro, kovra_fin.historico_conciliacao_extrato, kovra_fin.historico_bancario, kovra_fin.especie_movimento, kovra_fin.config_boleto, kovra_fin.tipo_codbar CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/finance/receber/banco.sql
+\endif

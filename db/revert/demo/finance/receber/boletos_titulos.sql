@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.homologacao_boleto, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.entidade_endereco, kovra_fin.especie_cobranca, kovra_fin.serasa_pefin_item_documento, kovra_fin.serasa_pefin_item, kovra_fin.serasa_pefin, kovra_fin.recebimento_titulo, kovra_fin.instrucao_titulo, kovra_fin.titulo_receber_boleto, kovra_fin.titulo_receber, kovra_fin.instrucao_cobranca CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/finance/receber/boletos_titulos.sql
+\endif

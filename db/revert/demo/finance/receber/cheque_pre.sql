@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.titulo_receber, kovra_pcp.parametro_balanca, kovra_fin.agencia, kovra_fin.especie_titulo CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/finance/receber/cheque_pre.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.titulo_receb_inconsistencia, kovra_fin.titulo_receber_boleto, kovra_fin.instrucao_titulo, kovra_fin.retorno, kovra_fin.remessa, kovra_fin.instrucao_cobranca_usuario, kovra_fin.instrucao_cobranca, kovra_fin.titulo_receber_observacao, kovra_fin.comentario_titulo_receber, kovra_fin.titulo_conta_corrente_agente, kovra_fin.cancelamento_baixa_receber, kovra_fin.adiantamento_resarcimento, kovra_fin.adiantamento_fornecedor, kovra_fin.item_conversao_receber, kovra_fin.conversao_titulo_receber, kovra_ger.recebimento_fatura_wf, kovra_fin.recebimento_fatura, kovra_fin.recebimento_titulo_cheque, kovra_fin.recebimento_titulo, kovra_fin.movimento_bancario, kovra_fin.bordero, kovra_fin.carteira_cobranca, kovra_fin.titulo_receber, kovra_fin.tipo_baixa, kovra_fin.conta_corrente, kovra_fin.agencia, kovra_fin.banco, kovra_fin.parametros, kovra_fis.parametro_contabil, kovra_fis.filial, kovra_fis.conta_contabil_objeto_custo, kovra_fis.conta_contabil, kovra_ger.objeto_custo, kovra_ger.empenho, kovra_ger.grupo_empenho, kovra_fin.feriado, kovra_fin.cotacao_indice, kovra_fin.indice CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/finance/receber/titulos_receber.sql
+\endif

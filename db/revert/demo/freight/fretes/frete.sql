@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.fornecedor, kovra_ven.item_pedido_lote, kovra_pcp.lote_entrada, kovra_ven.container, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.transportadora_frete_venda, kovra_ven.calculo_frete, kovra_ven.preco_frete_faixa_kg, kovra_ven.preco_frete_faixa_km, kovra_ven.preco_frete_destino_frota, kovra_ven.preco_frete_destino_item, kovra_ven.preco_frete_destino, kovra_fro.tipo_despesa, kovra_ven.setor_entrega, kovra_ven.transportadora CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/freight/fretes/frete.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_pec.pesagem_desossa, kovra_pec.pesagem, kovra_pec.categoria_pesagem CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/freight/fretes/kovra_pec.sql
+\endif

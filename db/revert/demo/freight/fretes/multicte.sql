@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.parametro_import_xml_cte, kovra_mat.conversao_unidade, kovra_mat.estoque, kovra_mat.material, kovra_fis.parametro_imp_ent_piscofins, kovra_fis.parametro_imp_ent_ipi, kovra_fis.parametro_imp_ent_icms, kovra_mat.natureza_operacao, kovra_ven.item_multicte, kovra_ven.romaneio_multicte, kovra_nfe.item_nota_fiscal, kovra_nfe.nota_fiscal, kovra_mat.nota_saida, kovra_ven.item_pedido, kovra_ven.pedido, kovra_fin.cliente, kovra_ven.romaneio, kovra_mat.grupo, kovra_ven.tipo_conservacao, kovra_fro.equipamento, kovra_fro.tipo_frota, kovra_mat.integracao_recurso, kovra_mat.integracao_api CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/freight/fretes/multicte.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_rh.funcionario_subordinado, kovra_ven.entidade_email CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/freight/logistica/liberacao_peso.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.romaneio_pagamento_prazo, kovra_fis.rom_componentes_pag_frete, kovra_fis.romaneio_pagamento_frete, kovra_fis.romaneio_vale_pedagio, kovra_ven.item_pedido_exportacao, kovra_mat.nota_saida, kovra_nfe.item_nota, kovra_nfe.nota_fiscal, kovra_mat.natureza_operacao, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_fis.cte_pedido, kovra_ven.setor_entrega, kovra_ven.parametro_equipamento, kovra_fro.equipamento, kovra_rh.funcionario, kovra_ven.transportadora, kovra_fin.cep CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/freight/logistica/transporte.sql
+\endif

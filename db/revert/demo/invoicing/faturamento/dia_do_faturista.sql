@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.item_pedido CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/faturamento/dia_do_faturista.sql
+\endif

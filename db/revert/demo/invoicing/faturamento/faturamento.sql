@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_nfe.parametros, kovra_fis.mdfe, kovra_nfe.nota_fiscal, kovra_mat.nota_saida, kovra_mat.nota_devolucao, kovra_ven.container, kovra_ven.item_pedido_lote, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_pec.pesagem, kovra_fro.equipamento, kovra_fro.tipo_frota, kovra_ven.transportadora, kovra_ven.condicao_pagamento, kovra_ven.item_grupo_icms, kovra_fis.controle_data_faturamento, kovra_mat.numeracao_nfe, kovra_ven.parametros, kovra_fis.pais, kovra_fis.empresa CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/faturamento/faturamento.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.item_pedido_lote, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.item_preco, kovra_ven.grupo_produto, kovra_ven.composicao, kovra_ven.produto, kovra_ven.item_grupo_icms, kovra_ven.tabela_preco, kovra_fin.conta_corrente_especie, kovra_fin.especie_cobranca, kovra_fin.cliente_representante, kovra_fin.representante, kovra_fin.condicao_situacao CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/faturamento/gera_nota_produto.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.item_recepcao_produto, kovra_ven.recepcao_produto, kovra_ven.item_pedido_lote, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.conta_corrente_produto, kovra_ven.romaneio, kovra_ven.composicao, kovra_ven.produto, kovra_ven.parametros, kovra_ven.categoria_pedido, kovra_ven.entidade_email, kovra_ven.entidade CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/pedidos/kovra_ven.sql
+\endif

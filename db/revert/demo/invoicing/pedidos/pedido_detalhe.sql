@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra.permissao_usuario, kovra_fin.especie_cobranca_repres, kovra_fin.regiao_usuario, kovra_rh.funcionario, kovra_fin.representante, kovra_ven.controle_pedido_entregas, kovra_ven.boletim_ocorrencia_dev, kovra_ven.motivo_devolucao_venda, kovra_fin.local_entrega, kovra_ven.porto, kovra_ven.tabela_preco_representante, kovra_fin.historico_bloqueio_cliente, kovra_fin.especie_cobranca_cliente, kovra_fin.cliente_tabela_preco, kovra_fin.condicao_situacao, kovra_fin.cliente_representante, kovra_fin.cliente, kovra_ven.entidade, kovra_fin.cep, kovra_ven.categoria_pedido_representante, kovra_fin.regiao_representante, kovra_ven.parcela_condicao CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/pedidos/pedido_detalhe.sql
+\endif

@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.disponibilidade_equipe_venda, kovra_ven.disponibilidade_regiao, kovra_ven.disponibilidade_produto, kovra_ven.disponibilidade_venda, kovra_fin.movimento_cheque_pre, kovra_fin.motivo_devolucao_cheque, kovra_fin.cheque_pre, kovra_fin.titulo_receber, kovra_ven.boletim_pedido_refaturado, kovra_ven.retorno_roteirizador_pedido, kovra_ven.pedido_integracao, kovra_ven.romaneio, kovra_ven.item_pedido_log, kovra_ven.item_pedido, kovra_ven.pedido, kovra_fin.representante, kovra_fin.especie_cobranca_repres, kovra_pcp.parametros, kovra_ven.motivo_cancelamento, kovra_ven.equipe_venda_usuario, kovra_ven.equipe_venda, kovra_fin.regiao_usuario, kovra_fin.regiao_venda, kovra_fin.setor_venda CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/invoicing/pedidos/pedidos.sql
+\endif

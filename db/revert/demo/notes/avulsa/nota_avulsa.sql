@@ -1,2 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.bem, kovra_mat.estoque, kovra_mat.almoxarifado, kovra_mat.natureza_operacao, kovra_ven.item_grupo_icms, kovra_fis.situacao_tributaria_pis_cofins, kovra_fis.situacao_tributaria_ipi, kovra_mat.unidade_medida, kovra_mat.transferencia, kovra_mat.item_nota_servico, kovra_mat.nota_saida, kovra_pec.pesagem, kovra_ven.categoria_pedido_empresa, kovra_ven.categoria_pedido, kovra_fis.pais_tipo_imposto, kovra_fis.tipo_imposto, kovra_ven.porto, kovra_mat.codigo_atividade, kovra_fin.pdv, kovra_fis.modalidade_frete_nfe, kovra_fin.indice CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/notes/avulsa/nota_avulsa.sql
+\endif

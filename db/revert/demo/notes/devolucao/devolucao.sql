@@ -1,4 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_coop.propriedade_rural, kovra_ven.devolucao_cliente_item, kovra_ven.devolucao_cliente_nota, kovra_ven.devolucao_cliente, kovra_mat.nota_entrada CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.especie_cobranca_repres, kovra_ven.tabela_preco_representante, kovra_ven.item_preco, kovra_ven.tabela_preco, kovra_ven.categoria_pedido_representante, kovra_fin.regiao_representante, kovra_fin.conta_corrente_agente, kovra_fin.especie_comissao, kovra_fin.relacionamento_titulo_receber, kovra_fin.titulo_receber, kovra_ven.item_distribuicao_pedido, kovra_ven.distribuicao_pedido, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.item_pedido_lote, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.motivo_devolucao_venda, kovra_ven.setor_ocorrencia_devolucao CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/notes/devolucao/devolucao.sql
+\endif

@@ -1,4 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.multicte_complementar, kovra_ven.item_multicte, kovra_mat.integracao_api, kovra_mat.nota_entrada, kovra_nfe.historico_manifesto, kovra_fis.mde_consultaretorno CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fis.mde_consultaretorno, kovra_nfe.historico_manifesto, kovra_ven.pedido, kovra_fin.especie_cobranca, kovra_ven.parametros, kovra_fis.empresa, kovra_fis.pais, kovra_nfe.nota_fiscal, kovra_ven.recepcao_produto, kovra_fis.modalidade_frete_nfe, kovra_ven.boletim_ocorrencia_dev_item, kovra_ven.boletim_ocorrencia_dev, kovra_mat.natureza_operacao, kovra_fis.grupo_tensao, kovra_fis.tipo_ligacao, kovra_mat.modalidade_transporte, kovra_mat.nota_entrada, kovra_mat.fornecedor, kovra_mat.nota_entrada_parametros, kovra_mat.categoria_entrada_usuario, kovra_mat.categoria_nota_entrada, kovra_fis.modelo_documento_efd, kovra_fin.indice CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/notes/entrada/nota_entrada.sql
+\endif

@@ -1,4 +1,4 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.titulo_pagar_anexos, kovra_mat.nota_entrada_anexos, kovra_fin.titulo_pagar, kovra_fis.cte, kovra_mat.nota_saida, kovra_ven.romaneio, kovra_ven.transportadora, kovra_mat.frete_nota_entrada, kovra_fis.cte_viagem_abastecimento, kovra_fis.cte_viagem, kovra_pec.recebimento_gado, kovra_pec.nota_fiscal_produtor, kovra_pec.ordem_compra_gado, kovra_pec.propriedade_rural, kovra_pec.pecuarista, kovra_ven.relacionamento_entidade, kovra_ven.tipo_entidade, kovra_mat.nota_entrada, kovra_mat.item_compra, kovra_mat.ordem_compra, kovra_mat.cotacao_compra_fornecedor, kovra_mat.cotacao_compra, kovra_mat.condicao_pagamento_compra, kovra_mat.processo_compra, kovra_mat.estoque, kovra_mat.material, kovra_mat.fornecedor CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.item_entrada, kovra_mat.nota_entrada, kovra_mat.fornecedor, kovra_mat.categoria_nota_entrada, kovra_mat.estoque, kovra_mat.observacao_imposto, kovra_fis.tipo_imposto_ret_permitido, kovra_fis.tipo_retencao_irrf, kovra_fis.pais_tipo_imposto, kovra_fis.tipo_imposto, kovra_fis.tipo_credito_cfop, kovra_fis.tipo_credito_pis_cofins, kovra_fis.base_credito_cfop, kovra_fis.base_credito_pis_cofins, kovra_fis.situacao_tributaria_pis_cofins, kovra_fis.situacao_tributaria_ipi CASCADE;
+-- Only where the demo was deployed: a database without it has none of its rows to take back.
+\if :{?demo}
+\ir ../../../../demo/revert/demo/notes/entrada/nota_entrada_itens.sql
+\endif

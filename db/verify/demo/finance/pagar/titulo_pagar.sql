@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.parametros LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/finance/pagar/titulo_pagar.sql
+\endif

@@ -1,3 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_pec.preco_frete LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/freight/fretes/fretes_ctrc.sql
+\endif

@@ -1,2 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.marca_bem LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/freight/fretes/seguro_frete.sql
+\endif

@@ -1,4 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.modalidade_frete LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.fornecedor LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/freight/logistica/monitoramento_ravex.sql
+\endif

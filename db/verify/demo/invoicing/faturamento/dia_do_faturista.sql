@@ -1,1 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.item_pedido LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/invoicing/faturamento/dia_do_faturista.sql
+\endif

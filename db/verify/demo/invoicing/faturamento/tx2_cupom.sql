@@ -1,2 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_pdv.cliente LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_pdv.natureza_operacao LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/invoicing/faturamento/tx2_cupom.sql
+\endif

@@ -1,1 +1,4 @@
-SELECT 1;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/invoicing/pedidos/pedido_faturado.sql
+\endif

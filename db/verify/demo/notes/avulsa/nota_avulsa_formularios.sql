@@ -1,10 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.nota_saida LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.nota_saida LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_coop.propriedade_rural LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.nota_saida LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.ordem_compra LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.base_credito_cfop LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.situacao_tributaria_pis_cofins LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_coop.propriedade_rural LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_agr.propriedade_rural LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/notes/avulsa/nota_avulsa_formularios.sql
+\endif

@@ -1,2 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.setor_ocorrencia_devolucao LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.nota_entrada LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/notes/devolucao/devolucao.sql
+\endif

@@ -1,2 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.indice LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.mde_consultaretorno LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/notes/entrada/nota_entrada.sql
+\endif

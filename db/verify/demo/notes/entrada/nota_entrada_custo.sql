@@ -1,4 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.conta_contabil LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.entidade LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.categoria_nota_entrada LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.entidade LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/notes/entrada/nota_entrada_custo.sql
+\endif

@@ -1,2 +1,4 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.situacao_tributaria_ipi LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.fornecedor LIMIT 1) r;
+-- Only where the demo was deployed.
+\if :{?demo}
+\ir ../../../../demo/verify/demo/notes/entrada/nota_entrada_itens.sql
+\endif

@@ -1,0 +1,1 @@
+\ir ../../../edoc/chaves_do_dia.sql

@@ -1,0 +1,1 @@
+\ir ../../../edoc/documentos_autorizados.sql

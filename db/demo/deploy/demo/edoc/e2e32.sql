@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../edoc/e2e32.sql

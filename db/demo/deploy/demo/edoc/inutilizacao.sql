@@ -1,0 +1,1 @@
+\ir ../../../edoc/inutilizacao.sql

@@ -1,0 +1,1 @@
+\ir ../../../edoc/kovra_nfe.sql

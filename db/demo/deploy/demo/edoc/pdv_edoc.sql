@@ -1,0 +1,1 @@
+\ir ../../../edoc/pdv_edoc.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../edoc/sat.sql

@@ -1,0 +1,1 @@
+\ir ../../../../finance/pagar/pagamento.sql

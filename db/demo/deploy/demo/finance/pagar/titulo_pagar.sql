@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../finance/pagar/titulo_pagar.sql

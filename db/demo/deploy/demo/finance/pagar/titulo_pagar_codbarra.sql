@@ -1,0 +1,1 @@
+\ir ../../../../finance/pagar/titulo_pagar_codbarra.sql

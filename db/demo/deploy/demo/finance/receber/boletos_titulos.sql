@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../finance/receber/boletos_titulos.sql

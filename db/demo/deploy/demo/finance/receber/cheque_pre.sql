@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../finance/receber/cheque_pre.sql

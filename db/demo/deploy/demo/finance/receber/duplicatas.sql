@@ -1,0 +1,1 @@
+\ir ../../../../finance/receber/duplicatas.sql

@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../finance/receber/liquidacao.sql

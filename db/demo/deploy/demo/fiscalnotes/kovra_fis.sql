@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../fiscalnotes/kovra_fis.sql

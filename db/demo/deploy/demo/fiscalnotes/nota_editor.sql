@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../fiscalnotes/nota_editor.sql

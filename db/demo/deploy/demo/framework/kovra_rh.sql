@@ -1,0 +1,1 @@
+\ir ../../../framework/kovra_rh.sql

@@ -1,0 +1,1 @@
+\ir ../../../../freight/fretes/kovra_pec.sql

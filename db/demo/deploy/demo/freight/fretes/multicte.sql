@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../freight/fretes/multicte.sql

@@ -1,0 +1,1 @@
+\ir ../../../host/instrucao_pastas.sql

@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../invoicing/faturamento/certificados_vendix_ii.sql

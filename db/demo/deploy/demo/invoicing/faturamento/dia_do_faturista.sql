@@ -1,0 +1,1 @@
+\ir ../../../../invoicing/faturamento/dia_do_faturista.sql

@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../invoicing/faturamento/faturamento.sql

@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../invoicing/faturamento/gera_nota_produto.sql

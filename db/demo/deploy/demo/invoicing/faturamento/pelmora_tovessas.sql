@@ -1,0 +1,1 @@
+\ir ../../../../invoicing/faturamento/pelmora_tovessas.sql

@@ -1,0 +1,1 @@
+\ir ../../../../invoicing/faturamento/roscalia.sql

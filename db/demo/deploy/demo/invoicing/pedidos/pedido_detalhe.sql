@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../invoicing/pedidos/pedido_detalhe.sql

@@ -1,0 +1,1 @@
+\ir ../../../../invoicing/pedidos/pedido_faturado.sql

@@ -1,0 +1,1 @@
+\ir ../../../layouts/kovra_fis_layout.sql

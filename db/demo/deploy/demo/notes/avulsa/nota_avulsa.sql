@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../notes/avulsa/nota_avulsa.sql

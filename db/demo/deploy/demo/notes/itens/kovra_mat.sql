@@ -1,0 +1,2 @@
+\ir ../../../../../chave.psql
+\ir ../../../../notes/itens/kovra_mat.sql

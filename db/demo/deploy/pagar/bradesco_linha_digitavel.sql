@@ -1,0 +1,1 @@
+\ir ../../finance/pagar/bradesco_linha_digitavel.sql

@@ -1,0 +1,1 @@
+\ir ../../notes/avulsa/grupo_icms_interestadual.sql

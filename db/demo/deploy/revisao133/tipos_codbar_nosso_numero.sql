@@ -1,0 +1,1 @@
+\ir ../../finance/pagar/tipos_codbar_nosso_numero.sql

@@ -1,0 +1,2 @@
+-- The demo rows are for a new database: taking them back empties the tables they fill.
+TRUNCATE kovra_nfe.nota_fiscal CASCADE;

@@ -1,0 +1,2 @@
+-- The demo rows are for a new database: taking them back empties the tables they fill.
+TRUNCATE kovra_fin.especie_titulo, kovra_fin.item_conversao_receber, kovra_fin.conversao_titulo_receber, kovra_fin.link_recebimento_cheque, kovra_fin.recebimento_titulo_cheque, kovra_fin.cheque_pre, kovra_fin.recebimento_titulo, kovra_fin.movimento_bancario, kovra_fin.recebimento_fatura, kovra_fin.titulo_receber, kovra_fin.tipo_baixa_usuario, kovra_fin.tipo_baixa_especie_cobranca, kovra_fin.tipo_baixa, kovra_fin.parametros, kovra_fis.conta_contabil CASCADE;

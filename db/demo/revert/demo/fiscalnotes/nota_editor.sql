@@ -1,0 +1,2 @@
+-- The demo rows are for a new database: taking them back empties the tables they fill.
+TRUNCATE kovra_agr.emissao_receituario, kovra_agr.receituario, kovra_agr.agronomo_art, kovra_agr.agronomo, kovra_mat.nota_saida_desconto, kovra_ven.item_saida_produto_lote, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.item_grupo_icms, kovra_ven.produto, kovra_ven.item_preco, kovra_fin.representante, kovra_fin.especie_cobranca, kovra_fin.especie_titulo CASCADE;

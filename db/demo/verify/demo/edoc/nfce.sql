@@ -1,0 +1,11 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra_pdv.parametros LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.romaneio LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.romaneio LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.entidade_endereco LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.romaneio LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.cep LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.layout_arquivo_exp_rec LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_nfe.nota_fiscal LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.nota_saida LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_nfe.nota_fiscal LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_nfe.parametros LIMIT 1) r;

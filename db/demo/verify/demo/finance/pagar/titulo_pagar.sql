@@ -1,0 +1,1 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.parametros LIMIT 1) r;

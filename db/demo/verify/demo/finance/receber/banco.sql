@@ -1,0 +1,2 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.tipo_codbar LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_mat.integracao_api LIMIT 1) r;

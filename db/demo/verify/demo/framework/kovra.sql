@@ -1,0 +1,1 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra.config_kovra LIMIT 1) r;

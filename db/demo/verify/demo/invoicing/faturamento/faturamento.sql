@@ -1,0 +1,1 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.empresa LIMIT 1) r;

@@ -1,0 +1,2 @@
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.indice LIMIT 1) r;
+SELECT 1 / count(*) FROM (SELECT FROM kovra_fis.mde_consultaretorno LIMIT 1) r;

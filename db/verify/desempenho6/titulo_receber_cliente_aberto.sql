@@ -1,0 +1,1 @@
+SELECT 'kovra_fin.titulo_receber_cliente_aberto'::regclass;

@@ -1,0 +1,1 @@
+SELECT 1 / has_table_privilege('kovra_user', 'sqitch.changes', 'SELECT')::int;

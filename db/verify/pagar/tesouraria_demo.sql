@@ -1,0 +1,1 @@
+SELECT 1 / count(*) FROM kovra_ger.alcada_hierarquia WHERE id_alcada_hierarquia = 10216;
