@@ -32,12 +32,13 @@ catalogue() { psql -X -q -d "$DB" -v ON_ERROR_STOP=1 -f "$SRC/tests/db/catalogue
 # every change after @v1 back, then forward again: the same catalogue, the same changes
 catalogue >"$WORK/catalogue.txt"
 before=$(changes)
-sq revert -y --to @v1 >"$WORK/revert.out" 2>&1 || { cat "$WORK/revert.out" >&2; fail "reverting the changes after @v1"; }
+# the template carries the demo: its rows go back and come again with the changes
+sq revert -y --to @v1 --set demo=1 >"$WORK/revert.out" 2>&1 || { cat "$WORK/revert.out" >&2; fail "reverting the changes after @v1"; }
 # the changes of the plan up to @v1, by name, against those the database has
 names() { q "$DB" "SELECT string_agg(change, ' ' ORDER BY change COLLATE \"C\") FROM sqitch.changes"; }
 at_v1=$(awk '/^@v1 /{exit} /^[^@%#[:space:]]/{print $1}' sqitch.plan | LC_ALL=C sort | paste -sd' ')
 [ "$(names)" = "$at_v1" ] || fail "the revert to @v1 did not leave the changes up to @v1: $(names)"
-"$WORK/db/load.sh" "$DB" || fail "deploying the changes after @v1 again"
+"$WORK/db/load.sh" --demo "$DB" || fail "deploying the changes after @v1 again"
 [ "$(changes)" = "$before" ] || fail "deploying after @v1 again deployed other changes: $(changes)"
 catalogue >"$WORK/catalogue-again.txt"
 diff "$WORK/catalogue.txt" "$WORK/catalogue-again.txt" >&2 \
