@@ -982,6 +982,13 @@ private:
     std::function<void()> depois, remarca;
   };
   void resolverSelecao(TQuery *query, const TResolveSelecao &resolve);
+  // Whether a consult's situation leaves the document to be resolved from the consult itself:
+  // in processing, none, or the component's REGISTRADA, ENVIADA, REJEITADA.
+  static bool resolvePelaConsulta(const QString &situacao);
+  // The consult's answer taken as the authority's protocol of the document (its code the
+  // situation), as a send's answer is; `documento` names it on the log ("CTe", "MDFe").
+  void resolverPelaConsulta(double id, const QString &chave, const TRetornoManager &consulta, TRetornoManager &resultado,
+                            const QString &documento);
   void criarConsultasCancelamento();
   void ligarAcoesNFe();
 

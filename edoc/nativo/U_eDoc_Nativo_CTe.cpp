@@ -595,14 +595,8 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
       // under the key its DACTE carries.
       exibirLog("Transmitindo CTe emitido em contingência...", clBlack);
       resultado = transmitirCTe(idCte, chave, assinado, "Normal");
-    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
-      exibirLog("Setando parâmetros ...", clBlack);
-      exibirLog("Resolvendo CTe...", clBlack);
-      TRetornoManager protocolo = consulta;
-      protocolo.chaveAcesso = chave;
-      protocolo.situacao = consulta.codigoRetorno;
-      protocolo.descricaoSituacao = consulta.descricaoRetorno;
-      interpretarRetornoNFe(idCte, protocolo, resultado, QString());
+    } else if (resolvePelaConsulta(s)) {
+      resolverPelaConsulta(idCte, chave, consulta, resultado, "CTe");
     } else if (resultado.descricaoRetorno.isEmpty()) {
       resultado.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
     }

@@ -432,14 +432,8 @@ void TF_eDoc_Nativo::resolverDocumentoMDFe(double idMdfe, const QString &chave, 
       exibirLog("Transmitindo MDFe emitido em contingência...", clBlack);
       resultado = transmitirMDFe(idMdfe, chave, assinado, "NORMAL");
       resultado.numero_documento = consultado.numero_documento;
-    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
-      exibirLog("Setando parâmetros ...", clBlack);
-      exibirLog("Resolvendo MDFe...", clBlack);
-      TRetornoManager protocolo = consultado;
-      protocolo.chaveAcesso = chave;
-      protocolo.situacao = consultado.codigoRetorno;
-      protocolo.descricaoSituacao = consultado.descricaoRetorno;
-      interpretarRetornoNFe(idMdfe, protocolo, resultado, QString());
+    } else if (resolvePelaConsulta(s)) {
+      resolverPelaConsulta(idMdfe, chave, consultado, resultado, "MDFe");
       resultado.numero_documento = consultado.numero_documento;
     }
     exibirLog("Processando retorno...", clBlack);

@@ -104,6 +104,22 @@ void TF_eDoc_Nativo::resolverSelecao(TQuery *query, const TResolveSelecao &resol
   }
 }
 
+bool TF_eDoc_Nativo::resolvePelaConsulta(const QString &situacao) {
+  return situacao == "P" || situacao.isEmpty() || situacao == "REGISTRADA" || situacao == "ENVIADA" ||
+         situacao == "REJEITADA";
+}
+
+void TF_eDoc_Nativo::resolverPelaConsulta(double id, const QString &chave, const TRetornoManager &consulta,
+                                          TRetornoManager &resultado, const QString &documento) {
+  exibirLog("Setando parâmetros ...", clBlack);
+  exibirLog("Resolvendo " + documento + "...", clBlack);
+  TRetornoManager protocolo = consulta;
+  protocolo.chaveAcesso = chave;
+  protocolo.situacao = consulta.codigoRetorno;
+  protocolo.descricaoSituacao = consulta.descricaoRetorno;
+  interpretarRetornoNFe(id, protocolo, resultado, QString());
+}
+
 void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
   executaAcaoBotao("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!", [this] {
     enviarFacade();
