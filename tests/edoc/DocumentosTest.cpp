@@ -6,6 +6,7 @@
 #include "FakeManagerEdoc.h"
 #include "ModuleFixture.h"
 #include "ServicosCobrancaFake.h"
+#include "Shell.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
 
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -184,8 +186,10 @@ TEST_F(Documentos, TradeBillLayoutNames) {
 // number and then has no slip to print.
 TEST_F(Documentos, EntryReturnNoteAndOpenSlips) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 32601");
-  // a financed title: its account needs no homologation
-  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_autorizacao_fornecedor = 'FIN-32601' WHERE sequencial_titulo_receber = 32601");
+  // a financed title: its account needs no homologation; made without a bank (before its
+  // species gave a new title its bank), so no bank numbers it
+  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_autorizacao_fornecedor = 'FIN-32601', codigo_banco = NULL"
+          " WHERE sequencial_titulo_receber = 32601");
   for (int devolucao : {0, 1}) {
     SCOPED_TRACE(devolucao);
     db.Exec(QString("INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (1, %1)"
@@ -275,8 +279,16 @@ TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
     int previews;
   } casos[] = {{"id_conta_plugboleto = 1", true, 0}, {"tipo_remessa = 'PM'", true, 0},
                {"tipo_remessa = 'XX'", false, 0}, {"tipo_remessa = 'SM'", false, 1}};
+  // the files the run opens on the desktop
+  QStringList abertos;
+  const auto anteriorShell = SetShellHandler([&](TShellVerb, const QString &arquivo) { abertos << arquivo; });
+  struct Volta {
+    std::function<void()> f;
+    ~Volta() { f(); }
+  } volta{[&] { SetShellHandler(anteriorShell); }};
   for (const auto &c : casos) {
     SCOPED_TRACE(c.atualizacao);
+    abertos.clear();
     db.Exec("UPDATE kovra_fin.conta_corrente SET tipo_remessa = 'SM', id_conta_plugboleto = NULL");
     db.Exec(QString("UPDATE kovra_fin.conta_corrente SET %1").arg(c.atualizacao));
     Romaneio({32600});
@@ -285,6 +297,8 @@ TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
     EXPECT_EQ(Log().contains("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), c.registro)
         << Log().join("\n").toStdString();
     EXPECT_EQ(int(ordem.size()), c.previews);
+    // the slip the service registered (32601-1, numbered at its species' bank) is opened for the clerk
+    EXPECT_EQ(int(abertos.size()), c.registro ? 1 : 0) << abertos.join(",").toStdString();
   }
 }
 

@@ -713,15 +713,19 @@ TEST_F(NativoEnvio, CancelButtonAsksTheDialogAndSairCancelsNothing) {
 // The database cancellation never invents a justification: the held one, the stored one,
 // else the one the authority's cancellation event carries.
 TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvented) {
-  const QString evento = "<procEventoNFe><evento><infEvento><detEvento><descEvento>Cancelamento</descEvento>"
-                         "<xJust>Nota emitida em duplicidade pelo faturamento</xJust></detEvento></infEvento></evento>"
-                         "</procEventoNFe>";
+  // The authority's record of each note's cancellation: its key and the cancellation protocol.
+  const auto evento = [&](double id, const QString &protocolo) {
+    return "<procEventoNFe><evento><infEvento><chNFe>" + Coluna(id, "chave_acesso") +
+           "</chNFe><detEvento><descEvento>Cancelamento</descEvento>"
+           "<xJust>Nota emitida em duplicidade pelo faturamento</xJust></detEvento></infEvento></evento>"
+           "<retEvento><infEvento><nProt>" + protocolo + "</nProt></infEvento></retEvento></procEventoNFe>";
+  };
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET justificativa_cancelamento = 'Justificativa guardada na nota'"
           " WHERE id_nota_fiscal = 24002");
   edoc->dadosCancelamento("", "", false, 0, 0, false);
-  edoc->setarSituacaoNFeCancelada("152260000000001", "18/12/2026 10:00:00", evento, 24001);
-  edoc->setarSituacaoNFeCancelada("152260000000002", "18/12/2026 10:00:00", evento, 24002);
+  edoc->setarSituacaoNFeCancelada("152260000000001", "18/12/2026 10:00:00", evento(24001, "152260000000001"), 24001);
+  edoc->setarSituacaoNFeCancelada("152260000000002", "18/12/2026 10:00:00", evento(24002, "152260000000002"), 24002);
   EXPECT_EQ(Coluna(24001, "justificativa_cancelamento"), "Nota emitida em duplicidade pelo faturamento");
   EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "Justificativa guardada na nota");
   EXPECT_EQ(Coluna(24001, "situacao"), "C");

@@ -936,6 +936,11 @@ TEST_F(NativoSeguimento, UndoRefusedWhileTheAcquirersRemittanceIsClosed) {
 
 TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
   const double digitacao = Nota(1, "D"), autorizada = Nota(2, "A");
+  // The note in typing is the only note of an invoiced order of load list 2500, so that its undo
+  // takes the order out of invoiced (demo order 5001 keeps its own note on load list 1001).
+  db.Exec("INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(p, '{\"sequencial_pedido\": 2500,"
+          " \"sequencial_romaneio\": 2500}')).* FROM kovra_ven.pedido p WHERE sequencial_pedido = 5001");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 2500 WHERE sequencial_nota_saida = 25001");
   db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002");
   MarcaNoRomaneio({digitacao, autorizada});
   dialogs.Answer(mrOk, "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
@@ -967,7 +972,7 @@ TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
   EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_nota_saida::text, ',') FROM kovra_mat.nota_saida"
                       " WHERE sequencial_romaneio = 2500"),
             "25002");
-  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 5001"), "A");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 2500"), "A");
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || unidades_disponiveis::int, ',')"
                       " FROM kovra_ven.controle_icmsst_retido"),
             "25001:70");

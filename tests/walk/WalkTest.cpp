@@ -9,6 +9,7 @@
 
 #include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
+#include "ContaDeEnergia.h"
 #include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
 #include "FakeRouteRelease.h"
@@ -1416,7 +1417,10 @@ TEST_F(Dia, PagaUmaContaAPagarLidaPeloLeitor) {
   PseudoTerminal leitor;
   qputenv("KOVRA_COM3", leitor.path.toLocal8Bit());
   qputenv("KOVRA_COMPUTER_NAME", "PAGAR01");
-  const QString conta = "83610000001875000482027123112345678901234500";
+  const QDate vencimento = QDate::fromString(
+      Banco("select to_char(data_vencimento, 'YYYY-MM-DD') from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 132003"),
+      Qt::ISODate);
+  const QString conta = ContaDeEnergia(vencimento);
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade",
                   barra = "edtCodBarraSantanderCtaTriComCodigoBarra";
@@ -1440,7 +1444,7 @@ TEST_F(Dia, PagaUmaContaAPagarLidaPeloLeitor) {
     c.WaitFor([&] { return c.Text(tela, "edtLinDig4SantanderCtaTriComCodigoBarra") == "789012345003"; },
               "a linha digitável da conta", 10000);
     EXPECT_EQ(c.Text(tela, "edtValorSantanderCtaTriComCodigoBarra"), "187,50");
-    EXPECT_EQ(c.Text(tela, "edtDataVencimentoSantanderCtaTriComCodigoBarra"), "31/12/2027");
+    EXPECT_EQ(c.Text(tela, "edtDataVencimentoSantanderCtaTriComCodigoBarra"), vencimento.toString("dd/MM/yyyy"));
     c.Type(tela, "dbePagamentoContasSantander", CurrentDate().toString("dd/MM/yyyy"));
     c.Grab();
 
@@ -1456,7 +1460,7 @@ TEST_F(Dia, PagaUmaContaAPagarLidaPeloLeitor) {
   EXPECT_EQ(Banco("select codigo_barra_boleto || '|' || linha_digitavel_boleto || '|' || valor || '|' || valor_documento"
                   " || '|' || to_char(data_vencimento_boleto, 'YYYY-MM-DD') from kovra_fin.titulo_pagar_modalidade"
                   " where sequencial_titulo_pagar = 132003"),
-            conta + "|836100000014875000482021712311234561789012345003|187.50|187.50|2027-12-31");
+            conta + "|" + arrecadacao::LinhaDigitavel(conta) + "|187.50|187.50|" + vencimento.toString(Qt::ISODate));
 }
 
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the

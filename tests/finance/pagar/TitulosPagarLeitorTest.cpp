@@ -1,6 +1,7 @@
 // The modality screen's serial barcode reader, fed through a pseudo-terminal as a scanner
 // sends: the workstation's settings, every code into the paying bank's barcode edit (checked
 // only when the clerk leaves it), the lights and their labels.
+#include "ContaDeEnergia.h"
 #include "Febraban.h"
 #include "PseudoTerminal.h"
 #include "TitulosPagarModalidadeFixture.h"
@@ -129,12 +130,15 @@ TEST_F(TitulosPagarLeitorTest, CodesReadGoIntoThePayingBanksEdit) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
-// The demo's electricity bill of title 132003 (187.50, due 31/12/2027) read at Santander,
-// stored, and opened again with the same fields.
+// The demo's electricity bill of title 132003 (187.50, due on the title's due date) read at
+// Santander, stored, and opened again with the same fields.
 TEST_F(TitulosPagarLeitorTest, ABillReadAtSantanderIsStoredAndReopened) {
   PseudoTerminal pty;
   Leitor(pty.path);
-  const QString conta = "83610000001875000482027123112345678901234500";
+  const QDate vencimento = QDate::fromString(
+      Committed("select to_char(data_vencimento, 'YYYY-MM-DD') from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 132003"),
+      Qt::ISODate);
+  const QString conta = ContaDeEnergia(vencimento);
   NaTela(132003, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
     Banco(f, 33);
     Forma(f, 33, "Pagamento de Contas e Tributos com Código de Barras");
@@ -152,7 +156,7 @@ TEST_F(TitulosPagarLeitorTest, ABillReadAtSantanderIsStoredAndReopened) {
   EXPECT_EQ(Committed("select codigo_barra_boleto || '|' || linha_digitavel_boleto || '|' || valor || '|' || valor_documento"
                       " || '|' || to_char(data_vencimento_boleto, 'YYYY-MM-DD') from kovra_fin.titulo_pagar_modalidade"
                       " where sequencial_titulo_pagar = 132003"),
-            conta + "|836100000014875000482021712311234561789012345003|187.50|187.50|2027-12-31");
+            conta + "|" + arrecadacao::LinhaDigitavel(conta) + "|187.50|187.50|" + vencimento.toString(Qt::ISODate));
   NaTela(132003, &TF_Titulo_Pagar_Detalhe::SpeedButton2, [&](TTela &f) {
     TTelaBanco &t = *f.TelaDoBanco(33);
     EXPECT_TRUE(t.SubAbas[saContas]->TabVisible());

@@ -31,7 +31,14 @@ QStringList CamposCSV(const QString &linha) {
   return campos;
 }
 
-class ListaTest : public TitulosReceberFixture {};
+class ListaTest : public TitulosReceberFixture {
+ protected:
+  // 22002-1 as a title made while its bank had no default account: a new title takes its bank's.
+  void SemConta22003() {
+    db.Exec("update kovra_fin.banco set sequencial_conta_corrente = null where codigo_banco = 341");
+    db.Exec("update kovra_fin.titulo_receber set sequencial_conta_corrente = null where sequencial_titulo_receber = 22003");
+  }
+};
 
 // 36001 due tomorrow, 36002 yesterday, 36004 today, 36005-36008 later, all open;
 // 36003 and 36009 settled in the past.
@@ -253,6 +260,7 @@ TEST_F(ListaTest, MarksCountTheSelectedTitlesAndSettledOnesGetNoSlip) {
 TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
   RegistroShell shell;
   db.Exec("update kovra_fin.titulo_receber set sequencial_conta_corrente = 1 where sequencial_titulo_receber in (22001, 22002)");
+  SemConta22003();
   TF_Titulo_Receber_Novo &l = Lista();
   ASSERT_EQ(Pesquisa(true, false, true, "Numero Titulo", "2200").size(), 3);
   Clica(l.b_SelecionarTodos);
@@ -292,6 +300,7 @@ TEST_F(ListaTest, ABatchNamesTheTitlesItSkippedAndWhereItsPrintsWent) {
     ~Limpa() { qunsetenv("KOVRA_PRINT_TO"); }
   } limpa;
   db.Exec("update kovra_fin.titulo_receber set sequencial_conta_corrente = 1 where sequencial_titulo_receber in (22001, 22002)");
+  SemConta22003();
   TF_Titulo_Receber_Novo &l = Lista();
   ASSERT_EQ(Pesquisa(true, false, true, "Numero Titulo", "2200").size(), 3);
   auto lote = [&](const QString &justificativa) {

@@ -14,10 +14,11 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
          sequencial_romaneio, 34200 + n, 5250.00, 5250.00, 210, 221, 21, 'CAIXAS', marca, tipo_frete, 0,
          sequencial_transportadora, 'PRODUTO INSPECIONADO. MANTER REFRIGERADO ENTRE 0 E 4 GRAUS.', NULL
     FROM kovra_mat.nota_saida, generate_series(1, 2) n WHERE sequencial_nota_saida = 33001;
--- 21 rows of 10 kg at 25,00 each
+-- 21 rows of 10 kg at 25,00 each, on no order's item: their orders have none, and an item of
+-- another order would make these notes that order's too
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
   sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
-  SELECT 34200 + 100 * n + g, 34200 + n, g, 1 + g % 3, 1, 10, 25.00, 250.00, '000', 6101, 'P'
+  SELECT 34200 + 100 * n + g, 34200 + n, NULL, 1 + g % 3, 1, 10, 25.00, 250.00, '000', 6101, 'P'
     FROM generate_series(1, 2) n, generate_series(1, 21) g;
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
   SELECT 34200 + 100 * n + g, 34200 + 100 * n + g, 'ICMS', 250.00, 12, 30.00
