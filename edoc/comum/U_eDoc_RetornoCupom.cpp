@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 void DescreveAutorizacaoCupom(TRetornoManager &Resultado, bool NFe) {
   if (Resultado.codigoRetorno == "100" || Resultado.codigoRetorno == "150" || Resultado.descricaoRetorno == "100")
     Resultado.descricaoRetorno = NFe ? "Autorizado o uso da NFe"
@@ -12,7 +14,12 @@ void DescreveAutorizacaoCupom(TRetornoManager &Resultado, bool NFe) {
                                      : "Autorizado o uso da NFCe";
 }
 
-void SetarSituacaoCupom(const TExecutaCupom &Executa, double IdCupom, const QString &Situacao, const QString &Erro) {
+void SetarSituacaoCupom(const TExecutaCupom &Executa, double IdCupom, const QString &Situacao) {
+  static const std::map<QString, QString> erros = {
+      {"D", "Problemas ao setar a situação da NFCe para Digitação"},
+      {"P", "Problemas ao setar a situação da NFCe para Em Processamento!"},
+      {"G", "Problemas ao setar a situação da NFCe para Denegada!"},
+      {"B", "Problemas ao setar a situação da NFCe para Não Transmitido"}};
   try {
     Executa("UPDATE KOVRA_PDV.CUPOM SET SITUACAO = :SITUACAO WHERE ID_CUPOM = :ID_CUPOM", [&](TQuery &q) {
       q.ParamByName("SITUACAO")->SetAsString(Situacao);
@@ -21,7 +28,7 @@ void SetarSituacaoCupom(const TExecutaCupom &Executa, double IdCupom, const QStr
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
-    throw Exception(Erro + "\r" + QString::fromUtf8(E.what()));
+    throw Exception(erros.at(Situacao) + "\r" + QString::fromUtf8(E.what()));
   }
 }
 

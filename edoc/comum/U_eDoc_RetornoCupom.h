@@ -15,8 +15,9 @@ using TExecutaCupom = std::function<void(const QString &Sql, const std::function
 // ", Autorização Fora Do Prazo" after it for 150; any other answer keeps its description.
 void DescreveAutorizacaoCupom(TRetornoManager &Resultado, bool NFe);
 
-// The coupon's situation written; a failure raises `Erro` with the database's text below it.
-void SetarSituacaoCupom(const TExecutaCupom &Executa, double IdCupom, const QString &Situacao, const QString &Erro);
+// The coupon's situation written: "D" typing, "P" in processing, "G" denied, "B" not
+// transmitted; a failure raises the situation's message with the database's text below it.
+void SetarSituacaoCupom(const TExecutaCupom &Executa, double IdCupom, const QString &Situacao);
 
 // The manager's own steps on a coupon.
 struct TAcoesCupom {

@@ -321,20 +321,16 @@ void TF_eDoc::GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, cons
 }
 
 void TF_eDoc::setarCupomDigitacao(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "D",
-                     "Problemas ao setar a situação da NFCe para Digitação");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "D");
 }
 void TF_eDoc::setarCupomProcessamento(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "P",
-                     "Problemas ao setar a situação da NFCe para Em Processamento!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "P");
 }
 void TF_eDoc::setarCupomDenegado(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "G",
-                     "Problemas ao setar a situação da NFCe para Denegada!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "G");
 }
 void TF_eDoc::setarSituacaoNFCeNaoTransmitida(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "B",
-                     "Problemas ao setar a situação da NFCe para Não Transmitido");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "B");
 }
 
 void TF_eDoc::setarCupomAutorizado(const TRetornoManager &resultado) {

@@ -366,16 +366,13 @@ void TF_eDoc_Nativo::setarCupomAutorizado(const TRetornoManager &resultado) {
 }
 
 void TF_eDoc_Nativo::setarCupomDenegado(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "G",
-                     "Problemas ao setar a situação da NFCe para Denegada!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "G");
 }
 void TF_eDoc_Nativo::setarCupomDigitacao(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "D",
-                     "Problemas ao setar a situação da NFCe para Digitação");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "D");
 }
 void TF_eDoc_Nativo::setarCupomProcessamento(double idCupom) {
-  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "P",
-                     "Problemas ao setar a situação da NFCe para Em Processamento!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "P");
 }
 
 // ---- Service status ----------------------------------------------------------------------
