@@ -164,9 +164,10 @@ constexpr int twoDigits(const char *s) { return (s[0] - '0') * 10 + (s[1] - '0')
 
 // The server's text of a date or timestamp in the ISO style (s NUL-terminated, as libpq's
 // values are): "YYYY-MM-DD[ HH:MM:SS[.ffffff]]", a zone's offset after it (timestamptz, given
-// in the session's zone, which is this machine's, so the wall clock is already the instant),
-// " BC" at the end, more digits in a year past 9999; "infinity" reads as no date. Read as
-// local time, the server's wall clock, to the millisecond (further digits dropped). Built
+// in the session's zone, which is the company's and need not be this machine's), " BC" at the
+// end, more digits in a year past 9999; "infinity" reads as no date. A value without an offset
+// is read as local time, the server's wall clock; one with its offset is that instant, on the
+// wall clock the server wrote; both to the millisecond (further digits dropped). Built
 // straight from the digits at their places, since screens read it row after row; QDate and
 // QTime serve only an hour not seen before.
 void parseTimestamp(const char *s, int len, QDateTime &value) {
@@ -182,6 +183,8 @@ void parseTimestamp(const char *s, int len, QDateTime &value) {
   const char *p = s + y;
   const int month = twoDigits(p + 1), day = twoDigits(p + 4);
   int hour = 0, minute = 0, second = 0, ms = 0;
+  bool zoned = false;
+  int zoneOffset = 0;  // seconds east of UTC
   p += 6;
   if (s + len - p >= 9 && (p[0] == ' ' || p[0] == 'T')) {
     hour = twoDigits(p + 1), minute = twoDigits(p + 4), second = twoDigits(p + 7);
@@ -191,6 +194,19 @@ void parseTimestamp(const char *s, int len, QDateTime &value) {
         ms += (p[11] - '0') * 10;
         if (isDigit(p[12])) ms += p[12] - '0';
       }
+    }
+    // the offset: +HH, +HH:MM or +HH:MM:SS (a zone's local mean time), east positive
+    const char *z = p + 9, *end = s + len;
+    if (z < end && *z == '.')
+      for (++z; z < end && isDigit(*z);) ++z;
+    if (end - z >= 3 && (*z == '+' || *z == '-') && isDigit(z[1]) && isDigit(z[2])) {
+      zoned = true;
+      zoneOffset = twoDigits(z + 1) * 3600;
+      if (end - z >= 6 && z[3] == ':' && isDigit(z[4]) && isDigit(z[5])) {
+        zoneOffset += twoDigits(z + 4) * 60;
+        if (end - z >= 9 && z[6] == ':' && isDigit(z[7]) && isDigit(z[8])) zoneOffset += twoDigits(z + 7);
+      }
+      if (*z == '-') zoneOffset = -zoneOffset;
     }
   }
   const bool bc = len >= 13 && s[len - 3] == ' ' && s[len - 2] == 'B' && s[len - 1] == 'C';
@@ -204,6 +220,17 @@ void parseTimestamp(const char *s, int len, QDateTime &value) {
   }
   const qint64 days = daysFromCivil(astronomical, month, day);
   const qint64 localMsecs = days * 86400000 + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
+  if (zoned) {
+    thread_local int madeOffset = 0;
+    thread_local QDateTime made = QDateTime::fromMSecsSinceEpoch(0, Qt::OffsetFromUTC, 0);
+    if (zoneOffset != madeOffset) [[unlikely]] {
+      madeOffset = zoneOffset;
+      made = QDateTime::fromMSecsSinceEpoch(0, Qt::OffsetFromUTC, zoneOffset);
+    }
+    value = made;
+    value.setMSecsSinceEpoch(localMsecs - zoneOffset * 1000LL);
+    return;
+  }
   // Asking the C library for the zone's offset is a file lookup: each date and hour is
   // asked once, and rows in order mostly repeat the previous hour's. A value of the last
   // offset is kept made, and each reading only gives it its instant.

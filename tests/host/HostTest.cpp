@@ -288,13 +288,14 @@ TEST(HostLogin, RefusesAServerOffThisMachineWhoseCertificateIsNotConfirmed) {
   EXPECT_GE(chegou(conexao), 3) << servidor.Log().toStdString();
   EXPECT_EQ(chegou("faturista"), 0) << servidor.Log().toStdString();
 
-  // the server's own authority: the session opens (and stops at the demo's set-up, which a
-  // bare server has not)
+  // the server's own authority: the session opens (and stops at the first thing it reads of the
+  // database, the changes it carries, which a bare server has not)
   for (const char *modo : {"verify-ca", "verify-full"}) {
     login.SslMode = modo;
     login.SslRootCert = servidor.Certificado();
     EXPECT_FALSE(session.Login(login));
-    EXPECT_EQ(session.Error(), "Não foi possível preparar a sessão de faturista.") << session.ErrorDetail().toStdString();
+    EXPECT_TRUE(session.Error().startsWith("O banco de dados postgres é de uma versão anterior a esta do KOVRA"))
+        << session.Error().toStdString();
   }
   EXPECT_EQ(chegou("connection authorized: user=faturista"), 2) << servidor.Log().toStdString();
   EXPECT_EQ(chegou("SSL enabled"), 2);

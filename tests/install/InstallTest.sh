@@ -206,12 +206,12 @@ SELECT string_agg(t, ' ' ORDER BY t) FROM (
 SQL
 )
   # the configuration row, the wording of errors, the registers of secret columns, numbered
-  # columns and authorised documents, the card brands of the NFC-e,
+  # columns and authorised documents, the card brands of the NFC-e, the official NCM table,
   # and what this test entered (the company, its parameters, the clerk)
   unexpected=
   for t in $tables; do
     case "$t" in
-      kovra.config_kovra|kovra.traducao_erro|kovra.coluna_segredo|kovra.contador_numeracao|kovra.documento_autorizado|kovra_pdv.bandeira_cartao|kovra_fis.empresa|kovra_nfe.parametros|kovra_rh.funcionario) ;;
+      kovra.config_kovra|kovra.traducao_erro|kovra.coluna_segredo|kovra.contador_numeracao|kovra.documento_autorizado|kovra_pdv.bandeira_cartao|kovra_fis.ncm_oficial|kovra_fis.empresa|kovra_nfe.parametros|kovra_rh.funcionario) ;;
       *) unexpected+=" $t" ;;
     esac
   done

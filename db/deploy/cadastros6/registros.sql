@@ -1,15 +1,14 @@
 -- The host's registers of the master rows the clerks' role only reads: suppliers, price
 -- tables and their prices, employees and their rights, the companies' NF-e parameters
 -- (the certificate's password among them, stored encrypted), state registrations and NF-e series. They
--- are kept by the role kovra_cadastro, which the system owner's login holds; a clerk holds it
--- only when his office gives it to him, so no clerk gives himself a right or a price.
+-- are kept by the role kovra_cadastro, which an office gives to whoever keeps them (the demo's
+-- owner login kovra holds it); no clerk gives himself a right or a price.
 DO $$
 BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra_cadastro') THEN
     CREATE ROLE kovra_cadastro NOLOGIN;
   END IF;
 END $$;
-GRANT kovra_cadastro TO kovra;
 GRANT INSERT, UPDATE, DELETE
   ON kovra_mat.fornecedor, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela, kovra_rh.funcionario
   TO kovra_cadastro;
@@ -83,5 +82,8 @@ SELECT c, d, DATE '2022-04-01', 'Tabela NCM da TEC, Resolução Gecex nº 272/20
   ('34011190', 'Outros sabões de toucador'),
   ('48191000', 'Caixas de papel ou cartão canelados')) AS n (c, d);
 
--- The demo's branch in Cuiabá pays its ICMS under a state registration of Mato Grosso.
-UPDATE kovra_fis.empresa SET inscricao_estadual = '13204987654' WHERE codigo_empresa = 2 AND inscricao_estadual = '987654321';
+-- Demo logins and rows, only in a database made with the demo (kovra-db create --demo, the
+-- checkout's template); the script is the demo's own (db/demo/, the package kovra-demo).
+\if :{?demo}
+\ir ../../demo/deploy/cadastros6/registros.sql
+\endif

@@ -276,6 +276,18 @@ protected:
     F_Nota_Faturada = nullptr;
     FaturamentoFixture::TearDown();
   }
+  // The day a title of the run's notes falls due that many days from today: a weekend or a
+  // holiday of company 1 (or of every company) puts it off to the next business day.
+  QDate Vencimento(int dias) {
+    QDate d = CurrentDate().addDays(dias);
+    const auto feriado = [&](QDate dia) {
+      return TelaFixture::Committed("select count(*) from kovra_fin.feriado where data::date = date '" +
+                                    dia.toString("yyyy-MM-dd") +
+                                    "' and (codigo_empresa is null or codigo_empresa = 1)") != "0";
+    };
+    while (d.dayOfWeek() >= 6 || feriado(d)) d = d.addDays(1);
+    return d;
+  }
   // The browser on a load list, every row selected; the invoicing screen's own when it is shown.
   TF_Nota_Faturada &Browser(double romaneio) {
     if (!F_Nota_Faturada) F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
@@ -425,12 +437,15 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const auto dia = [](int dias) { return CurrentDate().addDays(dias).toString("dd/MM/yyyy"); };
+  // the titles' due dates are put off a weekend or holiday; the bills without titles print the terms' days
+  const auto vence = [this](int dias) { return Vencimento(dias).toString("dd/MM/yyyy"); };
   QStringList vistas;
   for (const QString &l : visto.duplicatas)
     if (l.contains("124")) vistas << l;
-  EXPECT_EQ(vistas, QStringList({"1240|1240-1|" + dia(0) + "||450||RUA DO CATETE 88",
-                                 "1241|1241-1|" + dia(30) + "|2|625|" + dia(25) + "|RUA 44 210",
-                                 "1241|1241-2|" + dia(60) + "||625||RUA 44 210",
+  EXPECT_EQ(vistas, QStringList({"1240|1240-1|" + vence(0) + "||450||RUA DO CATETE 88",
+                                 "1241|1241-1|" + vence(30) + "|2|625|" + Vencimento(30).addDays(-5).toString("dd/MM/yyyy") +
+                                     "|RUA 44 210",
+                                 "1241|1241-2|" + vence(60) + "||625||RUA 44 210",
                                  "sem título: 1240|1240|" + dia(0) + "|0|450||RUA DO CATETE 88",
                                  "sem título: 1241|1241|" + dia(30) + "|0|625||RUA 44 210",
                                  "sem título: 1241|1241|" + dia(60) + "|0|625||RUA 44 210"}));
@@ -931,9 +946,11 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
       << saida.toStdString();
   QFile arquivo(pasta.filePath("001-RDprint.grid.txt"));
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-  // the dates of the day of the run
+  // the dates of the day of the run, and the titles' due dates put off a weekend or holiday
   QString grade = QString::fromUtf8(arquivo.readAll()).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss");
-  for (int dias : {0, 30, 60}) grade.replace(CurrentDate().addDays(dias).toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
+  for (int dias : {0, 30, 60})
+    for (const QDate &d : {CurrentDate().addDays(dias), Vencimento(dias)})
+      grade.replace(d.toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
   ExpectGolden(grade.toUtf8(), "vantero_faturamento_2002.grid.txt");
   EXPECT_TRUE(grade.contains("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 2145"));
   EXPECT_TRUE(grade.contains("RUA 44 550"));

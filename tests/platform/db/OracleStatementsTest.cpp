@@ -30,7 +30,8 @@ const char *const kSchema = R"(
   drop sequence if exists kovra_fin.sq_cheque_pre, kovra_mat.sq_nota_entrada cascade;
   delete from kovra.kovra_session;
   create table kovra_fis.empresa (codigo_empresa numeric(6) primary key, razao_social varchar(100), cgc varchar(18),
-    endereco varchar(100), cep varchar(9), bairro varchar(50), cidade varchar(50), uf varchar(2));
+    endereco varchar(100), cep varchar(9), bairro varchar(50), cidade varchar(50), uf varchar(2),
+    fuso_horario varchar(40));
   create table kovra_ven.setor_entrega (id_setor_entrega numeric primary key, distancia_km numeric);
   create table kovra_ven.romaneio (sequencial_romaneio numeric primary key, id_setor_entrega numeric,
     km_total_viagem_roteirizacao numeric, valor_frete numeric, status_monitoramento varchar(1), placa_veiculo varchar(8));

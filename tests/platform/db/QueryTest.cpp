@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <libpq-events.h>
 
 namespace {
 
@@ -257,8 +258,8 @@ TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
   EXPECT_FALSE(q->FieldByName("D")->AsDateTime().isValid());
 }
 
-// Every form the server writes a date or timestamp in: the zone's offset of a timestamptz is
-// the session's (this machine's), so the wall clock read is its instant; fractions beyond the
+// Every form the server writes a date or timestamp in: a timestamptz is the instant its offset
+// says, whatever the session's zone (the company's, not this machine's); fractions beyond the
 // millisecond are dropped; an era before Christ and a year past 9999 keep their year (Qt counts
 // 1 BC as -1); infinity reads as no date, which is not null.
 TEST_F(Queries, EachFormOfADateTheServerWritesReadsAsItsDate) {
@@ -1406,16 +1407,40 @@ TEST_F(OwnConnection, LostConnectionIsReportedAndNothingClaimsSuccess) {
   EXPECT_EQ(connects, 2);
   EXPECT_EQ(Committed("select count(*) from public.t"), "1");
 
-  // An adopted handle is not ours to reopen: every use fails clearly.
+  // An adopted handle is its owner's (the host's): the use that meets the loss fails saying so,
+  // and the next one connects the handle again, on a new session its owner sets up (the reset
+  // event the owner registered on it).
   PGconn *victim = testDb.ConnectAdmin();
+  static int resets;
+  resets = 0;
+  ASSERT_TRUE(PQregisterEventProc(
+      victim,
+      [](PGEventId event, void *, void *) {
+        if (event == PGEVT_CONNRESET) ++resets;
+        return 1;
+      },
+      "owner", nullptr));
   TDatabase adopted;
   adopted.SetDatabaseName("Adopted");
   adopted.SetHandle(victim);
-  testDb.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(victim)));
+  const int lost = PQbackendPID(victim);
+  testDb.Exec(QString("select pg_terminate_backend(%1)").arg(lost));
   auto q = std::make_unique<TQuery>();
   q->SetDatabaseName("Adopted");
   q->SQL()->Add("select 1 x from dual");
-  for (int i = 0; i < 2; ++i) EXPECT_THROW(q->Open(), EDBEngineError);
+  try {
+    q->Open();
+    FAIL() << "a read on a lost connection claimed success";
+  } catch (const EDBEngineError &e) {
+    EXPECT_TRUE(e.ConnectionLost()) << e.Message().toStdString();
+  }
+  EXPECT_EQ(resets, 0);
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->FieldByName("X")->AsInteger(), 1);
+  EXPECT_NE(PQbackendPID(victim), lost);
+  EXPECT_EQ(resets, 1);
+  q->Close();
   adopted.SetHandle(nullptr);
   PQfinish(victim);
 }
