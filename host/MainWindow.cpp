@@ -101,7 +101,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Ta&belas de Preço", "cadastro_tabelas_preco", &CadastroTabelasPreco},
         std::tuple{"Preços das Tabe&las", "cadastro_precos", &CadastroPrecos},
         std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
-        std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios}})
+        std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios},
+        std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
         // each save and delete is told in the status line

@@ -43,7 +43,9 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          a.codigo_municipio::text cmun_e10, a.municipio xmun_e11, d.uf uf_e12,
          kovra.so_numero(a.cep) cep_e13, '1058'::varchar cpais_e14, 'BRASIL'::varchar xpais_e15,
          kovra.so_numero(a.fone) fone_e16,
-         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
+         -- a recipient marked as no ICMS contributor is one whatever registration he holds
+         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL AND 1 NOT IN (coalesce(d.naocontribuinte_icms, 0),
+                   coalesce(d.nao_contribuinte_icms, 0)) THEN '1' ELSE '9' END indiedest_e16a,
          kovra.so_numero(a.inscricao_estadual) ie_e17,
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
          to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, to_char(t.vfcp, 'FM9999999999990.00') vfcp_w04h,
@@ -103,8 +105,13 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   coalesce(sum(i.valor_cofins), 0) vcofins, coalesce(sum(i.valor_frete), 0) vfrete,
                   coalesce(sum(i.valor_seguro), 0) vseg, coalesce(sum(i.valor_outras_despesas), 0) voutro,
                   sum(i.valor_tributos) vtottrib,
-                  coalesce(sum(i.valor_fcp), 0) vfcp, coalesce(sum(i.base_icms_st), 0) vbcst,
-                  coalesce(sum(i.valor_icms_st), 0) vst, coalesce(sum(i.valor_ipi), 0) vipi,
+                  coalesce(sum(i.valor_fcp), 0) vfcp,
+                  -- the ST charged on this note, as the items' ST groups carry it (not the ST owed to the
+                  -- destination on goods whose ST was retained before, CST 60)
+                  coalesce(sum(i.base_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)), 0) vbcst,
+                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')), 0) vst,
+                  coalesce(sum(i.valor_ipi), 0) vipi,
                   coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
                   coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
                   bool_or(coalesce(i.aliquota_icms_uf_dest, 0) > 0) difal,
@@ -151,12 +158,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
               THEN i.motivo_desoneracao::text END motdesicms_n28,
          CASE WHEN i.cst_ipi IS NOT NULL THEN '999' END cenq_o06, i.cst_ipi cst_o09,
          i.cst_pis cst_q06,
-         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_q07,
+         CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total - coalesce(i.valor_desconto, 0), 'FM9999999999990.00') END vbc_q07,
          CASE WHEN i.cst_pis NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_pis, 'FM990.0000') END ppis_q08,
          CASE WHEN i.cst_pis = '03' THEN to_char(coalesce(i.valor_pis, 0), 'FM9999999999990.00')
               WHEN i.cst_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_pis, 'FM9999999999990.00') END vpis_q09,
          i.cst_cofins cst_s06,
-         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_s07,
+         CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.valor_total - coalesce(i.valor_desconto, 0), 'FM9999999999990.00') END vbc_s07,
          CASE WHEN i.cst_cofins NOT IN ('03', '04', '05', '06', '07', '08', '09') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
          CASE WHEN i.cst_cofins = '03' THEN to_char(coalesce(i.valor_cofins, 0), 'FM9999999999990.00')
               WHEN i.cst_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
@@ -209,7 +216,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_remet, 0), 'FM9999999999990.00') END vicmsufremet_na17,
          -- IPI: '07' is the taxed group (its base, rate and value), the others name the CST alone
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN i.cst_ipi IS NOT NULL THEN '08' END tag_ipi,
-         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0 THEN i.valor_total ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
+         -- the IPI base: the goods less the discount with freight and expenses, as the item was taxed
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0
+              THEN i.valor_total - coalesce(i.valor_desconto, 0) + coalesce(i.valor_frete, 0) + coalesce(i.valor_seguro, 0)
+                   + coalesce(i.valor_outras_despesas, 0) ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.aliquota_ipi, 0), 'FM990.0000') END pipi_o13,
          CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.valor_ipi, 0), 'FM9999999999990.00') END vipi_o14,
          -- the IPI a return gives back, with the share of the goods returned (read by name: the

@@ -60,7 +60,10 @@ QString SQLTagsNFe() {
       "case when nvl(nf.finalidade, 1) in (2, 3) then null when " + Vigente("2020.006", "1.10") + " or " +
       Vigente("2020.006", "1.00") +
       " then decode(nf.tipo_documento, 0, '0', to_char(nvl(nf.indicador_intermediador, 0))) end";
-  const QString semBase = "(n.vbc_w03 is null or (nvl(e.crt, 3) = 1 and :existeCST900 = 0) or :existeCSTMonofasica = 1)";
+  // a monophasic fuel item carries no base of its own, but the note's other items keep theirs:
+  // the total stays the sum of the items' bases, as the authority checks it
+  const QString semBase = "(n.vbc_w03 is null or (nvl(e.crt, 3) = 1 and :existeCST900 = 0)"
+                          " or (:existeCSTMonofasica = 1 and to_number(n.vbc_w03) = 0))";
   const QString hash = "case when nvl(n.envia_hash_resp_tecnico, 0) = 1 and trim(:hashCSRT) is not null and " +
                        Vigente("2020.005", "1.20");
   const QString estrangeiro = "nvl(n.uf_e12, d.uf) = 'EX'";

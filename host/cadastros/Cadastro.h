@@ -167,3 +167,4 @@ const TDescricaoCadastro &CadastroPrecos();
 const TDescricaoCadastro &CadastroClassificacoesFiscais();
 const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
+const TDescricaoCadastro &CadastroRegrasIcms();

@@ -283,8 +283,8 @@ void TF_Faturamento_Nota_Saida_Item::AntesDeGravar(TDataSet *d) {
   auto grupo = ConsultaFaturamento(
       "SELECT CFOP, NVL(ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, NVL(ALIQUOTA_REDUCAO,0) ALIQUOTA_REDUCAO\n"
       "FROM KOVRA_VEN.ITEM_GRUPO_ICMS WHERE ID_GRUPO_ICMS = :grupo\n"
-      "  AND NVL(SEQUENCIAL_CATEGORIA_PEDIDO, :categoria) = :categoria AND NVL(CODIGO_REGIAO_UF, :regiao) = :regiao\n"
-      "ORDER BY SEQUENCIAL_CATEGORIA_PEDIDO NULLS LAST, CODIGO_REGIAO_UF NULLS LAST, ID_ITEM_GRUPO_ICMS");
+      "  AND NVL(SEQUENCIAL_CATEGORIA_PEDIDO, :categoria) = :categoria AND NVL(DESTINO, :regiao) = :regiao\n"
+      "ORDER BY SEQUENCIAL_CATEGORIA_PEDIDO NULLS LAST, DESTINO NULLS LAST, ID_ITEM_GRUPO_ICMS");
   grupo->ParamByName("grupo")->SetAsFloat(produto->FieldByName("ID_GRUPO_ICMS")->AsFloat());
   grupo->ParamByName("categoria")->SetAsFloat(nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat());
   grupo->ParamByName("regiao")->SetAsString(RetornaRegiaoUFCliente(nota->FieldByName("CODIGO_CLIENTE")->AsFloat()));

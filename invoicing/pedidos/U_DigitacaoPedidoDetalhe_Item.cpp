@@ -546,6 +546,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost() {
   const double pecas = porUnidade ? f("QUANTIDADE")->AsFloat() : (tela ? tela->MediaQuantidade : 0);
   const double peso = porUnidade ? (tela ? tela->MediaPeso : 0) : f("QUANTIDADE")->AsFloat();
   // 10 product with its net weight, unless a service
+  bool servico = false;
   {
     auto produto = NovaConsulta("SELECT P.SEQUENCIAL_PRODUTO, NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO, M.TIPO_MATERIAL"
                                 " FROM KOVRA_VEN.PRODUTO P LEFT JOIN KOVRA_MAT.MATERIAL M"
@@ -553,9 +554,21 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost() {
     produto->ParamByName("CODIGO")->SetAsString(f("CODIGO_PRODUTO")->AsString());
     produto->Open();
     f("SEQUENCIAL_PRODUTO")->SetAsFloat(produto->IsEmpty() ? 0 : produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+    servico = !produto->IsEmpty() && produto->FieldByName("TIPO_MATERIAL")->AsString() == "S";
     if ((produto->IsEmpty() || produto->FieldByName("PESO_LIQUIDO")->AsFloat() <= 0) &&
         (produto->IsEmpty() || produto->FieldByName("TIPO_MATERIAL")->AsString() != "S"))
       recusa("Produto sem Peso Líquido Cadastrado!");
+  }
+  // 10a a sale the ICMS rules cannot tax is refused now, not at the invoicing run (a service
+  // bears no ICMS)
+  if (!servico) {
+    auto regra = NovaConsulta("SELECT RECUSA FROM TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(:PRODUTO, :CLIENTE, :CATEGORIA, :EMPRESA))");
+    regra->ParamByName("PRODUTO")->SetAsFloat(f("SEQUENCIAL_PRODUTO")->AsFloat());
+    regra->ParamByName("CLIENTE")->SetValue(m->FieldByName("CODIGO_CLIENTE")->Value());
+    regra->ParamByName("CATEGORIA")->SetValue(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+    regra->ParamByName("EMPRESA")->SetValue(m->FieldByName("CODIGO_EMPRESA")->Value());
+    regra->Open();
+    if (const QString texto = regra->FieldByName("RECUSA")->AsString(); !texto.isEmpty()) recusa(texto);
   }
   // 11 price rules
   double precoFifo = 0;

@@ -247,32 +247,14 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   // 2 freight type
   const int modalidade = f("CODIGO_MODALIDADE_FRETE")->AsInteger();
   f("TIPO_FRETE")->SetAsString(modalidade == 1 || modalidade == 2 || modalidade == 4 ? "F" : "C");
-  // 3 every item needs an ICMS group line for the new category and the customer's destination
-  if (!insercao && categoriaMudou && !f("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
-    auto itens = AbreConsulta("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, G.CODIGO_GRUPO_ICMS, UF.CODIGO_REGIAO_UF,\n"
-                              " CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG WHERE IG.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS"
-                              " AND IG.DESTINO = UF.CODIGO_REGIAO_UF AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :K) THEN 1 ELSE 0 END TEM\n"
-                              "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                              "  JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
-                              "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :C LEFT JOIN KOVRA_MAT.ESTADO UF ON UF.UF = C.UF\n"
-                              " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
-                              {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
-                       {"C", cliente},
-                       {"P", f("SEQUENCIAL_PEDIDO")->Value()}});
-    QStringList semGrupo;
-    QString grupo, destino;
-    for (itens->First(); !itens->Eof(); itens->Next()) {
-      grupo = itens->FieldByName("CODIGO_GRUPO_ICMS")->AsString();
-      destino = itens->FieldByName("CODIGO_REGIAO_UF")->AsString();
-      if (itens->FieldByName("TEM")->AsInteger() == 0)
-        semGrupo << itens->FieldByName("CODIGO_PRODUTO")->AsString() + " " +
-                        itens->FieldByName("DESCRICAO")->AsString().left(20);
-    }
-    if (!semGrupo.isEmpty()) {
-      Application->MessageBox("Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a "
-                              "categoria " + f("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString() + " e destino " + destino +
-                                  "\rGrupo ICMS: " + grupo + "\rProdutos: \r" + semGrupo.join("\r"),
-                              Caption(), MB_ICONEXCLAMATION);
+  // 3 every item can still be taxed under the ICMS rule of the new category or customer
+  if (!insercao && (categoriaMudou || Mudou(f("CODIGO_CLIENTE"))) && !f("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
+    auto itens = AbreConsulta("SELECT KOVRA_FIS.RECUSA_TRIBUTACAO_PEDIDO(:P, :C, :K) RECUSA FROM DUAL",
+                              {{"P", f("SEQUENCIAL_PEDIDO")->Value()},
+                               {"C", cliente},
+                               {"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+    if (const QString recusa = itens->FieldByName("RECUSA")->AsString(); !recusa.isEmpty()) {
+      Application->MessageBox("Operação cancelada! " + recusa, Caption(), MB_ICONEXCLAMATION);
       Abort();
     }
   }

@@ -875,19 +875,14 @@ void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
   for (const char *f : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"}) i->FieldByName(f)->SetAsFloat(0);
 }
 
-double TF_Nota_Avulsa_Detalhe_Item::RetornaCfopGrupoIcms(bool ComProduto, double SequencialNota) {
-  const QString comProduto =
-      ComProduto ? "  AND I.ID_GRUPO_ICMS = (SELECT P.ID_GRUPO_ICMS FROM KOVRA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :produto)\n"
-                 : QString();
+double TF_Nota_Avulsa_Detalhe_Item::RetornaCfopGrupoIcms(double SequencialNota) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("SELECT NVL(MAX(TO_NUMBER(I.CODIGO_NATUREZA_OPERACAO)), 0) FROM KOVRA_VEN.ITEM_GRUPO_ICMS I,\n"
                    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_MAT.ESTADO E\n"
                    "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota AND E.UF = N.UF AND I.DESTINO = E.CODIGO_REGIAO_UF\n"
-                   "  AND I.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n" +
-                   comProduto);
+                   "  AND I.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n");
   q.ParamByName("nota")->SetAsFloat(SequencialNota);
-  if (ComProduto) q.ParamByName("produto")->SetAsString(QString::number(DBEdit9->Text().trimmed().toDouble(), 'f', 0));
   q.Open();
   return q.Fields(0)->AsFloat();
 }
@@ -1047,38 +1042,31 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
     RecusaNota("ATENÇÃO: O produto " + produto + " não possui material cadastrado. Informe o material do produto em "
                "Cadastros › Produtos (o material e seus almoxarifados em Cadastros › Materiais).",
                DBEdit9, mtWarning);
-  const QVariant regiao = ValorNota("SELECT E.CODIGO_REGIAO_UF FROM KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
-                                    "WHERE E.UF = C.UF AND C.CODIGO_CLIENTE = :c",
-                                    {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
-  // the customer's Simples Nacional and final-consumer status choose the group line's values
-  TQuery st;
-  st.SetDatabaseName("Data_Base");
-  st.SQL()->SetText("SELECT NVL(E.SIMPLES_NACIONAL, 0) SN, NVL(C.CONSUMIDOR_FINAL, 0) CF FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
-                    "WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :c");
-  st.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
-  st.Open();
+  // the customer's Simples Nacional status chooses the group line's values; else the ICMS rule
+  // of the sale (the invoicing run's) gives the situation, rate, reduction, CFOP, ST rate and
+  // DIFAL of the customer's state, category and final-consumer status
+  const QVariant simples = ValorNota("SELECT NVL(E.SIMPLES_NACIONAL, 0) FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
+                                     "WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :c",
+                                     {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
   // the group of the material's single-unit product (an unset box quantity counts as one)
   TQuery g;
   g.SetDatabaseName("Data_Base");
   g.SQL()->SetText(
       "SELECT * FROM (SELECT\n"
-      "  CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.CST_SIMPLES_NACIONAL\n"
-      "       WHEN :cf = 1 THEN NVL(I.CST_CONSUMIDOR_FINAL, I.CODIGO_SITUACAO_TRIBUTARIA) ELSE I.CODIGO_SITUACAO_TRIBUTARIA END\n"
+      "  CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.CST_SIMPLES_NACIONAL ELSE R.CST END\n"
       "    CODIGO_SITUACAO_TRIBUTARIA,\n"
-      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL\n"
-      "       WHEN :cf = 1 THEN NVL(I.ALIQUOTA_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_ICMS, 0)) ELSE NVL(I.ALIQUOTA_ICMS, 0) END, 0) ALIQUOTA,\n"
-      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL\n"
-      "       WHEN :cf = 1 THEN NVL(I.REDUCAO_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_REDUCAO, 0)) ELSE NVL(I.ALIQUOTA_REDUCAO, 0) END, 0) REDUCAO,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL ELSE R.ALIQUOTA END, 0)\n"
+      "    ALIQUOTA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL ELSE R.REDUCAO END, 0)\n"
+      "    REDUCAO, R.CFOP, R.RECUSA,\n"
       "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ICMS_DIFERIDO_SIMPLES_NACIONAL\n"
-      "       WHEN :cf = 1 THEN NVL(I.ICMS_DIFERIDO_CONSUMIDOR_FINAL, I.ICMS_DIFERIDO) ELSE I.ICMS_DIFERIDO END, 0) ICMS_DIFERIDO,\n"
-      "  CF.CODIGO_SITUACAO_IPI, I.IVA_INCISO, I.ALIQUOTA_INTERNA_DEST_DIFAL, I.ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
-      "  CASE WHEN I.TIPO_FUNDO_POBREZA_DIFAL = 'G' THEN I.ALIQUOTA_FUNDO_POBREZA_DIFAL ELSE (SELECT A.PERCENTUAL_FUNDO_POBREZA\n"
-      "    FROM KOVRA_VEN.ALIQUOTA_FUNDO_POBREZA A WHERE A.UF = :uf AND A.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) END\n"
-      "    ALIQUOTA_FUNDO_POBREZA_DIFAL,\n"
-      "  I.REDUCAO_SUBSTITUICAO, I.ICMS_INTERNO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_MONOFASICA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
+      "       WHEN R.CONSUMIDOR_FINAL THEN NVL(I.ICMS_DIFERIDO_CONSUMIDOR_FINAL, I.ICMS_DIFERIDO) ELSE I.ICMS_DIFERIDO END, 0) ICMS_DIFERIDO,\n"
+      "  CF.CODIGO_SITUACAO_IPI, I.IVA_INCISO, R.ALIQUOTA_INTERNA_DESTINO ALIQUOTA_INTERNA_DEST_DIFAL, I.ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  R.FUNDO_POBREZA ALIQUOTA_FUNDO_POBREZA_DIFAL,\n"
+      "  I.REDUCAO_SUBSTITUICAO, R.ALIQUOTA_ST ICMS_INTERNO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_MONOFASICA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
       "  NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
       "  NVL(I.ADREMICMSRETEN, 0) ADREMICMSRETEN, NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO,\n"
-      "  NVL(PR.INDICE_MISTURA, 0) INDICE_MISTURA, PR.CODIGO_PRODUTO_ANP, NVL(I.AGREGAR_IPI_ICMS, 0) AGREGAR_IPI_ICMS,\n"
+      "  NVL(PR.INDICE_MISTURA, 0) INDICE_MISTURA, PR.CODIGO_PRODUTO_ANP, CASE WHEN R.AGREGA_IPI THEN 1 ELSE 0 END AGREGAR_IPI_ICMS,\n"
       "  NVL(D.ALIQUOTA_BENEFICIO_FISCAL, 0) ALIQUOTA_DESONERACAO_BENEFICIO, NVL(D.REDUCAO_BENEFICIO_FISCAL, 0) REDUCAO_BENEFICIO_FISCAL,\n"
       "  NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI_RESOLUCAO_SEFAZ_33,\n"
       "  CASE WHEN NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN D.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO,\n"
@@ -1086,24 +1074,35 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
       "  NVL(B.GERAR_TITULO_PAGAR_RETENCAO, 0) GERAR_TITULO_PAGAR_RETENCAO, B.CODIGO_AJUSTE, B.CODIGO_AJUSTE_APURACAO, B.ID_HISTORICO_ICMS,\n"
       "  B.OBSERVACAO\n"
       "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
-      "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
+      "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B,\n"
+      "  TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa)) R\n"
       "WHERE PR.CODIGO_PRODUTO = :produto AND " + QString(IrmaoUnitario) + "\n"
       "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
-      "  AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
+      "  AND I.ID_ITEM_GRUPO_ICMS = R.ID_ITEM_GRUPO_ICMS\n"
       "  AND D.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND D.BENEFICIO_FISCAL(+) = 'ID'\n"
       "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n" +
       QString(OrdemIrmaoUnitario) + ")\nWHERE ROWNUM = 1");
-  g.ParamByName("sn")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("SN")->AsInteger());
-  g.ParamByName("cf")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("CF")->AsInteger());
-  g.ParamByName("uf")->SetAsString(n->FieldByName("ESTADO_CLIENTE")->AsString());
+  g.ParamByName("sn")->SetAsInteger(simples.toInt());
   g.ParamByName("produto")->SetAsString(produto);
-  g.ParamByName("destino")->SetValue(regiao);
+  g.ParamByName("cliente")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
   g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   g.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
   g.Open();
+  // what the rule cannot tax is refused with what is missing and where it is registered
+  const QString recusa =
+      g.IsEmpty() ? ValorNota("SELECT R.RECUSA FROM KOVRA_VEN.PRODUTO P,\n"
+                              "  TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(P.SEQUENCIAL_PRODUTO, :cliente, :categoria, :empresa)) R\n"
+                              "WHERE P.CODIGO_PRODUTO = :produto",
+                              {{"produto", produto},
+                               {"cliente", n->FieldByName("CODIGO_CLIENTE")->Value()},
+                               {"categoria", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
+                               {"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}})
+                        .toString()
+                  : g.FieldByName("RECUSA")->AsString();
+  if (!recusa.isEmpty()) RecusaNota(recusa, nullptr, mtWarning);
   if (g.IsEmpty())
     RecusaNota("Verifique o Grupo de ICMS: " + p.FieldByName("ID_GRUPO_ICMS")->AsString() +
-                   ". Não localizado Item para o Destino: " + regiao.toString() +
+                   ". Não localizado Item para o Destino: " + n->FieldByName("ESTADO_CLIENTE")->AsString() +
                    " e Categoria: " + n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString(),
                nullptr, mtWarning);
   const bool inserindo = i->State() == dsInsert;
@@ -1116,11 +1115,11 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
     if (p.FieldByName("TRIBUTA_IPI")->AsInteger() == 1) i->FieldByName("IPI")->SetAsFloat(p.FieldByName("ALIQUOTA_IPI")->AsFloat());
   }
   if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && inserindo) {
-    const double nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
-    const double cfop = RetornaCfopGrupoIcms(true, nota);
+    // the rule's CFOP: the 6 series out of the state, 6107/6108 to a consumer of another state
+    const double cfop = g.FieldByName("CFOP")->AsString().trimmed().toDouble();
     if (cfop != 0) i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
     else if (i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat() == 0)
-      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(RetornaCfopGrupoIcms(false, nota));
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(RetornaCfopGrupoIcms(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
   }
   const QVariant pauta = ValorNota("SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA.CONFIG_KOVRA C\n"
                                    "WHERE IP.SEQUENCIAL_PRODUTO = :p AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",

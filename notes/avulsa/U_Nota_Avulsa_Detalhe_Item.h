@@ -119,7 +119,7 @@ public:
   // ---- operations
   void Valor_Total();
   void Valor_Unitario();
-  double RetornaCfopGrupoIcms(bool ComProduto, double SequencialNota);
+  double RetornaCfopGrupoIcms(double SequencialNota);
   void CalculaDifal();
   QString RetornaFormaDifalConsumidorFinal();
   // The four situations decide which tax edits are open and which tax fields are zero.

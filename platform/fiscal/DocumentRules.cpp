@@ -5,6 +5,8 @@
 
 #include <QSet>
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 #include <pugixml.hpp>
 
 namespace {
@@ -70,9 +72,89 @@ private:
     }
   }
 
+  // Each item's goods value is its commercial and its taxable quantity at their unit prices,
+  // within a cent either way.
+  void itemValues() {
+    for (pugi::xml_node det = top.child("det"); det; det = det.next_sibling("det")) {
+      const pugi::xml_node prod = det.child("prod");
+      if (text(prod.child("indTot")) == "0" || !prod.child("qCom")) continue;
+      const qint64 vProd = cents(prod.child("vProd"));
+      for (const auto &[rule, q, v] : {std::tuple{"qCom", "qCom", "vUnCom"}, std::tuple{"qTrib", "qTrib", "vUnTrib"}}) {
+        if (!prod.child(q) || !prod.child(v)) continue;
+        const double product = text(prod.child(q)).toDouble() * text(prod.child(v)).toDouble();
+        if (std::llabs(vProd - std::llround(product * 100)) > 1)
+          add(rule, prod.child("vProd"), text(prod.child("vProd")),
+              QString("%1 x %2 (%3 x %4), %5, com tolerância de 0,01")
+                  .arg(q, v, text(prod.child(q)), text(prod.child(v)), QString::number(product, 'f', 2)));
+      }
+    }
+  }
+
+  // The ICMS, ST, IPI, freight, insurance, discount and DIFAL totals are the sums of the items'.
+  void taxTotals(const pugi::xml_node &tot) {
+    struct Sum {
+      const char *total, *group, *item;
+    };
+    static const Sum sums[] = {{"vBC", "ICMS", "vBC"},           {"vICMS", "ICMS", "vICMS"},
+                               {"vBCST", "ICMS", "vBCST"},       {"vST", "ICMS", "vICMSST"},
+                               {"vIPI", "IPI", "vIPI"},          {"vFrete", "prod", "vFrete"},
+                               {"vSeg", "prod", "vSeg"},         {"vDesc", "prod", "vDesc"},
+                               {"vICMSUFDest", "ICMSUFDest", "vICMSUFDest"},
+                               {"vFCPUFDest", "ICMSUFDest", "vFCPUFDest"},
+                               {"vICMSUFRemet", "ICMSUFDest", "vICMSUFRemet"}};
+    for (const Sum &sum : sums) {
+      if (!tot.child(sum.total)) continue;
+      qint64 items = 0;
+      for (pugi::xml_node det = top.child("det"); det; det = det.next_sibling("det")) {
+        const QByteArray group(sum.group);
+        pugi::xml_node g = group == "prod" ? det.child("prod") : det.child("imposto").child(sum.group);
+        // ICMS and IPI hold their values one level down (ICMS00, IPITrib …)
+        if (group == "ICMS" || group == "IPI")
+          for (pugi::xml_node c = g.first_child(); c; c = c.next_sibling())
+            items += cents(c.child(sum.item));
+        else
+          items += cents(g.child(sum.item));
+      }
+      if (items != cents(tot.child(sum.total)))
+        add(sum.total, tot.child(sum.total), text(tot.child(sum.total)),
+            QString("a soma do %1 dos itens, %2").arg(sum.item, money(items)));
+    }
+  }
+
+  // A recipient without a state registration (indIEDest 9) in Brazil buys as a final consumer; one of
+  // another state, in a taxed sale, has the destination's share (ICMSUFDest), which only he has.
+  void consumer() {
+    const QString indIEDest = text(top.child("dest").child("indIEDest"));
+    const QString indFinal = text(top.child("ide").child("indFinal"));
+    // a buyer abroad (idDest 3) is no contributor and still need not be a final consumer
+    if (indIEDest == "9" && indFinal != "1" && text(top.child("ide").child("idDest")) != "3")
+      add("indFinal", top.child("ide").child("indFinal"), indFinal,
+          "indFinal 1 (consumidor final) para o destinatário não contribuinte (indIEDest 9)");
+    const bool interstate = text(top.child("ide").child("idDest")) == "2";
+    const bool consumer = interstate && indIEDest == "9" && indFinal == "1";
+    for (pugi::xml_node det = top.child("det"); det; det = det.next_sibling("det")) {
+      const pugi::xml_node imposto = det.child("imposto");
+      qint64 icms = 0;
+      for (pugi::xml_node c = imposto.child("ICMS").first_child(); c; c = c.next_sibling()) icms += cents(c.child("vICMS"));
+      const pugi::xml_node difal = imposto.child("ICMSUFDest");
+      if (consumer && icms > 0 && !difal)
+        add("ICMSUFDest", imposto, QString(), "o grupo ICMSUFDest do item vendido a consumidor final de outro estado");
+      else if (!consumer && difal)
+        add("ICMSUFDestIndevido", difal, QString(), "nenhum grupo ICMSUFDest fora da venda a consumidor final de outro estado");
+      else if (difal) {
+        const QString inter = text(difal.child("pICMSInter"));
+        if (inter.toDouble() != 4 && inter.toDouble() != 7 && inter.toDouble() != 12)
+          add("pICMSInter", difal.child("pICMSInter"), inter, "a alíquota interestadual 4, 7 ou 12");
+      }
+    }
+  }
+
   void totals() {
     const pugi::xml_node tot = top.child("total").child("ICMSTot");
+    itemValues();
+    consumer();
     if (!tot) return;
+    taxTotals(tot);
     qint64 items = 0;
     for (pugi::xml_node det = top.child("det"); det; det = det.next_sibling("det"))
       if (text(det.child("prod").child("indTot")) != "0") items += cents(det.child("prod").child("vProd"));

@@ -3,6 +3,14 @@
 // document's signed group (infNFe, infCte, infMDFe) before it is signed:
 //  - "CNPJ", "CPF": every CNPJ and CPF of every party has its check digits (a CT-e's CNPJ of
 //    zeros stands for a party not established in Brazil, as its schema allows);
+//  - "qCom", "qTrib": an NF-e item's goods value (vProd) is its commercial and its taxable
+//    quantity at their unit prices, within a cent;
+//  - "indFinal": a recipient in Brazil without state registration (indIEDest 9) buys as a
+//    final consumer; "ICMSUFDest": an item of a taxed sale to a final consumer of another state has
+//    the destination's share, "ICMSUFDestIndevido": no other item has it; "pICMSInter": its
+//    interstate rate is 4, 7 or 12;
+//  - "vBC", "vICMS", "vBCST", "vST", "vIPI", "vFrete", "vSeg", "vDesc", "vICMSUFDest",
+//    "vFCPUFDest", "vICMSUFRemet": an NF-e's totals are the sums of its items';
 //  - "vProd": an NF-e's product total is the sum of the items that count (indTot 1);
 //  - "vNF": an NF-e's note total is the sum of what makes it (products less discount and
 //    the relieved ICMS that its items deduct, indDeduzDeson 1, plus ST, FCP-ST, freight,

@@ -41,7 +41,9 @@ SELECT n.id_nota_fiscal, n.chave_acesso, n.situacao, n.numero, n.numero_protocol
        coalesce(d.razao_social, f.razao_social, ''), regexp_replace(coalesce(d.cpf_cnpj, f.cgc, ''), '\D', '', 'g'),
        coalesce(d.uf, 'GO'), coalesce(d.e_mail, ''), coalesce(e.uf, 'GO'), coalesce(e.logradouro, ''),
        coalesce(e.numero_endereco, 'S/N'), coalesce(e.bairro, ''), regexp_replace(coalesce(e.cep, ''), '\D', '', 'g'),
-       n.modelo::text
+       n.modelo::text,
+       regexp_replace(coalesce((SELECT min(a.inscricao_estadual) FROM kovra_ven.entidade_endereco a
+                                 WHERE a.id_entidade = d.id_entidade), ''), '\D', '', 'g')
   FROM kovra_nfe.nota_fiscal n
   JOIN kovra_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
   LEFT JOIN kovra_ven.entidade d ON d.id_entidade = n.id_entidade_dest
@@ -72,12 +74,13 @@ QString Tx2(PGresult *r, int i, bool cobranca = false) {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
   const QString chave = v(1), uf = v(13), ufEmitente = v(15);
   const qint64 total = v(7).toLongLong();
-  const bool interna = uf == ufEmitente;
   QString cidade, cidadeEmitente;
   const QString municipio = Municipio(uf, cidade), municipioEmitente = Municipio(ufEmitente, cidadeEmitente);
   const QString doc = v(12);
-  // An NFC-e goes to a consumer at the counter: printed on the receipt, nothing carried.
+  // An NFC-e goes to a consumer at the counter: printed on the receipt, nothing carried, a sale
+  // inside the state whatever state the buyer lives in.
   const bool nfce = v(20) == "65";
+  const bool interna = nfce || uf == ufEmitente;
   QStringList t{"INCLUIR",
                 "versao_A02=4.00",
                 "ID_A03=NFe" + chave,
@@ -103,7 +106,11 @@ QString Tx2(PGresult *r, int i, bool cobranca = false) {
   if (!nfce)
     t << "xLgr_E06=AVENIDA CENTRAL" << "nro_E07=100" << "xBairro_E09=CENTRO" << "cMun_E10=" + municipio
       << "xMun_E11=" + cidade << "UF_E12=" + uf << "cPais_E14=1058" << "xPais_E15=BRASIL";
-  t << "indIEDest_E16a=9";
+  // the recipient's registration as his rows have it: a buyer without one is an exempt
+  // contributor (2); only the counter's consumer, a final consumer, is no contributor (9)
+  const QString ieDestinatario = nfce ? QString() : v(21);
+  if (!ieDestinatario.isEmpty()) t << "indIEDest_E16a=1" << "IE_E17=" + ieDestinatario;
+  else t << QString("indIEDest_E16a=") + (nfce ? "9" : "2");
   if (!v(14).isEmpty()) t << "email_E19=" + v(14);
   const qint64 icms = Percentual(total, 1200), pis = Percentual(total, 165), cofins = Percentual(total, 760);
   t << "vBC_W03=" + Valor(total) << "vICMS_W04=" + Valor(icms) << "vICMSDeson_W04a=0.00" << "vFCP_W04h=0.00"

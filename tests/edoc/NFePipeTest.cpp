@@ -198,17 +198,17 @@ TEST_F(NFePipe, GoldenFilesOfTheOtherKinds) {
 }
 
 // The additional information closing each note ("Z"), source by source: the ICMS not charged to
-// a public body, the ICMS groups' observations for the category and the customer's region (also
+// a public body, the ICMS groups' observations for the category and the customer's state (also
 // those of the notes a customer returns), the cattle purchases' group, producer notes and the
 // settlement's installments.
 TEST_F(NFePipe, AdditionalInformationOfEachSource) {
   db.Exec("UPDATE kovra_ven.categoria_pedido SET venda_orgao_publico = 1 WHERE sequencial_categoria_pedido = 1;"
           "UPDATE kovra_ven.item_saida_produto SET aliquota_icms = 12, aliquota_reducao = 10 WHERE id_item_saida_produto = 3140101;"
           "UPDATE kovra_ven.item_saida_produto SET aliquota_icms = 12 WHERE id_item_saida_produto = 3140501;"
-          "UPDATE kovra_ven.item_grupo_icms SET observacao = 'Obs do grupo para o Sudeste' WHERE id_item_grupo_icms = 1;"
-          "UPDATE kovra_ven.item_grupo_icms SET destino = 'SE', sequencial_categoria_pedido = 1 WHERE id_item_grupo_icms = 1;"
+          "UPDATE kovra_ven.item_grupo_icms SET observacao = 'Obs do grupo para SP' WHERE id_item_grupo_icms = 1;"
+          "UPDATE kovra_ven.item_grupo_icms SET destino = 'SP', sequencial_categoria_pedido = 1 WHERE id_item_grupo_icms = 1;"
           "INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
-          " destino, sequencial_categoria_pedido, observacao) VALUES (31602, 1, '000', '5101', 'CO', 1, 'Obs do grupo para o Centro-Oeste')");
+          " destino, sequencial_categoria_pedido, observacao) VALUES (31602, 1, '000', '5101', 'GO', 1, 'Obs do grupo para GO')");
   const auto z = [&](const QString &tipo, int seq) {
     const QStringList l = Linhas(Gera(tipo, {seq}));
     return l.filter(QRegularExpression("^Z\\|")).value(0);
@@ -217,13 +217,13 @@ TEST_F(NFePipe, AdditionalInformationOfEachSource) {
   const QString f = z("F", 31401);
   EXPECT_TRUE(f.contains("VALOR DO ICMS DESCONTADO R$ ")) << f.toStdString();
   EXPECT_TRUE(f.contains("108,22")) << f.toStdString();
-  EXPECT_TRUE(f.contains("Obs do grupo para o Sudeste")) << f.toStdString();
-  EXPECT_FALSE(f.contains("Centro-Oeste")) << f.toStdString();
+  EXPECT_TRUE(f.contains("Obs do grupo para SP")) << f.toStdString();
+  EXPECT_FALSE(f.contains("para GO")) << f.toStdString();
   EXPECT_LT(f.indexOf("VALOR DO ICMS"), f.indexOf("Nat. Op.: 5101")) << f.toStdString();
   EXPECT_LT(f.indexOf("Nat. Op.: 5101"), f.indexOf("Obs do grupo")) << f.toStdString();
-  // The customer's return of 31405 takes the observations of 31405's region.
+  // The customer's return of 31405 takes the observations of 31405's state.
   const QString ds = z("DS", 31440);
-  EXPECT_TRUE(ds.contains("Obs do grupo para o Centro-Oeste")) << ds.toStdString();
+  EXPECT_TRUE(ds.contains("Obs do grupo para GO")) << ds.toStdString();
   // The cattle purchase: its group's observation, the producer notes' total of the note's species,
   // and the installments.
   const QString fe = z("FE", 31450);

@@ -1333,11 +1333,11 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
   db.Exec("insert into kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
           " values (2, '040', 'GO000001')");
   db.Exec("update kovra_ven.item_saida_produto set possui_resolucao_icms_sefaz = 1 where id_item_saida_produto = 82002");
-  // the note's category and the group line of its product for the customer's region
+  // the note's category and the group line of its product for the customer's state
   db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82001");
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
           " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
-          " (82001, 1, '000', '6101', 12, 41.67, 33.33, 'CO', 82001)");
+          " (82001, 1, '000', '6101', 12, 41.67, 33.33, 'GO', 82001)");
   Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
     dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
@@ -1407,7 +1407,7 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneFuelItemTakesItsAdRemInAnyStateAndKeepsAT
   db.Exec("update kovra_mat.item_nota_servico set tipo = 'P', codigo_produto = '91101', codigo_situacao_tributaria = '053',"
           " quantidade = 1000, codigo_unidade_medida = 'L', valor_total = 1000 where sequencial_item_nota_servico = 82002");
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
-          " aliquota_icms, aliquota_reducao, icms_diferido, destino) values (82002, 91101, '053', '6101', 1.2, 0, 40, 'CO')");
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino) values (82002, 91101, '053', '6101', 1.2, 0, 40, 'GO')");
   Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
     ASSERT_TRUE(e.Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82002));
     dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
@@ -1723,13 +1723,13 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemNamesItsRevenueNatureAndItsRetainedStO
 }
 
 TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesTheDeferralAndUnderResolution33TheReductionOfItsIcmsGroup) {
-  // the picanha of the note's category for the customer's region, a group line under resolution 33
+  // the picanha of the note's category for the customer's state, a group line under resolution 33
   db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82002");
   db.Exec("update kovra_mat.item_nota_servico set sequencial_produto = 3, possui_resolucao_icms_sefaz = 1,"
           " codigo_natureza_operacao = 5101 where sequencial_item_nota_servico = 82001");
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
           " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
-          " (82002, 1, '000', '5101', 12, 41.67, 33.33, 'CO', 82001)");
+          " (82002, 1, '000', '5101', 12, 41.67, 33.33, 'GO', 82001)");
   Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
     dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
       auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
@@ -1893,14 +1893,14 @@ TEST_F(NotasFiscaisDetalhe, TheInvoicedProductLookupOffersTheOrdersProductsOutsi
 }
 
 TEST_F(NotasFiscaisDetalhe, AStandAloneProductExitFillsTheItemFromTheProductAndItsIcmsGroups) {
-  // the note sells under category 82001 in the Centre-West: the picanha's group (1) at 6101,
+  // the note sells under category 82001 in Goiás: the picanha's group (1) at 6101,
   // the kit's (2) at 6105
   db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82002");
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
           " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido,"
           " codigo_natureza_operacao) values"
-          " (82002, 1, '020', '6101', 12, 41.67, 0, 'CO', 82001, '6101'),"
-          " (82003, 2, '040', '6105', 17, 0, 0, 'CO', 82001, '6105')");
+          " (82002, 1, '020', '6101', 12, 41.67, 0, 'GO', 82001, '6101'),"
+          " (82003, 2, '040', '6105', 17, 0, 0, 'GO', 82001, '6105')");
   db.Exec("update kovra_ven.produto set descricao_faturamento = 'PICANHA RESFRIADA' where codigo_produto = '2001'");
   db.Exec("update kovra_fis.classificacao_fiscal set tributa_ipi = 1, aliquota_ipi = 5 where id_classificacao_fiscal = 1");
   Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {

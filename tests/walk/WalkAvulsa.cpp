@@ -58,6 +58,10 @@ TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
     EXPECT_TRUE(c.Text(Edoc, "RichProgresso").contains("Geração dos Boletos Concluída..."))
         << c.Text(Edoc, "RichProgresso").toStdString();
     EXPECT_EQ(Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "I");
+    // sold by the kilo: the authorised NF-e bills the 20,5 kg typed, not the 2 pieces
+    EXPECT_TRUE(Banco("select nf.arquivo_nfe from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida n"
+                      " on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = " + nota)
+                    .contains("<uCom>KG</uCom><qCom>20.5000</qCom><vUnCom>14.5000000000</vUnCom><vProd>297.25</vProd>"));
     EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto b join kovra_fin.titulo_receber t"
                     " using (sequencial_titulo_receber) where t.sequencial_nota_saida = " + nota +
                     " and t.numero_titulo_banco is not null"),

@@ -3,17 +3,20 @@
 -- that has a quantity to invoice: one note of origin 'A' per order in 'G' (Gerada), numbered
 -- by KOVRA_MAT.NUMERO_NOTA_SAIDA, with what the browser, the layouts and the NF-e send read of
 -- it (exit date, customer, order category, carrier and freight of the load list, volumes and
--- weights, totals); its items with the CST and CFOP of the product's ICMS group (the CFOP of
--- an interstate sale in its 6 series), the order's batches marked as taken and weighed on the item, the taxes, the
+-- weights, totals); its items as ordered (a unit item by its units, a weight item by its
+-- weight, with the order's discount) under the ICMS rule of the sale (kovra_fis.regra_icms_saida:
+-- CST, CFOP, rate), the order's batches marked as taken and weighed on the item, the taxes, the
 -- receivable titles, the NF-e copy in 'D' with its items, payment and access key, and the
--- order in 'F' with the note's date as its billing date. A product without an ICMS group stops the whole call with an ORA-20101 text
--- before anything is written. Without a date, the company's billing date.
+-- order in 'F' with the note's date as its billing date. An item the rule cannot tax stops the
+-- whole call with an ORA-20101 text naming what is missing and where it is registered, before
+-- anything is written. Without a date, the company's billing date.
 
 -- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
 -- customer, without items or totals; its key. The note carries the freight the load list's
 -- freight computation gave the order when the order charges it to its customer, and the
 -- currency index of the order's price table (else the national currency's, as a stand-alone
--- note takes it).
+-- note takes it), the customer's state and, for the NF-e, whether he is a final consumer (his
+-- flag, or no state registration).
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.abre_nota"(p_sequencial_pedido numeric, p_codigo_cliente numeric,
     p_sequencial_romaneio numeric, p_data oracle.date) RETURNS numeric
 LANGUAGE plpgsql AS $$
@@ -32,22 +35,23 @@ BEGIN
   INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
       data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, sequencial_pedido, sequencial_romaneio,
       sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_transportadora,
-      tipo_frete, frete, aliquota_frete, observacoes, valor_total, total_produtos, codigo_indice, usuario_criacao,
-      data_criacao)
+      tipo_frete, frete, aliquota_frete, despesas_acessorias, observacoes, valor_total, total_produtos, codigo_indice,
+      uf, usuario_criacao, data_criacao)
   VALUES (v_nota, ped.codigo_empresa, v_numero, v_serie, coalesce(ped.especie_categoria, 'NF'), p_data, p_data,
           p_codigo_cliente, v_nfe, 'G', 'A', ped.sequencial_pedido, p_sequencial_romaneio,
           ped.sequencial_categoria_pedido, ped.codigo_condicao_pagamento, ped.id_especie_cobranca,
           rom.sequencial_transportadora,
           CASE coalesce(rom.codigo_modalidade_frete, 0) WHEN 1 THEN 'F' WHEN 9 THEN 'S' ELSE 'C' END,
           CASE WHEN ped.cobrar_frete_venda = 1 THEN coalesce(ped.valor_frete_pagar, 0) ELSE 0 END, 0,
-          ped.observacao_nota, 0, 0,
+          nullif(ped.despesa_adicional, 0), ped.observacao_nota, 0, 0,
           coalesce((SELECT t.codigo_indice FROM kovra_ven.tabela_preco t WHERE t.sequencial_tabela_preco = ped.sequencial_tabela_preco),
                    (SELECT c.moeda_nacional FROM kovra.config_kovra c LIMIT 1), 1),
+          (SELECT c.uf FROM kovra_fin.cliente c WHERE c.codigo_cliente = p_codigo_cliente),
           upper(session_user), oracle.sysdate());
   INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
       tipo_documento, origem, sequencial_nota, sequencial_nota_saida, sequencial_romaneio, data_emissao,
       data_saida_entrada, valor_total, destinatario, id_entidade_dest, sequencial_transportadora, modalidade_frete,
-      placa_veiculo, uf_placa, id_modelo_documento_efd, usuario_criacao, data_criacao)
+      placa_veiculo, uf_placa, id_modelo_documento_efd, consumidor_final, usuario_criacao, data_criacao)
   SELECT v_nfe, ped.codigo_empresa, '55', v_serie::numeric, v_numero, 'D', 1, 1, 'S', v_nota, v_nota,
          p_sequencial_romaneio, p_data,
          CASE WHEN trim(rom.horario_saida) ~ '^[0-2]?[0-9]:[0-5][0-9]$'
@@ -56,6 +60,7 @@ BEGIN
          0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
          rom.placa_veiculo, rom.uf_placa,
          (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),
+         coalesce(kovra_fis.consumidor_final_cliente(cl.codigo_cliente), 0),
          upper(session_user), oracle.sysdate()
     FROM (SELECT p_codigo_cliente codigo_cliente) x LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = x.codigo_cliente;
   UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
@@ -63,57 +68,64 @@ BEGIN
   RETURN v_nota;
 END $$;
 
--- ITEM_NOTA(note, order item, product, quantity, weight, unit price, quantity priced): one
--- item of the note with the CST and CFOP of its product's ICMS group, its list price (the
--- price of the list-price table, for the tax substitution) and its taxes.
+-- ITEM_NOTA(note, order item, product, quantity, weight, unit price, quantity priced
+-- [, discount %]): one item of the note, sold by unit when its product is a unit item (the
+-- units at the unit price) and by weight otherwise, with the CST, CFOP, rate and reduction of
+-- the sale's ICMS rule and its list price (the price of the list-price table, for the tax
+-- substitution). Its taxes are worked out when the note is closed, once freight and expenses
+-- are shared over every item.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.item_nota"(p_nota numeric, p_item_pedido numeric,
-    p_produto numeric, p_quantidade numeric, p_peso numeric, p_valor_unitario numeric, p_base numeric) RETURNS numeric
+    p_produto numeric, p_quantidade numeric, p_peso numeric, p_valor_unitario numeric, p_base numeric,
+    p_desconto numeric DEFAULT 0) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  g record; v_item numeric; v_interestadual boolean;
+  r record; v_item numeric; v_tipo varchar;
 BEGIN
-  SELECT ig.* INTO g FROM kovra_ven.produto pr JOIN kovra_ven.item_grupo_icms ig ON ig.id_grupo_icms = pr.id_grupo_icms
-   WHERE pr.sequencial_produto = p_produto ORDER BY ig.id_item_grupo_icms LIMIT 1;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20101: O produto % não possui grupo de ICMS para o faturamento.',
-      (SELECT descricao FROM kovra_ven.produto WHERE sequencial_produto = p_produto);
-  END IF;
-  SELECT coalesce(c.uf, e.uf) <> e.uf INTO v_interestadual FROM kovra_mat.nota_saida n
-    JOIN kovra_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-    LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+  SELECT g.* INTO r FROM kovra_mat.nota_saida n
+    CROSS JOIN LATERAL kovra_fis.regra_icms_saida(p_produto, n.codigo_cliente, n.sequencial_categoria_pedido, n.codigo_empresa) g
    WHERE n.sequencial_nota_saida = p_nota;
+  IF r.recusa IS NOT NULL THEN RAISE EXCEPTION 'ORA-20101: %', r.recusa; END IF;
+  SELECT coalesce(pr.tipo_unidade_expedicao, 'P') INTO v_tipo FROM kovra_ven.produto pr WHERE pr.sequencial_produto = p_produto;
   v_item := nextval('kovra_ven.sq_item_saida_produto');
   INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
-      sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, aliquota_icms,
-      valor_unitario_pauta)
-  VALUES (v_item, p_nota, p_item_pedido, p_produto, p_quantidade, p_peso, p_valor_unitario,
-          round(coalesce(p_base, 0) * coalesce(p_valor_unitario, 0), 2), g.codigo_situacao_tributaria,
-          CASE WHEN v_interestadual AND g.cfop LIKE '5%' THEN '6' || substr(g.cfop, 2) ELSE g.cfop END, g.aliquota_icms,
+      sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade_medida, valor_total,
+      codigo_situacao_tributaria, cfop, codigo_natureza_operacao, aliquota_icms, aliquota_reducao, valor_unitario_pauta)
+  VALUES (v_item, p_nota, p_item_pedido, p_produto,
+          -- a unit item is counted by the quantity priced; a weight item keeps its pieces and weighs the priced weight
+          CASE WHEN v_tipo = 'U' THEN coalesce(p_base, p_quantidade) ELSE p_quantidade END,
+          CASE WHEN v_tipo = 'U' THEN p_peso ELSE coalesce(p_base, p_peso) END,
+          p_valor_unitario, nullif(p_desconto, 0), v_tipo, 0, r.cst, r.cfop, r.cfop, r.aliquota,
+          nullif(r.reducao, 0),
           (SELECT max(ip.preco) FROM kovra.config_kovra c
              JOIN kovra_ven.item_preco ip ON ip.sequencial_tabela_preco = c.tabela_pauta
             WHERE ip.sequencial_produto = p_produto AND ip.preco > 0));
-  PERFORM kovra_fis.tributacao(v_item);
   RETURN v_item;
 END $$;
 
--- FECHA_NOTA(note): totals, volumes and weights of the note's items, the NF-e copy of its
--- items with their taxes, the note's freight shared among them by value (the last takes the
--- rounding rest), the product's CEST and the company's ICMS benefit code for the item's CST,
--- its nature of operation, the receivable titles and the payment. The note's total is the
--- products with the freight, the IPI and the substituted ICMS.
+-- FECHA_NOTA(note): the items' taxes (freight and other expenses shared over them), the
+-- totals, volumes and weights of the note, the NF-e copy of its items with their taxes (the
+-- quantity as sold, the goods value and the discount apart, the shares of freight and
+-- expenses, ST, the destination state's DIFAL), the product's CEST and the
+-- company's ICMS benefit code for the item's CST, its nature of operation, the receivable
+-- titles and the payment. The note's total is the goods less the discount, with the freight,
+-- the expenses, the IPI and the substituted ICMS.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.fecha_nota"(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n record; v_titulos numeric; v_a_prazo boolean;
 BEGIN
+  PERFORM kovra_ven."pkg_nota_saida.tributacao"(p_nota);
   UPDATE kovra_mat.nota_saida ns
-     SET valor_total = t.total + coalesce(ns.frete, 0) + t.ipi + t.st, total_produtos = t.total,
+     SET valor_total = t.total - t.desconto + coalesce(ns.frete, 0) + coalesce(ns.despesas_acessorias, 0) + t.ipi + t.st,
+         total_produtos = t.total, desconto_valor = nullif(t.desconto, 0),
          valor_ipi = t.ipi, valor_icms_st = t.st, peso_liquido = t.liquido, peso_bruto = t.bruto,
          quantidade_volumes = t.volumes, especie_volumes = CASE WHEN t.volumes > 0 THEN 'CAIXAS' END
-    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.valor_ipi_nfe), 0) ipi,
+    FROM (SELECT coalesce(sum(v.valor_produto), 0) total,
+                 coalesce(sum(v.valor_produto - v.valor_liquido), 0) desconto, coalesce(sum(i.valor_ipi_nfe), 0) ipi,
                  coalesce(sum(i.valor_icms_st), 0) st, sum(i.peso) liquido,
                  sum(coalesce(ip.quantidade_peso_bruto, i.peso)) bruto, round(sum(i.quantidade)) volumes
             FROM kovra_ven.item_saida_produto i
+            CROSS JOIN LATERAL kovra_fis.valores_item_saida(i.id_item_saida_produto) v
             LEFT JOIN kovra_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
            WHERE i.sequencial_nota_saida = p_nota) t
    WHERE ns.sequencial_nota_saida = p_nota;
@@ -121,32 +133,39 @@ BEGIN
     LEFT JOIN kovra_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
    WHERE ns.sequencial_nota_saida = p_nota;
   INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao,
-      ncm, cfop, unidade, quantidade, valor_unitario, valor_total, pedido_cliente, item_pedido_cliente, cst_icms,
-      modalidade_bc, base_icms, aliquota_icms, valor_icms, modalidade_bc_st, reducao_bc_st, base_icms_st,
-      aliquota_icms_st, valor_icms_st, cst_ipi, aliquota_ipi, valor_ipi, cst_pis, aliquota_pis, valor_pis, cst_cofins,
-      aliquota_cofins, valor_cofins, valor_frete, cest, codigo_beneficio)
+      ncm, cfop, unidade, quantidade, valor_unitario, valor_total, valor_desconto, pedido_cliente, item_pedido_cliente,
+      cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms, modalidade_bc_st, reducao_bc_st,
+      base_icms_st, aliquota_icms_st, valor_icms_st, cst_ipi, aliquota_ipi, valor_ipi, cst_pis,
+      aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins, valor_frete, valor_outras_despesas,
+      base_icms_uf_dest, aliquota_icms_uf_dest, aliquota_icms_inter, aliquota_icms_inter_part, aliquota_fcp_uf_dest,
+      valor_fcp_uf_dest, valor_icms_uf_dest, valor_icms_uf_remet, cest, codigo_beneficio)
   SELECT n.id_nota_fiscal * 100 + row_number() OVER w, n.id_nota_fiscal, row_number() OVER w, pr.codigo_produto,
-         pr.descricao, cf.codigo_ncm, i.cfop, pr.codigo_unidade_medida,
-         CASE WHEN i.valor_unitario > 0 THEN round(i.valor_total / i.valor_unitario, 4) ELSE coalesce(i.peso, i.quantidade) END,
-         i.valor_unitario, i.valor_total, n.numero_pedido::text, row_number() OVER w, i.codigo_situacao_tributaria,
-         3, t.base_calculo, t.aliquota, t.imposto_debitado, i.modalidade_bc_st::numeric, nullif(i.aliquota_reducao_st, 0),
-         i.base_calculo_st, i.aliquota_icms_st, i.valor_icms_st, i.situacao_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe,
-         coalesce(i.situacao_pis, '06'), i.percentual_pis, nullif(i.valor_pis_nfe, 0),
-         coalesce(i.situacao_cofins, '06'), i.percentual_cofins, nullif(i.valor_cofins_nfe, 0),
-         nullif(round(coalesce(n.frete, 0) * sum(i.valor_total) OVER w / nullif(n.total_produtos, 0), 2)
-                - round(coalesce(n.frete, 0) * (sum(i.valor_total) OVER w - i.valor_total) / nullif(n.total_produtos, 0), 2), 0),
+         pr.descricao, cf.codigo_ncm, i.cfop,
+         CASE WHEN i.tipo_unidade_medida = 'U' OR i.codigo_unidade_medida IS NOT NULL
+              THEN coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida)
+              ELSE coalesce(pr.codigo_unidade_peso, 'KG') END,
+         v.quantidade, i.valor_unitario, v.valor_produto, nullif(v.valor_produto - v.valor_liquido, 0), n.numero_pedido::text,
+         row_number() OVER w, i.codigo_situacao_tributaria, 3, nullif(i.aliquota_reducao, 0), i.base_calculo_icms,
+         i.aliquota_icms_nfe, i.valor_icms_nfe, i.modalidade_bc_st::numeric, i.aliquota_reducao_st, i.base_calculo_st,
+         i.aliquota_icms_st, i.valor_icms_st, i.situacao_ipi, i.aliquota_ipi_nfe,
+         i.valor_ipi_nfe, coalesce(i.situacao_pis, '06'), i.percentual_pis, nullif(i.valor_pis_nfe, 0),
+         coalesce(i.situacao_cofins, '06'), i.percentual_cofins, nullif(i.valor_cofins_nfe, 0), nullif(rt.frete, 0),
+         nullif(rt.outras, 0), i.base_calculo_icms_uf_destino, i.aliq_icms_interna_uf_destino, i.aliquota_icms_inter,
+         i.percentual_icms_inter_part, CASE WHEN i.base_calculo_icms_uf_destino IS NOT NULL THEN i.percentual_combate_pobreza END,
+         i.valor_combate_pobreza, i.valor_icms_inter_uf_destino, i.valor_icms_inter_uf_rem,
          -- the CEST read by name: the demo's first notes are invoiced before products have one
          nullif(lpad(regexp_replace(to_jsonb(pr) ->> 'cest', '[^0-9]', '', 'g'), 7, '0'), '0000000'),
          (SELECT min(b.codigo_beneficio) FROM kovra_fis.empresa_beneficio_icms b
            WHERE b.codigo_empresa = n.codigo_empresa AND b.codigo_situacao_tributaria = i.codigo_situacao_tributaria)
     FROM kovra_ven.item_saida_produto i
     JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+    CROSS JOIN LATERAL kovra_fis.valores_item_saida(i.id_item_saida_produto) v
+    CROSS JOIN LATERAL kovra_fis.rateio_item_saida(i.id_item_saida_produto) rt
     LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
-    LEFT JOIN kovra_fis.tributacao_saida t ON t.id_item_saida_produto = i.id_item_saida_produto AND t.imposto = 'ICMS'
    WHERE i.sequencial_nota_saida = p_nota
   WINDOW w AS (ORDER BY i.id_item_saida_produto);
   UPDATE kovra_nfe.nota_fiscal
-     SET valor_total = n.valor_total, natureza_operacao = upper(kovra_ven.descricao_natureza(p_nota)),
+     SET valor_total = n.valor_total, natureza_operacao = substr(upper(kovra_ven.descricao_natureza(p_nota)), 1, 60),
          quantidade_volumes = n.quantidade_volumes, especie_volumes = n.especie_volumes,
          peso_liquido = n.peso_liquido, peso_bruto = n.peso_bruto,
          informacoes_complementares = concat_ws(' - ', 'ROMANEIO ' || n.sequencial_romaneio, 'PEDIDO ' || n.numero_pedido,
@@ -166,18 +185,17 @@ END $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.faturamento"(p_sequencial_romaneio numeric, p_data oracle.date DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  ped record; it record; v_nota numeric; v_item numeric; v_data oracle.date;
+  ped record; it record; v_nota numeric; v_item numeric; v_data oracle.date; v_recusa varchar;
 BEGIN
-  FOR it IN SELECT pr.descricao
-              FROM kovra_ven.pedido p
-              JOIN kovra_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
-              JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-             WHERE p.sequencial_romaneio = p_sequencial_romaneio AND p.situacao = 'A'
-               AND coalesce(i.quantidade_faturar, 0) > 0
-               AND NOT EXISTS (SELECT 1 FROM kovra_ven.item_grupo_icms ig WHERE ig.id_grupo_icms = pr.id_grupo_icms)
-  LOOP
-    RAISE EXCEPTION 'ORA-20101: O produto % não possui grupo de ICMS para o faturamento.', it.descricao;
-  END LOOP;
+  -- every item the run would invoice can be taxed, or nothing is written
+  SELECT string_agg(DISTINCT r.recusa, chr(10)) INTO v_recusa
+    FROM kovra_ven.pedido p
+    JOIN kovra_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
+    CROSS JOIN LATERAL kovra_fis.regra_icms_saida(i.sequencial_produto, p.codigo_cliente, p.sequencial_categoria_pedido,
+                                                  p.codigo_empresa) r
+   WHERE p.sequencial_romaneio = p_sequencial_romaneio AND p.situacao = 'A' AND coalesce(i.quantidade_faturar, 0) > 0
+     AND r.recusa IS NOT NULL;
+  IF v_recusa IS NOT NULL THEN RAISE EXCEPTION 'ORA-20101: %', v_recusa; END IF;
 
   FOR ped IN SELECT p.* FROM kovra_ven.pedido p
               WHERE p.sequencial_romaneio = p_sequencial_romaneio AND p.situacao = 'A'
@@ -187,13 +205,16 @@ BEGIN
   LOOP
     v_data := coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa));
     v_nota := kovra_ven."pkg_nota_saida.abre_nota"(ped.sequencial_pedido, ped.codigo_cliente, p_sequencial_romaneio, v_data);
-    FOR it IN SELECT i.* FROM kovra_ven.item_pedido i
+    FOR it IN SELECT i.*, coalesce(pr.tipo_unidade_expedicao, 'P') tipo FROM kovra_ven.item_pedido i
+                JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
                WHERE i.sequencial_pedido = ped.sequencial_pedido AND coalesce(i.quantidade_faturar, 0) > 0
                ORDER BY i.sequencial_item_pedido
     LOOP
+      -- a unit item is priced by its units, a weight item by its weight
       v_item := kovra_ven."pkg_nota_saida.item_nota"(v_nota, it.sequencial_item_pedido, it.sequencial_produto,
                   it.quantidade_faturar, coalesce(it.quantidade_peso, it.peso), coalesce(it.preco_unitario, it.valor_unitario),
-                  coalesce(it.quantidade_peso, it.quantidade_faturar));
+                  CASE WHEN it.tipo = 'U' THEN it.quantidade_faturar ELSE coalesce(it.quantidade_peso, it.peso, it.quantidade_faturar) END,
+                  coalesce(it.desconto, 0));
       UPDATE kovra_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto = v_item
        WHERE sequencial_item_pedido = it.sequencial_item_pedido;
       -- the item's weighings: one per batch taken, its net weight, boxes numbered in order

@@ -26,6 +26,14 @@
 
 namespace {
 
+// The ICMS rule of a demo group for the run's category 1 and a destination state.
+QString Regra(int grupo, const char *uf) {
+  return QString("(select id_item_grupo_icms from kovra_ven.item_grupo_icms where id_grupo_icms = %1 and "
+                 "sequencial_categoria_pedido = 1 and destino = '%2')")
+      .arg(grupo)
+      .arg(uf);
+}
+
 // What a layout saw at its call.
 struct TVisto {
   int chamadas = 0;
@@ -870,7 +878,7 @@ TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
   // group of the exempt supplies, stands for tallow
   db.Exec("update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '010', margem_lucro = 30, "
           "reducao_substituicao = 10, anulacao_proporcional = 0, icms_interno = 17, "
-          "observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = 23001");
+          "observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = " + Regra(1, "GO"));
   db.Exec("update kovra_ven.produto set observacao = 'Manter entre 0 e 4 graus', id_linha_produto = 1, "
           "substituicao_pis_cofins = 1, valor_unitario_retencao = 45.5, aliquota_icms_retencao = 12, "
           "metodo_conversao = 'E', quantidade_caixa = 2 where sequencial_produto = 3");
@@ -909,15 +917,15 @@ TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
 }
 
 // The observations a note layout prints of the run's note of load list 2002: those of its
-// products' ICMS groups for the customer's region, each on one line and cut to 450 or 145
+// products' ICMS groups for the customer's state, each on one line and cut to 450 or 145
 // characters by the text the layout chose; the note's own observation is not among them.
 TEST_F(NotaFaturadaTest, TheRunsNotePrintsItsIcmsGroupsObservationsOnly) {
   db.Exec("update kovra_ven.item_grupo_icms set observacao = 'PRIMEIRA LINHA' || chr(13) || chr(10) || "
-          "rpad('SEGUNDA ', 480, 'X') where id_item_grupo_icms = 23001");
-  // the alcatra in the group of the exempt supplies; that group's row of another region says nothing
+          "rpad('SEGUNDA ', 480, 'X') where id_item_grupo_icms = " + Regra(1, "GO"));
+  // the alcatra in the group of the exempt supplies; that group's row of another state says nothing
   db.Exec("update kovra_ven.produto set id_grupo_icms = 2 where sequencial_produto = 4");
-  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ISENTO CONFORME RICMS' where id_item_grupo_icms = 23005");
-  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'OUTRA REGIAO' where id_item_grupo_icms = 23008");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ISENTO CONFORME RICMS' where id_item_grupo_icms = " + Regra(2, "GO"));
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'OUTRA REGIAO' where id_item_grupo_icms = " + Regra(2, "SP"));
   TelaListada();
   Fatura(2002);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -958,8 +966,8 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
 }
 
 // The item queries the layouts choose from and the ICMS summary, on the run's notes of load
-// list 2009: the export customer's item weighed box by box, its export description; the
-// other customer's item, without weighings, its invoicing description.
+// list 2009: the export customer's item weighed box by box, its export description, its CFOP
+// of the 7 series; the other customer's item, without weighings, its invoicing description.
 TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
   db.Exec("update kovra_fin.cliente set uf = 'EX' where codigo_cliente = 1003");
   db.Exec("update kovra_ven.produto set descricao_exportacao = 'BONELESS BEEF ' || codigo_produto "
@@ -1000,7 +1008,7 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
                 "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
                 "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",
                 "1240 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|450",
-                "1240 Q_Resumo: 6101|450|12|54|ICMS DIFERIDO CONFOR|1",
+                "1240 Q_Resumo: 7101|450|12|54|ICMS DIFERIDO CONFOR|1",
                 "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010|AVENIDA PAULISTA 1000|1|"
                 "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67|30/60 DIAS|90",
                 "1241 Q_Item_Nota: 1002|TRASEIRO BOVINO RESFRIADO|500|1250|12|0|0|02012090|2|02012090|1",

@@ -35,15 +35,17 @@ protected:
   }
 };
 
-// The taxes, worked out by hand: sausage 3,200.00, ICMS 12 % = 384.00, ST base
-// 3,200 x 1.30 = 4,160.00 at 17 % = 707.20 less 384.00 = 323.20; soap 240.00, IPI 5 % = 12.00,
-// ICMS 28.80; PIS 1.65 % and COFINS 7.6 % of each; freight 37.50 shared by value.
+// The taxes, worked out by hand for the customer in São Paulo: freight 37.50 shared by value
+// (34.88 and 2.62) and inside the bases; sausage 3,234.88, the interstate ICMS 12 % = 388.19,
+// the margin 30 % adjusted to 37.83 % ((1.30 x 0.88 / 0.83) - 1), ST base 4,458.64 at 17 % =
+// 757.97 less 388.19 = 369.78; soap 242.62, IPI 5 % = 12.13, ICMS 29.11; PIS 1.65 % and
+// COFINS 7.6 % of the goods.
 TEST_F(NotaTributos, FaturarCarriesStIpiPisCofinsFreightCestAndBenefitIntoTheSignedNFeAndItsDanfe) {
   TelaListada();
   Fatura(2901);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Nota("concat_ws('|', total_produtos, frete, valor_ipi, valor_icms_st, valor_total, codigo_indice)"),
-            "3440.00|37.50|12.00|323.20|3812.70|1");
+            "3440.00|37.50|12.13|369.78|3859.41|1");
   const QString idNfe = Nota("id_nota_fiscal");
   // the item's figures, its empty ones left out
   EXPECT_EQ(TelaFixture::Committed(
@@ -51,12 +53,12 @@ TEST_F(NotaTributos, FaturarCarriesStIpiPisCofinsFreightCestAndBenefitIntoTheSig
                 " base_icms_st, aliquota_icms_st, valor_icms_st, cst_ipi, valor_ipi, cst_pis, valor_pis, cst_cofins,"
                 " valor_cofins, valor_frete, cest, codigo_beneficio), ' / ' order by numero_item)"
                 " from kovra_nfe.item_nota_fiscal where id_nota_fiscal = " + idNfe),
-            "72901|010|3200.00|384.00|4|4160.00|17.0000|323.20|01|52.80|01|243.20|34.88|1707700|GO821010 / "
-            "72902|000|240.00|28.80|50|12.00|01|3.96|01|18.24|2.62");
+            "72901|010|3234.88|388.19|4|4458.64|17.0000|369.78|01|52.80|01|243.20|34.88|1707700|GO821010 / "
+            "72902|000|242.62|29.11|50|12.13|01|3.96|01|18.24|2.62");
   // every title of the note adds up to what the customer pays
   EXPECT_EQ(TelaFixture::Committed("select sum(valor) from kovra_fin.titulo_receber t join kovra_mat.nota_saida n"
                                    " on n.sequencial_nota_saida = t.sequencial_nota_saida where n.sequencial_romaneio = 2901"),
-            "3812.70");
+            "3859.41");
 
   auto *edoc = new TF_eDoc(nullptr);
   edoc->AfterConstruction();
@@ -74,11 +76,11 @@ TEST_F(NotaTributos, FaturarCarriesStIpiPisCofinsFreightCestAndBenefitIntoTheSig
   for (const char *trecho :
        {"<CEST>1707700</CEST><indEscala>S</indEscala><cBenef>GO821010</cBenef>", "<vFrete>34.88</vFrete>",
         "<vFrete>2.62</vFrete>",
-        "<modBCST>4</modBCST><vBCST>4160.00</vBCST><pICMSST>17.0000</pICMSST><vICMSST>323.20</vICMSST>",
-        "<IPITrib><CST>50</CST><vBC>240.00</vBC><pIPI>5.0000</pIPI><vIPI>12.00</vIPI></IPITrib>",
+        "<modBCST>4</modBCST><vBCST>4458.64</vBCST><pICMSST>17.0000</pICMSST><vICMSST>369.78</vICMSST>",
+        "<IPITrib><CST>50</CST><vBC>242.62</vBC><pIPI>5.0000</pIPI><vIPI>12.13</vIPI></IPITrib>",
         "<PISAliq><CST>01</CST><vBC>3200.00</vBC><pPIS>1.6500</pPIS><vPIS>52.80</vPIS></PISAliq>",
-        "<vBCST>4160.00</vBCST><vST>323.20</vST>", "<vFrete>37.50</vFrete>", "<vIPI>12.00</vIPI>",
-        "<vPIS>56.76</vPIS><vCOFINS>261.44</vCOFINS>", "<vNF>3812.70</vNF>"})
+        "<vBCST>4458.64</vBCST><vST>369.78</vST>", "<vFrete>37.50</vFrete>", "<vIPI>12.13</vIPI>",
+        "<vPIS>56.76</vPIS><vCOFINS>261.44</vCOFINS>", "<vNF>3859.41</vNF>"})
     EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
 
   // the DANFE of the note, its total boxes read back from the page
@@ -93,7 +95,7 @@ TEST_F(NotaTributos, FaturarCarriesStIpiPisCofinsFreightCestAndBenefitIntoTheSig
   const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
   for (const char *rotulo : {"BASE DE CÁLC. ICMS S.T.", "VALOR DO ICMS SUBST.", "VALOR TOTAL IPI"})
     EXPECT_TRUE(pagina.contains(rotulo)) << rotulo;
-  for (const char *valor : {"4.160,00", "323,20", "12,00", "37,50", "3.812,70"})
+  for (const char *valor : {"4.458,64", "369,78", "12,13", "37,50", "3.859,41"})
     EXPECT_TRUE(pagina.contains(valor)) << valor << "\n" << pagina.toStdString();
   QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", pdf, pasta + "/danfe-st-ipi"});
 }

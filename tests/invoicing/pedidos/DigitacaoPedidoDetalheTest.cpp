@@ -551,7 +551,10 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
   const auto categoria2 = [](TQuery *m) { m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2); };
   const auto nada = [](TQuery *) {};
   const Caso casos[] = {
-      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
+      // the ICMS rules that hold for every destination or category gone, none taxes category 2
+      {70002,
+       "DELETE FROM kovra_ven.item_grupo_icms WHERE destino IS NULL OR sequencial_categoria_pedido IS NULL",
+       categoria2, "para o destino RJ e a categoria 2"},
       {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
        "Espécie de Cobrança não permitida para esta Região de Venda! "},
       // an order typed before (a client typed now is refused at his exit already)
@@ -577,9 +580,9 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.mensagem);
     TestDatabase proprio;
-    PQfinish(host);
-    host = ConectaComoHost(proprio);
+    PGconn *velho = std::exchange(host, ConectaComoHost(proprio));
     Database1()->SetHandle(host);
+    PQfinish(velho);  // only once the database has let it go
     const auto exec = [&](const QString &sql) { proprio.Exec(sql); };
     AceitaCliente1003(proprio);
     if (!c.prepara.isEmpty()) exec(c.prepara);
@@ -701,9 +704,9 @@ TEST_F(DigitacaoPedidoDetalhe, TheRedeliveryHistoryModalitiesAndPortOfAnExisting
 
 // The demo login "vendedor" is agent 71010: his new order is his, with his category.
 TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
-  PQfinish(host);
-  host = ConectaComoHost(db, "vendedor");
+  PGconn *velho = std::exchange(host, ConectaComoHost(db, "vendedor"));
   Database1()->SetHandle(host);
+  PQfinish(velho);  // only once the database has let it go
   TF_DigitacaoPedido &f = Pesquisada();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
     EXPECT_TRUE(d.vRepresentanteDigitando);

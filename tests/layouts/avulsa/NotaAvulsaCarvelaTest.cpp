@@ -182,8 +182,8 @@ TEST_F(NotaAvulsaCarvelaTest, CompanySixsSelectionsGoToTheChemicalCompanysForm) 
 TEST_F(NotaAvulsaCarvelaTest, TheChemicalCompanysObservationsAndDueDates) {
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
           "sequencial_categoria_pedido, destino, observacao, regime_ricms_decreto_49113) values "
-          "(201001, 1, '000', '5101', 90001, 'CO', 'ICMS DIFERIDO CONFORME REGULAMENTO', 0), "
-          "(201002, 1, '000', '5101', 90001, 'CO', 'ICMS DO DECRETO 49113 PARA O CLIENTE DO REGIME', 1)");
+          "(201001, 1, '000', '5101', 90001, 'GO', 'ICMS DIFERIDO CONFORME REGULAMENTO', 0), "
+          "(201002, 1, '000', '5101', 90001, 'GO', 'ICMS DO DECRETO 49113 PARA O CLIENTE DO REGIME', 1)");
   const auto imprime = [&] {
     Reimprimivel(201501);
     dialogs.AnswerPrint(true);

@@ -76,9 +76,9 @@ protected:
   void SetUp() override {
     NotaAvulsaFixture::SetUp();
     acumula = true;
-    // the tax-group observation of the bovine cuts for customers of the Centre-West
+    // the tax-group observation of the bovine cuts for customers of Goiás
     db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-            "sequencial_categoria_pedido, destino, observacao) values (191001, 1, '000', '5101', 90001, 'CO', 'ICMS "
+            "sequencial_categoria_pedido, destino, observacao) values (191001, 1, '000', '5101', 90001, 'GO', 'ICMS "
             "RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE ACORDO 191/2026.')");
   }
   void ImprimeReservado(std::initializer_list<int> notas, TNumeracaoAvulsa numeracao = numeroReservado) {
@@ -504,14 +504,14 @@ TEST_F(NotaAvulsaFormularioTest, TelumaServicesWithholdingsAndObservationLimit) 
   // the body observation and the tax-group observation, and eighteen more: twenty lines
   db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 191501;"
           "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-          "sequencial_categoria_pedido, destino, observacao) select 191010 + g, 1, '000', '5101', 90001, 'CO', "
+          "sequencial_categoria_pedido, destino, observacao) select 191010 + g, 1, '000', '5101', 90001, 'GO', "
           "'OBSERVACAO FISCAL ' || g from generate_series(1, 18) g");
   imprime();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Grid().count("OBSERVACAO FISCAL "), 18);
   db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 191501;"
           "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-          "sequencial_categoria_pedido, destino, observacao) values (191029, 1, '000', '5101', 90001, 'CO', "
+          "sequencial_categoria_pedido, destino, observacao) values (191029, 1, '000', '5101', 90001, 'GO', "
           "'OBSERVACAO FISCAL 19')");
   jobs.clear();
   dialogs.AnswerPrint(true).Answer(IDOK, "A nota possui mais itens que o permitido!");

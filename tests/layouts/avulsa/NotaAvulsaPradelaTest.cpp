@@ -193,7 +193,7 @@ TEST_F(NotaAvulsaPradelaTest, PreviewCarrierNumberAndCancelledDialog) {
 // prints after the body observation; the additional data is cut after 120 characters.
 TEST_F(NotaAvulsaPradelaTest, ParvaniObservationRowsAndAdditionalData) {
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-          "sequencial_categoria_pedido, destino, observacao) values (201011, 1, '000', '5101', 90001, 'CO', "
+          "sequencial_categoria_pedido, destino, observacao) values (201011, 1, '000', '5101', 90001, 'GO', "
           "'ICMS RECOLHIDO CONFORME REGIME ESPECIAL')");
   ImprimeForm("ex_impressao_nota_avulsa_parvani", 201701);
   ASSERT_EQ(jobs.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(NotaAvulsaPradelaTest, AdditionalDataReducedBasesAndPublicBodySales) {
   EXPECT_EQ(linhas(), "|||");
   db.Exec("update kovra_mat.item_nota_servico set reducao_base_icms = 20 where sequencial_item_nota_servico = 201601;"
           "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-          "sequencial_categoria_pedido, destino, observacao, reducao) values (201021, 1, '000', '5101', 90001, 'CO', NULL, 20)");
+          "sequencial_categoria_pedido, destino, observacao, reducao) values (201021, 1, '000', '5101', 90001, 'GO', NULL, 20)");
   // each rate of the note's tax rows, the ISS's too, with the sum of its bases
   EXPECT_EQ(linhas(), "Base Calc.Reduzida5.0000%.R$   600,00|Base Calc.Reduzida12.0000%.R$1.500,00||");
   db.Exec("delete from kovra_ven.item_grupo_icms where id_item_grupo_icms = 201021;"

@@ -521,7 +521,7 @@ TEST_F(NotaAvulsaSabrinoTest, SolvendaMarksEveryNoteAndCarriesFourteenRows) {
   EXPECT_TRUE(Linha(jobs[0], 0, 20).mid(69).startsWith("2401-8")) << Linha(jobs[0], 0, 20).toStdString();
   // 14 rows, then 15: an observation of the tax group after an empty row
   db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-          "sequencial_categoria_pedido, destino, observacao) values (202001, 1, '000', '5101', 90001, 'CO', "
+          "sequencial_categoria_pedido, destino, observacao) values (202001, 1, '000', '5101', 90001, 'GO', "
           "'ICMS RECOLHIDO CONFORME REGIME ESPECIAL')");
   Produtos(202401, 11);
   Imprime("ex_impressao_nota_avulsa_solvenda", {202401});

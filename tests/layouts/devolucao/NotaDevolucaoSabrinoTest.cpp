@@ -97,7 +97,8 @@ TEST_F(NotaDevolucaoSabrinoTest, TheNumberByTheKindOfNoteAndNothingWrittenWithou
 // 15 counted lines take one sheet, 16 two: the first holds lines 22 to 36 and the carried total on
 // 37, the second brings it forward on 22 with its short number at the foot of the first.
 TEST_F(NotaDevolucaoSabrinoTest, SabrinoBreaksPastFifteenCountedLines) {
-  db.Exec("update kovra_ven.item_grupo_icms set observacao = null where id_item_grupo_icms = 212001");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = null "
+          "where id_grupo_icms = 1 and sequencial_categoria_pedido = 212001 and destino = 'GO'");
   for (int n : {14, 15}) {
     SCOPED_TRACE(n);
     Itens(n);

@@ -44,7 +44,8 @@ TEST_F(NotaDevolucaoSolvendaTest, SolvendaPrintsTheIncomingNotesNumberAndMarksIt
 // its foot and the continued header's postcode as the form has them.
 TEST_F(NotaDevolucaoSolvendaTest, SolvendaBreaksWhenTheReckoningSaysTwoSheets) {
   db.Exec("update kovra_ven.produto set codigo_unidade_medida = 'CX' where sequencial_produto = 3");
-  db.Exec("update kovra_ven.item_grupo_icms set observacao = null where id_item_grupo_icms = 212001");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = null "
+          "where id_grupo_icms = 1 and sequencial_categoria_pedido = 212001 and destino = 'GO'");
   for (int n : {18, 19}) {
     SCOPED_TRACE(n);
     Itens(n);

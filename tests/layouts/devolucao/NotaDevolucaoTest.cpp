@@ -23,7 +23,7 @@ protected:
     // a line of return 211001 that is the text of its ICMS group entry: a product without code
     db.Exec("insert into kovra_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) values (211001, 'OBSD', 'OBS');"
             "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
-            "aliquota_icms, destino, sequencial_categoria_pedido, observacao) values (211001, 211001, '000', '1202', 0, 'CO', "
+            "aliquota_icms, destino, sequencial_categoria_pedido, observacao) values (211001, 211001, '000', '1202', 0, 'GO', "
             "1, 'PRODUTO DEVOLVIDO POR AVARIA' || chr(13) || chr(10) || 'NA EMBALAGEM');"
             "insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
             "codigo_unidade_medida, id_grupo_icms) values (211001, null, 'OBSERVACAO DA DEVOLUCAO', "

@@ -123,7 +123,8 @@ TEST_F(NotaDevolucaoTransporteTest, PradelaListsThreeNotesAndCutsTheObservationI
           "from generate_series(1, 3) g");
   db.Exec("insert into kovra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) "
           "select 212100 + g, 212001, 212100 + g from generate_series(1, 3) g");
-  db.Exec(QString("update kovra_ven.item_grupo_icms set observacao = '%1' where id_item_grupo_icms = 212001")
+  db.Exec(QString("update kovra_ven.item_grupo_icms set observacao = '%1' "
+                  "where id_grupo_icms = 1 and sequencial_categoria_pedido = 212001 and destino = 'GO'")
               .arg(QString(70, 'A') + QString(70, 'B') + QString(70, 'C') + QString(40, 'D')));
   ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_pradela", 212001), R::Impresso) << erro.toStdString();
   EXPECT_EQ(Em(1, 62, 2, 21), "NOTA FISCAL Nro. 5161");

@@ -37,6 +37,11 @@
 
 namespace {
 
+// The demo note's ICMS line: group 1 for its category and the customer's state (Goiás).
+const char *const LinhaGoias =
+    "(select id_item_grupo_icms from kovra_ven.item_grupo_icms where id_grupo_icms = 1 and sequencial_categoria_pedido = 90001 "
+    "and destino = 'GO')";
+
 class NotaAvulsa : public ListaNotaAvulsaSobre<TelaFixture> {
 protected:
   TQuery *Notas() const { return lista->Q_Nota_Saida; }
@@ -114,11 +119,11 @@ protected:
             "where codigo_produto = '9001'");
     db.Exec(QString("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
                     "values (%1, '420105001', 'BIODIESEL B100', 1.2)").arg(linha));
-    // its monophasic ICMS within the state and to the Southeast
+    // its monophasic ICMS within the state and to São Paulo
     db.Exec(QString("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
                     "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60), "
-                    "(%2, 1, '015', '6102', 1.2, 90001, 'SE', '6102', 60)")
+                    "values (%1, 1, '015', '5656', 1.2, 90001, 'GO', '5656', 60), "
+                    "(%2, 1, '015', '6102', 1.2, 90001, 'SP', '6102', 60)")
                 .arg(linha)
                 .arg(linha + 1));
   }
@@ -929,13 +934,15 @@ TEST_F(NotaAvulsa, TheTotalsAddUpTheItemsAsShownAfterEveryKindOfChange) {
 // A product whose ICMS group has no line for the customer's region and the note's category
 // cannot be entered; deleting an item takes its taxes and totals with it.
 TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeavesTheTotals) {
-  db.Exec("delete from kovra_ven.item_grupo_icms where id_item_grupo_icms = 90001");
+  // neither the state's line nor the group's line for every destination
+  db.Exec("delete from kovra_ven.item_grupo_icms where id_grupo_icms = 1 and (destino = 'GO' or destino is null)");
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
       auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
       e.Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
-      dialogs.Answer(mrOk, "Verifique o Grupo de ICMS: 1. Não localizado Item para o Destino: CO e Categoria: 90001");
+      dialogs.Answer(mrOk, "Não há regra de ICMS do grupo CARN para o destino GO e a categoria 90001 (produto 1001): cadastre-a em "
+                           "Cadastros › Regras de ICMS.");
       Application->Invoke(it.DBEdit9, [&] { it.DBEdit9Exit(it.DBEdit9); });
       EXPECT_TRUE(e.Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
       dialogs.Answer(mrNo, "Deseja gravar");
@@ -1063,7 +1070,7 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
               "where sequencial_nota_saida = 90003)");
       db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
               "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
-              "values (91003, 1, '000', '6101', 12, 90005, 'CO', '6101')");
+              "values (91003, 1, '000', '6101', 12, 90005, 'GO', '6101')");
       i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
       it.DBEdit9Exit(it.DBEdit9);
       EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + " " + i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() +
@@ -1357,7 +1364,7 @@ TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
   db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
   db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
           "beneficio_fiscal, possui_resolucao_sefaz_33, aliquota_beneficio_fiscal, codigo_ajuste) "
-          "values (91001, 90001, 'ID', 1, 12, 'GO10000001')");
+          "values (91001, " + QString(LinhaGoias) + ", 'ID', 1, 12, 'GO10000001')");
   db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 1");
   db.Exec("insert into kovra_fis.empresa_beneficio_icms values (1, '040', 'ISENCAO')");
   db.Exec("update kovra_fin.cliente set suframa = '200400029', data_validade_suframa = current_date - 1 where codigo_cliente = 1002");
@@ -1783,7 +1790,7 @@ TEST_F(NotaAvulsa, TheExportLinksOfAnItemAddUpToItsWeight) {
 TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
   db.Exec("update kovra_ven.item_grupo_icms set cst_consumidor_final = '020', aliquota_consumidor_final = 7, aliquota_reducao = 10, "
           "cst_simples_nacional = '090', aliquota_simples_nacional = 2, aliquota_interna_dest_difal = 18, icms_interno = 17, "
-          "reducao_substituicao = 5 where id_item_grupo_icms = 90001");
+          "reducao_substituicao = 5 where id_item_grupo_icms = " + QString(LinhaGoias));
   // the typed box of 12 takes the group of its single-unit sibling
   db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
           "id_grupo_icms, quantidade_caixa) values (91001, '91001', 'DIANTEIRO BOVINO CX 12', 101, 'KG', 2, 12)");
@@ -1807,20 +1814,22 @@ TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
           r << i->FieldByName(c)->AsString();
         return r.join(' ');
       };
-      // "000" allows no reduction nor ST; the box's own classification carries no IPI
-      EXPECT_EQ(entra("91001"), "000 12 0 50 0 18 100 0 P");
+      // "000" allows no reduction nor ST; the box's own classification carries no IPI; a sale
+      // inside the state takes no DIFAL rate
+      EXPECT_EQ(entra("91001"), "000 12 0 50 0   0 P");
       db.Exec("update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002");
-      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5   0 P");
       db.Exec("update kovra_ven.entidade set simples_nacional = 1 where id_entidade = "
               "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
-      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");  // without the exception
-      db.Exec("update kovra_ven.item_grupo_icms set possui_excec_simples_nacional = 1 where id_item_grupo_icms = 90001");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5   0 P");  // without the exception
+      db.Exec("update kovra_ven.item_grupo_icms set possui_excec_simples_nacional = 1 where id_item_grupo_icms = " +
+              QString(LinhaGoias));
       EXPECT_EQ(entra("1001").left(8), "090 0 0 ");  // "090" is not taxed
       db.Exec("update kovra_ven.produto set natureza = 'S' where codigo_produto = '1001'");
       EXPECT_TRUE(entra("1001").endsWith(" S"));
       db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
               "beneficio_fiscal, codigo_empresa, uf, aliquota_credito_presumido, codigo_ajuste_apuracao, id_historico_icms, observacao) "
-              "values (91002, 90001, 'CP', 1, 'GO', 3, 'GO020001', 1, 'Crédito outorgado')");
+              "values (91002, " + QString(LinhaGoias) + ", 'CP', 1, 'GO', 3, 'GO020001', 1, 'Crédito outorgado')");
       dialogs.Answer(mrOk, "ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de GO, porém não foi "
                            "informado o Código Ajuste Doc. Fiscal da Apuração e EFDPor favor, corrija a parametrização ou contacte o Suporte!");
       EXPECT_THROW(entra("1001"), EAbort);

@@ -371,9 +371,9 @@ TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWi
     EXPECT_FALSE(falhas.isEmpty()) << "the session was not killed during the close";
     falhas.clear();
     // the host reconnects the clerk
-    PQfinish(host);
-    host = ConectaComoHost(db);
+    PGconn *velho = std::exchange(host, ConectaComoHost(db));
     DataModule_Library->Database1->SetHandle(host);
+    PQfinish(velho);  // only once the database has let it go
     if (!f.MainTable->Active()) f.MainTable->Open();
     if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
   });

@@ -851,9 +851,9 @@ TEST_F(NotaEntradaRateio, ASessionKilledDuringTheSpreadLeavesEveryItemAsItWas) {
     assassino.join();
     EXPECT_EQ(f.MainTable->FieldByName("DESCONTOS")->AsFloat(), 0);  // the header's old amounts are back
     // the host reconnects the clerk
-    PQfinish(host);
-    host = ConectaComoHost(db);
+    PGconn *velho = std::exchange(host, ConectaComoHost(db));
     DataModule_Library->Database1->SetHandle(host);
+    PQfinish(velho);  // only once the database has let it go
     if (!f.MainTable->Active()) f.MainTable->Open();
   });
   EXPECT_EQ(Partes(), antes);

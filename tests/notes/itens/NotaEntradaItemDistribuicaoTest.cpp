@@ -317,9 +317,9 @@ TEST_F(NotaEntradaItemDistribuicao, ASessionKilledDuringTheTripExpenseSaveLeaves
   assassino.join();
   delete d;
   // the host reconnects the clerk
-  PQfinish(host);
-  host = ConectaComoHost(db);
+  PGconn *velho = std::exchange(host, ConectaComoHost(db));
   DataModule_Library->Database1->SetHandle(host);
+  PQfinish(velho);  // only once the database has let it go
   ASSERT_TRUE(matou) << "the session was not killed during the save";
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas.first().startsWith("Nenhuma despesa foi incluída. Falha na despesa 121")) << falhas.first().toStdString();

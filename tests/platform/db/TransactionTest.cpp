@@ -217,9 +217,9 @@ TEST_F(Transactions, ALostSessionIsReportedAndNothingIsSaved) {
   for (const int trabalhou : {0, 1, 2}) {
     db = std::make_unique<TDatabase>();
     db->SetDatabaseName("Data_Base");
-    PQfinish(handle);
-    handle = testDb.ConnectAdmin();
+    PGconn *velho = std::exchange(handle, testDb.ConnectAdmin());
     db->SetHandle(handle);
+    PQfinish(velho);  // only once the database has let it go
     db->StartTransaction(TDatabase::Begin::WithNextCommand);
     if (trabalhou) Insere(7)->ExecSQL();
     Derruba();

@@ -63,9 +63,9 @@ protected:
     assassino.join();
     executa(outra, "rollback");
     PQfinish(outra);
-    PQfinish(host);
-    host = ConectaComoHost(db);
+    PGconn *velho = std::exchange(host, ConectaComoHost(db));
     DataModule_Library->Database1->SetHandle(host);
+    PQfinish(velho);  // only once the database has let it go
   }
 
   // The plant's own demo CT-e authorised as 4.00, standing for a carrier's (its issuer is made a

@@ -1,0 +1,203 @@
+// Hand-worked cases of what "Faturar" puts on a plant's notes, company 1 in Goiás: a taxpayer
+// and a final consumer (CPF, no state registration) inside the state and in São Paulo, the
+// demo's sausage sold by weight under tax substitution and its soap sold by the box with IPI,
+// a discount, freight, a weight at the third decimal. Every amount of each signed NF-e (the
+// signing refuses what the authority's rules refuse) against the figures worked out below,
+// the XML valid against its schema; the interstate consumer's DANFE with its DIFAL.
+#include "FaturamentoFixture.h"
+#include "FiscalFixtures.h"
+#include "U_eDoc.h"
+#include "XmlSchema.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QProcess>
+#include <pugixml.hpp>
+
+namespace {
+
+// One order: its customer, freight, and items (product, units, weight, price, discount %);
+// what its note must carry: the indicators, each item's figures, the totals.
+struct Caso {
+  int romaneio;
+  int cliente;
+  double frete;
+  std::vector<std::tuple<int, double, double, double, double>> itens;
+  QString indicadores;      // idDest indFinal indIEDest
+  QStringList figuras;      // per item, see Figuras
+  QString totais;           // see Totais
+};
+
+// Sausage (KG, group ST: CST 010, CFOP 5401, 12 %, MVA 30 %, ST at 17 %) and soap (CX of
+// 10 kg, group IPI: CST 000, CFOP 5101, 12 %, IPI 5 %); both PIS 1.65 % and COFINS 7.6 % on
+// the goods less the discount. São Paulo's rules (typed below) give its internal 18 % for
+// ST and DIFAL. Adjusted MVA to SP: ((1.30 × 0.88) / 0.82 − 1) = 39.51 %.
+const std::vector<Caso> &Casos() {
+  static const std::vector<Caso> casos = {
+      // 1. In-state taxpayer: 100 kg × 32.00 = 3,200.00, ICMS 384.00, ST base 4,160.00 × 17 % =
+      //    707.20 − 384.00 = 323.20; 4 boxes (40 kg) × 60.00 = 240.00, IPI 12.00, ICMS 28.80.
+      {14501, 1002, 0, {{72901, 100, 100, 32, 0}, {72902, 4, 40, 60, 0}}, "1 0 1",
+       {"5401 100.0000 3200.00 - - | 010 3200.00 12.0000 384.00 4160.00 17.0000 323.20 | - | - - - - | 52.80 243.20",
+        "5101 4.0000 240.00 - - | 000 240.00 12.0000 28.80 - - - | 12.00 | - - - - | 3.96 18.24"},
+       "3440.00 412.80 4160.00 323.20 3440.00 0.00 0.00 12.00 - - 56.76 261.44 3775.20"},
+      // 2. Taxpayer in SP with freight 150.00 shared by value (139.53 and 10.47): the interstate
+      //    12 %; sausage base 3,339.53, ICMS 400.74, ST 3,339.53 × 1.3951 = 4,658.98 × 18 % =
+      //    838.62 − 400.74 = 437.88; soap 250.47, IPI 12.52, ICMS 30.06.
+      {14502, 1001, 150, {{72901, 100, 100, 32, 0}, {72902, 4, 40, 60, 0}}, "2 0 1",
+       {"6401 100.0000 3200.00 - 139.53 | 010 3339.53 12.0000 400.74 4658.98 18.0000 437.88 | - | - - - - | 52.80 243.20",
+        "6101 4.0000 240.00 - 10.47 | 000 250.47 12.0000 30.06 - - - | 12.52 | - - - - | 3.96 18.24"},
+       "3590.00 430.80 4658.98 437.88 3440.00 150.00 0.00 12.52 - - 56.76 261.44 4040.40"},
+      // 3. Consumer in Goiás, soap with 5 % off and freight 150.00: 240.00 − 12.00 = 228.00; IPI
+      //    on 378.00 = 18.90, in his ICMS base: 396.90 × 12 % = 47.63; PIS/COFINS on 228.00.
+      {14503, 14501, 150, {{72902, 4, 40, 60, 5}}, "1 1 9",
+       {"5101 4.0000 240.00 12.00 150.00 | 000 396.90 12.0000 47.63 - - - | 18.90 | - - - - | 3.76 17.33"},
+       "396.90 47.63 0.00 0.00 240.00 150.00 12.00 18.90 - - 3.76 17.33 396.90"},
+      // 4. Consumer in SP: no ST, CFOP 6107, the interstate 12 % and SP's DIFAL at 18 %:
+      //    12.345 kg × 32.00 = 395.04, ICMS 47.40, DIFAL 71.11 − 47.40 = 23.71; 2 boxes 120.00,
+      //    IPI 6.00 in the base 126.00, ICMS 15.12, DIFAL 22.68 − 15.12 = 7.56.
+      {14504, 14502, 0, {{72901, 6, 12.345, 32, 0}, {72902, 2, 20, 60, 0}}, "2 1 9",
+       {"6107 12.3450 395.04 - - | 000 395.04 12.0000 47.40 - - - | - | 395.04 18.0000 12.00 23.71 | 6.52 30.02",
+        "6107 2.0000 120.00 - - | 000 126.00 12.0000 15.12 - - - | 6.00 | 126.00 18.0000 12.00 7.56 | 1.98 9.12"},
+       "521.04 62.52 0.00 0.00 515.04 0.00 0.00 6.00 31.27 - 8.50 39.14 521.04"},
+  };
+  return casos;
+}
+
+QString Texto(const pugi::xml_node &n) { return n ? QString::fromUtf8(n.text().get()) : QString("-"); }
+
+// An item's figures: CFOP qCom vProd vDesc vFrete | orig+CST vBC pICMS vICMS vBCST pICMSST
+// vICMSST | vIPI | vBCUFDest pICMSUFDest pICMSInter vICMSUFDest | vPIS vCOFINS; "-" where the
+// XML has no such element.
+QString Figuras(const pugi::xml_node &det) {
+  const pugi::xml_node prod = det.child("prod"), imposto = det.child("imposto");
+  const pugi::xml_node icms = imposto.child("ICMS").first_child(), dest = imposto.child("ICMSUFDest");
+  QStringList f;
+  for (const char *c : {"CFOP", "qCom", "vProd", "vDesc", "vFrete"}) f << Texto(prod.child(c));
+  f << "|" << Texto(icms.child("orig")) + Texto(icms.child("CST"));
+  for (const char *c : {"vBC", "pICMS", "vICMS", "vBCST", "pICMSST", "vICMSST"}) f << Texto(icms.child(c));
+  f << "|" << Texto(imposto.child("IPI").child("IPITrib").child("vIPI")) << "|";
+  for (const char *c : {"vBCUFDest", "pICMSUFDest", "pICMSInter", "vICMSUFDest"}) f << Texto(dest.child(c));
+  f << "|" << Texto(imposto.child("PIS").first_child().child("vPIS"))
+    << Texto(imposto.child("COFINS").first_child().child("vCOFINS"));
+  return f.join(' ');
+}
+
+// The totals: vBC vICMS vBCST vST vProd vFrete vDesc vIPI vICMSUFDest vFCPUFDest vPIS vCOFINS vNF.
+QString Totais(const pugi::xml_node &inf) {
+  const pugi::xml_node t = inf.child("total").child("ICMSTot");
+  QStringList f;
+  for (const char *c : {"vBC", "vICMS", "vBCST", "vST", "vProd", "vFrete", "vDesc", "vIPI", "vICMSUFDest", "vFCPUFDest",
+                        "vPIS", "vCOFINS", "vNF"})
+    f << Texto(t.child(c));
+  return f.join(' ');
+}
+
+class NotaCasosTributos : public FaturamentoFixture {
+protected:
+  // São Paulo's rules for both groups, as Cadastros › Regras de ICMS keeps them; the two
+  // consumers (a copy of the taxpayers of GO and SP with a CPF and no registration); one load
+  // list per case with its order.
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, destino, codigo_situacao_tributaria,"
+            " cfop, aliquota_icms, calcula_icmsst_retido_ant, margem_lucro, icms_interno, aliquota_interna_dest_difal) values"
+            " (14501, 72901, 'SP', '010', '5401', 18, 0, 30, 18, 18), (14502, 72902, 'SP', '000', '5101', 18, 0, NULL, NULL, 18)");
+    for (const auto &[id, entidade, cliente, cpf, nome] :
+         {std::tuple{14501, 2, 1002, "529.982.247-25", "MARIA CONSUMIDORA"},
+          std::tuple{14502, 1, 1001, "123.456.789-09", "JOAO CONSUMIDOR"}}) {
+      db.Exec(QString("insert into kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf,"
+                      " e_mail, ativa, ignorar_consulta_sefaz, cep, tipo_pessoa, cidade, nao_contribuinte_icms)"
+                      " select %1, %1, '%4', '%4', '%3', e.uf, e.e_mail, 1, 0, e.cep, 'F', e.cidade, 0"
+                      " from kovra_ven.entidade e where e.id_entidade = %2")
+                  .arg(id).arg(entidade).arg(cpf, nome));
+      db.Exec(QString("insert into kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro,"
+                      " codigo_municipio, municipio, cep) select %1, a.logradouro, a.numero_endereco, a.bairro,"
+                      " a.codigo_municipio, a.municipio, a.cep from kovra_ven.entidade_endereco a where a.id_entidade = %2")
+                  .arg(id).arg(entidade));
+      db.Exec(QString("insert into kovra_fin.cliente select (jsonb_populate_record(null::kovra_fin.cliente, to_jsonb(c) ||"
+                      " jsonb_build_object('codigo_cliente', %1, 'id_entidade', %1, 'cgc', '%3', 'tipo_pessoa', 'F',"
+                      " 'inscricao_estadual', null, 'consumidor_final', 1, 'razao_social', '%4'))).*"
+                      " from kovra_fin.cliente c where c.codigo_cliente = %2")
+                  .arg(id).arg(cliente).arg(cpf, nome));
+    }
+    for (const Caso &c : Casos()) {
+      db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo,"
+                      " uf_placa, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida)"
+                      " values (%1, 1, trunc(oracle.sysdate()) + 0.5, 'A', 'RVD2A34', 'GO', 'L%1', 0, 1, 1, '08:00')")
+                  .arg(c.romaneio));
+      db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,"
+                      " sequencial_categoria_pedido, sequencial_romaneio, situacao, codigo_condicao_pagamento,"
+                      " ordem_carregamento, cobrar_frete_venda, valor_frete_pagar) values (%1, 1, %2, 1, %1, 'A', 2, 1, %3, %4)")
+                  .arg(c.romaneio).arg(c.cliente).arg(c.frete > 0 ? 1 : 0).arg(c.frete));
+      int n = 0;
+      for (const auto &[produto, unidades, peso, preco, desconto] : c.itens)
+        db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                        " quantidade, quantidade_faturar, quantidade_peso, preco_unitario, desconto) values"
+                        " (%1, %2, %3, %4, %4, %5, %6, %7)")
+                    .arg(c.romaneio * 10 + ++n).arg(c.romaneio).arg(produto).arg(unidades).arg(peso).arg(preco).arg(desconto));
+    }
+  }
+  // The signed NF-e of the case's note, as the document manager sends it.
+  QString XmlAssinado(const Caso &c) {
+    auto *edoc = new TF_eDoc(nullptr);
+    edoc->AfterConstruction();
+    TNFe nfe;
+    nfe.id_nota = TelaFixture::Committed(
+                      QString("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(c.romaneio))
+                      .toInt();
+    edoc->montarTX2NFe(nfe);
+    delete edoc;
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    TspdNFe spd;
+    spd.SetDiretorioEsquemas(SchemaDir());
+    spd.SetCaminhoCertificado(certs.a1);
+    spd.SetSenhaCertificado(certs.password);
+    return spd.AssinarNota(spd.ConverterLoteParaXml(nfe.NFe.join("\r\n")));
+  }
+};
+
+TEST_F(NotaCasosTributos, FaturarPutsTheHandWorkedAmountsOnEverySignedNFe) {
+  TelaListada();
+  for (const Caso &c : Casos()) Fatura(c.romaneio);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  for (const Caso &c : Casos()) {
+    SCOPED_TRACE(c.romaneio);
+    QString xml;
+    try {
+      xml = XmlAssinado(c);
+    } catch (const Exception &e) {
+      ADD_FAILURE() << e.Message().toStdString();
+      continue;
+    }
+    EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
+    const pugi::xml_node inf = doc.first_element_by_path("NFe/infNFe");
+    EXPECT_EQ(QStringList({Texto(inf.child("ide").child("idDest")), Texto(inf.child("ide").child("indFinal")),
+                           Texto(inf.child("dest").child("indIEDest"))})
+                  .join(' '),
+              c.indicadores);
+    QStringList figuras;
+    for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) figuras << Figuras(det);
+    EXPECT_EQ(figuras, c.figuras);
+    EXPECT_EQ(Totais(inf), c.totais);
+    // the interstate consumer's DANFE, its DIFAL in the totals, kept as a picture to be looked at
+    if (c.romaneio != 14504) continue;
+    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+    QDir().mkpath(pasta);
+    const QString pdf = pasta + "/danfe-difal.pdf";
+    TProgramaComEsquemas programa;
+    TspdNFe spd;
+    spd.SetDiretorioEsquemas(SchemaDir());
+    spd.ExportarDanfe("1", xml, "", 1, pdf);
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char *valor : {"521,04", "62,52", "31,27", "6107"})
+      EXPECT_TRUE(pagina.contains(valor)) << valor << "\n" << pagina.toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", pdf, pasta + "/danfe-difal"});
+  }
+}
+
+}  // namespace
