@@ -167,8 +167,11 @@ void TF_CartaCorrecaoEletronicaComponente::EnviaEmail(const QString &endereco) {
 
 void TF_CartaCorrecaoEletronicaComponente::B_FiltroClick(TComponent *) {
   GravaXmlCarta();
-  spdNFe->ImprimirCCe(MainTable->FieldByName("XML")->AsString(), 0);
+  const QString xml = MainTable->FieldByName("XML")->AsString();
+  spdNFe->ImprimirCCe(xml, 0);
+  // the letter's PDF written now: the note's DANFE may lie under the same name
   const QString pdf = RetornaDiretorioTemporario() + Chave() + ".pdf";
+  spdNFe->ExportarCCe(xml, pdf);
   if (QFile::exists(pdf)) AbreArquivo(pdf);
 }
 

@@ -349,6 +349,11 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent *AOwner) : TF_EntryGrid5(AOwner) {
   }
   cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")->SetFooterSummary(skCount, "0");
   cxDBTNotas->ColumnByFieldName("VALOR_TOTAL")->SetFooterSummary(skSum, ",0.00");
+  // A cancelled note is no sale: the footer counts and sums the others.
+  cxDBTNotas->DataController()->Summary()->FooterSummaryItems()->OnSummaryRecord = [this] {
+    TField *situacao = Query1->FindField("SITUACAO_NOTA");
+    return !situacao || situacao->AsString() != "C";
+  };
   cxGridTV = cxDBTNotas;
 
   MainTable->AfterScroll = [this](TDataSet *d) { MainTableAfterScroll(d); };

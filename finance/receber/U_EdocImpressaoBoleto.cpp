@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <memory>
 
 #include "U_BoletoLaser.h"
@@ -299,6 +300,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
   b.Calculo_Mora = Calculo_Mora;
   b.Calculo_Multa = Calculo_Multa;
 
+  QSet<QString> faixasAvisadas;
   for (; !q->Eof(); q->Next()) {
     const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
     const QString numeroTitulo = Campo(q, "NUMERO_TITULO");
@@ -334,8 +336,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
       const double contaNN = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
                                                      : q->FieldByName("SEQ_CONTA_CORRENTE")->AsFloat();
       // A used-up range or a title left without number gets no slip: the
-      // run names it and goes on with the next title.
-      if (AcabouFaixaNN(bancoNN, contaNN, "9070")) {
+      // run names it and goes on with the next title. The range's warning shows once per
+      // account in a run, not once per title.
+      const QString faixa = FloatToStr(bancoNN) + "/" + FloatToStr(contaNN);
+      const bool avisa = !faixasAvisadas.contains(faixa);
+      faixasAvisadas.insert(faixa);
+      if (AcabouFaixaNN(bancoNN, contaNN, "9070", avisa)) {
         MessageDlg(QString::fromUtf8("A faixa de nosso-número do banco %1 acabou: o título %2 ficou sem boleto.")
                        .arg(FloatToStr(bancoNN), numeroTitulo),
                    mtError, {mbOK});

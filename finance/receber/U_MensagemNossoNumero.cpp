@@ -33,7 +33,7 @@ TF_MensagemNossoNumero::TF_MensagemNossoNumero(TComponent *AOwner) : TF_Single_F
       "e desmarque a opção de \"Exibir aviso de término da faixa\"."));
 }
 
-bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &Chamado) {
+bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &Chamado, bool Avisa) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(
@@ -67,6 +67,7 @@ bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &C
   } else {
     return false;
   }
+  if (!Avisa) return acabou;
   const QString texto = QStringList{primeira,
                                     QString::fromUtf8("Nosso-Número: "),
                                     " Atual  -> " + FloatToStr(proximo),

@@ -15,5 +15,6 @@ extern TF_MensagemNossoNumero *F_MensagemNossoNumero;
 // the range is used up or, if the account asks for it, about to be. Chamado is
 // the work ticket the query is marked with, so the caller shows in the
 // database's session log. A database error is raised, never read as "range
-// left": a slip must not be printed on a number nobody checked.
-bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &Chamado);
+// left": a slip must not be printed on a number nobody checked. Avisa false: the
+// check alone, without the warning (a run that already warned about the account).
+bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &Chamado, bool Avisa = true);

@@ -2,8 +2,9 @@
 // agent (KOVRA_FIN.CLIENTE_REPRESENTANTE) and usual way of paying
 // (KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE), the tax data the notes carry, the addresses the orders
 // check and the NF-e's recipient is sent with (the entity's, KOVRA_VEN.ENTIDADE_ENDERECO), the
-// credit limit and block, the region and the credit situation whose payment conditions the
-// orders offer.
+// credit limit and block, the customer's situation, the e-mail his letters and slips go to (the
+// entity's), the region and the credit situation whose
+// payment conditions the orders offer.
 #include "Cadastro.h"
 #include "Campos.h"
 #include "Entidade.h"
@@ -25,7 +26,8 @@ const TDescricaoCadastro &CadastroClientes() {
             "  FROM KOVRA_FIN.CLIENTE C LEFT JOIN KOVRA_FIN.REGIAO_VENDA R ON R.SEQUENCIAL_REGIAO_VENDA = C.SEQUENCIAL_REGIAO_VENDA";
     c.Gravadas = {"CODIGO_CLIENTE", "ID_ENTIDADE", "TIPO_PESSOA", "CGC", "RAZAO_SOCIAL", "NOME_FANTAZIA",
                   "INSCRICAO_ESTADUAL", "UF", "CIDADE", "ENDERECO", "NUMERO", "BAIRRO", "CEP", "TELEFONE", "E_MAIL",
-                  "LIMITE_CREDITO", "BLOQUEIO_LIMITE", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_SITUACAO_CLIENTE"};
+                  "LIMITE_CREDITO", "BLOQUEIO_LIMITE", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_SITUACAO_CLIENTE",
+                  "ID_SITUACAO_CLIENTE"};
     c.Colunas = {{"CODIGO_CLIENTE", "Código", 70}, {"RAZAO_SOCIAL", "Razão Social", 260}, {"CGC", "CNPJ/CPF", 130},
                  {"UF", "UF", 30}, {"CIDADE", "Cidade", 140}, {"REGIAO", "Região", 140}};
     c.Campos = {
@@ -51,12 +53,24 @@ const TDescricaoCadastro &CadastroClientes() {
                                                                    : QString();
          }},
         {.Campo = "BLOQUEIO_LIMITE", .Rotulo = "Crédito bloqueado", .Largura = 200, .Tipo = TTipoCampo::Marca},
+        // the customer's situation, which his orders are listed with
+        {.Campo = "ID_SITUACAO_CLIENTE",
+         .Rotulo = "Situação",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT ID_SITUACAO_CLIENTE CODIGO, ID_SITUACAO_CLIENTE || ' - ' || DESCRICAO NOME\n"
+                     "  FROM KOVRA_FIN.SITUACAO_CLIENTE ORDER BY 1",
+         .Obrigatorio = true},
         {.Campo = "CODIGO_REPRESENTANTE",
          .Rotulo = "Representante",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT CODIGO_REPRESENTANTE CODIGO, CODIGO_REPRESENTANTE || ' - ' || RAZAO_SOCIAL NOME\n"
-                     "  FROM KOVRA_FIN.REPRESENTANTE ORDER BY RAZAO_SOCIAL",
+         // named by the code the order's "Agente" takes (his entity's), and for an entity behind
+         // two agent rows, the row that code gives the order
+         .ListaSql = "SELECT CODIGO, NOME FROM (SELECT DISTINCT ON (E.CODIGO_ENTIDADE) R.CODIGO_REPRESENTANTE CODIGO,\n"
+                     "    E.CODIGO_ENTIDADE || ' - ' || R.RAZAO_SOCIAL NOME, R.RAZAO_SOCIAL\n"
+                     "  FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                     " ORDER BY E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE) A ORDER BY RAZAO_SOCIAL",
          .Obrigatorio = true},
         {.Campo = "SEQUENCIAL_REGIAO_VENDA",
          .Rotulo = "Região de Venda",
@@ -105,6 +119,7 @@ const TDescricaoCadastro &CadastroClientes() {
       const double cliente = l->FieldByName("CODIGO_CLIENTE")->AsFloat();
       GravaEntidade(l, cliente);
       GravaEnderecoEntidade(l);
+      GravaEmailsEntidade(l, {"FA", "FI"});
       ExecutaComando("UPDATE KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 0 WHERE CODIGO_CLIENTE = :CLIENTE",
                      {{"CLIENTE", cliente}});
       ExecutaComando("INSERT INTO KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO)\n"

@@ -40,6 +40,26 @@ void GravaEntidade(TDataSet *Linha, double Codigo) {
   q->ExecSQL();
 }
 
+void GravaEmailsEntidade(TDataSet *Linha, std::initializer_list<const char *> Tipos) {
+  TField *campo = Linha->FieldByName("E_MAIL");
+  const QString email = campo->AsString().trimmed().toLower();
+  const QString antigo = campo->OldValue().toString().trimmed().toLower();
+  const double entidade = Linha->FieldByName("ID_ENTIDADE")->AsFloat();
+  for (const char *tipo : Tipos) {
+    // the address changed or emptied goes; another address of the kind typed elsewhere stays
+    if (!antigo.isEmpty() && antigo != email)
+      ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID AND TIPO_MAIL = :TIPO"
+                     " AND LOWER(EMAIL) = :EMAIL",
+                     {{"ID", entidade}, {"TIPO", tipo}, {"EMAIL", antigo}});
+    if (email.isEmpty()) continue;
+    ExecutaComando("INSERT INTO KOVRA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)\n"
+                   "SELECT NEXTVAL('KOVRA_VEN.SQ_ENTIDADE_EMAIL'), :ID, :TIPO, :EMAIL\n"
+                   " WHERE NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID AND TIPO_MAIL = :TIPO"
+                   " AND LOWER(EMAIL) = :EMAIL)",
+                   {{"ID", entidade}, {"TIPO", tipo}, {"EMAIL", email}});
+  }
+}
+
 void GravaEnderecoEntidade(TDataSet *Linha) {
   const QString cep = Linha->FieldByName("CEP")->AsString().trimmed();
   // the city's code is the CEP's (the register takes only a CEP whose city has one)
@@ -80,11 +100,15 @@ void ExcluiEntidadeSemUso(double Entidade) {
       "SELECT C.TABLE_SCHEMA || '.' || C.TABLE_NAME TABELA, C.COLUMN_NAME COLUNA FROM INFORMATION_SCHEMA.COLUMNS C\n"
       "  JOIN INFORMATION_SCHEMA.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = C.TABLE_NAME\n"
       " WHERE T.TABLE_TYPE = 'BASE TABLE' AND C.TABLE_SCHEMA LIKE 'kovra%' AND C.COLUMN_NAME LIKE '%id_entidade%'\n"
-      "   AND C.TABLE_NAME NOT IN ('entidade', 'entidade_endereco') AND C.COLUMN_NAME <> 'id_entidade_email'");
+      "   AND C.TABLE_NAME NOT IN ('entidade', 'entidade_endereco', 'entidade_email')");
   QString livre;
   for (; !colunas->Eof(); colunas->Next())
     livre += QString("\n   AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.%2 = E.ID_ENTIDADE)")
                  .arg(colunas->FieldByName("TABELA")->AsString(), colunas->FieldByName("COLUNA")->AsString());
+  // its e-mails go with it
+  ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE_EMAIL M WHERE M.ID_ENTIDADE = :ID AND EXISTS (SELECT 1 FROM"
+                 " KOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = M.ID_ENTIDADE" + livre + ")",
+                 {{"ID", Entidade}});
   ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :ID" + livre, {{"ID", Entidade}});
 }
 

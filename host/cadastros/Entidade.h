@@ -3,6 +3,8 @@
 // the orders find a customer by his entity's code, the notes and the freight documents
 // read names, tax numbers and addresses from it. The registers keep it equal to their own
 // row, in the save's transaction.
+#include <initializer_list>
+
 class TDataSet;
 
 // Writes the entity of the register's row (its ID_ENTIDADE) with the row's name, tax numbers
@@ -16,13 +18,17 @@ void GravaEntidade(TDataSet *Linha, double Codigo);
 // phone of the row (ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, INSCRICAO_ESTADUAL, and TELEFONE when
 // the row has it).
 void GravaEnderecoEntidade(TDataSet *Linha);
+// The row's E_MAIL as the entity's e-mail of those kinds (KOVRA_VEN.ENTIDADE_EMAIL: 'FA' billing,
+// which the correction letters go to; 'FI' financial, which the slips go to); an address changed
+// or emptied takes the old one away.
+void GravaEmailsEntidade(TDataSet *Linha, std::initializer_list<const char *> Tipos);
 // Before the checks of a register whose row stands on an entity with an address (a carrier, a
 // supplier): the address as the register keeps it (NormalizaEndereco) and a new entity's id.
 void NormalizaEntidadeComEndereco(TDataSet *Linha);
 // After its row is written: its entity (under the entity's code, or the next one free) and the
 // entity's address.
 void GravaEntidadeComEndereco(TDataSet *Linha);
-// Deletes the entity (its address with it) when no row of another table names it by its id.
+// Deletes the entity (its address and e-mails with it) when no row of another table names it by its id.
 void ExcluiEntidadeSemUso(double Entidade);
 // The code of the row's entity (its ID_ENTIDADE), or the next one free for an entity not yet written.
 double CodigoEntidade(TDataSet *Linha);

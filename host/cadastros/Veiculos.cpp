@@ -34,7 +34,7 @@ const TDescricaoCadastro &CadastroVeiculos() {
                       ? QString("Placa já cadastrada em outro veículo: %1.").arg(placa)
                       : QString();
          }},
-        {.Campo = "UF_PLACA", .Rotulo = "UF da Placa", .Largura = 50, .Obrigatorio = true},
+        {.Campo = "UF_PLACA", .Rotulo = "UF da Placa", .Largura = 90, .Obrigatorio = true},
         {.Campo = "RNTRC",
          .Rotulo = "RNTRC",
          .Largura = 120,

@@ -61,8 +61,14 @@ void TF_ListaDaEmpresa::Localiza() {
 }
 
 QList<QVariant> TF_ListaDaEmpresa::Selecionados(const QString &Campo) {
+  if (Q_Lista->IsEmpty()) return {};
+  // nothing ticked: the row the clerk stands on, where he is left standing
+  const int atual = Q_Lista->RecNo();
+  const QVariant chaveAtual = Q_Lista->FieldByName(Campo)->Value();
   QList<QVariant> chaves;
   for (Q_Lista->First(); !Q_Lista->Eof(); Q_Lista->Next())
     if (DBGrid1->SelectedRows()->CurrentRowSelected()) chaves << Q_Lista->FieldByName(Campo)->Value();
+  Q_Lista->SetRecNo(atual);
+  if (chaves.isEmpty()) chaves << chaveAtual;
   return chaves;
 }

@@ -32,7 +32,7 @@ public:
 
   void FormShow(TComponent *Sender) override;
   void Localiza();
-  // The rows selected in the grid, by that field.
+  // The rows selected in the grid, by that field; none selected, the current row.
   QList<QVariant> Selecionados(const QString &Campo);
   // The screen's action on the selected rows.
   virtual void Executa() = 0;

@@ -582,7 +582,13 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
     placa = RetornaCampo("KOVRA_FRO.EQUIPAMENTO E", "/*PRG#4407*/ nvl(e.placa_carreta,e.numero_placa) PLACA",
                          "E.CODIGO_EQUIPAMENTO", "", veiculo->AsFloat());
   }
-  if (Trim(r->FieldByName("PLACA_VEICULO")->AsString()).isEmpty()) Atribui(r->FieldByName("PLACA_VEICULO"), placa);
+  if (Trim(r->FieldByName("PLACA_VEICULO")->AsString()).isEmpty()) {
+    Atribui(r->FieldByName("PLACA_VEICULO"), placa);
+    // the plate the vehicle gives comes with the state it is registered in
+    if (!placa.isNull() && r->FieldByName("UF_PLACA")->AsString().trimmed().isEmpty())
+      Atribui(r->FieldByName("UF_PLACA"), RetornaCampo("KOVRA_FRO.EQUIPAMENTO", "UF_PLACA", "CODIGO_EQUIPAMENTO", "",
+                                                       veiculo->AsFloat()));
+  }
   AtualizaValoresTela();
 }
 

@@ -888,7 +888,11 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent *) {
     if (banco->InTransaction()) banco->Rollback();
     throw;
   }
-  MessageDlg("Romaneio " + sequencial_romaneio + " enviado para a expedição!", mtInformation, {mbOK});
+  // the next step named: the load list reaches the invoicing screen once the expedition loads it
+  MessageDlg("Romaneio " + sequencial_romaneio +
+                 " enviado para a expedição!\nDepois de carregado (Vendas › Carregamento de Romaneios › Carregar),"
+                 " ele aparece no Faturamento.",
+             mtInformation, {mbOK});
   Reinicia();
   Edit1->Clear();
 }

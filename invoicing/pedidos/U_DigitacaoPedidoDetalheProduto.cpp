@@ -734,6 +734,22 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
       if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
       return;
     }
+    // a product the invoicing run would refuse is refused here, naming the register that mends it
+    auto grupo = NovaConsulta("SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG"
+                              " ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS WHERE P.CODIGO_PRODUTO = :CODIGO");
+    grupo->ParamByName("CODIGO")->SetAsString(codigo);
+    grupo->Open();
+    if (grupo->IsEmpty()) {
+      MessageDlg("O produto " + p("DESCRICAO")->AsString() +
+                     " não possui grupo de ICMS para o faturamento.\nInforme o grupo de ICMS no cadastro do produto"
+                     " (Cadastros › Produtos).",
+                 mtWarning, {mbOK});
+      EditaItem();
+      f("CODIGO_PRODUTO")->Clear();
+      f("NOME")->Clear();
+      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
+      return;
+    }
     // 6, 7
     if (Old_produto != codigo) {
       f("PERMITE_CARREGAR_PRODUCAO_DIA")->SetValue(p("PERMITE_CARREGAR_PRODUCAO_DIA")->Value());

@@ -240,6 +240,18 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
 
   Q_WorkItemPedido->Close();
   Q_WorkItemPedido->LoadFromDataSet(itens.get());
+  // a quantity above what is left of the shipment is refused as it is typed, the cell as it was
+  if (TField *quantidade = Q_WorkItemPedido->FindField("QUANTIDADE"))
+    quantidade->OnValidate = [](TField *f) {
+      TDataSet *d = f->DataSet();
+      const double saldo = d->FieldByName("QUANTIDADE_SALDO")->AsFloat();
+      if (f->AsFloat() <= saldo + 0.00005) return;
+      MessageDlg("A quantidade devolvida do produto " + d->FieldByName("CODIGO_PRODUTO")->AsString() + " (" +
+                     FormatFloat("#,##0.000", f->AsFloat()) + ") é maior que o saldo a devolver da nota (" +
+                     FormatFloat("#,##0.000", saldo) + ").",
+                 mtWarning, {mbOK});
+      Abort();
+    };
   // quantities, weights and amounts as the clerk reads them, with the thousands separator
   for (const char *c : {"QUANTIDADE_EXPEDIDA", "QUANTIDADE_SALDO", "QUANTIDADE", "PESO"})
     if (auto *f = dynamic_cast<TFloatField *>(Q_WorkItemPedido->FindField(c))) f->SetDisplayFormat("#,##0.000");

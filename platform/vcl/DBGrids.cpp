@@ -832,6 +832,12 @@ void TcxDataSummaryItems::Delete(int index) {
   if (grid->footer) grid->footer->update();
 }
 
+void TcxDataSummaryItems::Changed() {
+  grid->summariesValid = false;
+  if (grid->footer) grid->footer->update();
+  if (grid->view) grid->view->viewport()->update();
+}
+
 TcxDataSummaryItem *TcxDataSummaryItems::ItemOfColumn(const TColumn *column) const {
   for (const auto &item : items)
     if (item->column == column) return item.get();
@@ -1259,7 +1265,12 @@ void TDBGrid::ComputeSummaries() const {
     rowOf[recNo] = int(row);
   }
   size_t at = 0;
+  // Whether the footer's and the groups' summaries take each row.
+  std::vector<char> inFooter(count, 1), inGroups(count, 1);
   const auto readValues = [&] {
+    const size_t row = at / (width ? width : 1);
+    if (footerItems->OnSummaryRecord) inFooter[row] = footerItems->OnSummaryRecord();
+    if (groupItems->OnSummaryRecord) inGroups[row] = groupItems->OnSummaryRecord();
     for (size_t i = 0; i < width; ++i) {
       if (numeric[i]) {
         double value;
@@ -1279,11 +1290,12 @@ void TDBGrid::ComputeSummaries() const {
   }
   for (size_t row = 0; row < count; ++row) {
     const size_t base = row * width;
-    for (size_t i = 0; i < footerPlaces.size(); ++i) {
-      const size_t at = base + size_t(footerPlaces[i]);
-      footerTotals[i].Add(present[at], values[at]);
-    }
-    if (groups.empty()) continue;
+    if (inFooter[row])
+      for (size_t i = 0; i < footerPlaces.size(); ++i) {
+        const size_t at = base + size_t(footerPlaces[i]);
+        footerTotals[i].Add(present[at], values[at]);
+      }
+    if (groups.empty() || !inGroups[row]) continue;
     for (int group = rowGroup[row]; group >= 0; group = groups[size_t(group)].Parent)
       for (size_t i = 0; i < groupPlaces.size(); ++i) {
         const size_t at = base + size_t(groupPlaces[i]);

@@ -170,6 +170,11 @@ public:
   // The first item of the column (null: none).
   TcxDataSummaryItem *ItemOfColumn(const TColumn *column) const;
   int IndexOf(const TcxDataSummaryItem *item) const;
+  // Asked with each record current (its fields read it): false leaves the record out of
+  // every summary of these items (the OnSummary event's Done).
+  std::function<bool()> OnSummaryRecord;
+  // The summaries to be computed again (what OnSummaryRecord answers changed).
+  void Changed();
 
 private:
   friend class TColumn;

@@ -187,3 +187,35 @@ TEST(TitulosLiquidados, AnInvoicedOrderKeepsItsClientAndItems) {
   db.Exec("update kovra_ven.pedido set situacao = 'A' where " + item);
   EXPECT_EQ(clerk.Affected("UPDATE kovra_ven.pedido SET codigo_cliente = 1001 WHERE " + item), "1");
 }
+
+// A cancelled NF-e leaves no title to collect: its open titles are settled by the cancellation,
+// on its day, by the cancellations' type, with nothing received, and a second call changes
+// nothing; a note whose title already received something is not cancelled.
+TEST(TitulosLiquidados, ACancelledSaleSettlesItsOpenTitlesAndAReceivedOneStopsTheCancellation) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  const auto cancela = [&](int nota) {
+    return clerk.Error(QString("SELECT kovra_nfe.\"pkg_nota_fiscal.cancelar_nfe\"(%1, 0, 'Cliente desistiu da compra',"
+                                  " oracle.sysdate(), NULL, NULL, NULL)").arg(nota));
+  };
+  const QString titulos = "select string_agg(concat_ws('|', t.sequencial_titulo_receber, coalesce(t.valor_recebido, 0),"
+                          " t.data_baixa = current_date, b.tipo), ',' order by t.sequencial_titulo_receber)"
+                          " from kovra_fin.titulo_receber t left join kovra_fin.tipo_baixa b using (codigo_tipo_baixa)"
+                          " where t.sequencial_nota_saida = ";
+  EXPECT_EQ(cancela(1000), "");
+  EXPECT_EQ(db.Scalar(titulos + "1000"), "1000|0|t|N,1001|0|t|N");
+  EXPECT_EQ(cancela(1000), "");
+  EXPECT_EQ(db.Scalar(titulos + "1000"), "1000|0|t|N,1001|0|t|N");
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 1000"), "C");
+
+  // part of note 2's title received: the cancellation names it and nothing changes
+  ASSERT_EQ(clerk.Affected("INSERT INTO kovra_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data, "
+                           "valor_bruto, valor_liquido, usuario) VALUES (3, 36750, current_date, 10, 10, 'FATURISTA')"),
+            "1");
+  const QString numero = db.Scalar("select numero_titulo from kovra_fin.titulo_receber where sequencial_titulo_receber = 3");
+  const QString recusa = cancela(2);
+  EXPECT_TRUE(recusa.contains("A NF-e não pode ser cancelada: o(s) título(s) a receber " + numero + " já tem recebimento."))
+      << recusa.toStdString();
+  EXPECT_NE(db.Scalar("select coalesce(situacao, '-') from kovra_mat.nota_saida where sequencial_nota_saida = 2"), "C");
+  EXPECT_EQ(db.Scalar("select data_baixa is null from kovra_fin.titulo_receber where sequencial_titulo_receber = 3"), "t");
+}

@@ -263,8 +263,18 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
     EXPECT_TRUE(tela.getcStatusEmail());
     EXPECT_EQ(tela.MainTable->FieldByName("SEQUENCIAL_EVENTO")->AsInteger(), 3);
     protocolo = tela.MainTable->FieldByName("NUMERO_PROTOCOLO")->AsString();
-    // The preview draws the stored letter with the note it corrects.
+    // The preview draws the stored letter with the note it corrects, and opens the letter's PDF,
+    // not the note's DANFE that lay under the key's name.
+    const QString pdf = RetornaDiretorioTemporario() + chave + ".pdf";
+    QFile danfe(pdf);
+    ASSERT_TRUE(danfe.open(QIODevice::WriteOnly));
+    danfe.write("DANFE");
+    danfe.close();
+    shell.clear();
     Clica(tela.B_Filtro);
+    ASSERT_EQ(shell.size(), 1u);
+    EXPECT_EQ(shell[0].first, svOpen);
+    EXPECT_TRUE(PdfPaginas(shell[0].second, true).value(0).contains("CARTA DE CORREÇÃO ELETRÔNICA"));
     form.SetModalResult(mrOk);
   });
   Clica(f.btnCartaCorrecao);

@@ -151,12 +151,16 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   QStringList ordenadas = situacoes;
   std::sort(ordenadas.begin(), ordenadas.end());
   EXPECT_EQ(situacoes, ordenadas);
-  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "12");
+  // the footer counts the listed notes but the cancelled one (8004)
+  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "11");
 
   // One box: only its notes.
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbDenegadas}) c->SetChecked(false);
   Clica(f.B_Localiza);
   EXPECT_EQ(Documentos(f), QStringList{"8004"});
+  // a cancelled note is no sale: nothing counted, nothing summed
+  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "0");
+  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("VALOR_TOTAL")), "0,00");
   EXPECT_EQ(Visto("select string_agg(caracter, ',') from kovra.clausula_in where chave = 0"), "C");
   // Another company's notes.
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbDenegadas}) c->SetChecked(true);

@@ -265,11 +265,11 @@ bool FaixaAcabando(Clerk &c) {
   });
 }
 
-void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs) {
-  for (;;) {
+int PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs) {
+  for (int avisos = 0;; ++avisos) {
     c.WaitFor([&] { return FaixaAcabando(c) || c.Showing().contains(mensagem); }, "a mensagem \"" + mensagem + "\"",
               timeoutMs, true);
-    if (!FaixaAcabando(c)) return;
+    if (!FaixaAcabando(c)) return avisos;
     c.Grab();
     c.Click("F_MensagemNossoNumero", "B_Sair");
     c.Gone("F_MensagemNossoNumero");
@@ -475,8 +475,9 @@ void Fatura(Clerk &c, const QString &romaneio) {
   MarcaSo(c, romaneio);
   c.Click(Fat, "b_faturar");
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
-  // the run makes the slips' typed lines, and warns that the bank's range of slip numbers nears its end
-  PassaAvisosDaFaixa(c, "Processamento Concluído!");
+  // the run makes the slips' typed lines, and warns that the bank's range of slip numbers nears
+  // its end once, however many titles it numbers there
+  EXPECT_LE(PassaAvisosDaFaixa(c, "Processamento Concluído!"), 1);
   c.Answer("Processamento Concluído!", "OK");
 }
 

@@ -71,8 +71,9 @@ QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &docume
 // Whether the warning that an account's range of slip numbers nears its end shows.
 bool FaixaAcabando(Clerk &c);
 // Waits for the message holding `mensagem`, leaving by "Ok" every warning of a range of slip
-// numbers near its end that a slip made on the way shows first (the message is not answered).
-void PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 120000);
+// numbers near its end that a slip made on the way shows first (the message is not answered);
+// the number of warnings left.
+int PassaAvisosDaFaixa(Clerk &c, const QString &mensagem, int timeoutMs = 120000);
 // Vendas > Nota Avulsa > Novo: a new note's header on `natureza` for `cliente`; the note's window
 // stays open. Returns the note's number.
 QString NovaNotaAvulsa(Clerk &c, const QString &natureza, const QString &cliente);

@@ -11,8 +11,8 @@ const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe",
 
 class WalkAvulsa : public DiaDoFaturista {};
 
-// A new note for customer 1002 with one product, on payment condition 1; its title generated on
-// the "Títulos" tab and put on the collection kind and the bank whose Bradesco slips are approved; closed and sent from "e&Doc": authorised, and its slip made and stored with the send.
+// A new note for customer 1002 with one product, on payment condition 1 (30/60 days); its two
+// titles generated on the "Títulos" tab and put on the collection kind and the bank whose Bradesco slips are approved; closed and sent from "e&Doc": authorised, and its slip made and stored with the send.
 TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
   Caminha([this](Clerk &c) {
     const QString numero = DigitaNotaAvulsa(c, "avulsa-boleto");
@@ -22,19 +22,22 @@ TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
     // the title the tab generates goes to the collection kind and the bank of the slip
     c.Step("avulsa-boleto-titulo");
     c.Tab(Detalhe, "PageControl1", "Títulos");
-    c.SeeInGrid(Detalhe, "DBGrid2", "Valor", "297,25");
-    c.Click(Detalhe, "b_modifica_titulo");
-    c.Window(Titulo);
-    c.Type(Titulo, "DBEdit8", "22001");
-    c.Type(Titulo, "DBEdit27", "237");
-    c.Grab();
-    c.Click(Titulo, "B_Grava");
-    c.Gone(Titulo);
+    // "30/60 DIAS": two instalments, the second with the rounding rest
+    for (const QString valor : {"148,62", "148,63"}) {
+      c.ClickCell(Detalhe, "DBGrid2", "Valor", valor, "Valor");
+      c.Click(Detalhe, "b_modifica_titulo");
+      c.Window(Titulo);
+      c.Type(Titulo, "DBEdit8", "22001");
+      c.Type(Titulo, "DBEdit27", "237");
+      c.Grab();
+      c.Click(Titulo, "B_Grava");
+      c.Gone(Titulo);
+    }
     c.Click(Detalhe, "B_Sair");
     c.Gone(Detalhe);
-    EXPECT_EQ(Banco("select t.codigo_banco || ' ' || t.id_especie_cobranca || ' ' || t.valor from kovra_fin.titulo_receber t"
-                    " where t.sequencial_nota_saida = " + nota),
-              "237 22001 297.25");
+    EXPECT_EQ(Banco("select string_agg(t.parcela || ' ' || t.codigo_banco || ' ' || t.id_especie_cobranca || ' ' || t.valor,"
+                    " ';' order by t.parcela) from kovra_fin.titulo_receber t where t.sequencial_nota_saida = " + nota),
+              "1 237 22001 148.62;2 237 22001 148.63");
 
     c.Step("avulsa-boleto-fecha");
     c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento", true);
@@ -65,7 +68,7 @@ TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
     EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto b join kovra_fin.titulo_receber t"
                     " using (sequencial_titulo_receber) where t.sequencial_nota_saida = " + nota +
                     " and t.numero_titulo_banco is not null"),
-              "1");
+              "2");
     c.Grab();
     c.Close(Edoc);
     c.Gone(Edoc);
@@ -123,9 +126,8 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     pesquisa(c);
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "A Devolver"), "220,000");
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida"), "220,000");
-    // one kilo more than is left is refused
+    // one kilo more than is left is refused as it is typed, the cell as it was
     c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "221");
-    c.Click(Devolucao, "B_Assistente");
     c.Answer("é maior que o saldo a devolver da nota (220,000)", "OK");
     c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "220");
     c.Grab();

@@ -33,17 +33,18 @@ const QString Lista = "F_Cadastro_Clientes", Cliente = "F_Cadastro_Clientes_Deta
 using cadastro::Novo;
 using cadastro::Preenche;
 
-// Cadastros > Clientes > "Novo": a company, the fields typed, then agent 26001's, who sells in
+// Cadastros > Clientes > "Novo": a company, the fields typed, then agent 2001's, who sells in
 // the region given, paying by slip at sight.
 void NovoCliente(Clerk &c, const QString &regiao, const std::vector<std::pair<QString, QString>> &campos) {
   Novo(c, "cadastro_clientes", Lista);
   c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
   Preenche(c, Cliente, campos);
   Preenche(c, Cliente,
-           {{"Lista_CODIGO_REPRESENTANTE", "26001 - REPRESENTACOES CENTRO OESTE LTDA"},
+           {{"Lista_CODIGO_REPRESENTANTE", "2001 - REPRESENTACOES CENTRO OESTE LTDA"},
             {"Lista_SEQUENCIAL_REGIAO_VENDA", regiao},
             {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
-            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"}});
+            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"},
+            {"Lista_ID_SITUACAO_CLIENTE", "1 - ATIVO"}});
 }
 
 const QString Pedido = "F_DigitacaoPedidoDetalhe";
@@ -165,6 +166,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
                  {"Edit_ENDERECO", "AVENIDA PAULISTA"},
                  {"Edit_NUMERO", "900"},
                  {"Edit_BAIRRO", "BELA VISTA"},
+                 {"Edit_E_MAIL", "Financeiro@MercadoVilaNova.com.br"},
                  {"Edit_LIMITE_CREDITO", "50000"}});
     c.Grab();
     c.Click(Cliente, "B_Grava");
@@ -184,6 +186,10 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
                     " where c.razao_social = 'MERCADO VILA NOVA LTDA'").toStdString(),
               (codigo + "/" + codigo + "/40.321.456/0001-78/40.321.456/0001-78/123.456.785.120/SAO PAULO/50000.00/26001")
                   .toStdString());
+    // his e-mail is his entity's for the notes' letters (FA) and the slips (FI)
+    EXPECT_EQ(Banco("select string_agg(m.tipo_mail || ' ' || m.email, ',' order by m.tipo_mail) from kovra_ven.entidade_email m"
+                    " join kovra_fin.cliente c on c.id_entidade = m.id_entidade where c.codigo_cliente = " + codigo),
+              "FA financeiro@mercadovilanova.com.br,FI financeiro@mercadovilanova.com.br");
     c.SeeInGrid(Lista, "DBGrid1", "Razão Social", "MERCADO VILA NOVA LTDA");
     c.Grab();
     c.Click(Lista, "B_Sair");
@@ -241,6 +247,10 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
                     " join kovra_ven.produto pr on pr.sequencial_produto = i.sequencial_produto"
                     " where p.numero_pedido = " + numero),
               codigo + "/74001/100.0000");
+    // the browser finds the new customer's order by its number
+    c.Type(ped, "Word_Search", numero);
+    c.Click(ped, "B_Localiza");
+    c.SeeInGrid(ped, "view_Pedido", "Nº Pedido", numero);
     c.Click(ped, "B_Sair");
     c.Gone(ped);
 
@@ -495,7 +505,8 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
           {"Edit_CEP", "01310100"},
           {"Edit_ENDERECO", "AVENIDA PAULISTA"},
           {"Edit_NUMERO", "900"},
-          {"Edit_BAIRRO", "BELA VISTA"}}},
+          {"Edit_BAIRRO", "BELA VISTA"},
+          {"Edit_E_MAIL", "compras@mercadovilanova.com.br"}}},
         {"ACOUGUE BOI DOURADO LTDA", "SUDOESTE GOIANO",
          {{"Edit_CGC", "27.481.593/0001-01"},
           {"Edit_UF", "GO"},
@@ -503,7 +514,8 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
           {"Edit_CEP", "74000010"},
           {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
           {"Edit_NUMERO", "1500"},
-          {"Edit_BAIRRO", "SETOR CENTRAL"}}},
+          {"Edit_BAIRRO", "SETOR CENTRAL"},
+          {"Edit_E_MAIL", "compras@boidourado.com.br"}}},
     };
     QStringList entidades;
     for (const auto &[nome, regiao, campos] : clientes) {
@@ -532,6 +544,11 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
                   .toStdString(),
               (entidades[1] + " AVENIDA ANHANGUERA").toStdString());
     EXPECT_EQ(Banco("select count(*) from kovra_ven.entidade_endereco where id_entidade = " + entidades[0]), "0");
+    // the e-mails go with the entity, and stay with the one still in use
+    EXPECT_EQ(Banco("select string_agg(id_entidade || ' ' || tipo_mail, ',' order by id_entidade, tipo_mail)"
+                    " from kovra_ven.entidade_email where id_entidade in (" + entidades.join(", ") + ")")
+                  .toStdString(),
+              (entidades[1] + " FA," + entidades[1] + " FI").toStdString());
     c.Click(Lista, "B_Sair");
     c.Gone(Lista);
   });

@@ -2,8 +2,8 @@
 // closed at the plant that produces to order, put on a load list and sent to expedition, where
 // the host's expedition loads it; the load list closed with its departure time, invoiced, its
 // NF-e sent with its slip, its DANFE previewed and printed, the slip printed, the note found in
-// the fiscal-note browser, corrected by a letter, cancelled; and another load list of his
-// invoiced and undone, alone.
+// the fiscal-note browser, corrected by a letter, cancelled, its title no longer collected; and
+// another load list of his invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
 #include <SysUtils.h>
@@ -180,6 +180,25 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     c.Gone(Edoc);
     c.Close(Fat);
     c.Gone(Fat);
+
+    // the cancelled sale is no longer collected: its title is settled by the cancellation,
+    // with nothing received, and the settlement screen no longer takes it
+    c.Step("cancelamento-titulo");
+    const QString titulo = Banco("select min(t.sequencial_titulo_receber) from kovra_fin.titulo_receber t"
+                                 " where t.sequencial_nota_saida = (" + nota + ")");
+    ASSERT_FALSE(titulo.isEmpty());
+    EXPECT_EQ(Banco("select (t.data_baixa is not null) || '/' || coalesce(t.valor_recebido, 0) || '/' || b.tipo"
+                    " from kovra_fin.titulo_receber t join kovra_fin.tipo_baixa b using (codigo_tipo_baixa)"
+                    " where t.sequencial_titulo_receber = " + titulo),
+              "true/0/N");
+    const QString liquidacao = "F_Recebimento_Titulo";
+    c.Menu("ex_recebimento_titulo");
+    c.Window(liquidacao);
+    c.Type(liquidacao, "Edit1", titulo);
+    c.Answer("Título receber inexistente nesta empresa ou já liquidado !", "OK");
+    c.Grab();
+    c.Close(liquidacao);
+    c.Gone(liquidacao);
 
     // another load list of his, invoiced and undone alone: only its note goes, and its rows
     // are as they were before "Faturar"

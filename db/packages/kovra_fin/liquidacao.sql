@@ -65,7 +65,9 @@ CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebime
 -- A title's received value, settlement date, type and user as its settlement rows give them:
 -- the received value is the sum of their net values; the title is settled once their gross
 -- values cover its value less the abatement, by the type, on the date and by the user of the
--- latest row; a title the slip conversion replaced is settled on the conversion's day.
+-- latest row; a title the slip conversion replaced is settled on the conversion's day; a title
+-- that received nothing and whose note was cancelled is settled by the cancellation, on its
+-- day, in the name of who cancelled, by the settlement type of cancellations (tipo 'N').
 CREATE OR REPLACE FUNCTION kovra_fin.baixa_de_recebimentos(p_titulo numeric, OUT valor_recebido numeric,
     OUT data_baixa oracle.date, OUT codigo_tipo_baixa numeric, OUT usuario_baixa varchar)
 LANGUAGE plpgsql STABLE AS $$
@@ -102,6 +104,21 @@ BEGIN
       JOIN kovra_fin.conversao_titulo_receber c ON c.sequencial_conversao = i.sequencial_conversao
      WHERE i.sequencial_titulo_origem = p_titulo AND i.origem = 'B' AND i.tipo = 'O'
      ORDER BY c.data DESC LIMIT 1;
+  END IF;
+  IF data_baixa IS NULL AND coalesce(valor_recebido, 0) = 0 THEN
+    -- (settled only when every note of the title is cancelled)
+    SELECT oracle.trunc(max(coalesce(nf.data_cancelamento, s.data_emissao))),
+           max(coalesce(nf.usuario_cancelamento, s.usuario_cancelamento))
+      INTO data_baixa, usuario_baixa
+      FROM kovra_mat.nota_saida s LEFT JOIN kovra_nfe.nota_fiscal nf ON nf.id_nota_fiscal = s.id_nota_fiscal
+     WHERE s.sequencial_nota_saida = (SELECT tr.sequencial_nota_saida FROM kovra_fin.titulo_receber tr
+                                       WHERE tr.sequencial_titulo_receber = p_titulo)
+        OR s.sequencial_nota_saida IN (SELECT rl.sequencial_nota_saida FROM kovra_fin.relacionamento_titulo_receber rl
+                                        WHERE rl.sequencial_titulo_receber = p_titulo)
+    HAVING bool_and(s.situacao IS NOT DISTINCT FROM 'C');
+    IF data_baixa IS NOT NULL THEN
+      SELECT min(b.codigo_tipo_baixa) INTO codigo_tipo_baixa FROM kovra_fin.tipo_baixa b WHERE b.tipo = 'N';
+    END IF;
   END IF;
 END $$;
 

@@ -116,33 +116,44 @@ BEGIN
            GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_cofins) g;
 END $$;
 
--- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: one receivable title per note for its total,
--- due after the payment condition's days, related to the note; a note with titles keeps them.
--- The title is an invoiced one of the note's collection kind (else the company's), whose
--- species and revenue account it takes, as the title editor asks of every title it saves.
+-- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: the note's receivable titles, one per
+-- instalment of its payment condition (one at sight without days), each due that many days
+-- after the note's emission, the last taking the rounding rest; related to the note; a note with
+-- titles keeps them. A title is an invoiced one of the note's collection kind (else the
+-- company's), whose species and revenue account it takes, as the title editor asks of every
+-- title it saves.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_saida.gerar_titulo_nota_saida_avulsa"(p_nota numeric)
 RETURNS void LANGUAGE plpgsql AS $$
-DECLARE n kovra_mat.nota_saida; t numeric; dias numeric; cobranca numeric; especie numeric; conta varchar;
+DECLARE
+  n kovra_mat.nota_saida; t numeric; dias int[]; i int; valor numeric; restante numeric; cobranca numeric;
+  especie numeric; conta varchar;
 BEGIN
   SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND OR coalesce(n.valor_total, 0) <= 0
      OR EXISTS (SELECT 1 FROM kovra_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida = p_nota) THEN
     RETURN;
   END IF;
-  SELECT coalesce(max(substring(c.dias::text from '^[0-9]+')::numeric), 0) INTO dias FROM kovra_ven.condicao_pagamento c
-   WHERE c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
+  SELECT array_agg(substring(trim(d) from '^[0-9]+')::int ORDER BY o) INTO dias
+    FROM kovra_ven.condicao_pagamento c, unnest(string_to_array(c.dias::text, '/')) WITH ORDINALITY AS x(d, o)
+   WHERE c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento AND trim(d) ~ '^[0-9]+';
+  IF dias IS NULL THEN dias := ARRAY[0]; END IF;
   cobranca := coalesce(n.id_especie_cobranca,
                        (SELECT p.codigo_especie_cobranca FROM kovra_fin.parametros p WHERE p.codigo_empresa = n.codigo_empresa));
   SELECT e.sequencial_especie_titulo, e.codigo_empenho INTO especie, conta
     FROM kovra_fin.especie_cobranca e WHERE e.id_especie_cobranca = cobranca;
-  t := nextval('kovra_fin.sq_titulo_receber');
-  INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
-      data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca, sequencial_nota_saida,
-      codigo_indice, codigo_empresa_local, situacao, origem, manual, sequencial_especie_titulo, codigo_empenho)
-  VALUES (t, n.codigo_empresa, n.nota_saida, 1, n.codigo_cliente, n.data_emissao, n.data_emissao + dias::int,
-          n.data_emissao + dias::int, n.valor_total, cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A', 'F', 0,
-          especie, conta);
-  INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (t, p_nota);
+  restante := n.valor_total;
+  FOR i IN 1 .. array_length(dias, 1) LOOP
+    valor := CASE WHEN i = array_length(dias, 1) THEN restante ELSE trunc(n.valor_total / array_length(dias, 1), 2) END;
+    restante := restante - valor;
+    t := nextval('kovra_fin.sq_titulo_receber');
+    INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+        data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca, sequencial_nota_saida,
+        codigo_indice, codigo_empresa_local, situacao, origem, manual, sequencial_especie_titulo, codigo_empenho)
+    VALUES (t, n.codigo_empresa, n.nota_saida, i, n.codigo_cliente, n.data_emissao, n.data_emissao + dias[i],
+            n.data_emissao + dias[i], valor, cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A', 'F', 0,
+            especie, conta);
+    INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (t, p_nota);
+  END LOOP;
 END $$;
 
 -- PKG_NOTA_FISCAL.GERAR_NFE(note, origin, generate): the electronic data of an outbound note.

@@ -74,7 +74,7 @@ protected:
   bool RunDoFaturamento() {
     Chaves(9, {22001, 22002});
     f->Faturamento = 1;
-    Avisos(2);
+    Avisos(1);  // once for Bradesco's account, whatever the number of its titles
     return f->GerenciarGeracaoBoleto(opVisualizar, false, true);
   }
 };
@@ -269,7 +269,7 @@ TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) 
   GerenciadorNaTela gerenciador, fechado(false);
   GerenciadorBoletoDocumentos = &fechado;
   GerenciadorBoletoComponente = &gerenciador;
-  Avisos(2);
+  Avisos(1);
   Chaves(10, {22001, 22002});
   EXPECT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(CurrentDate(), QTime()), "", true, true, false));
   EXPECT_EQ(Boletos(22001) + Boletos(22002), 2);

@@ -153,6 +153,7 @@ TEST_F(TransporteRomaneioTest, VehicleExitFillsTheCrewOnlyWhenNoneIsTypedAndRuns
     EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_ENTREGADOR")->IsNull());
     EXPECT_TRUE(d.MainTable->FieldByName("ENTREGADOR_NOME")->IsNull());
     EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "TRP2B22") << "the trailer's plate";
+    EXPECT_EQ(Campo(d, "UF_PLACA"), "GO") << "the state the vehicle is registered in";
     EXPECT_EQ(Campo(d, "CAPACIDADE_CARGA"), "30000");
     // Left again unchanged: nothing is read again.
     d.MainTable->FieldByName("VEICULO_DESCRICAO")->SetAsString("SEM RELEITURA");

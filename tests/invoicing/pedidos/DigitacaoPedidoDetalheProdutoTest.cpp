@@ -108,6 +108,30 @@ TEST_F(DigitacaoPedidoDetalheProduto, RefusedItemsShowTheirMessageKeepTheItemOpe
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A product the invoicing run would stop at is refused as it is typed, naming what it lacks
+// and the register that gives it; the item is left as before it, and the next product goes in.
+TEST_F(DigitacaoPedidoDetalheProduto, AProductWithoutAnIcmsGroupIsRefusedWhenTypedNamingItsRegister) {
+  db.Exec("UPDATE kovra_ven.produto SET id_grupo_icms = NULL WHERE codigo_produto = '72002'");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      dialogs.Answer(mrOk, "O produto LINGUICA TOSCANA CX 5 KG não possui grupo de ICMS para o faturamento.\n"
+                           "Informe o grupo de ICMS no cadastro do produto (Cadastros › Produtos).");
+      Tecla(t, t.Codigo_Produto, 72002);
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull());
+      EXPECT_EQ(t.DBText1->Caption(), "");
+      EXPECT_EQ(t.ActiveControl(), t.Codigo_Produto);
+      Preenche(t, 72001, 100, 42.9);
+      Clica(t.B_Grava);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+  EXPECT_EQ(Itens("p.codigo_produto || '|' || i.quantidade"), "72001|100.0000");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPricesAreTruncatedToFourDecimals) {
   db.Exec("UPDATE kovra_ven.item_preco SET preco_minimo = 0 WHERE sequencial_produto = 72001");
   db.Exec("UPDATE kovra_ven.campanha_fifo_item SET preco_fifo = 10.00004 WHERE id_campanha_fifo = 72001");

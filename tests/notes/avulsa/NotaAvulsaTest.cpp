@@ -420,19 +420,24 @@ TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
 TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
   db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = (select sequencial_condicao_pagamento from "
           "kovra_ven.condicao_pagamento where codigo_condicao_pagamento = 1) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);  // the list reads the note's condition
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     for (int vez = 0; vez < 2; ++vez) {
       e.PageControl1->SetActivePage(e.TabTitulos);
       e.PageControl1->OnChange(e.PageControl1);
     }
-    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"250"}));
+    // "30/60 DIAS": one title per instalment
+    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"125", "125"}));
     EXPECT_FALSE(e.DBEdit1->Enabled());  // a note with titles keeps its customer
     Grab(&e, "nota_avulsa_titulos");
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
-  EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "1");
+  EXPECT_EQ(Committed("select string_agg(t.parcela || ' ' || t.valor || ' ' || (trunc(t.data_vencimento) - trunc(t.data_emissao)),"
+                      " ';' order by t.parcela) from kovra_fin.titulo_receber t join kovra_fin.relacionamento_titulo_receber r"
+                      " using (sequencial_titulo_receber) where r.sequencial_nota_saida = 90001"),
+            "1 125.00 30;2 125.00 60");
 }
 
 const QString TituloDaNota = "select t.origem || ' ' || t.codigo_cliente || ' ' || t.valor || ' ' || t.sequencial_nota_saida || ' ' || "

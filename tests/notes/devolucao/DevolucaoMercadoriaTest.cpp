@@ -262,9 +262,19 @@ TEST_F(DevolucaoMercadoriaTest, EachReturnOffersWhatIsLeftOfTheShipmentAndNoMore
   EXPECT_EQ(d->FieldByName("QUANTIDADE_EXPEDIDA")->DisplayText(), "246,000");
   EXPECT_TRUE(QRegularExpression("^\\d{1,3}(\\.\\d{3})+,\\d{2}$").match(tela->Lb_Total->Caption()).hasMatch())
       << tela->Lb_Total->Caption().toStdString();
-  // more than is left: refused by the screen, and by the order's update behind it
+  // more than is left: refused as it is typed, the quantity as it was; by the wizard's step, and
+  // by the order's update behind it
+  const QString maior = "A quantidade devolvida do produto 1001 (220,500) é maior que o saldo a devolver da nota (220,000).";
+  dialogs.Answer(mrOk, maior);
+  EXPECT_THROW(quantidade("1001", 220.5), EAbort);
+  d->Cancel();
+  EXPECT_EQ(d->FieldByName("QUANTIDADE")->AsFloat(), 220);
+  TField *campo = d->FieldByName("QUANTIDADE");
+  const TFieldNotifyEvent recusa = campo->OnValidate;
+  campo->OnValidate = nullptr;
   quantidade("1001", 220.5);
-  dialogs.Answer(mrOk, "A quantidade devolvida do produto 1001 (220,500) é maior que o saldo a devolver da nota (220,000).");
+  campo->OnValidate = recusa;
+  dialogs.Answer(mrOk, maior);
   Clica(tela->B_Assistente);
   EXPECT_FALSE(tela->assistente_concluido);
   Abre();

@@ -726,6 +726,15 @@ TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmark
   EXPECT_EQ(numbers(), "20,30");
   valor->SetFooterSummary(skSum, "Total:,0.00");
   EXPECT_EQ(view->FooterText(valor), "Total:1.010,75");
+  // a record the summary event leaves out is shown but not summed; the record asked is current
+  TcxDataSummaryItems *rodape = view->DataController()->Summary()->FooterSummaryItems();
+  rodape->OnSummaryRecord = [&] { return table->FieldByName("NUMERO")->AsInteger() != 30; };
+  rodape->Changed();
+  EXPECT_EQ(numbers(), "20,30");
+  EXPECT_EQ(view->FooterText(valor), "Total:1.000,25");
+  rodape->OnSummaryRecord = nullptr;
+  rodape->Changed();
+  EXPECT_EQ(view->FooterText(valor), "Total:1.010,75");
   view->ClearFilter();
 
   view->SetOptions(view->Options() | dgMultiSelect);
