@@ -5,7 +5,7 @@
 #               entry and its icon, the office's connection /etc/kovra/kovra.ini
 #   kovra-db    the database server's: kovra-db and the database's plan in share/kovra/db/
 #   kovra-demo  the demo's rows and logins (share/kovra/db/demo/), for kovra-db create --demo
-# The host finds its modules and settings from where it runs (host/Instalacao.cpp). The version
+# The host finds its modules and settings from where it runs (host/sessao/Instalacao.cpp). The version
 # is the build's (cmake/Version.cmake), read when the packages are made.
 include(GNUInstallDirs)
 # installing (and cpack) builds what it installs, not the tests and benchmarks

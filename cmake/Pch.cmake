@@ -15,7 +15,10 @@ set(KOVRA_PCH_CORE
   <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>)
 set(KOVRA_PCH_GUI ${KOVRA_PCH_CORE}
   <QColor> <QFont> <QIcon> <QImage> <QTextCharFormat> <QWidget>)
-set(KOVRA_PCH_TEST ${KOVRA_PCH_GUI} <gtest/gtest.h>)
+# The tests' set carries the one project header allowed in: how failures show Qt values
+# (tests/kit/QtPrinters.h), which every test unit must see and which hardly ever changes.
+set(KOVRA_QT_PRINTERS ${CMAKE_SOURCE_DIR}/tests/kit/QtPrinters.h)
+set(KOVRA_PCH_TEST ${KOVRA_PCH_GUI} <gtest/gtest.h> ${KOVRA_QT_PRINTERS})
 
 # The source of the two owner targets: they compile nothing but their header set.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kovra_pch.cpp CONTENT "// the precompiled header sets' owner\n")
@@ -92,11 +95,15 @@ foreach(target ${targets})
   endif()
   # A target that sets Qt's own switches (QT_USE_QSTRINGBUILDER …) needs the headers
   # read under them: the shared set would only be refused.
+  kovra_pch_kind(${target} kind)
   get_target_property(definitions ${target} COMPILE_DEFINITIONS)
   if(definitions MATCHES "(^|;)QT_")
+    # a test of its own switches still shows Qt values as text
+    if(kind STREQUAL "test")
+      target_precompile_headers(${target} PRIVATE ${KOVRA_QT_PRINTERS})
+    endif()
     continue()
   endif()
-  kovra_pch_kind(${target} kind)
   if(kind)
     target_precompile_headers(${target} REUSE_FROM kovra_pch_${kind})
   endif()

@@ -6,12 +6,18 @@ resolves each name as the build's include directories do (a header name is uniqu
 tree, so a flat name finds its one file; a name with a folder finds the file ending so),
 and draws one edge per folder pair. It fails, naming the includes, on:
 
-- an include circle across folders; a folder and its own subfolder may include each other
-  (they count as one room), anything else is a circle;
-- an include from platform/ into anything outside platform/;
-- an include from impostos/ into anything but platform/;
-- an include from layouts/ into invoicing/, notes/, fiscalnotes/ or host/;
-- an include from anywhere into host/.
+- an include from anywhere into host/ (the host stands on top);
+- an include from platform/ into anything outside platform/, from impostos/ or services/
+  into anything but themselves and platform/, from framework/ into anything but platform/
+  (the shared layers, which any folder above may include);
+- an include from a layout (layouts/*) into anything but its own folder, layouts/comum,
+  framework/ and platform/;
+- an include from the shared part of a module or of the layouts (a folder named comum/) into
+  anything but the shared layers;
+- an include from a module folder (edoc/, finance/, freight/, invoicing/, notes/, fiscalnotes/
+  and their subfolders) into another, or into a layout other than layouts/comum, along an edge
+  docs/architecture.md does not name in its block of module edges; a pair named both ways;
+- an include circle across folders, a folder and its own subfolder among them.
 
 Circles of files inside a platform folder are reported, and pass only when KNOWN_FILE_CIRCLES
 lists them.
@@ -96,35 +102,66 @@ def within(folder, top):
     return folder == top or folder.startswith(top + "/")
 
 
-def layer_offence(fa, fb):
+# The layers every folder above them may include.
+SHARED = ("framework", "impostos", "services", "platform")
+# Where docs/architecture.md names the edges between module folders: the first fenced block
+# after this heading, one line per includer ("a -> b, c").
+MODULE_EDGES_HEADING = "### Between the modules"
+
+
+def top(folder):
+    return folder.split("/")[0]
+
+
+def is_module(folder):
+    return top(folder) not in SHARED + ("host", "layouts", "sandbox")
+
+
+def shared(folder):
+    return top(folder) in SHARED
+
+
+def read_module_edges():
+    """{(includer, included)} named in docs/architecture.md; empty when the page has none."""
+    path = os.path.join(ROOT, "docs", "architecture.md")
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    at = text.find(MODULE_EDGES_HEADING)
+    if at < 0:
+        return set()
+    start = text.index("```", at)
+    block = text[text.index("\n", start) + 1:text.index("```", start + 3)]
+    named = set()
+    for line in block.splitlines():
+        if "->" not in line:
+            continue
+        fa, targets = (s.strip() for s in line.split("->", 1))
+        named.update((fa, fb.strip()) for fb in targets.split(",") if fb.strip())
+    return named
+
+
+def layer_offence(fa, fb, named):
     """Why an edge breaks the layering, or None."""
     if within(fb, "host") and not within(fa, "host"):
         return "into host/"
     if within(fa, "platform") and not within(fb, "platform"):
         return "platform/ upward"
-    if within(fa, "impostos") and not (within(fb, "impostos") or within(fb, "platform")):
-        return "impostos/ upward"
-    if within(fa, "layouts") and any(within(fb, t) for t in ("invoicing", "notes", "fiscalnotes", "host")):
-        return "layouts/ into a screen's folder"
+    for lower in ("impostos", "services"):
+        if within(fa, lower) and not (within(fb, lower) or within(fb, "platform")):
+            return f"{lower}/ upward"
+    if within(fa, "framework") and not (within(fb, "framework") or within(fb, "platform")):
+        return "framework/ upward"
+    if within(fa, "layouts") and not (within(fb, fa) or within(fb, "layouts/comum") or within(fb, "framework")
+                                      or within(fb, "platform")):
+        return "a layout includes only its own folder, layouts/comum, framework/ and platform/"
+    if os.path.basename(fa) == "comum" and not (within(fb, fa) or shared(fb)):
+        return "a shared part (comum/) includes only framework/, impostos/, services/ and platform/"
+    if is_module(fa) and (is_module(fb) or (within(fb, "layouts") and not within(fb, "layouts/comum"))):
+        if (fa, fb) not in named:
+            return "an edge between modules that docs/architecture.md does not name"
     return None
-
-
-def rooms(nodes, edges):
-    """Each folder's room: a folder and a subfolder that include each other are one room."""
-    parent = {n: n for n in nodes}
-
-    def find(n):
-        while parent[n] != n:
-            parent[n] = parent[parent[n]]
-            n = parent[n]
-        return n
-    for fa, fb in edges:
-        if (fb, fa) in edges and (within(fa, fb) or within(fb, fa)):
-            ra, rb = find(fa), find(fb)
-            # the room is named by its upper folder
-            if ra != rb:
-                parent[max(ra, rb, key=len)] = min(ra, rb, key=len)
-    return {n: find(n) for n in nodes}
 
 
 def circles(nodes, edges):
@@ -164,18 +201,12 @@ def circles(nodes, edges):
 
 
 def folder_circles(edges):
-    """Circles across rooms, on the folder edges: [(folders, [edges])]."""
+    """Circles of folders (a folder and its subfolder count as two): [(folders, [edges])]."""
     nodes = {f for e in edges for f in e}
-    room = rooms(nodes, edges)
-    room_edges = defaultdict(list)
-    for fa, fb in edges:
-        if room[fa] != room[fb]:
-            room_edges[(room[fa], room[fb])].append((fa, fb))
     result = []
-    for group in circles(set(room.values()), room_edges):
+    for group in circles(nodes, edges):
         inside = set(group)
-        result.append((group, sorted(e for (ra, rb), es in room_edges.items()
-                                     if ra in inside and rb in inside for e in es)))
+        result.append((group, sorted(e for e in edges if e[0] in inside and e[1] in inside)))
     return result
 
 
@@ -229,8 +260,12 @@ def main():
         return 0
 
     problems = []
+    named = read_module_edges()
+    for fa, fb in sorted(named):
+        if (fb, fa) in named and fa < fb:
+            problems.append(f"docs/architecture.md names both {fa} -> {fb} and {fb} -> {fa}: one direction each")
     for edge in sorted(edges):
-        why = layer_offence(*edge)
+        why = layer_offence(*edge, named)
         if why:
             problems.append(f"{edge[0]} -> {edge[1]}: {why}: {show_includes(edges, edge)}")
     for group, es in folder_circles(edges):

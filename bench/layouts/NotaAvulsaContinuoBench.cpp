@@ -7,7 +7,7 @@
 #include "ImpressoraSozinha.h"
 #include "KitConfig.h"
 #include "NotaAvulsaFormularioBench.h"
-#include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_FormularioDasNotas.h"
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Continuo.h"
 

@@ -149,7 +149,6 @@ public:
                                  const QString &dataCancelamento);
   void setarSituacaoNFeProcessamento(double idNota);
   void gravarCancelamentoNFe(double idNota, const QDateTime &dataCancelamento);
-  bool VerificaBO(double idNota);
   void reselecionarNotas(TQuery *query);
   struct {
     QString justificativa, motivo;

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDoc_RecusaCancelamento.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -92,53 +93,12 @@ TQuery *TF_eDoc::selecionarNFe() {
   return Q_NFeSelecionada;
 }
 
-bool TF_eDoc::VerificaBO(double idNota) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT COUNT(*) QTD FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
-                   " AND NS.SEQUENCIAL_PEDIDO IN (SELECT B.SEQUENCIAL_PEDIDO FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B)");
-  q.ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
-  q.Open();
-  return q.FieldByName("QTD")->AsInteger() > 0;
-}
-
 void TF_eDoc::verificaSelecaoCancelamento(TQuery *query) {
-  vValidaReimpressao = "0";
-  QStringList recusadas;
-  int contadas = 0, scan = 0;
-  for (query->First(); !query->Eof(); query->Next()) {
-    const double id = query->FieldByName("id_nota_fiscal")->AsFloat();
-    const QString numero = query->FieldByName("numero_documento")->AsString();
-    if (VerificaBO(id)) {
-      MessageDlg("Nota fiscal [" + FormatFloat("00000000", numero.toDouble()) + "] \rcontem Ocorrencia de Devolução não "
-                 "podendo ser cancelada!",
-                 mtInformation, {mbOK}, 0);
-      continue;
-    }
-    ++contadas;
-    if (query->FieldByName("situacao")->AsString() != "A") recusadas << numero;
-    if (query->FieldByName("tipo_documento")->AsString() == "1") vValidaReimpressao = "1";
-    if (query->FieldByName("forma_emissao")->AsInteger() == 3) ++scan;
-  }
-  query->First();
-  const auto recusa = [](const QString &texto) {
-    MessageDlg(texto, mtWarning, {mbOK}, 0);
-    Abort();
-  };
-  if (!recusadas.isEmpty())
-    recusa("Não é permitido o cancelamento da(s) nota(s) " + recusadas.join(",") +
-           " pois somente é permitido o cancelamento de notas fiscais Autorizadas! ");
-  if (contadas == 0) recusa("Atenção! Selecione uma nota para prosseguir! ");
-  if (scan > 0 && formaEmissaoAtual() != 3)
-    recusa("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
-           "Contigência SCAN ");
-  if (V_ValidaSigSifApuracaoFechamentoAbate)
-    recusa("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
-           "necessário reabra a apuração.!");
-  if (V_ExistGuiaRecolhimento)
-    recusa("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
-           "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
-           "cancelamento.");
+  vValidaReimpressao = VerificaSelecaoCancelamentoNFe(query, "numero_documento",
+                                                      {[this] { return formaEmissaoAtual(); },
+                                                       V_ValidaSigSifApuracaoFechamentoAbate, V_ExistGuiaRecolhimento})
+                           ? "1"
+                           : "0";
 }
 
 void TF_eDoc::cancelarFacade() {

@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RodoviarioMDFe.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -33,7 +34,6 @@ void GravaMDFe(const QString &sql, const std::function<void(TQuery &)> &parametr
 QString Valor(const QString &coluna, const char *mascara = "fm999999990.00") {
   return "to_char(" + coluna + ", '" + mascara + "')";
 }
-QString Digitos(const QString &coluna) { return "kovra.so_numero(" + coluna + ")"; }
 
 const char *const SQLTagsMDFe =
     "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
@@ -105,58 +105,6 @@ const QString SQLInfNF = "select kovra.so_numero(d.cnpj) CNPJ_61, m.uf UF_62, to
                          " to_char(d.serie) serie_64, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " +
                          Valor("d.valor") + " vNF_66, d.pin PIN_67, d.id_mdfe_documento" + DeDocumento + OndeDocumento +
                          "4 order by d.id_mdfe_documento";
-
-const char *const SQLLacres =
-    "select numero_lacre nLacre_77, id_mdfe_lacre from kovra_fis.mdfe_lacre where id_mdfe = :id_mdfe order by id_mdfe_lacre";
-
-// A vehicle of the manifest; the owner's fields only when it belongs to someone else.
-QString Veiculo(int n, const QStringList &campos, const QStringList &dono, const QStringList &fim) {
-  const QString v = "v.veiculo" + QString::number(n) + "_";
-  const QString outro = "case when nvl(" + v + "outro_proprietario, 0) <> 0 then ";
-  QStringList c{"to_char(" + v + "codigo) " + campos[0], v + "placa " + campos[1], "to_char(" + v + "tara) " + campos[2],
-                "to_char(" + v + "capacidade_kg) " + campos[3], "to_char(" + v + "capacidade_m3) " + campos[4],
-                outro + "case when " + v + "proprietario_tipo = 'F' then " + Digitos(v + "proprietario_documento") +
-                    " end end " + dono[0],
-                outro + "case when " + v + "proprietario_tipo = 'J' then " + Digitos(v + "proprietario_documento") +
-                    " end end " + dono[1],
-                outro + "lpad(" + Digitos(v + "proprietario_rntrc") + ", 8, '0') end " + dono[2],
-                outro + v + "proprietario_nome end " + dono[3], outro + v + "proprietario_ie end " + dono[4],
-                outro + v + "proprietario_uf end " + dono[5], outro + "'2' end " + dono[6]};
-  if (fim.size() == 3) c << v + "tipo_rodado " + fim[0];
-  c << v + "tipo_carroceria " + fim[fim.size() - 2] << v + "uf " + fim.last();
-  return c.join(", ");
-}
-
-QString SQLRodo() {
-  return "select lpad(" + Digitos("v.rntrc") + ", 8, '0') RNTRC_rodo_2, " +
-         Veiculo(1, {"cInt_rodo_5", "placa_rodo_6", "tara_rodo_7", "capKG_rodo_8", "capM3_rodo_9"},
-                 {"CPF_rodo_28", "CNPJ_rodo_29", "RNTRC_rodo_11", "xNome_rodo_30", "IE_rodo_31", "UF_rodo_32", "tpProp_33"},
-                 {"tpRod_rodo_34", "tpCar_rodo_35", "UF_rodo_36"}) +
-         ", case when :NT_2021_001 = 1 then (select lpad(to_char(max(combinacao_veicular)), 2, '0')"
-         " from kovra_fis.mdfe_vale_pedagio where id_mdfe = :id_mdfe) end CATEGCOMBVEIC_RODO_213, v.id_mdfe"
-         " from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe";
-}
-
-const char *const SQLCIOT =
-    "select lpad(kovra.so_numero(registro_ciot), 12, '0') CIOT_rodo_3, kovra.so_numero(cnpj) CNPJ_rodo_161, id_mdfe_ciot"
-    " from kovra_fis.mdfe_ciot where id_mdfe = :id_mdfe and registro_ciot is not null and cnpj is not null"
-    " order by id_mdfe_ciot";
-const char *const SQLCondutor =
-    "select nome xNome_rodo_13, kovra.so_numero(cpf) CPF_rodo_14, id_mdfe_motorista from kovra_fis.mdfe_motorista"
-    " where id_mdfe = :id_mdfe order by id_mdfe_motorista";
-
-QString SQLReboque() {
-  QStringList r;
-  for (int n = 2; n <= 4; ++n)
-    r << "select " +
-             Veiculo(n, {"cInt_rodo_16", "placa_rodo_17", "tara_rodo_18", "capKG_rodo_19", "capM3_rodo_20"},
-                     {"CPF_rodo_37", "CNPJ_rodo_38", "RNTRC_rodo_22", "xNome_rodo_39", "IE_rodo_40", "UF_rodo_41",
-                      "tpProp_42"},
-                     {"tpCar_rodo_43", "UF_rodo_44"}) +
-             ", " + QString::number(n) + " ordem from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe and v.veiculo" +
-             QString::number(n) + "_codigo is not null";
-  return r.join(" union all ") + " order by ordem";
-}
 
 QString SQLDisp() {
   return "select kovra.so_numero(cnpj_fornecedor) CNPJForn_rodo_25, kovra.so_numero(cnpj_pagador) CNPJPg_rodo_26,"
@@ -272,9 +220,9 @@ void TF_eDoc::criarConsultasTX2MDFe() {
       {"Q_TagsMDFeMunCarrega", SQLMunCarrega}, {"Q_TagsMDFePercurso", SQLPercurso},
       {"Q_TagsMDFeMunDescarga", SQLMunDescarga}, {"Q_TagsMDFeInfCTe", SQLInfCTe},
       {"Q_TagsMDFeInfCT", SQLInfCT},           {"Q_TagsMDFeInfNFe", SQLInfNFe},
-      {"Q_TagsMDFeInfNF", SQLInfNF},           {"Q_TagsMDFeLacres", SQLLacres},
-      {"Q_TagsMDFeRodo", SQLRodo()},           {"Q_TagsMDFeCIOT", SQLCIOT},
-      {"Q_TagsMDFeCondutor", SQLCondutor},     {"Q_TagsMDFeReboque", SQLReboque()},
+      {"Q_TagsMDFeInfNF", SQLInfNF},           {"Q_TagsMDFeLacres", SQLLacresMDFe},
+      {"Q_TagsMDFeRodo", SQLRodoMDFe(":NT_2021_001")}, {"Q_TagsMDFeCIOT", SQLCIOTMDFe},
+      {"Q_TagsMDFeCondutor", SQLCondutorMDFe}, {"Q_TagsMDFeReboque", SQLReboquesMDFe()},
       {"Q_TagsMDFeDisp", SQLDisp()},           {"Q_TagsMDFeContratante", SQLContratante()},
       {"Q_TagsMDFeSeguro", SQLSeguro},         {"Q_TagsMDFeAverbacao", SQLAverbacao},
       {"Q_TagsMDFeInfPag", SQLInfPag()},       {"Q_TagsMDFeComp", SQLComp()},

@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CategoriaNotaEntrada.h"
 #include "U_eDoc_ItensTX2.h"
 #include "U_eDoc_VeiculoNFe.h"
 
@@ -570,17 +571,7 @@ void TF_eDoc::validarRegraTransportadora(double idNota) {
 void TF_eDoc::validarCategoriaNotaEntrada(int tpNF, double idNota) {
   if (tpNF != 0) return;
   exibirLog("Validando Categoria da Nota de Entrada", clBlack);
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select c.categoria, c.descricao from kovra_nfe.nota_fiscal n, kovra_mat.categoria_nota_entrada c"
-                   " where c.categoria = n.categoria and n.id_nota_fiscal = :id_nota and c.atualiza_estoque_entrada = 'N'"
-                   " and c.tipo_movimentacao_cancelamento is null and n.origem = 'ES'");
-  q.ParamByName("id_nota")->SetAsFloat(idNota);
-  q.Open();
-  if (!q.IsEmpty())
-    throw Exception("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
-                    "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: " +
-                    q.FieldByName("categoria")->AsString() + "-" + q.FieldByName("descricao")->AsString());
+  VerificaCategoriaNotaEntrada(idNota);
   exibirLog("Categoria da Nota de Entrada Validada!!", clBlack);
 }
 

@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RetornoCupom.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -319,33 +320,17 @@ void TF_eDoc::GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, cons
   }
 }
 
-namespace {
-// One situation write of the coupon; a failure raises the message with the database's text.
-void SetarSituacao(TF_eDoc *f, double idCupom, const QString &situacao, const QString &erro) {
-  try {
-    f->executaCupom("UPDATE KOVRA_PDV.CUPOM SET SITUACAO = :S WHERE ID_CUPOM = :ID", [&](TQuery &q) {
-      q.ParamByName("S")->SetAsString(situacao);
-      q.ParamByName("ID")->SetAsFloat(idCupom);
-    });
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(erro + "\r" + Mensagem(E));
-  }
-}
-}  // namespace
-
 void TF_eDoc::setarCupomDigitacao(double idCupom) {
-  SetarSituacao(this, idCupom, "D", "Problemas ao setar a situação da NFCe para Digitação");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "D");
 }
 void TF_eDoc::setarCupomProcessamento(double idCupom) {
-  SetarSituacao(this, idCupom, "P", "Problemas ao setar a situação da NFCe para Em Processamento!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "P");
 }
 void TF_eDoc::setarCupomDenegado(double idCupom) {
-  SetarSituacao(this, idCupom, "G", "Problemas ao setar a situação da NFCe para Denegada!");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "G");
 }
 void TF_eDoc::setarSituacaoNFCeNaoTransmitida(double idCupom) {
-  SetarSituacao(this, idCupom, "B", "Problemas ao setar a situação da NFCe para Não Transmitido");
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc::executaCupom, this), idCupom, "B");
 }
 
 void TF_eDoc::setarCupomAutorizado(const TRetornoManager &resultado) {
@@ -400,28 +385,15 @@ void TF_eDoc::consultarNFCeManager(double idCupom, const QString &chave, TTipoEn
   resultado.id_documento = idCupom;
   lerRetornoConsultaNFCe(retorno.section('\n', 0, 0).trimmed(), resultado);
   resultado.id_documento = idCupom;
-  if (resultado.codigoRetorno == "100" || resultado.codigoRetorno == "150" || resultado.descricaoRetorno == "100")
-    resultado.descricaoRetorno = TipoEnvio == TeNFE ? "Autorizado o uso da NFe"
-                                 : resultado.codigoRetorno == "150"
-                                     ? "Autorizado o uso da NFCe, Autorização Fora Do Prazo"
-                                     : "Autorizado o uso da NFCe";
+  DescreveAutorizacaoCupom(resultado, TipoEnvio == TeNFE);
 }
 
 void TF_eDoc::atualizarSituacaoNFCe(const TRetornoManager &resultado, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio) {
-  const QString s = resultado.situacao;
-  if (s == "A") {
-    setarCupomAutorizado(resultado);
-  } else if (s == "G") {
-    setarCupomAutorizado(resultado);
-    setarCupomDenegado(resultado.id_documento);
-  } else if (s == "P") {
-    setarCupomProcessamento(resultado.id_documento);
-  } else if (s == "D") {
-    DescartarNFCe(resultado.id_documento, resultado.chaveAcesso, mmFita, TipoEnvio);
-    setarCupomDigitacao(resultado.id_documento);
-  } else if (s.isEmpty() || QStringList{"R", "ENVIADA", "RECEBIDA", "REGISTRADA"}.contains(s)) {
-    setarCupomDigitacao(resultado.id_documento);
-  }
+  using F = TF_eDoc;
+  AplicaRetornoCupom(
+      resultado, {std::bind_front(&F::setarCupomAutorizado, this), std::bind_front(&F::setarCupomDenegado, this),
+                  std::bind_front(&F::setarCupomProcessamento, this), std::bind_front(&F::setarCupomDigitacao, this),
+                  [&](const TRetornoManager &r) { DescartarNFCe(r.id_documento, r.chaveAcesso, mmFita, TipoEnvio); }});
 }
 
 TRetornoManager TF_eDoc::interpretarRetornoContingenciaNFCe(double id, const QString &retorno,

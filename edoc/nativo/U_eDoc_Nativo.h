@@ -261,7 +261,6 @@ public:
   void setarSituacaoNFeCancelada(const QString &protocolo, const QString &dataCancelamento, const QString &xml,
                                  double idNota);
   void validaRetornoCancelamento(const TRetornoManager &retorno, const QString &chave, double idNota);
-  bool VerificaBO(int AID_NFe);
   // Whether a manifest holding the CT-e (idNota 0) or the note (idCte 0) is neither in
   // typing nor cancelled; Q_MDFeDocumentos stays on that manifest.
   bool documentoPossuiMDFe(double idCte, double idNota);
@@ -972,6 +971,24 @@ private:
   void executaAcaoBotao(const QString &recusaNFCe, const std::function<void()> &acao);
   // A step over the selection: a failure re-ticks the selection and goes red to the log.
   void executaSobreSelecao(TQuery *query, const std::function<void()> &passo);
+  // The resolve of a selection of CT-e or MDF-e: only in the normal form of emission (else the
+  // clerk is told so) and on a selection its check accepts; each document (its id in campoId,
+  // its key) consulted and brought up to date in turn, then `depois`; a failure re-ticks the
+  // selection and goes red to the log.
+  struct TResolveSelecao {
+    const char *campoId;
+    std::function<bool()> modoNormal, selecaoAceita;
+    std::function<void(double, const QString &)> resolveUm;
+    std::function<void()> depois, remarca;
+  };
+  void resolverSelecao(TQuery *query, const TResolveSelecao &resolve);
+  // Whether a consult's situation leaves the document to be resolved from the consult itself:
+  // in processing, none, or the component's REGISTRADA, ENVIADA, REJEITADA.
+  static bool resolvePelaConsulta(const QString &situacao);
+  // The consult's answer taken as the authority's protocol of the document (its code the
+  // situation), as a send's answer is; `documento` names it on the log ("CTe", "MDFe").
+  void resolverPelaConsulta(double id, const QString &chave, const TRetornoManager &consulta, TRetornoManager &resultado,
+                            const QString &documento);
   void criarConsultasCancelamento();
   void ligarAcoesNFe();
 

@@ -559,31 +559,18 @@ TRetornoManager TF_eDoc_Nativo::transmitirCTe(double idCte, const QString &chave
 }
 
 void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
-  RichProgresso->Clear();
-  try {
-    QString modo;
-    retornaFormaEmissaoCTe(&modo);
-    if (modo != "Normal") {
-      MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
-      return;
-    }
-    if (!verificaSelecaoCTe("R")) return;
-    QList<QPair<double, QString>> ctes;
-    for (query->First(); !query->Eof(); query->Next())
-      ctes << qMakePair(query->FieldByName("id_cte")->AsFloat(), query->FieldByName("chave_acesso")->AsString());
-    for (const auto &[idCte, chave] : ctes) {
-      TRetornoManager resultado;
-      resolverDocumentoCTe(idCte, chave, resultado);
-      exibirLog("", clBlack);
-    }
-    averbarSeguroFacade(query);
-  } catch (const EAbort &) {
-    remarcarSelecaoCTe(query);
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoCTe(query);
-    exibirLog(TextoDaFalha(E), clRed);
-  }
+  resolverSelecao(query, {"id_cte",
+                          [this] {
+                            QString modo;
+                            retornaFormaEmissaoCTe(&modo);
+                            return modo == "Normal";
+                          },
+                          [this] { return verificaSelecaoCTe("R"); },
+                          [this](double id, const QString &chave) {
+                            TRetornoManager resultado;
+                            resolverDocumentoCTe(id, chave, resultado);
+                          },
+                          [this, query] { averbarSeguroFacade(query); }, [this, query] { remarcarSelecaoCTe(query); }});
 }
 
 void TF_eDoc_Nativo::consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte) {
@@ -608,14 +595,8 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
       // under the key its DACTE carries.
       exibirLog("Transmitindo CTe emitido em contingência...", clBlack);
       resultado = transmitirCTe(idCte, chave, assinado, "Normal");
-    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
-      exibirLog("Setando parâmetros ...", clBlack);
-      exibirLog("Resolvendo CTe...", clBlack);
-      TRetornoManager protocolo = consulta;
-      protocolo.chaveAcesso = chave;
-      protocolo.situacao = consulta.codigoRetorno;
-      protocolo.descricaoSituacao = consulta.descricaoRetorno;
-      interpretarRetornoNFe(idCte, protocolo, resultado, QString());
+    } else if (resolvePelaConsulta(s)) {
+      resolverPelaConsulta(idCte, chave, consulta, resultado, "CTe");
     } else if (resultado.descricaoRetorno.isEmpty()) {
       resultado.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
     }

@@ -396,29 +396,15 @@ TRetornoManager TF_eDoc_Nativo::transmitirMDFe(double idMdfe, const QString &cha
 // ---- Resolve ------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::resolverMDFe(TQuery *query) {
-  RichProgresso->Clear();
-  try {
-    if (retornaFormaEmissaoMDFe().codigo != 1) {
-      MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
-      return;
-    }
-    if (!verificaSelecaoMDFe("R")) return;
-    QList<QPair<double, QString>> manifestos;
-    for (query->First(); !query->Eof(); query->Next())
-      manifestos << qMakePair(query->FieldByName("id_mdfe")->AsFloat(), query->FieldByName("chave_acesso")->AsString());
-    for (const auto &[id, chave] : manifestos) {
-      TRetornoManager resultado;
-      resolverDocumentoMDFe(id, chave, resultado);
-      exibirLog("", clBlack);
-    }
-    remarcarSelecaoMDFe(query);
-  } catch (const EAbort &) {
-    remarcarSelecaoMDFe(query);
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoMDFe(query);
-    exibirLog(TextoDaFalha(E), clRed);
-  }
+  resolverSelecao(query, {"id_mdfe", [this] { return retornaFormaEmissaoMDFe().codigo == 1; },
+                          [this] { return verificaSelecaoMDFe("R"); },
+                          [this](double id, const QString &chave) {
+                            TRetornoManager resultado;
+                            resolverDocumentoMDFe(id, chave, resultado);
+                          },
+                          // the ticks come back after a resolve too
+                          [this, query] { remarcarSelecaoMDFe(query); },
+                          [this, query] { remarcarSelecaoMDFe(query); }});
 }
 
 void TF_eDoc_Nativo::consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe) {
@@ -446,14 +432,8 @@ void TF_eDoc_Nativo::resolverDocumentoMDFe(double idMdfe, const QString &chave, 
       exibirLog("Transmitindo MDFe emitido em contingência...", clBlack);
       resultado = transmitirMDFe(idMdfe, chave, assinado, "NORMAL");
       resultado.numero_documento = consultado.numero_documento;
-    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
-      exibirLog("Setando parâmetros ...", clBlack);
-      exibirLog("Resolvendo MDFe...", clBlack);
-      TRetornoManager protocolo = consultado;
-      protocolo.chaveAcesso = chave;
-      protocolo.situacao = consultado.codigoRetorno;
-      protocolo.descricaoSituacao = consultado.descricaoRetorno;
-      interpretarRetornoNFe(idMdfe, protocolo, resultado, QString());
+    } else if (resolvePelaConsulta(s)) {
+      resolverPelaConsulta(idMdfe, chave, consultado, resultado, "MDFe");
       resultado.numero_documento = consultado.numero_documento;
     }
     exibirLog("Processando retorno...", clBlack);

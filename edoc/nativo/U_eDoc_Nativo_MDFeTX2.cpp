@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_RodoviarioMDFe.h"
 #include "spdNFe.h"
 
 #include <functional>
@@ -12,7 +13,6 @@
 namespace {
 
 QString Valor(const QString &coluna) { return "to_char(" + coluna + ", 'FM9999999999990.00')"; }
-QString Digitos(const QString &coluna, int n) { return "lpad(kovra.so_numero(" + coluna + "), " + QString::number(n) + ", '0')"; }
 
 const char *const SQLTagsMDFe =
     "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
@@ -49,24 +49,6 @@ const char *const SQLTagsMDFe =
     "  count(case when modelo_tipo = 3 then 1 end) qnfe, count(case when modelo_tipo = 4 then 1 end) qnf"
     "  from kovra_fis.mdfe_documento where id_mdfe = :id_mdfe) d"
     " where v.id_mdfe = :id_mdfe";
-
-// A vehicle of the manifest: its fields, the owner's only when it belongs to someone else.
-QString Veiculo(int n, const QStringList &campos, const QStringList &proprietario, const QStringList &fim) {
-  const QString v = "v.veiculo" + QString::number(n) + "_";
-  const QString outro = "case when nvl(" + v + "outro_proprietario, 0) <> 0 then ";
-  QStringList c{"to_char(" + v + "codigo) " + campos[0], v + "placa " + campos[1], "to_char(" + v + "tara) " + campos[2],
-                "to_char(" + v + "capacidade_kg) " + campos[3], "to_char(" + v + "capacidade_m3) " + campos[4],
-                outro + "case when " + v + "proprietario_tipo = 'F' then kovra.so_numero(" + v +
-                    "proprietario_documento) end end " + proprietario[0],
-                outro + "case when " + v + "proprietario_tipo = 'J' then kovra.so_numero(" + v +
-                    "proprietario_documento) end end " + proprietario[1],
-                outro + Digitos(v + "proprietario_rntrc", 8) + " end " + proprietario[2],
-                outro + v + "proprietario_nome end " + proprietario[3], outro + v + "proprietario_ie end " + proprietario[4],
-                outro + v + "proprietario_uf end " + proprietario[5], outro + "'2' end " + proprietario[6]};
-  if (fim.size() == 3) c << v + "tipo_rodado " + fim[0];
-  c << v + "tipo_carroceria " + fim[fim.size() - 2] << v + "uf " + fim.last();
-  return c.join(", ");
-}
 
 struct TGrupoMDFe {
   const char *nome;  // the group as the TX2 names it
@@ -115,33 +97,11 @@ std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
   const QString ciotCompleto = "exists (select 1 from kovra_fis.mdfe_ciot i where i.id_mdfe = :id_mdfe"
                                " and i.registro_ciot is not null and i.cnpj is not null)";
   return {
-      {"lacres", "select numero_lacre nLacre_77, id_mdfe_lacre from kovra_fis.mdfe_lacre where id_mdfe = :id_mdfe"
-                 " order by id_mdfe_lacre"},
-      {"Rodo", "select " + Digitos("v.rntrc", 8) + " RNTRC_rodo_2, " +
-                   Veiculo(1, {"cInt_rodo_5", "placa_rodo_6", "tara_rodo_7", "capKG_rodo_8", "capM3_rodo_9"},
-                           {"CPF_rodo_28", "CNPJ_rodo_29", "RNTRC_rodo_11", "xNome_rodo_30", "IE_rodo_31", "UF_rodo_32",
-                            "tpProp_33"},
-                           {"tpRod_rodo_34", "tpCar_rodo_35", "UF_rodo_36"}) +
-                   ", case when " + nt1 + " = 1 then (select lpad(to_char(max(combinacao_veicular)), 2, '0')"
-                   " from kovra_fis.mdfe_vale_pedagio where id_mdfe = :id_mdfe) end CATEGCOMBVEIC_RODO_213, v.id_mdfe"
-                   " from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe"},
-      {"INFCIOT", "select lpad(kovra.so_numero(registro_ciot), 12, '0') CIOT_rodo_3, kovra.so_numero(cnpj) CNPJ_rodo_161,"
-                  " id_mdfe_ciot from kovra_fis.mdfe_ciot where id_mdfe = :id_mdfe and registro_ciot is not null"
-                  " and cnpj is not null order by id_mdfe_ciot"},
-      {"condutor", "select nome xNome_rodo_13, kovra.so_numero(cpf) CPF_rodo_14, id_mdfe_motorista"
-                   " from kovra_fis.mdfe_motorista where id_mdfe = :id_mdfe order by id_mdfe_motorista"},
-      {"veicReboque", [] {
-         QStringList r;
-         for (int n = 2; n <= 4; ++n)
-           r << "select " +
-                    Veiculo(n, {"cInt_rodo_16", "placa_rodo_17", "tara_rodo_18", "capKG_rodo_19", "capM3_rodo_20"},
-                            {"CPF_rodo_37", "CNPJ_rodo_38", "RNTRC_rodo_22", "xNome_rodo_39", "IE_rodo_40", "UF_rodo_41",
-                             "tpProp_42"},
-                            {"tpCar_rodo_43", "UF_rodo_44"}) +
-                    ", " + QString::number(n) + " ordem from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe and v.veiculo" +
-                    QString::number(n) + "_codigo is not null";
-         return r.join(" union all ") + " order by ordem";
-       }()},
+      {"lacres", SQLLacresMDFe},
+      {"Rodo", SQLRodoMDFe(nt1)},
+      {"INFCIOT", SQLCIOTMDFe},
+      {"condutor", SQLCondutorMDFe},
+      {"veicReboque", SQLReboquesMDFe()},
       {"disp", "select kovra.so_numero(cnpj_fornecedor) CNPJForn_rodo_25, kovra.so_numero(cnpj_pagador) CNPJPg_rodo_26,"
                " numero_compra nCompra_rodo_27, " + Valor("valor") + " vValePed_rodo_71,"
                " case when " + nt1 + " = 1 then tipo end tpValePed_rodo_212, id_mdfe_vale_pedagio"

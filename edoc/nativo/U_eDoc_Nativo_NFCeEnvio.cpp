@@ -7,6 +7,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_RetornoCupom.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -334,28 +335,16 @@ void TF_eDoc_Nativo::consultarNFCeManager(double idCupom, const QString &chave, 
   resultado = TRetornoManager();
   lerRetornoManager(retorno.section(QRegularExpression("[\r\n]+"), 0, 0), resultado);
   resultado.id_documento = idCupom;
-  if (resultado.descricaoRetorno == "100" || resultado.codigoRetorno == "100" || resultado.codigoRetorno == "150")
-    resultado.descricaoRetorno = TipoEnvio == TeNFE             ? "Autorizado o uso da NFe"
-                                 : resultado.codigoRetorno == "150" ? "Autorizado o uso da NFCe, Autorização Fora Do Prazo"
-                                                                    : "Autorizado o uso da NFCe";
+  DescreveAutorizacaoCupom(resultado, TipoEnvio == TeNFE);
 }
 
 void TF_eDoc_Nativo::atualizarSituacaoCupom(const TRetornoManager &resultado, TRichEdit *mmFita,
                                             TTipoEnvioNFCe TipoEnvio) {
-  const QString s = resultado.situacao;
-  if (s == "A") {
-    setarCupomAutorizado(resultado);
-  } else if (s == "G") {
-    setarCupomAutorizado(resultado);
-    setarCupomDenegado(resultado.id_documento);
-  } else if (s == "P") {
-    setarCupomProcessamento(resultado.id_documento);
-  } else if (s == "D") {
-    DescartarNFCe(resultado.id_documento, resultado.chaveAcesso, mmFita, TipoEnvio);
-    setarCupomDigitacao(resultado.id_documento);
-  } else if (s.isEmpty() || QStringList{"R", "ENVIADA", "RECEBIDA", "REGISTRADA"}.contains(s)) {
-    setarCupomDigitacao(resultado.id_documento);
-  }
+  using F = TF_eDoc_Nativo;
+  AplicaRetornoCupom(
+      resultado, {std::bind_front(&F::setarCupomAutorizado, this), std::bind_front(&F::setarCupomDenegado, this),
+                  std::bind_front(&F::setarCupomProcessamento, this), std::bind_front(&F::setarCupomDigitacao, this),
+                  [&](const TRetornoManager &r) { DescartarNFCe(r.id_documento, r.chaveAcesso, mmFita, TipoEnvio); }});
 }
 
 void TF_eDoc_Nativo::setarCupomAutorizado(const TRetornoManager &resultado) {
@@ -376,33 +365,14 @@ void TF_eDoc_Nativo::setarCupomAutorizado(const TRetornoManager &resultado) {
   }
 }
 
-namespace {
-void SituacaoCupom(TF_eDoc_Nativo *f, double idCupom, const char *situacao, const QString &erro,
-                   const std::function<void(const QString &, const std::function<void(TQuery &)> &)> &executa) {
-  try {
-    executa("UPDATE KOVRA_PDV.CUPOM SET SITUACAO = :SITUACAO WHERE ID_CUPOM = :ID_CUPOM", [&](TQuery &q) {
-      q.ParamByName("SITUACAO")->SetAsString(situacao);
-      q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-    });
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(erro + "\r" + QString::fromUtf8(E.what()));
-  }
-  (void)f;
-}
-}  // namespace
-
-#define EXECUTA_CUPOM [this](const QString &s, const std::function<void(TQuery &)> &p) { executaCupom(s, p); }
-
 void TF_eDoc_Nativo::setarCupomDenegado(double idCupom) {
-  SituacaoCupom(this, idCupom, "G", "Problemas ao setar a situação da NFCe para Denegada!", EXECUTA_CUPOM);
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "G");
 }
 void TF_eDoc_Nativo::setarCupomDigitacao(double idCupom) {
-  SituacaoCupom(this, idCupom, "D", "Problemas ao setar a situação da NFCe para Digitação", EXECUTA_CUPOM);
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "D");
 }
 void TF_eDoc_Nativo::setarCupomProcessamento(double idCupom) {
-  SituacaoCupom(this, idCupom, "P", "Problemas ao setar a situação da NFCe para Em Processamento!", EXECUTA_CUPOM);
+  SetarSituacaoCupom(std::bind_front(&TF_eDoc_Nativo::executaCupom, this), idCupom, "P");
 }
 
 // ---- Service status ----------------------------------------------------------------------

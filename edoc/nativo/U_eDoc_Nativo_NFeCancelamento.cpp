@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Inutilizacao_eDoc.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDoc_RecusaCancelamento.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
@@ -77,39 +78,11 @@ void TF_eDoc_Nativo::cancelarFacade() {
 }
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery *query) {
-  vValidaReimpressao = "0";
-  QStringList naoAutorizadas;
-  int contadas = 0, scan = 0;
-  for (query->First(); !query->Eof(); query->Next()) {
-    if (VerificaBO(query->FieldByName("id_nota_fiscal")->AsInteger())) {
-      MessageDlg("Nota fiscal [" + QString::number(query->FieldByName("numero")->AsInteger()).rightJustified(8, '0') +
-                     "] \rcontem Ocorrencia de Devolução não podendo ser cancelada!",
-                 mtInformation, {mbOK}, 0);
-      continue;
-    }
-    if (query->FieldByName("situacao")->AsString() != "A") naoAutorizadas << query->FieldByName("numero")->AsString();
-    if (query->FieldByName("tipo_documento")->AsString() == "1") vValidaReimpressao = "1";
-    ++contadas;
-    if (query->FieldByName("forma_emissao")->AsInteger() == 3) ++scan;
-  }
-  const auto recusa = [](const QString &texto) {
-    MessageDlg(texto, mtWarning, {mbOK}, 0);
-    Abort();
-  };
-  if (!naoAutorizadas.isEmpty())
-    recusa("Não é permitido o cancelamento da(s) nota(s) " + naoAutorizadas.join(",") +
-           " pois somente é permitido o cancelamento de notas fiscais Autorizadas! ");
-  if (contadas == 0) recusa("Atenção! Selecione uma nota para prosseguir! ");
-  if (retornaFormaEmissao() != 3 && scan > 0)
-    recusa("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
-           "Contigência SCAN ");
-  if (V_ValidaSigSifApuracaoFechamentoAbate)
-    recusa("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
-           "necessário reabra a apuração.!");
-  if (V_ExistGuiaRecolhimento)
-    recusa("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
-           "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
-           "cancelamento.");
+  vValidaReimpressao = VerificaSelecaoCancelamentoNFe(query, "numero",
+                                                      {[this] { return retornaFormaEmissao(); },
+                                                       V_ValidaSigSifApuracaoFechamentoAbate, V_ExistGuiaRecolhimento})
+                           ? "1"
+                           : "0";
 }
 
 void TF_eDoc_Nativo::dadosCancelamento(const QString &justificativa, const QString &motivo, bool confirmado,
@@ -342,16 +315,6 @@ void TF_eDoc_Nativo::setarSituacaoNFeCancelada(const QString &protocolo, const Q
   q.ParamByName("data")->SetAsString(dataCancelamento);
   q.ParamByName("id_nota")->SetAsFloat(idNota);
   q.ExecSQL();
-}
-
-bool TF_eDoc_Nativo::VerificaBO(int AID_NFe) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select 1 from kovra_ven.boletim_ocorrencia_dev_item b, kovra_mat.nota_saida ns"
-                   " where b.sequencial_pedido = ns.sequencial_pedido and ns.id_nota_fiscal = :id_nota");
-  q.ParamByName("id_nota")->SetAsInteger(AID_NFe);
-  q.Open();
-  return !q.IsEmpty();
 }
 
 bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {

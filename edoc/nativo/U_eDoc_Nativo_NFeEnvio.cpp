@@ -78,6 +78,48 @@ void TF_eDoc_Nativo::executaSobreSelecao(TQuery *query, const std::function<void
   }
 }
 
+void TF_eDoc_Nativo::resolverSelecao(TQuery *query, const TResolveSelecao &resolve) {
+  RichProgresso->Clear();
+  try {
+    if (!resolve.modoNormal()) {
+      MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
+      return;
+    }
+    if (!resolve.selecaoAceita()) return;
+    QList<QPair<double, QString>> documentos;
+    for (query->First(); !query->Eof(); query->Next())
+      documentos << qMakePair(query->FieldByName(resolve.campoId)->AsFloat(),
+                              query->FieldByName("chave_acesso")->AsString());
+    for (const auto &[id, chave] : documentos) {
+      resolve.resolveUm(id, chave);
+      exibirLog("", clBlack);
+    }
+    resolve.depois();
+  } catch (const EAbort &) {
+    resolve.remarca();
+    throw;
+  } catch (const std::exception &E) {
+    resolve.remarca();
+    exibirLog(TextoDaFalha(E), clRed);
+  }
+}
+
+bool TF_eDoc_Nativo::resolvePelaConsulta(const QString &situacao) {
+  return situacao == "P" || situacao.isEmpty() || situacao == "REGISTRADA" || situacao == "ENVIADA" ||
+         situacao == "REJEITADA";
+}
+
+void TF_eDoc_Nativo::resolverPelaConsulta(double id, const QString &chave, const TRetornoManager &consulta,
+                                          TRetornoManager &resultado, const QString &documento) {
+  exibirLog("Setando parâmetros ...", clBlack);
+  exibirLog("Resolvendo " + documento + "...", clBlack);
+  TRetornoManager protocolo = consulta;
+  protocolo.chaveAcesso = chave;
+  protocolo.situacao = consulta.codigoRetorno;
+  protocolo.descricaoSituacao = consulta.descricaoRetorno;
+  interpretarRetornoNFe(id, protocolo, resultado, QString());
+}
+
 void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
   executaAcaoBotao("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!", [this] {
     enviarFacade();

@@ -7,6 +7,7 @@
 #include "U_Utils.h"
 #include "U_HashCSRT.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_CategoriaNotaEntrada.h"
 #include "U_eDoc_ItensTX2.h"
 #include "U_eDoc_VeiculoNFe.h"
 
@@ -305,17 +306,7 @@ QDateTime TF_eDoc_Nativo::retornaDataVigenciaNotaTecnica(const QString &nota, co
 
 void TF_eDoc_Nativo::validarCategoriaNotaEntrada(double idNota) {
   exibirLog("Validando Categoria da Nota de Entrada", clBlack);
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select c.categoria, c.descricao from kovra_nfe.nota_fiscal n, kovra_mat.categoria_nota_entrada c"
-                   " where c.categoria = n.categoria and n.id_nota_fiscal = :id_nota and c.atualiza_estoque_entrada = 'N'"
-                   " and c.tipo_movimentacao_cancelamento is null and n.origem = 'ES'");
-  q.ParamByName("id_nota")->SetAsFloat(idNota);
-  q.Open();
-  if (!q.IsEmpty())
-    throw Exception("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
-                    "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: " +
-                    q.FieldByName("categoria")->AsString() + "-" + q.FieldByName("descricao")->AsString());
+  VerificaCategoriaNotaEntrada(idNota);
   exibirLog("Categoria da Nota de Entrada Validada!!", clBlack);
 }
 

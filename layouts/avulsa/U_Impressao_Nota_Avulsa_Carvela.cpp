@@ -3,7 +3,7 @@
 #include "U_Impressao_Nota_Avulsa_Carvela.h"
 
 #include "U_ImpressaoNotaDevolucao.h"
-#include "U_ImpressaoNotaSaidaCarvela.h"
+#include "U_FormularioDasNotas.h"
 #include "U_Impressao_Nota_Avulsa_Carvela_Quimica.h"
 #include "U_KOVRA.h"
 #include "U_ContextoImpressao.h"

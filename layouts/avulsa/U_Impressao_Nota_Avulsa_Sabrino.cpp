@@ -1,7 +1,7 @@
 // Sabrino's form for stand-alone notes, and the hand-over to its companies' forms.
 #include "U_Impressao_Nota_Avulsa_Sabrino.h"
 
-#include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_FormularioDasNotas.h"
 #include "U_Impressao_Nota_Avulsa_Brivane.h"
 #include "U_Impressao_Nota_Avulsa_Plenzo.h"
 #include "U_KOVRA.h"

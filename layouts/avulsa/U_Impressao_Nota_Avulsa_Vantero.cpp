@@ -1,7 +1,7 @@
 // Vantero's group form for stand-alone notes, and the hand-over to its plants' forms.
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
 
-#include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_FormularioDasNotas.h"
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"

@@ -1,7 +1,7 @@
 // Vantero's continuous form for stand-alone notes, and what the group's continuous forms share.
 #include "U_Impressao_Nota_Avulsa_Vantero_Continuo.h"
 
-#include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_FormularioDasNotas.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
 

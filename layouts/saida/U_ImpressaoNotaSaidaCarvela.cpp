@@ -1,6 +1,7 @@
 // Carvela's three outbound-note forms: three tables over one run.
 #include "U_ImpressaoNotaSaidaCarvela.h"
 
+#include "U_FormularioDasNotas.h"
 #include "U_ImpressaoNotaSaida.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -525,28 +526,6 @@ void ImprimeCarvela(TContextoNotaFaturada &F, const TFormaCarvela &L) {
 }
 
 }  // namespace
-
-QString VencimentosNotaCarvela(TComponent &Dono, TDataSet &Nota, const QString &Marca, const QString &Rotulo) {
-  TQuery v(&Dono);
-  v.SetDatabaseName("Data_Base");
-  v.SQL()->SetText(QString("SELECT %1 tr.Data_Vencimento, max(ROWNUM) num\n"
-                           "  FROM KOVRA_MAT.nota_saida ns, kovra_fin.titulo_receber tr, kovra_fin.relacionamento_titulo_receber rtr\n"
-                           " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa\n"
-                           "   AND ns.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                           "   AND rtr.SEQUENCIAL_NOTA_SAIDA = ns.SEQUENCIAL_NOTA_SAIDA\n"
-                           "   AND tr.SEQUENCIAL_TITULO_RECEBER = rtr.SEQUENCIAL_TITULO_RECEBER\n"
-                           "   GROUP BY tr.Data_Vencimento\n"
-                           "   ORDER BY tr.Data_Vencimento")
-                       .arg(Marca));
-  v.ParamByName("codigo_empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->Value());
-  v.ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  v.Open();
-  QString texto = Rotulo;
-  if (!v.Eof() && v.FieldByName("num")->AsInteger() <= 1) texto += v.FieldByName("Data_Vencimento")->AsString();
-  else
-    for (; !v.Eof(); v.Next()) texto += " / " + v.FieldByName("Data_Vencimento")->AsString();
-  return texto;
-}
 
 // The selection decides the form: all of company 6 goes to that company's form, which ends
 // the run; a selection that mixes company 6 with others prints nothing.

@@ -10,6 +10,3 @@
 void impressao_nota_saida_carvela(TComponent **F);
 void impressao_nota_saida_carvela_quimica(TComponent **F);
 void impressao_nota_saida_carvelacp(TComponent **F);
-// The due-date line of a note of the chemical-products company: the label, then the due date
-// of its titles where the first date has one title, else " / " and each date.
-QString VencimentosNotaCarvela(TComponent &Dono, TDataSet &Nota, const QString &Marca, const QString &Rotulo);

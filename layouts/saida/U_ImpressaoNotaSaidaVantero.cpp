@@ -3,6 +3,7 @@
 #include "U_ImpressaoNotaSaidaVantero.h"
 #include "U_ImpressaoNotaSaidaZalvento.h"
 
+#include "U_FormularioDasNotas.h"
 #include "U_ImpressaoNotaSaida.h"
 
 #include <Dialogs.h>
@@ -80,35 +81,6 @@ const TLayoutNotaSaida Vantero = {
 };
 
 }  // namespace
-
-// The plant layouts are chosen by the companies of the notes to print (not by the row the
-// browser's cursor is on): notes of company 4 go to Zalvento, of company 5 to Mirocca; a
-// selection that mixes forms is refused.
-int PlantaDasNotas(TComponent *Dono, const QString &Formulario) {
-  return FormularioDasNotas(Dono, Formulario, {{4, "Zalvento"}, {5, "Mirocca"}});
-}
-
-int FormularioDasNotas(TComponent *Dono, const QString &Formulario, const std::vector<std::pair<int, QString>> &Plantas) {
-  QString casos, nomes;
-  for (size_t k = 0; k < Plantas.size(); ++k) {
-    casos += QString("%1, %1, ").arg(Plantas[k].first);
-    nomes += (k + 1 == Plantas.size() ? " ou " : ", ") + Plantas[k].second;
-  }
-  TQuery q(Dono);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, " + casos + "0) formulario\n   FROM kovra_mat.nota_saida\n"
-                   "  WHERE sequencial_nota_saida IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
-  q.Open();
-  const int formulario = q.FieldByName("formulario")->AsInteger();
-  q.Next();
-  if (!q.Eof()) {
-    MessageDlg("As notas selecionadas usam formulários diferentes (" + Formulario + nomes +
-                   "). Imprima cada formulário separadamente.",
-               mtWarning, {mbOK});
-    Abort();
-  }
-  return formulario;
-}
 
 void EntregaAsPlantas(TComponent **F, const QString &Formulario) {
   const int formulario = PlantaDasNotas(*F, Formulario);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The change plan on a copy of the template database: Sqitch's verify passes; deploying
-# the plan again changes nothing; an installed database takes a later change that alters a
+# The change plan on a copy of the template database: Sqitch's verify passes; every change
+# after @v1 reverts (each revert script takes back what its deploy made) and deploys again to
+# the same catalogue; deploying the plan again changes nothing; an installed database takes a later change that alters a
 # table and keeps the table's rows; a revert to the tag before takes back exactly that
 # change; a change that fails stops the deploy with its message, the database staying at
 # the change before it.
@@ -23,6 +24,25 @@ sq() { sqitch "$1" --client "$WORK/db/psql.sh" "${@:2}" "$TARGET"; }
 changes() { q "$DB" "SELECT string_agg(change, ' ' ORDER BY committed_at, change) FROM sqitch.changes"; }
 
 sq verify >"$WORK/verify.out" 2>&1 || { cat "$WORK/verify.out" >&2; fail "sqitch verify on the template"; }
+
+# the catalogue without the sequences' positions: a deploy that inserts rows takes numbers,
+# and a revert does not give them back
+catalogue() { psql -X -q -d "$DB" -v ON_ERROR_STOP=1 -f "$SRC/tests/db/catalogue.sql" | sed -E '/^ *sequence /s/ value=[0-9]*$//'; }
+
+# every change after @v1 back, then forward again: the same catalogue, the same changes
+catalogue >"$WORK/catalogue.txt"
+before=$(changes)
+# the template carries the demo: its rows go back and come again with the changes
+sq revert -y --to @v1 --set demo=1 >"$WORK/revert.out" 2>&1 || { cat "$WORK/revert.out" >&2; fail "reverting the changes after @v1"; }
+# the changes of the plan up to @v1, by name, against those the database has
+names() { q "$DB" "SELECT string_agg(change, ' ' ORDER BY change COLLATE \"C\") FROM sqitch.changes"; }
+at_v1=$(awk '/^@v1 /{exit} /^[^@%#[:space:]]/{print $1}' sqitch.plan | LC_ALL=C sort | paste -sd' ')
+[ "$(names)" = "$at_v1" ] || fail "the revert to @v1 did not leave the changes up to @v1: $(names)"
+"$WORK/db/load.sh" --demo "$DB" || fail "deploying the changes after @v1 again"
+[ "$(changes)" = "$before" ] || fail "deploying after @v1 again deployed other changes: $(changes)"
+catalogue >"$WORK/catalogue-again.txt"
+diff "$WORK/catalogue.txt" "$WORK/catalogue-again.txt" >&2 \
+  || fail "the changes after @v1, reverted and deployed again, give another catalogue (- the template, + again)"
 
 # again: nothing to deploy, nothing changed
 describe() { psql -X -q -d "$DB" -v ON_ERROR_STOP=1 -f "$SRC/tests/db/catalogue.sql"; psql -X -q -d "$DB" -v ON_ERROR_STOP=1 -f "$SRC/tests/db/rows.sql"; }

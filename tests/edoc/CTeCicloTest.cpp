@@ -1,5 +1,6 @@
 // The document manager's CT-e: golden texts of the three layouts, and the emission cycle
 // against the stand-in of the server (send in both flows, status, resolve, cancellation).
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
@@ -101,16 +102,7 @@ protected:
     return cte.CTe;
   }
   static void ConfereGolden(const QStringList &linhas, const QString &nome) {
-    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
-    const QString caminho = QStringLiteral(KOVRA_CTE_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto);
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_CTE_GOLDEN_DIR "/") + nome, linhas);
   }
   static QString Campo(const QStringList &tx2, const QString &campo) {
     for (const QString &l : tx2)

@@ -1,3 +1,4 @@
+#include "GoldenFile.h"
 #include "RegistroShell.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
@@ -107,14 +108,7 @@ protected:
   }
   int Fila() { return db.Scalar("SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7").toInt(); }
   static void ConfereGolden(const QString &texto, const QString &nome) {
-    QFile f(QStringLiteral(KOVRA_EXPEDICAO_GOLDEN_DIR "/") + nome);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(texto.toLatin1());
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << nome.toStdString();
-    EXPECT_EQ(QString::fromLatin1(f.readAll()), texto) << nome.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_EXPEDICAO_GOLDEN_DIR "/") + nome, texto.toLatin1());
   }
   QTemporaryDir temporario;
   TF_eDoc *tela = nullptr;

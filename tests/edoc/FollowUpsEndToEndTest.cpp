@@ -3,6 +3,7 @@
 // delivery receipts, the carrier's e-mail and the customer's expedition file; and the golden
 // pages of the printed documents (receipts, fuelling orders, pallet voucher, pending stubs).
 // PDFs and page images go to the temporary folder's "edoc-e2e32" for looking at.
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
@@ -69,15 +70,7 @@ protected:
     texto.replace(QRegularExpression("(\\d{4} ){10}\\d{4}"), "<chave>");
     texto.replace(QRegularExpression("\\b\\d{15}\\b"), "<protocolo>");
     texto.replace(QRegularExpression("\\b\\d{2}:\\d{2}(:\\d{2})?\\b"), "<hora>");
-    const QString caminho = QStringLiteral(KOVRA_E2E32_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto.toUtf8());
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), texto) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_E2E32_GOLDEN_DIR "/") + nome, texto);
   }
   static QStringList Log(TF_eDoc *tela) {
     QStringList linhas;

@@ -2,6 +2,7 @@
 // cancellation of printed notes, on the manager's load-list tab: load list 32500 of company 3
 // (notes 32501 and 32502 in typing, 32503 printed). PDFs and grabs go to the temporary
 // folder's "edoc-notas-layout" for looking at.
+#include "GoldenFile.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
 #include "Printers.h"
@@ -175,15 +176,7 @@ TEST_F(ImpressaoNotas, NotesPrintOnTheirLayoutUntilOneHasNone) {
   EXPECT_EQ(Situacao(32502), "A");
   ASSERT_NE(tela->CurrentReport, nullptr);
   ASSERT_EQ(tela->CurrentReport->PageCount(), 1);
-  const QByteArray pagina = (tela->CurrentReport->PageTexts(0).join("\n") + "\n").toUtf8();
-  QFile golden(QStringLiteral(KOVRA_NOTAS_LAYOUT_GOLDEN_DIR "/nota-layout-32502.txt"));
-  if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-    golden.write(pagina);
-  } else {
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "missing golden file";
-    EXPECT_EQ(QString::fromUtf8(golden.readAll()), QString::fromUtf8(pagina));
-  }
+  ExpectGoldenFile(QStringLiteral(KOVRA_NOTAS_LAYOUT_GOLDEN_DIR "/nota-layout-32502.txt"), tela->CurrentReport->PageTexts(0));
 }
 
 // Amounts in words, Spanish and English, as the layouts print them.

@@ -1,5 +1,6 @@
 // The cargo manifest through the document-manager server: the demo manifest 30300 (and
 // copies of it) sent, consulted, resolved and written back, against the server's stand-in.
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
@@ -112,15 +113,7 @@ protected:
     return l.join("\n");
   }
   static void ConfereGolden(const QString &texto, const QString &nome) {
-    const QString caminho = QStringLiteral(KOVRA_MDFE_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto.toUtf8());
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), texto) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_MDFE_GOLDEN_DIR "/") + nome, texto);
   }
 
   FakeManagerEdoc fake;

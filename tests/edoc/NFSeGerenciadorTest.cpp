@@ -2,6 +2,7 @@
 // layouts, the batch and its reply lines, resolve, discard, cancellation, XML export, the
 // preview and the NFS-e conference report. Demo notes 31101 (company 1, RIO VERDE) and
 // 31111–31113 (company 33, VARZELO: three, one and no titles).
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
@@ -122,15 +123,7 @@ TEST_F(NFSeGerenciador, GoldenRpsTexts) {
     const QStringList rps = Rps(c.nota);
     EXPECT_EQ(Nota(c.nota, "arquivo_tx2"), rps.join("\r\n"));
     const QString texto = SemDatas(rps.join("\n")) + "\n";
-    const QString caminho = QString(KOVRA_NFSE_GOLDEN_DIR) + "/" + c.arquivo;
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      QFile f(caminho);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(texto.toUtf8());
-    }
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(texto.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
+    ExpectGoldenFile(QString(KOVRA_NFSE_GOLDEN_DIR) + "/" + c.arquivo, texto);
   }
 }
 

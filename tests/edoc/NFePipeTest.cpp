@@ -3,6 +3,7 @@
 // stored copies, the numbering from nfini, the records' edge cases, the refusals, the
 // not-generated dialog and the conference DANFE. Grabs and the DANFE's PDF go to the
 // temporary folder's "nfe-pipe".
+#include "GoldenFile.h"
 #include "Grids.h"
 #include "ModuleFixture.h"
 #include "ReportComponents.h"
@@ -88,16 +89,7 @@ protected:
     return p;
   }
   static void ConfereGolden(const QByteArray &texto, const QString &nome) {
-    const QString caminho = QStringLiteral(KOVRA_NFE_PIPE_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto);
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromLatin1(f.readAll()).replace('\r', "\n"), QString::fromLatin1(texto).replace('\r', "\n"))
-        << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_NFE_PIPE_GOLDEN_DIR "/") + nome, texto);
   }
   static QStringList Linhas(const QByteArray &texto) { return QString::fromLatin1(texto).split('\r'); }
 

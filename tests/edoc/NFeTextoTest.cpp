@@ -1,6 +1,7 @@
 // The e-document manager's NF-e text of the demo notes 29101–29106: golden texts of both
 // layout generations, the groups' edge cases, the checks that stop a note, and the
 // signed XML that the document-manager stand-in's fiscal engine makes of the texts.
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
@@ -49,16 +50,7 @@ protected:
     return nfe;
   }
   static void ConfereGolden(const QStringList &linhas, const QString &nome) {
-    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
-    const QString caminho = QStringLiteral(KOVRA_NFE_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto);
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_NFE_GOLDEN_DIR "/") + nome, linhas);
   }
   // The text as the engine of the send takes it (the schemas, the test certificate), signed,
   // and checked against the NF-e schema.

@@ -1,6 +1,7 @@
 // The point of sale's NFC-e and coupon NF-e through the e-document manager, as a
 // point-of-sale program drives it: set-up, coupon TX2, sends, resends, voiding, and
 // end to end with the stand-in's fiscal engine.
+#include "GoldenFile.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
@@ -54,16 +55,7 @@ protected:
       l.replace(QRegularExpression("\\d{44}"), "<chave>");
       l.replace(QRegularExpression("^(DHEMI_B09|CDV_B23)=.*$"), "\\1=<hoje>");
     }
-    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
-    const QString caminho = QStringLiteral(KOVRA_PDV_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto);
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_PDV_GOLDEN_DIR "/") + nome, linhas);
   }
   static QString Campo(const QStringList &tx2, const QString &campo) {
     for (const QString &l : tx2)

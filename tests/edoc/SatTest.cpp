@@ -1,6 +1,7 @@
 // The CF-e SAT client against the SAT manager stand-in: the coupon's TX2, the settings
 // checks, send, consult, cancel and print, and the component manager's resend and
 // cancellation on top of it.
+#include "GoldenFile.h"
 #include "FakeSatManager.h"
 #include "ModuleFixture.h"
 #include "Shell.h"
@@ -56,15 +57,7 @@ protected:
     return {};
   }
   static void ConfereGolden(const QStringList &linhas, const QString &nome) {
-    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
-    QFile f(QStringLiteral(KOVRA_SAT_GOLDEN_DIR "/") + nome);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(texto);
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << nome.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << nome.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_SAT_GOLDEN_DIR "/") + nome, linhas);
   }
   QStringList Caminhos() {
     QStringList r;

@@ -2,6 +2,7 @@
 // stand-in (every answer, the pending cancellations, the trip orders' and the manifests'
 // insurance), and the freight letters of trip 32400 with their issues, second copies and drafts,
 // texts by CIOT, the carrier's header rule and the incoming notes.
+#include "GoldenFile.h"
 #include "FakeATM.h"
 #include "FakeManagerEdoc.h"
 #include "Forms.h"
@@ -48,15 +49,7 @@ protected:
     QString texto = paginas.join("\n====\n") + "\n";
     texto.replace(CurrentDate().toString("dd/MM/yyyy"), "<hoje>");
     texto.replace(QRegularExpression("\\b\\d{44}\\b"), "<chave>");
-    const QString caminho = QStringLiteral(KOVRA_SEGURO_FRETE_GOLDEN_DIR "/") + nome;
-    QFile f(caminho);
-    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-      f.write(texto.toUtf8());
-      return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), texto) << "differs from " << caminho.toStdString();
+    ExpectGoldenFile(QStringLiteral(KOVRA_SEGURO_FRETE_GOLDEN_DIR "/") + nome, texto);
   }
   QString Log() const { return tela->RichProgresso->Lines()->Text(); }
   // Trip 32400 on screen; `dentro` runs while it shows.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "DBTables.h"
-#include "QtPrinters.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>

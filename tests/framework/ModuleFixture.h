@@ -5,7 +5,6 @@
 // module's then read in). Dialogs are scripted and any dialog nothing was queued for
 // fails the test.
 #include "Biblioteca.h"
-#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 

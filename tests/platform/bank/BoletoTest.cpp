@@ -2,7 +2,6 @@
 // from each bank's published layout, and the component's refusals.
 #include "BoletoFixture.h"
 #include "Febraban.h"
-#include "QtPrinters.h"
 #include "U_Utils.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The CobreBemX role: filled the way the slip printing fills it, against the
 // demo installation's accounts.
+#include "GoldenFile.h"
 #include "BoletoFixture.h"
 #include "CobreBemX.h"
 #include "Febraban.h"
 #include "Printers.h"
-#include "QtPrinters.h"
 #include "SlipPage.h"
 
 #include <QDir>
@@ -167,16 +167,8 @@ TEST_F(CobreBemX, RecordOfTwoDocumentsMatchesTheGoldenOneWithTheSecretsMasked) {
   auto cbx = Conta("0012345-6");
   Documento(*cbx, "123456/1", "2", 150.00);
   Documento(*cbx, "123456/2", "00000000006", 1234.565);
-  const QString golden = QStringLiteral(KOVRA_BANK_GOLDEN_DIR "/cobrebemx-record.txt");
   const QString actual = cbx->Registro().join(u'\n') + u'\n';
-  if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-    QFile out(golden);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(actual.toUtf8());
-  }
-  QFile in(golden);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-  EXPECT_EQ(actual, QString::fromUtf8(in.readAll()));
+  ExpectGoldenFile(QStringLiteral(KOVRA_BANK_GOLDEN_DIR "/cobrebemx-record.txt"), actual);
   EXPECT_FALSE(actual.contains(kSenha));
   EXPECT_FALSE(actual.contains(kUsuario));
 }

@@ -5,7 +5,6 @@
 #include "Febraban.h"
 #include "PrintPreview.h"
 #include "Printers.h"
-#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,6 @@
 #include "FormFixtures.h"
 #include "FormReader.h"
 #include "Printers.h"
-#include "QtPrinters.h"
 #include "KitConfig.h"
 #include "Report.h"
 #include "XmlSchema.h"

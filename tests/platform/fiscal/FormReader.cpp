@@ -1,5 +1,7 @@
 #include "FormReader.h"
 
+#include "GoldenFile.h"
+
 #include "KitConfig.h"
 #include "Report.h"
 
@@ -162,11 +164,8 @@ QString ComparaGolden(const QString &pdf, const QString &pasta, const QString &n
   }
   if (!QFileInfo::exists(golden)) return "no golden PDF " + golden + " (KOVRA_UPDATE_GOLDEN=1 writes it)";
   const QStringList novo = Linhas(pdf, mascaras), velho = Linhas(golden, mascaras);
-  QStringList diferencas;
-  for (int i = 0; i < std::max(novo.size(), velho.size()) && diferencas.size() < 8; ++i)
-    if (novo.value(i) != velho.value(i))
-      diferencas << "golden \"" + velho.value(i) + "\" printed \"" + novo.value(i) + "\"";
-  return diferencas.isEmpty() ? QString() : nome + ": " + diferencas.join("; ");
+  const QString diff = DiffLines(velho.join('\n').toUtf8(), novo.join('\n').toUtf8());
+  return diff.isEmpty() ? QString() : nome + ".pdf differs from its golden (- golden, + printed: page, left, top, word)\n" + diff;
 }
 
 std::vector<QRegularExpression> MascarasDeData() {
@@ -196,7 +195,8 @@ QString ConfereFormulario(const QString &pdf, TCustomReport &form, const QString
   const std::vector<TPdfWord> palavras = PdfPalavras(pdf);
   EXPECT_EQ(Sobrepostas(palavras).join(" | ").toStdString(), "") << nome.toStdString();
   EXPECT_EQ(ForaDasCaixas(palavras, form).join(" | ").toStdString(), "") << nome.toStdString();
-  EXPECT_EQ(ComparaGolden(pdf, pastaGolden, nome, mascaras).toStdString(), "");
+  const QString golden = ComparaGolden(pdf, pastaGolden, nome, mascaras);
+  EXPECT_TRUE(golden.isEmpty()) << golden.toStdString();
   return texto;
 }
 

@@ -33,8 +33,9 @@ QStringList Faltando(const QString &texto, const QStringList &legendas);
 
 // Compares the PDF's words (page, position to half a millimetre, text with the masks
 // replaced by "#") with those of the golden PDF of that name in the folder; an empty
-// text when they agree, else the first differences. With KOVRA_UPDATE_GOLDEN set the
-// PDF becomes the golden one (and its PNG rendering beside it, for looking at).
+// text when they agree, else the line diff of the words (as a golden file's). With
+// KOVRA_UPDATE_GOLDEN set the PDF becomes the golden one (and its PNG rendering beside it,
+// for looking at).
 QString ComparaGolden(const QString &pdf, const QString &pastaGolden, const QString &nome,
                       const std::vector<QRegularExpression> &mascaras);
 // The masks of what changes from run to run: dates, times, protocols.

@@ -1,3 +1,4 @@
+#include "GoldenFile.h"
 #include "AccessKey.h"
 #include "FiscalFixtures.h"
 #include "KitConfig.h"
@@ -27,17 +28,8 @@ QString expectRefused(const QString &tx2) {
   return {};
 }
 
-// The golden file of a test; KOVRA_WRITE_GOLDEN=1 writes a missing one.
-QString GoldenXml(const QString &name, const QString &xml) {
-  QFile f(QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/" + name);
-  if (!f.exists() && qEnvironmentVariableIsSet("KOVRA_WRITE_GOLDEN")) {
-    f.open(QIODevice::WriteOnly);
-    f.write(xml.toUtf8());
-    f.close();
-  }
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-  return QString::fromUtf8(f.readAll());
-}
+// The golden file of a test.
+QString CaminhoGoldenFiscal(const QString &name) { return QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/" + name; }
 
 }  // namespace
 
@@ -45,7 +37,7 @@ TEST(NFeXml, DemoLotBecomesTheGoldenXmlOfTwoNotes) {
   TspdNFe nfe = component();
   const QString lot = "NumLote=1\r\nFormato=tx2\r\n" + DemoNFeTx2("1001") + "\r\n" + DemoNFeTx2("1002");
   const QString xml = nfe.ConverterLoteParaXml(lot, lkTXTDataSet, "pl_009o");
-  EXPECT_EQ(xml, GoldenXml("nfe_demo_lot.xml", xml));
+  ExpectGoldenFile(CaminhoGoldenFiscal("nfe_demo_lot.xml"), xml);
   // Each note alone, once signed, is a schema document; unsigned it lacks only the signature.
   const int second = xml.indexOf("<NFe ", 1);
   for (const QString &note : {xml.left(second), xml.mid(second)})
@@ -163,7 +155,7 @@ TEST(MDFeXml, DemoManifestBecomesTheGoldenXmlWithItsRoadModal) {
   TspdMDFe mdfe;
   mdfe.SetDiretorioEsquemas(SchemaDir());
   const QString xml = mdfe.ConverterTx2ParaXml(DemoMDFeTx2("501"));
-  EXPECT_EQ(xml, GoldenXml("mdfe_demo.xml", xml));
+  ExpectGoldenFile(CaminhoGoldenFiscal("mdfe_demo.xml"), xml);
   EXPECT_TRUE(xml.contains("<nAver>AVER-1</nAver><nAver>AVER-2</nAver>"));
   EXPECT_TRUE(xml.contains("<infMunDescarga><cMunDescarga>3550308</cMunDescarga><xMunDescarga>SAO PAULO</xMunDescarga>"
                            "<infNFe><chNFe>" + DemoNFeKey("1001") + "</chNFe></infNFe><infNFe>"));
@@ -187,7 +179,7 @@ TEST(CTeXml, DemoCTeBecomesTheGoldenXmlAndOlderLayoutsAreRefused) {
   TspdCTe cte;
   cte.SetDiretorioEsquemas(SchemaDir());
   const QString xml = cte.GerarXMLporTX(DemoCTeTx2("701"));
-  EXPECT_EQ(xml, GoldenXml("cte_demo.xml", xml));
+  ExpectGoldenFile(CaminhoGoldenFiscal("cte_demo.xml"), xml);
   EXPECT_TRUE(xml.contains("<ICMS><ICMS00><CST>00</CST><vBC>350.00</vBC>"));
   EXPECT_TRUE(xml.contains("<ObsCont xCampo=\"PLACA\"><xTexto>ABC1D23</xTexto></ObsCont><ObsCont xCampo=\"MOTORISTA\">"));
   EXPECT_FALSE(xml.contains("52998224725"));  // the 2.00 driver fields have no place in 4.00

@@ -1,19 +1,8 @@
 #pragma once
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <gtest/gtest.h>
+#include "GoldenFile.h"
 
-// Compares an output with its golden file; KOVRA_UPDATE_GOLDEN=1 rewrites the file.
-inline void ExpectGolden(const QByteArray &actual, const QString &name) {
-  const QString path = QStringLiteral(KOVRA_PRINT_GOLDEN_DIR "/") + name;
-  QFile file(path);
-  if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(actual);
-    return;
-  }
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden file " << path.toStdString();
-  const QByteArray expected = file.readAll();
-  EXPECT_EQ(expected, actual) << "differs from " << path.toStdString();
+// The print tests' golden files, by name in the test's golden folder (KOVRA_PRINT_GOLDEN_DIR).
+inline void ExpectGolden(const QByteArray &actual, const QString &name,
+                         std::source_location where = std::source_location::current()) {
+  ExpectGoldenFile(QStringLiteral(KOVRA_PRINT_GOLDEN_DIR "/") + name, actual, where);
 }

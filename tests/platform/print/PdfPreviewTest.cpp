@@ -1,7 +1,6 @@
 #include "KitConfig.h"
 #include "PdfPages.h"
 #include "Printers.h"
-#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "SettingsGuard.h"
 #include "SysUtils.h"
 

@@ -1,5 +1,4 @@
 #include "Extenso.h"
-#include "QtPrinters.h"
 #include "SysUtils.h"
 
 #include <cfloat>

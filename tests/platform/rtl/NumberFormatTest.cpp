@@ -1,5 +1,4 @@
 #include "FloatFormat.h"
-#include "QtPrinters.h"
 #include "SettingsGuard.h"
 #include "SysUtils.h"
 

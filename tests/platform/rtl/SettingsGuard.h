@@ -1,5 +1,4 @@
 #pragma once
-#include "QtPrinters.h"
 #include "SysUtils.h"
 
 // Puts the module's locale settings back after a test that changes them.

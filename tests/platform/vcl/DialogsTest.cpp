@@ -1,6 +1,5 @@
 #include "Dialogs.h"
 #include "Forms.h"
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

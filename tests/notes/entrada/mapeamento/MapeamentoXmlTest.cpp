@@ -1261,7 +1261,8 @@ TEST_F(MapeamentoXml, TheDivergenceReportListsTodaysDivergencesOfTheCompany) {
             QStringList());
   std::vector<QRegularExpression> mascaras = MascarasDeData();
   mascaras.emplace_back("\\d\\d:\\d\\d");
-  EXPECT_EQ(ComparaGolden(pdf, KOVRA_PRINT_GOLDEN_DIR, "mapeamento_divergencias", mascaras), "");
+  const QString golden = ComparaGolden(pdf, KOVRA_PRINT_GOLDEN_DIR, "mapeamento_divergencias", mascaras);
+  EXPECT_TRUE(golden.isEmpty()) << golden.toStdString();
   GuardaParaVer(pdf, "mapeamento_divergencias");
   delete t;
 }

@@ -14,9 +14,6 @@
 #include <ostream>
 #include <vector>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 struct PgOutcome {
   bool ok = false;
   QString sqlState, message;  // on failure

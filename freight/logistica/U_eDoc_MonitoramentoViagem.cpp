@@ -4,7 +4,6 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
-#include "U_ControleTipoDocumento.h"
 #include "U_IntegracaoMonitoramento.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
 #include "U_IntegracaoSafeTrace.h"
@@ -48,7 +47,12 @@ private:
 
 void EnviaMonitoramentoRomaneios(TForm *Gerenciador, TQuery *&q, double CodigoEmpresa,
                                  const std::function<void(const QString &, TColor)> &Log) {
-  if (!q) q = NovaQueryEdoc(Gerenciador, "Q_RomaneioEnvioMonitoramentoViagem", SQLRomaneioEnvioMonitoramentoViagem);
+  if (!q) {
+    q = new TQuery(Gerenciador);  // the manager's own, kept for its next send
+    q->SetName("Q_RomaneioEnvioMonitoramentoViagem");
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText(SQLRomaneioEnvioMonitoramentoViagem);
+  }
   q->Close();
   q->Open();
   if (!q->IsEmpty()) Log("Iniciando Integração", clBlack);
