@@ -102,7 +102,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Preços das Tabe&las", "cadastro_precos", &CadastroPrecos},
         std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
         std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios},
-        std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms}})
+        std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms},
+        std::tuple{"C&onfigurações do Sistema", "cadastro_configuracoes", &CadastroConfiguracoes}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
         // each save and delete is told in the status line

@@ -126,7 +126,7 @@ TF_Cadastro::TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao
     atribuicoes << c + " = :" + c;
     parametros << ":" + c;
   }
-  QString onde = QString("\n WHERE %1 = :OLD_%1").arg(Descricao.Chave);
+  QString onde = Descricao.LinhaUnica ? QString() : QString("\n WHERE %1 = :OLD_%1").arg(Descricao.Chave);
   if (!Descricao.ChaveSegunda.isEmpty()) onde += QString(" AND %1 = :OLD_%1").arg(Descricao.ChaveSegunda);
   Upd_Cadastro->InsertSQL()->SetText(QString("INSERT INTO %1 (%2)\nVALUES (%3)")
                                          .arg(Descricao.Tabela, Descricao.Gravadas.join(", "), parametros.join(", ")));
@@ -157,8 +157,9 @@ TF_Cadastro::TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao
     if (this->Descricao.Normaliza) this->Descricao.Normaliza(linha);
     F_Detalhe->Verifica(linha);
     // the key of a new row, once it passed its checks, in the save's transaction
+    if (linha->State() != dsInsert) return;
     TField *chave = linha->FieldByName(this->Descricao.Chave);
-    if (linha->State() != dsInsert || this->Descricao.ChaveDigitada || !chave->IsNull()) return;
+    if (this->Descricao.ChaveDigitada || !chave->IsNull()) return;
     chave->SetAsFloat(!this->Descricao.Sequencia.isEmpty()
                           ? RetornaProximoSequencial(this->Descricao.Sequencia)
                           : AbreConsulta(QString("SELECT COALESCE(MAX(%1), 0) + 1 PROXIMA FROM %2")
@@ -180,6 +181,17 @@ void TF_Cadastro::FormShow(TComponent *Sender) {
   ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(:FORM); END;", {{"FORM", Name()}});
   Grid = DBGrid1;
   TF_EntryGrid2::FormShow(Sender);
+  if (Descricao.LinhaUnica) {
+    // the one row is changed, never made or deleted
+    for (TSpeedButton *b : {B_Novo, B_Exclui}) {
+      b->SetEnabled(false);
+      b->SetVisible(false);
+    }
+    for (TMenuItem *m : {Novo1, Exclui1}) {
+      m->SetEnabled(false);
+      m->SetVisible(false);
+    }
+  }
   SetActiveControl(DBGrid1);
 }
 
@@ -191,9 +203,17 @@ void TF_Cadastro::FormDestroy(TComponent *Sender) {
 
 void TF_Cadastro::ConfereDireito(const QString &Direito, const QString &Acao) {
   // the database grants the register's table to those who keep it: said before anything is typed
-  if (ExisteLinha("SELECT 1 FROM DUAL WHERE HAS_TABLE_PRIVILEGE(SESSION_USER, LOWER(:TABELA), :DIREITO)",
-                  {{"TABELA", Descricao.Tabela}, {"DIREITO", Direito}}))
-    return;
+  // (a row is written by the columns the register writes: a grant of those columns is enough)
+  const auto concedido = [&](const QString &coluna) {
+    return ExisteLinha("SELECT 1 FROM DUAL WHERE HAS_COLUMN_PRIVILEGE(SESSION_USER, LOWER(:TABELA), LOWER(:COLUNA), :DIREITO)",
+                       {{"TABELA", Descricao.Tabela}, {"COLUNA", coluna}, {"DIREITO", Direito}});
+  };
+  const bool permitido =
+      Direito == "DELETE"
+          ? ExisteLinha("SELECT 1 FROM DUAL WHERE HAS_TABLE_PRIVILEGE(SESSION_USER, LOWER(:TABELA), :DIREITO)",
+                        {{"TABELA", Descricao.Tabela}, {"DIREITO", Direito}})
+          : std::all_of(Descricao.Gravadas.begin(), Descricao.Gravadas.end(), concedido);
+  if (permitido) return;
   Recusa(QString("O usuário %1 não pode %2 no cadastro de %3: este cadastro é mantido pelo administrador dos "
                  "cadastros.")
              .arg(AbreConsulta("SELECT UPPER(SESSION_USER) U FROM DUAL")->FieldByName("U")->AsString(), Acao, Descricao.Titulo),
@@ -356,15 +376,20 @@ void TF_Cadastro_Detalhe::Grava() {
   // the list as the database holds it now (what the row shows of other tables, a city by its
   // CEP, whether a password is saved), on the row saved
   const TDescricaoCadastro &d = Lista->Descricao;
-  QString chaves = d.Chave;
-  QVariant valores = MainTable->FieldByName(d.Chave)->Value();
-  if (!d.ChaveSegunda.isEmpty()) {
-    chaves += ";" + d.ChaveSegunda;
-    valores = QVariantList{valores, MainTable->FieldByName(d.ChaveSegunda)->Value()};
+  if (d.LinhaUnica) {
+    MainTable->Close();
+    MainTable->Open();
+  } else {
+    QString chaves = d.Chave;
+    QVariant valores = MainTable->FieldByName(d.Chave)->Value();
+    if (!d.ChaveSegunda.isEmpty()) {
+      chaves += ";" + d.ChaveSegunda;
+      valores = QVariantList{valores, MainTable->FieldByName(d.ChaveSegunda)->Value()};
+    }
+    MainTable->Close();
+    MainTable->Open();
+    MainTable->Locate(chaves, valores);
   }
-  MainTable->Close();
-  MainTable->Open();
-  MainTable->Locate(chaves, valores);
   if (Lista->Avisa) Lista->Avisa(aviso);
 }
 

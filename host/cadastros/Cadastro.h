@@ -65,6 +65,9 @@ struct TDescricaoCadastro {
   // key of two (a price table's product): no key is made for a new row.
   bool ChaveDigitada = false;
   QString ChaveSegunda;
+  // The register is the table's one row (the installation's configuration): no key, and no row
+  // is made or deleted, only changed.
+  bool LinhaUnica = false;
   QString Sql;       // the browser's query (the table's columns and what it shows beside them)
   QStringList Gravadas;  // the columns the editor writes
   std::vector<std::tuple<QString, QString, int>> Colunas;  // the grid: field, caption, width
@@ -168,3 +171,4 @@ const TDescricaoCadastro &CadastroClassificacoesFiscais();
 const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
 const TDescricaoCadastro &CadastroRegrasIcms();
+const TDescricaoCadastro &CadastroConfiguracoes();

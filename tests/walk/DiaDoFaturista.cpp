@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStatusBar>
 
 namespace {
 
@@ -194,6 +195,28 @@ void DiaDoFaturista::TearDown() {
 
 void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
   clerk->Walk(walk);
+}
+
+void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
+  const QString quem = usuario;
+  EntraComo("kovra");
+  Caminha([&](Clerk &c) {
+    c.Step("configuracao-imposto-entrada-automatico");
+    const QString lista = "F_Cadastro_Configuracoes", editor = lista + "_Detalhe";
+    c.Menu("cadastro_configuracoes");
+    c.Window(lista);
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    c.Type(editor, "Edit_INICIO_IMPOSTO_ENTRADA_AUTO", inicio);
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == "Configuração do sistema alterada."; },
+              "\"Configuração do sistema alterada.\" na linha de status", 10000);
+    EXPECT_EQ(Banco("select inicio_imposto_entrada_auto from kovra.config_kovra"), inicio);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+  EntraComo(quem);
 }
 
 FakeTaxAuthority &DiaDoFaturista::Autoridade() const {

@@ -24,6 +24,10 @@ protected:
   void Caminha(const std::function<void(Clerk &)> &walk);
   // The host left and started again, logged in as another demo login (between two walks).
   void EntraComo(const QString &outro);
+  // Cadastros > Configurações do Sistema as the office's administrator (the host entered again
+  // as his login, then as this walk's again): the day the automatic entry-tax rules start from,
+  // typed (dd/mm/aaaa) and saved, the status line saying so.
+  void LigaImpostoEntradaAutomatico(const QString &inicio);
   // What the flows wrote, read back as the administrator.
   QString Banco(const QString &sql) const { return db.Scalar(sql); }
   // The files printed so far (names in the print folder).

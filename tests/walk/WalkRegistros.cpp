@@ -2,8 +2,9 @@
 // only read) registers from the host's "&Cadastros" menu what the demo does not have: a CEP of
 // the branch's city filled by the postal-code service and one the service does not know, a
 // store and a material kept in it, a product of that material on a price table, a supplier
-// with his payment account, the branch's certificate, state registration and NF-e series, and an
-// employee with his rights. Each is refused first for what a clerk gets wrong, once, naming
+// with his payment account, the branch's certificate, state registration and NF-e series, an
+// employee with his rights, and the system's configuration (a wrong start of the automatic entry
+// taxes). Each is refused first for what a clerk gets wrong, once, naming
 // the field; each save is told in the status line. Then the product is sold: the order
 // proposes the table's price, and a stand-alone note takes it.
 #include "DiaDoFaturista.h"
@@ -287,6 +288,28 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Grab();
     GravaEFecha(c, funcionarios, "Funcionário 3 alterado.");
 
+    // the installation's one configuration row: changed, never made or deleted; a day that is
+    // no date is refused naming the field (the walks of the entry taxes save one)
+    c.Step("configuracoes-do-sistema");
+    const QString configuracoes = "F_Cadastro_Configuracoes", configuracao = configuracoes + "_Detalhe";
+    c.Menu("cadastro_configuracoes");
+    c.Window(configuracoes);
+    EXPECT_FALSE(c.Visible(configuracoes, "B_Novo"));
+    EXPECT_FALSE(c.Visible(configuracoes, "B_Exclui"));
+    c.Click(configuracoes, "B_Altera");
+    c.Window(configuracao);
+    c.Type(configuracao, "Edit_INICIO_IMPOSTO_ENTRADA_AUTO", "31/02/2020");
+    c.Grab();
+    Recusado(c, configuracao,
+             "Início das Regras de Imposto de Entrada Automático inválido: 31/02/2020 (uma data dd/mm/aaaa; vazio "
+             "desliga as regras).");
+    c.Close(configuracao);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(configuracao);
+    c.Click(configuracoes, "B_Sair");
+    c.Gone(configuracoes);
+    EXPECT_EQ(Banco("select coalesce(inicio_imposto_entrada_auto, 'desligado') from kovra.config_kovra"), "desligado");
+
     // ---- the new product sold: the order proposes the table's price
     c.Step("pedido-do-produto-novo");
     const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
@@ -315,8 +338,9 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
 }
 
 // The clerk keeps the registers of his own work, not the administrator's: a supplier, a price
-// or an employee is refused before anything is typed, naming the register. A "Novo" he leaves
-// unsaved leaves no row and takes no code.
+// or an employee is refused before anything is typed, naming the register, and so is a change of
+// the system's configuration. A "Novo" he leaves unsaved
+// leaves no row and takes no code.
 TEST_F(DiaDoFaturista, OFaturistaNaoCadastraOQueEDoAdministradorENovoAbandonadoNaoDeixaNada) {
   Caminha([this](Clerk &c) {
     c.Step("registros-do-administrador");
@@ -333,6 +357,14 @@ TEST_F(DiaDoFaturista, OFaturistaNaoCadastraOQueEDoAdministradorENovoAbandonadoN
       c.Click(lista, "B_Sair");
       c.Gone(lista);
     }
+    c.Menu("cadastro_configuracoes");
+    c.Window("F_Cadastro_Configuracoes");
+    c.Click("F_Cadastro_Configuracoes", "B_Altera");
+    c.Answer("O usuário FATURISTA não pode alterar no cadastro de Configurações do Sistema: este cadastro é mantido "
+             "pelo administrador dos cadastros.",
+             "OK");
+    c.Click("F_Cadastro_Configuracoes", "B_Sair");
+    c.Gone("F_Cadastro_Configuracoes");
 
     c.Step("novo-abandonado");
     const QString materiais = "F_Cadastro_Materiais", material = materiais + "_Detalhe";

@@ -843,7 +843,7 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
 // the MDF-e, each CT-e taken in as an incoming invoice of the carrier once the owner has
 // turned the automatic entry taxes on: the demo has the rest (the branch's freight account).
 TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
-  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
@@ -967,14 +967,13 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
   });
 }
 
-// The same load list 160003 once the automatic entry taxes are on (their start date, the
-// configuration's "inicio_imposto_entrada_auto", set by the administrator: no screen of the
-// modules edits it): "Resolve" takes each CT-e in as the carrier's incoming invoice, entered on
-// the server's day, its freight item taxed by the freight category's rules and the invoice
+// The same load list 160003 once the automatic entry taxes are on (their start date typed in
+// the administrator's Cadastros > Configurações do Sistema): "Resolve" takes each CT-e in as the
+// carrier's incoming invoice, entered on the server's day, its freight item taxed by the freight category's rules and the invoice
 // closed with the carrier's invoice as its freight payable; the clerk finds them under
 // Fiscal > Notas de Entrada by their keys, and the payable under Financeiro > Títulos a Pagar.
 TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
-  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
   const QString notas = "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
                         "i.cte_chave_acesso where i.sequencial_romaneio = 160003";
@@ -3334,7 +3333,7 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 // clerk looks at the rules; once the IPI rule has ended before the entry the next item says
 // which rule lacks.
 TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
-  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   const QString regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto", falta = "F_MsgRegraNaoLocalizada";
   Caminha([this, &regras, &falta](Clerk &c) {
     c.Step("nota-entrada-item-regras-automaticas");
@@ -4188,7 +4187,7 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
 // supplier, shows CFOP 2102 and ICMS 090 without rate or credit, and an item the clerk adds takes
 // the same rule, not the 12 % with DIFAL any other supplier of that state gets.
 TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
-  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-simples-item");
     c.Menu("Ex_F_Nota_Entrada_Novo");
