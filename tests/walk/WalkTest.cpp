@@ -4283,7 +4283,7 @@ TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
 // is refused, and the import maps the item from category 100001's rules and closes the invoice
 // with the advance as its bill.
 TEST_F(Dia, ImportaANotaDeUmFornecedorComAdiantamento) {
-  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3";
   Caminha([&](Clerk &c) {
     c.Step("mapeamento-adiantamentos");
@@ -5980,7 +5980,7 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
 // unit cost is what is left of 760.00 after the credited ICMS and PIS/COFINS 1.65 % and 7.6 %
 // (91.20, 12.54, 57.76): 598.50.
 TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
-  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  LigaImpostoEntradaAutomatico("01/01/2020");
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111002");
   SincronizaManager(sandbox, programa);
   const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
