@@ -641,7 +641,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
                   {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}))
     return;
   if (!VerificaImpostoEntradaAutomatico()) return;
-  const QDate inicio = QDate::fromString(RetornaInicioImpostoEntradaAutomatico().toString(), "dd/MM/yyyy");
+  const QDate inicio = RetornaInicioImpostoEntradaAutomatico().toDate();
   if (inicio.isValid() && Nota("DATA_ENTRADA")->AsDateTime().date() < inicio) return;
   vImpostoEntradaAutomatico = true;
   btnVisualizaRegrasImpostos->SetVisible(true);

@@ -1262,6 +1262,27 @@ TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichI
   EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
 }
 
+// The automatic rules hold from their start day: an invoice entered the day before keeps its
+// tax fields the clerk's, and one entered on that day takes the rules.
+TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesHoldOnlyFromTheirStartDay) {
+  const QDate entrada = QDate::fromString(
+      Committed("select to_char(data_entrada, 'YYYY-MM-DD') from kovra_mat.nota_entrada where sequencial_nota_entrada = 102001"),
+      Qt::ISODate);
+  ASSERT_TRUE(entrada.isValid());
+  for (const auto &[inicio, automaticas] : {std::pair{entrada.addDays(1), false}, std::pair{entrada, true}}) {
+    db.Exec(QString("update kovra.config_kovra set inicio_imposto_entrada_auto = '%1'").arg(inicio.toString("dd/MM/yyyy")));
+    Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAddItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        EXPECT_EQ(t.btnVisualizaRegrasImpostos->Visible(), automaticas) << inicio.toString().toStdString();
+        EXPECT_EQ(t.DBEdit18->Enabled(), !automaticas) << inicio.toString().toStdString();
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+  }
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST_F(NotaEntradaItem, AFuelRuleOfSituation015BringsTheAdRemRateAndTheBlendOfTheEntryDate) {
   db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020';"
           "insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
