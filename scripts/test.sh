@@ -24,4 +24,7 @@ if [ -n "${KOVRA_TEST_DATE:-}" ]; then
 fi
 "$ROOT/scripts/db.sh"
 cd "$ROOT/build"
+# The tests run as on a clerk's desktop at the demo plant, in Goiás's zone (the cluster keeps its
+# own, UTC on a fresh machine): a desktop whose zone is not its company's is its own case.
+export TZ=America/Sao_Paulo
 ctest -j "${KOVRA_JOBS:-$(nproc)}" --output-on-failure --timeout 600 "$@"
