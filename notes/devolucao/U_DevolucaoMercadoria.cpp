@@ -30,6 +30,7 @@ const QString SQL_Itens = QStringLiteral(
     "               (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L\n"
     "                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QUANTIDADE_CAIXAS,\n"
     "               I.PESO, I.VALOR_UNITARIO, 0 DESCONTO, I.VALOR_TOTAL VALOR_DEVOLVIDO,\n"
+    "               I.VALOR_TOTAL + NVL(I.VALOR_IPI_NFE, 0) + NVL(I.VALOR_ICMS_ST, 0) VALOR_NOTA_ITEM,\n"
     "               IP.UNIDADE_MEDIDA_FATURAMENTO, IP.QUANTIDADE_FATURAMENTO, IP.VALOR_UNITARIO_FATURAMENTO,\n"
     "               IP.VALOR_UNITARIO_TABELA\n"
     "          FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_PEDIDO IP\n"
@@ -295,19 +296,24 @@ void TF_DevolucaoMercadoria::ZoruzoRadioGroup2Click(TComponent *) {
 void TF_DevolucaoMercadoria::AtualizaTotais() {
   TDataSet *d = Q_WorkItemPedido;
   if (!d->Active()) return;
+  // What the note charged for the part returned: its share of the item's value on the note,
+  // the IPI and the ST included (a unit item's price may be per kilo, so never quantity × price).
+  auto devolvido = [d] {
+    const double expedida = d->FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
+    if (expedida <= 0) return 0.0;
+    return RoundStored(d->FieldByName("VALOR_NOTA_ITEM")->AsFloat() * d->FieldByName("QUANTIDADE")->AsFloat() / expedida,
+                       2, arMetadeAcima);
+  };
   double desconto = 0, total = 0;
   for (d->First(); !d->Eof(); d->Next()) {
     desconto += d->FieldByName("DESCONTO")->AsFloat();
-    total += RoundStored(
-        d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima);
+    total += devolvido();
   }
   auto post = d->AfterPost;
   d->AfterPost = nullptr;
   for (d->First(); !d->Eof(); d->Next()) {
     d->Edit();
-    d->FieldByName("VALOR_DEVOLVIDO")
-        ->SetAsFloat(RoundStored(
-            d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima));
+    d->FieldByName("VALOR_DEVOLVIDO")->SetAsFloat(devolvido());
     d->FieldByName("TOTAL_DESCONTO")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_DESCONTO_2")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_GERAL")->SetAsFloat(total);
