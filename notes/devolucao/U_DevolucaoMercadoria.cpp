@@ -3,6 +3,8 @@
 #include "Biblioteca.h"
 #include "DecimalRound.h"
 #include "ModuleExport.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_Datamodule_Library.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
 #include "U_KOVRA.h"
 
@@ -173,12 +175,20 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent *AOwner) : TF_Single_F
   Lb_Devolucao = rotulo(itens, "Lb_Devolucao", "", 776, 130, 110);
   Lb_Devolucao->SetAutoSize(false);
   Lb_Devolucao->SetWordWrap(true);
-  Lb_Devolucao->SetHeight(40);
+  Lb_Devolucao->SetHeight(124);
+  B_NotaDevolucao = botao(itens, "B_NotaDevolucao", "&Gerar Nota", 776, 258, 110);
+  B_NotaDevolucao->SetHint("Gera a nota de devolução da devolução registrada");
+  B_NotaDevolucao->SetEnabled(false);
+  B_eDoc = botao(itens, "B_eDoc", "e&Doc", 776, 290, 110);
+  B_eDoc->SetHint("Envia e imprime a NF-e da nota de devolução");
+  B_eDoc->SetEnabled(false);
   Lb_Devolucao->Font()->SetColor(clNavy);
 
   B_Pesquisa->OnClick = [this](TComponent *s) { B_PesquisaClick(s); };
   B_RemoveItem->OnClick = [this](TComponent *s) { B_RemoveItemClick(s); };
   B_Assistente->OnClick = [this](TComponent *s) { B_AssistenteClick(s); };
+  B_NotaDevolucao->OnClick = [this](TComponent *s) { B_NotaDevolucaoClick(s); };
+  B_eDoc->OnClick = [this](TComponent *s) { B_eDocClick(s); };
   Q_WorkItemPedido->AfterPost = [this](TDataSet *) { AtualizaTotais(); };
 }
 
@@ -358,9 +368,64 @@ void TF_DevolucaoMercadoria::B_AssistenteClick(TComponent *) {
   assistente->ShowModal();
   if (!assistente_concluido) return;
   // A concluded return is recorded once; the next one starts from another note.
-  Lb_Devolucao->SetCaption(id_devolucao ? "Devolução " + QString::number(qint64(id_devolucao)) + " registrada."
+  Lb_Devolucao->SetCaption(id_devolucao ? "Devolução " + QString::number(qint64(id_devolucao)) +
+                                              " registrada. Gere sua nota em \"Gerar Nota\"."
                                         : QString("Instruções registradas."));
+  Application->ShowStatus(Lb_Devolucao->Caption());
   B_Assistente->SetEnabled(false);
+  B_NotaDevolucao->SetEnabled(id_devolucao > 0);
+}
+
+void TF_DevolucaoMercadoria::B_NotaDevolucaoClick(TComponent *) {
+  if (id_devolucao <= 0 || id_devolucao_cliente > 0) return;
+  // what this return took back of each product, as the clerk left it on the screen
+  QStringList itens;
+  TDataSet *d = Q_WorkItemPedido;
+  for (d->First(); !d->Eof(); d->Next())
+    if (d->FieldByName("QUANTIDADE")->AsFloat() > 0)
+      itens << QString::number(qint64(d->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat())) + ":" +
+                   QString::number(d->FieldByName("QUANTIDADE")->AsFloat(), 'f', 4);
+  d->First();
+  TDatabase *db = DataModule_Library->Database1;
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  QString numero;
+  try {
+    auto gera = NovaConsulta("SELECT KOVRA_VEN.GERA_NOTA_DEVOLUCAO_CLIENTE(:DEVOLUCAO, :TRANSPORTADORA, :ITENS) ID FROM DUAL");
+    gera->ParamByName("DEVOLUCAO")->SetAsFloat(id_devolucao);
+    gera->ParamByName("TRANSPORTADORA")->SetAsFloat(transportadora_devolucao);
+    gera->ParamByName("ITENS")->SetAsString(itens.join(';'));
+    gera->Open();
+    const double devolucao = gera->FieldByName("ID")->AsFloat();
+    auto nota = NovaConsulta("SELECT NE.NOTA_ENTRADA, NE.ID_NOTA_FISCAL FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+                             " JOIN KOVRA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA"
+                             " WHERE DC.ID_DEVOLUCAO_CLIENTE = :ID");
+    nota->ParamByName("ID")->SetAsFloat(devolucao);
+    nota->Open();
+    numero = nota->FieldByName("NOTA_ENTRADA")->AsString();
+    if (propria) db->Commit();
+    id_devolucao_cliente = devolucao;
+    id_nota_fiscal_devolucao = nota->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+  } catch (...) {
+    if (propria && db->InTransaction()) db->Rollback();
+    throw;
+  }
+  Lb_Devolucao->SetCaption("Nota de devolução " + numero + " gerada: envie sua NF-e em \"eDoc\"; ela se imprime também"
+                           " em Fiscal › Devoluções Notas Saída.");
+  Application->ShowStatus("Nota de devolução " + numero + " gerada.");
+  B_NotaDevolucao->SetEnabled(false);
+  B_eDoc->SetEnabled(true);
+}
+
+void TF_DevolucaoMercadoria::B_eDocClick(TComponent *) {
+  if (id_nota_fiscal_devolucao <= 0) return;
+  // the manager is the module's form: this screen neither keeps nor frees it
+  const double empresa = RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "CODIGO_EMPRESA", "ID_NOTA_FISCAL", {},
+                                      QString::number(qint64(id_nota_fiscal_devolucao)))
+                             .toDouble();
+  IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, empresa);
+  edoc->fncSetIdentificador("ex_devolucao_mercadoria");
+  edoc->gerenciarNFe(int(id_nota_fiscal_devolucao));
 }
 
 // The goods-return screen on its own, from the host's "Vendas" menu.
