@@ -122,6 +122,12 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Grab();
     conclui(c);
     EXPECT_EQ(Banco(devolvido), "1001:100.0000,1002:0,2001:0,2002:0,2003:0");
+    // a note without an authorised NF-e gets no return NF-e, which names it by its key: refused,
+    // saying so, and nothing written
+    c.Click(Devolucao, "B_NotaDevolucao");
+    c.Answer("A nota 92000 não tem NF-e autorizada: a NF-e de devolução referencia a nota devolvida pela sua chave.", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.devolucao_cliente where id_devolucao_pedido is not null"), "0");
+    EXPECT_TRUE(c.Enabled(Devolucao, "B_NotaDevolucao"));
     c.Close(Devolucao);
     c.Gone(Devolucao);
 
