@@ -226,6 +226,23 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
     FocaControle(Edit_Nota);
     Abort();
   }
+  // a return note of this note whose NF-e has not been authorised yet is sent from here
+  auto pendente = NovaConsulta(
+      "SELECT NE.NOTA_ENTRADA, NE.ID_NOTA_FISCAL FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+      " JOIN KOVRA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA"
+      " JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"
+      " WHERE DC.SEQUENCIAL_NOTA_SAIDA = :NOTA AND NF.SITUACAO NOT IN ('A', 'C') ORDER BY NE.NOTA_ENTRADA");
+  pendente->ParamByName("NOTA")->SetAsFloat(Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+  pendente->Open();
+  id_devolucao_cliente = 0;
+  id_nota_fiscal_devolucao = pendente->IsEmpty() ? 0 : pendente->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+  const QString aguarda = pendente->IsEmpty() ? QString()
+                                              : "A NF-e da nota de devolução " +
+                                                    pendente->FieldByName("NOTA_ENTRADA")->AsString() +
+                                                    " ainda não foi autorizada: envie-a em \"eDoc\".";
+  Lb_Devolucao->SetCaption(aguarda);
+  B_eDoc->SetEnabled(id_nota_fiscal_devolucao > 0);
+  B_NotaDevolucao->SetEnabled(false);
   auto itens = NovaConsulta(SQL_Itens);
   itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   itens->Open();
@@ -246,7 +263,6 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
   Edit_Placa->SetText(Q_Nota->FieldByName("PLACA_VEICULO")->AsString());
   id_devolucao = 0;
   assistente_concluido = false;
-  Lb_Devolucao->SetCaption("");
   B_Assistente->SetEnabled(true);
 
   Q_WorkItemPedido->Close();

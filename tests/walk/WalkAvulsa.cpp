@@ -191,8 +191,19 @@ TEST_F(WalkAvulsa, ADevolucaoRegistradaTemSuaNotaESuaNFeEnviadaEImpressa) {
                     " using (id_nota_fiscal) where nf.origem = 'DS'"),
               "2202|205.0000|5084.00|5084.00|610.08|0|4|5084.00");
     c.Grab();
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
 
+    // the screen closed before the NF-e went: the note searched again offers it
     c.Step("devolucao-nfe-enviada");
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(Devolucao);
+    c.Type(Devolucao, "Edit_Nota", "1238");
+    c.Click(Devolucao, "B_Pesquisa");
+    c.WaitFor([&] { return c.Text(Devolucao, "Lb_Devolucao").contains("ainda não foi autorizada"); },
+              "a NF-e de devolução a enviar", 30000);
+    EXPECT_EQ(c.Text(Devolucao, "Lb_Devolucao"),
+              "A NF-e da nota de devolução " + numero + " ainda não foi autorizada: envie-a em \"eDoc\".");
     c.Click(Devolucao, "B_eDoc");
     c.Window(Edoc);
     c.Click(Edoc, "btnEnvia");
