@@ -238,6 +238,44 @@ TEST_F(DevolucaoMercadoriaTest, TheTotalReturnedIsWhatTheNoteChargedForTheGoodsB
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Half of note 1238 back (its NF-e authorised, here with IPI and ST): the return note's NF-e
+// carries half of each, the IPI as returned IPI, and the return gets one note only.
+TEST_F(DevolucaoMercadoriaTest, TheReturnNoteCarriesTheReturnedShareOfTheNotesTaxesOnce) {
+  const char *nfe = "(SELECT id_nota_fiscal FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 1001)";
+  db.Exec(QString("UPDATE kovra_nfe.item_nota_fiscal SET cst_ipi = '50', aliquota_ipi = 5, valor_ipi = 508.40,"
+                  " modalidade_bc_st = 4, base_icms_st = 12000, aliquota_icms_st = 17, valor_icms_st = 300"
+                  " WHERE id_nota_fiscal = %1").arg(nfe));
+  db.Exec("UPDATE kovra_ven.item_saida_produto SET valor_ipi_nfe = 508.40, valor_icms_st = 300 WHERE sequencial_nota_saida = 1001");
+  Tela(Devolucao, false, 1238);
+  tela->Q_WorkItemPedido->Edit();
+  tela->Q_WorkItemPedido->FieldByName("QUANTIDADE")->SetAsFloat(205);  // half of the 410 kg
+  tela->Q_WorkItemPedido->Post();
+  EXPECT_EQ(tela->Lb_Total->Caption(), "5.488,20");
+  Abre();
+  AtePasso1Avancado();
+  ASSERT_TRUE(tela->assistente_concluido);
+  Application->Invoke(tela, [this] { tela->B_NotaDevolucaoClick(tela->B_NotaDevolucao); });
+  ASSERT_GT(tela->id_nota_fiscal_devolucao, 0) << falhas.join("\n").toStdString();
+  const QString id = QString::number(qint64(tela->id_nota_fiscal_devolucao));
+  EXPECT_EQ(Committed("select concat_ws('|', valor_total, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi,"
+                      " percentual_devolucao, valor_ipi_devolvido) from kovra_nfe.item_nota_fiscal where id_nota_fiscal = " + id),
+            "5084.00|5084.00|610.08|6000.00|150.00|0.00|50.00|254.20");
+  EXPECT_EQ(Committed("select nf.valor_total || '|' || ne.total_produtos || '|' || ne.valor_total || '|' || ne.origem || '|' ||"
+                      " ne.situacao from kovra_nfe.nota_fiscal nf join kovra_mat.nota_entrada ne"
+                      " on ne.id_nota_fiscal = nf.id_nota_fiscal where nf.id_nota_fiscal = " + id),
+            "5488.20|5084.00|5488.20|D|F");
+  EXPECT_EQ(Committed("select concat_ws('|', i.quantidade, i.peso, i.codigo_natureza_operacao) from kovra_ven.devolucao_cliente_item i"
+                      " join kovra_ven.devolucao_cliente d using (id_devolucao_cliente) where d.id_devolucao_pedido = " +
+                      QString::number(qint64(tela->id_devolucao))),
+            "2.5000|205.000|2202.0");
+  EXPECT_FALSE(tela->B_NotaDevolucao->Enabled());
+  EXPECT_TRUE(tela->B_eDoc->Enabled());
+  // the database makes none twice, whoever asks
+  EXPECT_ANY_THROW(db.Exec("SELECT kovra_ven.gera_nota_devolucao_cliente(" + QString::number(qint64(tela->id_devolucao)) +
+                           ", 0, '2:10')"));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Each kind's way through the wizard: where it starts, where step 0 leads, what the
 // instruction is preset with, and the letter written.
 // A return of part of note 92000, then a second of what is left, then a third, refused: the
