@@ -230,4 +230,70 @@ TEST_F(NotaCasosTributos, FaturarPutsTheHandWorkedAmountsOnEverySignedNFe) {
   }
 }
 
+// What the rules cannot tax stops "Faturar" before anything is written, naming what is
+// missing and the register where the clerk makes it: no rule of the soap's group for São
+// Paulo (its rule for every state kept to Goiás), the sausage's ST there without a margin or without São Paulo's internal rate, the
+// São Paulo consumer's DIFAL without it. Each gap is mended before the next.
+TEST_F(NotaCasosTributos, ASaleTheRulesCannotTaxStopsFaturarNamingWhatIsMissingAndItsRegister) {
+  struct Recusa {
+    int romaneio;
+    QString falta, conserto, mensagem;
+  };
+  const std::vector<Recusa> recusas = {
+      {14502, "update kovra_ven.item_grupo_icms set destino = case id_item_grupo_icms when 14502 then 'RJ' else 'GO' end"
+              " where id_item_grupo_icms in (14502, 72902)",
+       "update kovra_ven.item_grupo_icms set destino = case id_item_grupo_icms when 14502 then 'SP' end"
+       " where id_item_grupo_icms in (14502, 72902)",
+       "Não há regra de ICMS do grupo IPI para o destino SP e a categoria 1 (produto 72902): cadastre-a em "
+       "Cadastros › Regras de ICMS."},
+      // (the list-price table set aside: with a list price the ST needs no margin)
+      {14502, "update kovra_ven.item_grupo_icms set margem_lucro = null where id_item_grupo_icms = 14501;"
+              " update kovra.config_kovra set tabela_pauta = -tabela_pauta",
+       "update kovra_ven.item_grupo_icms set margem_lucro = 30 where id_item_grupo_icms = 14501;"
+       " update kovra.config_kovra set tabela_pauta = -tabela_pauta",
+       "A regra de ICMS do grupo ST para o destino SP cobra ICMS-ST (CST 010) sem margem de valor agregado (MVA): "
+       "informe-a em Cadastros › Regras de ICMS."},
+      {14502, "update kovra_ven.item_grupo_icms set icms_interno = null, aliquota_icms = null where id_item_grupo_icms = 14501",
+       "update kovra_ven.item_grupo_icms set icms_interno = 18, aliquota_icms = 18 where id_item_grupo_icms = 14501",
+       "A regra de ICMS do grupo ST para o destino SP cobra ICMS-ST sem a alíquota interna da UF de destino: informe-a "
+       "em Cadastros › Regras de ICMS."},
+      {14504, "update kovra_ven.item_grupo_icms set aliquota_interna_dest_difal = null, aliquota_icms = null"
+              " where id_item_grupo_icms = 14502",
+       "update kovra_ven.item_grupo_icms set aliquota_interna_dest_difal = 18, aliquota_icms = 18"
+       " where id_item_grupo_icms = 14502",
+       "A regra de ICMS do grupo IPI para o destino SP não tem a alíquota interna da UF de destino para o DIFAL do "
+       "consumidor final: informe-a em Cadastros › Regras de ICMS."},
+  };
+  for (const Recusa &r : recusas) {
+    SCOPED_TRACE(r.mensagem.toStdString());
+    db.Exec(r.falta);
+    falhas.clear();
+    TelaListada();
+    Marca(r.romaneio);
+    dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?");
+    Clica(F_Faturamento->b_faturar);
+    ASSERT_EQ(falhas.size(), 1) << falhas.join("\n").toStdString();
+    EXPECT_TRUE(falhas[0].startsWith(QString("Não foi possível faturar o Romaneio %1: ").arg(r.romaneio)))
+        << falhas[0].toStdString();
+    EXPECT_TRUE(falhas[0].endsWith(r.mensagem)) << falhas[0].toStdString();
+    // nothing half-invoiced: no note, no title, the order still approved
+    EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = %1")
+                                         .arg(r.romaneio)),
+              "0");
+    EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_fin.titulo_receber where sequencial_pedido = %1")
+                                         .arg(r.romaneio)),
+              "0");
+    EXPECT_EQ(TelaFixture::Committed(QString("select situacao from kovra_ven.pedido where sequencial_pedido = %1").arg(r.romaneio)),
+              "A");
+    delete F_Faturamento;
+    F_Faturamento = nullptr;
+    db.Exec(r.conserto);
+  }
+  // the rules mended, the load list invoices
+  falhas.clear();
+  TelaListada();
+  Fatura(14502);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
