@@ -6,6 +6,9 @@
 // the XML valid against its schema; the interstate consumer's DANFE with its DIFAL.
 #include "FaturamentoFixture.h"
 #include "FiscalFixtures.h"
+#include "ListaNotaAvulsa.h"
+#include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Item.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc.h"
 #include "U_eDoc_Nativo.h"
@@ -142,10 +145,14 @@ protected:
   // The signed NF-e of the case's note, as the document manager sends it, or the fiscal
   // components (the native sender).
   QString XmlAssinado(const Caso &c, bool nativo) {
+    return XmlAssinado(TelaFixture::Committed(
+                           QString("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(c.romaneio))
+                           .toInt(),
+                       nativo);
+  }
+  QString XmlAssinado(int idNota, bool nativo) {
     TNFe nfe;
-    nfe.id_nota = TelaFixture::Committed(
-                      QString("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(c.romaneio))
-                      .toInt();
+    nfe.id_nota = idNota;
     if (nativo) {
       auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
       if (!edoc) throw Exception("sem o gerenciador nativo");
@@ -296,4 +303,89 @@ TEST_F(NotaCasosTributos, ASaleTheRulesCannotTaxStopsFaturarNamingWhatIsMissingA
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The cases typed as stand-alone notes on Vendas › Nota Avulsa, for the same customer with the
+// same goods and freight (category 90001, the stand-alone notes'): each signed NF-e, by both
+// senders, carries the amounts the case worked out for "Faturar".
+class NotaCasosAvulsa : public ListaNotaAvulsaSobre<NotaCasosTributos> {
+protected:
+  // A value typed into an edit of the form and the edit left, as the clerk does it.
+  static void Digita(TDBEdit *edit, TDataSet *q, const QVariant &valor) {
+    Application->Invoke(edit, [&] {
+      if (edit->OnEnter) edit->OnEnter(edit);
+      q->FieldByName(edit->DataField())->SetValue(valor);
+      if (edit->OnExit) edit->OnExit(edit);
+    });
+  }
+};
+
+TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
+  // the consumer in São Paulo with his DIFAL, by weight and by the box with IPI
+  for (const Caso *c : {&Casos()[3]}) {
+    SCOPED_TRACE(c->romaneio);
+    falhas.clear();
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
+      auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(f);
+      TQuery *n = lista->Q_Nota_Saida;
+      Digita(e.DBEdit17, n, 90001);
+      Digita(e.DBEdit1, n, c->cliente);
+      n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
+      if (c->frete > 0) Digita(e.DBEdit14, n, c->frete);
+      Clica(e.B_Grava);
+      for (const auto &[produto, unidades, peso, preco, desconto] : c->itens) {
+        dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &t) {
+          auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(t);
+          TQuery *i = e.Q_Item_Servico;
+          Digita(it.DBEdit9, i, QString::number(produto));
+          Digita(it.DBEdit2, i, unidades);
+          Digita(it.DBEdit3, i, peso);
+          Digita(it.DBEdit4, i, preco);
+          if (desconto > 0) Digita(it.DBEdit6, i, desconto);
+          // the situations the clerk types: PIS/COFINS taxed at the classification's rates, the
+          // soap's IPI taxed, the sausage's none
+          Digita(it.DBEditCstPis, i, "01");
+          Digita(it.DBEditCstIpi, i, produto == 72902 ? "50" : "53");
+          EXPECT_TRUE(it.DBEditPis->Enabled() && it.DBEditCofins->Enabled());
+          Digita(it.DBEditPis, i, 1.65);
+          Digita(it.DBEditCofins, i, 7.6);
+          Grab(&it, QString("avulsa-caso-%1-item-%2").arg(c->romaneio).arg(produto));
+          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts worked out
+          if (c->indicadores.startsWith("2 1")) {
+            EXPECT_TRUE(it.TabDIFAL->Enabled());
+            EXPECT_TRUE(it.btnCalculoDifal1->Enabled());
+            Clica(it.btnCalculoDifal1);
+          }
+          Clica(it.B_Grava);
+        });
+        Clica(e.b_add_item);
+      }
+      // closed: a note with divergences stays open on them
+      Clica(e.b_conferir_nota);
+      if (e.ModalResult() == mrNone) {
+        ADD_FAILURE() << Coluna(e.Q_Divergencias, "DESCRICAO").join("; ").toStdString();
+        Clica(e.B_Sair);
+      }
+    });
+    Clica(lista->B_Novo);
+    ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    const QString nota = TelaFixture::Committed(
+        QString("select max(id_nota_fiscal) from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1").arg(c->cliente));
+    ASSERT_FALSE(nota.isEmpty());
+    for (const bool nativo : {false, true}) {
+      SCOPED_TRACE(nativo ? "nativo" : "gerenciador");
+      const QString xml = XmlAssinado(nota.toInt(), nativo);
+      EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
+      const pugi::xml_node inf = doc.first_element_by_path("NFe/infNFe");
+      EXPECT_EQ(QStringList({Texto(inf.child("ide").child("idDest")), Texto(inf.child("ide").child("indFinal")),
+                             Texto(inf.child("dest").child("indIEDest"))})
+                    .join(' '),
+                c->indicadores);
+      QStringList figuras;
+      for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) figuras << Figuras(det);
+      EXPECT_EQ(figuras, c->figuras);
+      EXPECT_EQ(Totais(inf), c->totais);
+    }
+  }
+}
 }  // namespace
