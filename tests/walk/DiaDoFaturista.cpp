@@ -197,10 +197,15 @@ void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
   clerk->Walk(walk);
 }
 
-void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
+void DiaDoFaturista::ComoAdministrador(const std::function<void(Clerk &)> &walk) {
   const QString quem = usuario;
   EntraComo("kovra");
-  Caminha([&](Clerk &c) {
+  Caminha(walk);
+  EntraComo(quem);
+}
+
+void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
+  ComoAdministrador([&](Clerk &c) {
     c.Step("configuracao-imposto-entrada-automatico");
     const QString lista = "F_Cadastro_Configuracoes", editor = lista + "_Detalhe";
     c.Menu("cadastro_configuracoes");
@@ -216,7 +221,6 @@ void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
     c.Click(lista, "B_Sair");
     c.Gone(lista);
   });
-  EntraComo(quem);
 }
 
 FakeTaxAuthority &DiaDoFaturista::Autoridade() const {

@@ -6129,11 +6129,17 @@ TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
     // the file went to the folder of the imported ones
     EXPECT_TRUE(QFile::exists(importados + "/" + chave + "-cte.xml"));
     EXPECT_FALSE(QFile::exists(recebidos + "/" + chave + "-cte.xml"));
-
-    // the branch turns its automatic entry taxes on, which the tab's unattended import asks for
-    db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+    c.Close(Entrada);
+    c.Gone(Entrada);
+  });
+  // the administrator turns the automatic entry taxes on, which the tab's unattended import asks for
+  LigaImpostoEntradaAutomatico("01/01/2020");
+  Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-filial-regra-30-30-40");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", Filial);
     c.Tab(Entrada, "PageControl1", "Multi CTe");
     for (const char *id : {"111701", "111702", "111703"}) {
       c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");
