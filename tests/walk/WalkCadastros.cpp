@@ -155,7 +155,8 @@ void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, c
 }  // namespace
 
 TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
-  Caminha([this](Clerk &c) {
+  QString codigo;
+  Caminha([&](Clerk &c) {
     c.Step("cliente-cnpj-errado");
     NovoCliente(c, "GRANDE SAO PAULO",
                 {{"Edit_CGC", "40.321.456/0001-79"},
@@ -177,7 +178,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Type(Cliente, "Edit_CGC", "40.321.456/0001-78");
     c.Click(Cliente, "B_Grava");
     c.Gone(Cliente);
-    const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
+    codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
     // one customer: his entity (the code an order is typed with) carries the same tax data
     EXPECT_EQ(Banco("select concat_ws('/', c.codigo_cliente, e.codigo_entidade, c.cgc, e.cpf_cnpj, e.rg_inscricao, c.cidade,"
                     " c.limite_credito, (select string_agg(cr.codigo_representante::text, ',')"
@@ -216,10 +217,24 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
                     " join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = p.id_classificacao_fiscal"
                     " where p.codigo_produto = '74001'"),
               "5.0000/02013000");
-    // the commercial department prices it in the table the agent sells by
-    Banco("insert into kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo)"
-          " select 23001, sequencial_produto, 55, 40, 70 from kovra_ven.produto where codigo_produto = '74001'");
-
+  });
+  // the commercial department prices it in the table the agent sells by (the clerk may not)
+  ComoAdministrador([](Clerk &c) {
+    c.Step("preco-do-produto-novo");
+    const QString precos = "F_Cadastro_Precos";
+    Preenche(c, Novo(c, "cadastro_precos", precos),
+             {{"Lista_SEQUENCIAL_TABELA_PRECO", "23001 - PAUTA FISCAL GO"},
+              {"Lista_SEQUENCIAL_PRODUTO", "74001 - PICANHA BOVINA RESFRIADA"},
+              {"Edit_PRECO", "55,00"},
+              {"Edit_PRECO_MINIMO", "40,00"},
+              {"Edit_PRECO_MAXIMO", "70,00"}});
+    GravaEFecha(c, precos);
+  });
+  EXPECT_EQ(Banco("select i.preco || '/' || i.preco_minimo || '/' || i.preco_maximo from kovra_ven.item_preco i join"
+                  " kovra_ven.produto p on p.sequencial_produto = i.sequencial_produto where p.codigo_produto = '74001'"
+                  " and i.sequencial_tabela_preco = 23001"),
+            "55.0000/40.00000/70.00000");
+  Caminha([&](Clerk &c) {
     RegistraTransportadoraEVeiculo(c);
 
     // an order for the new customer, of the new product, by the customer's agent
@@ -549,6 +564,34 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
                     " from kovra_ven.entidade_email where id_entidade in (" + entidades.join(", ") + ")")
                   .toStdString(),
               (entidades[1] + " FA," + entidades[1] + " FI").toStdString());
+    c.Click(Lista, "B_Sair");
+    c.Gone(Lista);
+  });
+}
+
+// A customer whose save is refused and who is then left unsaved is not in the customers' list
+// (no row the database does not hold).
+TEST_F(Cadastros, OClienteRecusadoNaoFicaNaListaDosClientes) {
+  Caminha([this](Clerk &c) {
+    c.Step("cliente-recusado-fora-da-lista");
+    const QString antes = Banco("select count(*) from kovra_fin.cliente");
+    NovoCliente(c, "GRANDE SAO PAULO",
+                {{"Edit_CGC", "40.321.456/0001-79"},
+                 {"Edit_RAZAO_SOCIAL", "MERCADO RECUSADO LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+                 {"Edit_CEP", "01310100"},
+                 {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                 {"Edit_NUMERO", "900"}});
+    c.Click(Cliente, "B_Grava");
+    c.Answer("CNPJ inválido: 40.321.456/0001-79", "OK");
+    c.Close(Cliente);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(Cliente);
+    c.Grab();
+    EXPECT_FALSE(c.Column(Lista, "DBGrid1", "Razão Social").contains("MERCADO RECUSADO LTDA"));
+    EXPECT_EQ(QString::number(c.Column(Lista, "DBGrid1", "Código").size()), antes);
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente"), antes);
     c.Click(Lista, "B_Sair");
     c.Gone(Lista);
   });
