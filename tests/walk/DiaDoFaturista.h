@@ -28,6 +28,9 @@ protected:
   // as his login, then as this walk's again): the day the automatic entry-tax rules start from,
   // typed (dd/mm/aaaa) and saved, the status line saying so.
   void LigaImpostoEntradaAutomatico(const QString &inicio);
+  // Cadastros > Configurações do Sistema as the administrator: the fields typed ("Edit_…") or
+  // ticked ("Check_…", "1" ticked) and saved, the status line saying so.
+  void ConfiguraSistema(const std::vector<std::pair<QString, QString>> &campos);
   // What the administrator of the registers does between the clerk's steps: logged in as him,
   // the walk; then the clerk again.
   void ComoAdministrador(const std::function<void(Clerk &)> &walk);

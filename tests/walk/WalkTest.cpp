@@ -738,7 +738,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
 // branch's next number, which its page and the note carry, and it is marked printed.
 TEST_F(Filial2, ImprimeANotaDoRepresentanteNoFormularioDaOsmira) {
   // the owner names Osmira's form
-  Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_osmira' returning 1");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_SAIDA", "ex_impressao_nota_saida_osmira"}});
   Caminha([this](Clerk &c) {
     c.Step("faturar-2311-osmira");
     c.Menu("executa_faturamento");
@@ -2823,7 +2823,7 @@ TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
 // The branch's return printed on Estrova's form, the layout the owner configured: the branch
 // chosen on the screen, the return found, printed, numbered and marked once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_estrova'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_estrova"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-estrova");
     c.Menu("devolucao_nota_saida");
@@ -2848,7 +2848,7 @@ TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
 // The branch's return on Sabrino's form: numbered from the branch's sequence, its farm for the
 // address, its batches' ledger entries stamped with the number once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaSabrino) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_sabrino'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_sabrino"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-sabrino");
     c.Menu("devolucao_nota_saida");
@@ -2890,7 +2890,7 @@ protected:
 };
 
 TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_ImpressaoGuiaTransitoGanfiro"}});
   const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
   const QDate emissao = CurrentDate().addDays(-65);
   Caminha([&](Clerk &c) {
@@ -2985,7 +2985,7 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
 // orders picked in the grid, "Guia de Trânsito" with a memo previewed, then printed: a group of
 // sheets per note, the memo filled with " X"; the guide stamps nothing.
 TEST_F(Dia, ImprimeAGuiaDeTransitoCalvisaDeDoisPedidos) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_calvisavisa'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_calvisavisa"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados = "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE numero_documento = 7004";
   Caminha([&](Clerk &c) {
@@ -3019,7 +3019,7 @@ void AbreCertificados(Clerk &c, const QString &Nota) {
 // Quiroz's certificate configured: Fiscal > Certificado de Inspeção on load list 232040,
 // "Certificado Sanitário" previewed (nothing stamped), then printed on its page of 49 lines.
 TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_quiroz'");
+  ConfiguraSistema({{"Edit_IMPRIME_CERTIFICADO_INSPECAO", "ex_impressao_certificado_sanitario_quiroz"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados =
       "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7003";
@@ -3038,7 +3038,7 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
 // The Lumaris north plant's guide configured: Fiscal > Certificado de Inspeção on load list
 // 241050, "Guia de Trânsito" printed with its memo filled under the items.
 TEST_F(Dia, ImprimeAGuiaDeTransitoLumarisNorteDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_lumarisnorte'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_lumarisnorte"}});
   const QString Certificado = "F_CertificadoInspecao";
   Caminha([&](Clerk &c) {
     c.Step("guia-lumarisnorte");
@@ -3178,7 +3178,7 @@ TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
 // products) previews its two sheets and prints them, the product's code and SIF on each line,
 // the clerk's observation on the first sheet's totals line and again on the last sheet.
 TEST_F(Dia, ImprimeAGuiaDaAsturaDeUmaNotaAvulsa) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_astura'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_astura"}});
   Caminha([this](Clerk &c) {
     c.Step("guia-astura-nota-avulsa");
     AbreCertificados(c, "222102");
@@ -4243,7 +4243,7 @@ TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
 // note shows the IVA tab in place of the Brazilian ICMS: the yerba brings its CFOP, "Rubro",
 // "Inciso" and "Casilla", and the company's own warehouse that keeps it.
 TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
-  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  ConfiguraSistema({{"Edit_CODIGO_PAIS_EMPRESA", "5860"}});
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-iva");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -5598,7 +5598,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
 // 350.03), then takes the trips' fuel and tolls for the 400.04 left, the tolls' 249.99 typed as
 // the 250.04 billed; the item saves without a word, its rows adding up to it.
 TEST_F(Dia, DistribuiUmItemDeAplicacaoDiretaPelaTabelaEPelasDespesasDeViagem) {
-  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  ConfiguraSistema({{"Check_PLANO_CONTAS_UNIFICADO", "1"}});
   Caminha([this](Clerk &c) {
     const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo";
     c.Step("nota-entrada-item-tabela-12113");
