@@ -224,6 +224,22 @@ void DiaDoFaturista::ConfiguraSistema(const std::vector<std::pair<QString, QStri
   });
 }
 
+void DiaDoFaturista::MarcaParametroDeVendas(int empresa, const QString &caixa) {
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("parametros-de-vendas");
+    const QString lista = "F_Cadastro_ParametrosVendas";
+    const QString editor = cadastro::Altera(c, "cadastro_parametros_vendas", lista, "Empresa", QString::number(empresa));
+    c.Check(editor, caixa, true);
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    const QString aviso = QString("Parâmetro de vendas da empresa %1 alterado.").arg(empresa);
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
+              "\"" + aviso + "\" na linha de status", 10000);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+}
+
 void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
   ConfiguraSistema({{"Edit_INICIO_IMPOSTO_ENTRADA_AUTO", inicio}});
   EXPECT_EQ(Banco("select inicio_imposto_entrada_auto from kovra.config_kovra"), inicio);

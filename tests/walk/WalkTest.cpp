@@ -4028,7 +4028,7 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
 // Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
 // brought back; what stops it is written on its row, not in a box.
 TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDeVendas(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-importa");
@@ -4439,10 +4439,10 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
 // "Destinos" (the blocked store refused), and the head office's pending cuts reclaimed into
 // its open order 73005 from "Lista de Cortes de Produtos".
 TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
+  // the plant cuts what it cannot supply
+  MarcaParametroDeVendas(1, "Check_CORTE_AUTOMATICO_PEDIDO");
   Caminha([this](Clerk &c) {
     const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
-    // the plant cuts what it cannot supply
-    Banco("update kovra_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1 returning 1");
     c.Step("pedido-distribuicao-lojas");
     c.Menu("ex_digitacao_pedido");
     c.Window(ped);
@@ -6057,7 +6057,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
 // rule's parcels 10, 20 and 30 days after the emission, the first approved; the demo supplier,
 // its own carrier without a rule, is paid by the one title of its CT-e's invoice.
 TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDeVendas(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   // the titles of an invoice (number, value, days after its emission, approval)
   const auto titulos = [this](const QString &condicao) {
     return Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
