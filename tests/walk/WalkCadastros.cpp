@@ -20,7 +20,11 @@ protected:
   // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
   // quem): the page's text.
   QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
+  // Cadastros > Funcionários as the administrator: a new employee of that name on that entity
+  // (its ID_ENTIDADE), chosen in "Entidade".
+  void FuncionarioNaEntidade(const QString &nome, const QString &entidade);
 };
+
 
 // The NF-e's situation of the load list's note.
 QString SituacaoDaNFe(const QString &romaneio) {
@@ -56,6 +60,18 @@ void GravaEFecha(Clerk &c, const QString &lista) {
   c.Gone(lista + "_Detalhe");
   c.Click(lista, "B_Sair");
   c.Gone(lista);
+}
+
+void Cadastros::FuncionarioNaEntidade(const QString &nome, const QString &entidade) {
+  const QString item = Banco("select codigo_entidade || ' - ' || razao_social from kovra_ven.entidade where id_entidade = " +
+                             entidade);
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("funcionario-na-entidade");
+    const QString funcionarios = "F_Cadastro_Funcionarios";
+    Preenche(c, Novo(c, "cadastro_funcionarios", funcionarios), {{"Edit_NOME", nome}, {"Lista_ID_ENTIDADE", item}});
+    GravaEFecha(c, funcionarios);
+  });
+  EXPECT_EQ(Banco("select count(*) from kovra_rh.funcionario where nome = '" + nome + "' and id_entidade = " + entidade), "1");
 }
 
 QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
@@ -361,7 +377,8 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
 // An agent the clerk registers stands on an entity of his own: the list shows its code, an order
 // takes the agent by that code and names him, by his name where he was given no trade name.
 TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome) {
-  Caminha([this](Clerk &c) {
+  QString lucia, paulo;
+  Caminha([&](Clerk &c) {
     c.Step("agente-novo");
     const QString agentes = "F_Cadastro_Representantes";
     const QString agente = Novo(c, "cadastro_representantes", agentes);
@@ -397,9 +414,14 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     const auto entidade = [this](const QString &nome) {
       return Banco("select id_entidade from kovra_fin.representante where razao_social = '" + nome + "'");
     };
-    const QString lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA"), paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
-    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74002, 'PAULO NERY', " +
-          paulo + ")");
+    lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA");
+    paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
+  });
+  // Paulo is also an employee of the company, on his entity
+  FuncionarioNaEntidade("PAULO NERY", paulo);
+  Caminha([&](Clerk &c) {
+    c.Step("agentes-excluidos-da-lista");
+    const QString agentes = "F_Cadastro_Representantes";
     c.Menu("cadastro_representantes");
     c.Window(agentes);
     for (const char *nome : {"LUCIA MOREIRA REPRESENTACOES LTDA", "PAULO NERY REPRESENTACOES LTDA"}) {
@@ -510,7 +532,8 @@ TEST_F(Cadastros, ATransportadoraNovaSaiNoDanfeComSeuEndereco) {
 // Deleted, a customer takes his entity and its address with him; one whose entity an
 // employee also stands on leaves it.
 TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
-  Caminha([this](Clerk &c) {
+  QStringList entidades;
+  Caminha([&](Clerk &c) {
     c.Step("clientes-novos");
     const std::tuple<QString, QString, std::vector<std::pair<QString, QString>>> clientes[] = {
         {"MERCADO VILA NOVA LTDA", "GRANDE SAO PAULO",
@@ -532,20 +555,20 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
           {"Edit_BAIRRO", "SETOR CENTRAL"},
           {"Edit_E_MAIL", "compras@boidourado.com.br"}}},
     };
-    QStringList entidades;
     for (const auto &[nome, regiao, campos] : clientes) {
       NovoCliente(c, regiao, campos);
       c.Type(Cliente, "Edit_RAZAO_SOCIAL", nome);
       GravaEFecha(c, Lista);
       entidades << Banco("select id_entidade from kovra_fin.cliente where razao_social = '" + nome + "'");
     }
-    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74003, 'JOSE DOURADO', " +
-          entidades[1] + ")");
-
+  });
+  // the butcher's owner is also an employee, on the butcher's entity
+  FuncionarioNaEntidade("JOSE DOURADO", entidades[1]);
+  Caminha([&](Clerk &c) {
     c.Step("clientes-excluidos");
     c.Menu("cadastro_clientes");
     c.Window(Lista);
-    for (const auto &[nome, regiao, campos] : clientes) {
+    for (const QString nome : {"MERCADO VILA NOVA LTDA", "ACOUGUE BOI DOURADO LTDA"}) {
       c.ClickCell(Lista, "DBGrid1", "Razão Social", nome, "Razão Social");
       c.Click(Lista, "B_Exclui");
       c.Answer("Deseja excluir registro?", "Sim");
