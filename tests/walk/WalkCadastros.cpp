@@ -382,7 +382,9 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Step("agente-novo");
     const QString agentes = "F_Cadastro_Representantes";
     const QString agente = Novo(c, "cadastro_representantes", agentes);
-    Preenche(c, agente, {{"Edit_RAZAO_SOCIAL", "LUCIA MOREIRA REPRESENTACOES LTDA"}, {"Edit_TELEFONE", "(62) 3241-7788"}});
+    // she sells in the region the clerk sells in
+    Preenche(c, agente, {{"Edit_RAZAO_SOCIAL", "LUCIA MOREIRA REPRESENTACOES LTDA"}, {"Edit_TELEFONE", "(62) 3241-7788"},
+                         {"Lista_SEQUENCIAL_REGIAO_VENDA", "SUDOESTE GOIANO"}});
     GravaEFecha(c, agentes);
     c.Menu("cadastro_representantes");
     c.Window(agentes);
@@ -391,10 +393,10 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Grab();
     c.Click(agentes, "B_Sair");
     c.Gone(agentes);
-    // the commercial department gives him the region the clerk sells in
-    Banco("insert into kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante)"
-          " select 70001, codigo_representante from kovra_fin.representante"
-          " where razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'");
+    EXPECT_EQ(Banco("select string_agg(rr.sequencial_regiao_venda::text, ',') from kovra_fin.regiao_representante rr"
+                    " join kovra_fin.representante r using (codigo_representante)"
+                    " where r.razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'"),
+              "70001");
 
     c.Step("pedido-do-agente-novo");
     NovoPedido(c);
