@@ -174,4 +174,4 @@ const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
 const TDescricaoCadastro &CadastroRegrasIcms();
 const TDescricaoCadastro &CadastroConfiguracoes();
-const TDescricaoCadastro &CadastroParametrosVendas();
+const TDescricaoCadastro &CadastroParametrosEmpresas();

@@ -2,8 +2,9 @@
 // sets it from the host: the day from which the incoming invoices and the MultiCTe's CT-e take
 // their entry taxes from the automatic rules (kept as the modules read it, dd/mm/yyyy; empty
 // turns the rules off), the forms the notes, returns, transit guides and sanitary certificates
-// print on (a print entry point of the modules, by its name), the company's country and whether
-// the chart of accounts is unified.
+// print on (a print entry point of the modules, by its name), the company's country, whether the
+// chart of accounts is unified and the day the incoming invoices' values start being distributed
+// over cost objects.
 #include "Cadastro.h"
 #include "ImpressaoPorNome.h"
 
@@ -20,9 +21,11 @@ const TDescricaoCadastro &CadastroConfiguracoes() {
     c.Tabela = "KOVRA.CONFIG_KOVRA";
     c.LinhaUnica = true;
     c.Sql = "SELECT INICIO_IMPOSTO_ENTRADA_AUTO, IMPRIME_NOTA_SAIDA, IMPRIME_NOTA_DEVOLUCAO, IMPRIME_GUIA_TRANSITO,\n"
-            "       IMPRIME_CERTIFICADO_INSPECAO, CODIGO_PAIS_EMPRESA, PLANO_CONTAS_UNIFICADO FROM KOVRA.CONFIG_KOVRA";
+            "       IMPRIME_CERTIFICADO_INSPECAO, CODIGO_PAIS_EMPRESA, PLANO_CONTAS_UNIFICADO, DATA_SISTEMA_CUSTO_NE\n"
+            "  FROM KOVRA.CONFIG_KOVRA";
     c.Gravadas = {"INICIO_IMPOSTO_ENTRADA_AUTO",  "IMPRIME_NOTA_SAIDA",  "IMPRIME_NOTA_DEVOLUCAO", "IMPRIME_GUIA_TRANSITO",
-                  "IMPRIME_CERTIFICADO_INSPECAO", "CODIGO_PAIS_EMPRESA", "PLANO_CONTAS_UNIFICADO"};
+                  "IMPRIME_CERTIFICADO_INSPECAO", "CODIGO_PAIS_EMPRESA", "PLANO_CONTAS_UNIFICADO",
+                  "DATA_SISTEMA_CUSTO_NE"};
     c.Colunas = {{"INICIO_IMPOSTO_ENTRADA_AUTO", "Início das Regras de Imposto de Entrada Automático", 320},
                  {"IMPRIME_NOTA_SAIDA", "Impressão da Nota de Saída", 240},
                  {"IMPRIME_GUIA_TRANSITO", "Impressão da Guia de Trânsito", 240}};
@@ -55,6 +58,10 @@ const TDescricaoCadastro &CadastroConfiguracoes() {
         impressao("IMPRIME_CERTIFICADO_INSPECAO", "Impressão do Certificado de Inspeção"),
         {.Campo = "CODIGO_PAIS_EMPRESA", .Rotulo = "Código do País da Empresa", .Largura = 80},
         {.Campo = "PLANO_CONTAS_UNIFICADO", .Rotulo = "Plano de Contas Unificado", .Largura = 320, .Tipo = TTipoCampo::Marca},
+        {.Campo = "DATA_SISTEMA_CUSTO_NE",
+         .Rotulo = "Início da Distribuição do Custo das Notas de Entrada",
+         .Largura = 120,
+         .Mascara = "!99/99/9999;1;_"},
     };
     c.Normaliza = [](TDataSet *l) {
       for (const char *campo : {"INICIO_IMPOSTO_ENTRADA_AUTO", "IMPRIME_NOTA_SAIDA", "IMPRIME_NOTA_DEVOLUCAO",

@@ -224,15 +224,15 @@ void DiaDoFaturista::ConfiguraSistema(const std::vector<std::pair<QString, QStri
   });
 }
 
-void DiaDoFaturista::MarcaParametroDeVendas(int empresa, const QString &caixa) {
+void DiaDoFaturista::MarcaParametroDaEmpresa(int empresa, const QString &caixa) {
   ComoAdministrador([&](Clerk &c) {
-    c.Step("parametros-de-vendas");
-    const QString lista = "F_Cadastro_ParametrosVendas";
-    const QString editor = cadastro::Altera(c, "cadastro_parametros_vendas", lista, "Empresa", QString::number(empresa));
+    c.Step("parametros-da-empresa");
+    const QString lista = "F_Cadastro_ParametrosEmpresas";
+    const QString editor = cadastro::Altera(c, "cadastro_parametros_empresas", lista, "Empresa", QString::number(empresa));
     c.Check(editor, caixa, true);
     c.Click(editor, "B_Grava");
     c.Gone(editor);
-    const QString aviso = QString("Parâmetro de vendas da empresa %1 alterado.").arg(empresa);
+    const QString aviso = QString("Parâmetro da empresa %1 alterado.").arg(empresa);
     c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
               "\"" + aviso + "\" na linha de status", 10000);
     c.Click(lista, "B_Sair");

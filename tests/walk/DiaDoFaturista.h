@@ -31,9 +31,9 @@ protected:
   // Cadastros > Configurações do Sistema as the administrator: the fields typed ("Edit_…") or
   // ticked ("Check_…", "1" ticked) and saved, the status line saying so.
   void ConfiguraSistema(const std::vector<std::pair<QString, QString>> &campos);
-  // Cadastros > Parâmetros de Vendas das Empresas as the administrator: the company's row, the
-  // box ticked ("Check_…") and saved, the status line saying so.
-  void MarcaParametroDeVendas(int empresa, const QString &caixa);
+  // Cadastros > Parâmetros das Empresas as the administrator: the company's row, the box
+  // ticked ("Check_…") and saved, the status line saying so.
+  void MarcaParametroDaEmpresa(int empresa, const QString &caixa);
   // What the administrator of the registers does between the clerk's steps: logged in as him,
   // the walk; then the clerk again.
   void ComoAdministrador(const std::function<void(Clerk &)> &walk);

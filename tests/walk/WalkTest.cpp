@@ -3679,7 +3679,7 @@ TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
 // two parcels from the carrier's rule.
 TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada in (103004, 103005)");
-  db.Exec("update kovra_fin.parametros set utiliza_compensacao_financeira = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_COMPENSACAO_FINANCEIRA");
   const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento",
                 compensacao = "F_Nota_Entrada_Detalhe_Titulos_Compensacao", titulo = "F_Titulo_Pagar_Detalhe";
   Caminha([&](Clerk &c) {
@@ -3736,7 +3736,7 @@ TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
 // room's history.
 TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103300");
-  db.Exec("update kovra.config_kovra set data_sistema_custo_ne = current_date - 30");
+  ConfiguraSistema({{"Edit_DATA_SISTEMA_CUSTO_NE", Banco("select to_char(current_date - 30, 'DD/MM/YYYY')")}});
   const QString custo = "F_Nota_Entrada_Detalhe_Custo_Novo", historico = "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo";
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-distribuicao-financeira");
@@ -3780,7 +3780,7 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
 // an occurrence the clerk finds it on "Divergências Ordem Compra x Nota" and sends it to analysis.
 TEST_F(Dia, ConfereADivergenciaQueOConsoleDeComprasTomou) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103001");
-  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_CONSOLE_DIVERGENCIA");
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-divergencia-console");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -4028,7 +4028,7 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
 // Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
 // brought back; what stops it is written on its row, not in a box.
 TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
-  MarcaParametroDeVendas(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-importa");
@@ -4440,7 +4440,7 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
 // its open order 73005 from "Lista de Cortes de Produtos".
 TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
   // the plant cuts what it cannot supply
-  MarcaParametroDeVendas(1, "Check_CORTE_AUTOMATICO_PEDIDO");
+  MarcaParametroDaEmpresa(1, "Check_CORTE_AUTOMATICO_PEDIDO");
   Caminha([this](Clerk &c) {
     const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
     c.Step("pedido-distribuicao-lojas");
@@ -6057,7 +6057,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
 // rule's parcels 10, 20 and 30 days after the emission, the first approved; the demo supplier,
 // its own carrier without a rule, is paid by the one title of its CT-e's invoice.
 TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
-  MarcaParametroDeVendas(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   // the titles of an invoice (number, value, days after its emission, approval)
   const auto titulos = [this](const QString &condicao) {
     return Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
