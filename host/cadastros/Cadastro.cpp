@@ -181,8 +181,8 @@ void TF_Cadastro::FormShow(TComponent *Sender) {
   ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(:FORM); END;", {{"FORM", Name()}});
   Grid = DBGrid1;
   TF_EntryGrid2::FormShow(Sender);
-  if (Descricao.LinhaUnica) {
-    // the one row is changed, never made or deleted
+  if (Descricao.LinhaUnica || Descricao.SoAltera) {
+    // the one row (or the installation's rows) changed, never made or deleted
     for (TSpeedButton *b : {B_Novo, B_Exclui}) {
       b->SetEnabled(false);
       b->SetVisible(false);
