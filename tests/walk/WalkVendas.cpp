@@ -2,7 +2,8 @@
 // closed at the plant that produces to order, put on a load list and sent to expedition, where
 // the host's expedition loads it; the load list closed with its departure time, invoiced, its
 // NF-e sent with its slip, its DANFE previewed and printed, the slip printed, the note found in
-// the fiscal-note browser, corrected by a letter, cancelled, its title no longer collected; and
+// the fiscal-note browser, corrected by a letter (printed, and previewed without printing),
+// cancelled for a reason chosen from the usual ones, its title no longer collected; and
 // another load list of his invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
@@ -158,6 +159,16 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     const QString impressa = FolhaImpressa(carta.first(), "carta-correcao-pedido-digitado");
     EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(600).toStdString();
     EXPECT_TRUE(impressa.contains("Placa do veiculo correta: KOV5V01")) << impressa.left(2000).toStdString();
+
+    // "Preview" shows the letter and sends nothing to the printer
+    c.Step("carta-correcao-previa");
+    antes = Impressos();
+    c.Click(Cce, "B_Filtro");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Impressos(), antes);
     c.Click(Cce, "B_Sair");
     c.Gone(Cce);
     c.Close(Nf);
@@ -172,7 +183,9 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     c.Answer("Deseja realmente Cancelar esta(s) NFe(s)?", "Sim");
     const QString cancelamento = "F_eDocCancelamento";
     c.Window(cancelamento);
-    c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra do lombo");
+    // a usual reason chosen fills the justification, which the clerk may still change
+    c.Choose(cancelamento, "cmbJustificativa", "Desistência da venda pelo cliente");
+    EXPECT_EQ(c.Text(cancelamento, "MemoJustificativaCancelamento"), "Desistência da venda pelo cliente");
     c.Grab();
     c.Click(cancelamento, "B_Sair");
     c.WaitFor([&] { return Banco(situacao) == "C"; }, "a nota do romaneio " + romaneio + " cancelada", 60000);
