@@ -2044,6 +2044,14 @@ void TF_Faturamento::b_fechamentoClick(TComponent *) {
   Timer1->SetEnabled(false);
   AbreDetalheRomaneio(*this);
   localizarRomaneio(romaneio);
+  // the reopened list keeps the clerk's tick on the load list he closed, still listed, for
+  // the action that follows (its invoicing)
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() &&
+      Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() == romaneio) {
+    Q_Romaneio->Edit();
+    Q_Romaneio->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+    Q_Romaneio->Post();
+  }
   if (RomaneioComItens(romaneio)) AtualizaBotoesRomaneio();
   ReativaTimer();
 }
