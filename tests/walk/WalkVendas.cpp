@@ -283,4 +283,52 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
   });
 }
 
+// Two orders of the clerk's, 40 boxes of 5 kg (200 kg) and 20 kg sold by weight, on one load
+// list: the list weighs what the orders weigh together, 220 kg.
+TEST_F(Vendas, ORomaneioDeDoisPedidosPesaOQueElesPesam) {
+  Caminha([this](Clerk &c) {
+    const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+    QStringList pedidos;
+    for (const auto &[produto, quantidade] : {std::pair{"72002", "40"}, std::pair{"72001", "20"}}) {
+      c.Step(QString("pedido-de-") + produto);
+      NovoPedido(c);
+      c.Type(det, "DBEdit1", "2001");
+      c.Type(det, "DBEdit4", "71001");
+      c.Window(item);
+      pedidos << c.Text(det, "DBEdit_Numero");
+      c.Type(item, "Codigo_Produto", produto);
+      c.Pick(item, "rgTipoVenda", "Estoque");
+      c.Type(item, "DBEdit2", quantidade);
+      c.Type(item, "DBEdit3", "42,90");
+      c.Click(item, "B_Sair");
+      c.Gone(item);
+      c.Click(det, "B_FecharPedido");
+      c.Gone(det);
+      c.Close(Ped);
+      c.Gone(Ped);
+    }
+
+    c.Step("romaneio-dos-dois-pedidos");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(Ped);
+    c.Click(Ped, "B_Localiza");
+    c.Click(Ped, "B_Carregamento");
+    c.Window(Rom);
+    for (const QString &numero : pedidos) {
+      c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
+      c.Click(Rom, "b_Adiciona");
+      c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
+    }
+    EXPECT_EQ(c.Cell(Rom, "DBGrid2", "Pedido", pedidos[0], "Peso Pedido"), "200,000");
+    EXPECT_EQ(c.Text(Rom, "Label5"), "220,000 KG");
+    c.Grab();
+    c.Click(Rom, "b_enviar");
+    c.Answer("enviado para a expedição!", "OK");
+    c.Click(Rom, "B_Sair");
+    c.Gone(Rom);
+    c.Close(Ped);
+    c.Gone(Ped);
+  });
+}
+
 }  // namespace
