@@ -2224,6 +2224,12 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Foto("carta-correcao-visualizacao");
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
+    // a preview prints nothing; "Imprime" prints the letter (and shows it)
+    EXPECT_TRUE(Impressos().isEmpty()) << Impressos().join(", ").toStdString();
+    c.Click(Cce, "B_Print");
+    c.Window("PrintPreview", 60000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
     ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
     const QString impressa = TextoDoPdf(QDir(impressoes).filePath(impressos[0]));
