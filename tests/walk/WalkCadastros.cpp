@@ -283,6 +283,8 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", codigo);
     c.Window(item);
+    // the one payment condition of the customer's situation ("A VISTA"), taken from him
+    EXPECT_EQ(c.Text(det, "DBEdit6"), "2");
     const QString numero = c.Text(det, "DBEdit_Numero");
     c.Type(item, "Codigo_Produto", "74001");
     c.Type(item, "DBEdit2", "100");
