@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -444,6 +445,24 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
     EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+    // none of the notes was read at the expedition: said once, as information, beside the
+    // authorised notes
+    QStringList coresExpedicao;
+    c.WaitFor(
+        [&] {
+          coresExpedicao.clear();
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == edoc && janela->isVisible())
+              if (auto *log = janela->findChild<QWidget *>("RichProgresso")) {
+                auto *texto = qobject_cast<QTextEdit *>(log) ? qobject_cast<QTextEdit *>(log) : log->findChild<QTextEdit *>();
+                for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next())
+                  if (b.text().contains("Arquivo Layout Da Expedição não foi gerado"))
+                    coresExpedicao << b.begin().fragment().charFormat().foreground().color().name();
+              }
+          return !coresExpedicao.isEmpty();
+        },
+        "a linha do arquivo da expedição", 60000);
+    EXPECT_EQ(coresExpedicao, QStringList{"#000000"});
     c.Foto("edoc-enviado");
 
     c.Step("edoc-1001-viagem");
@@ -2963,6 +2982,64 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
 
+// Fiscal > Certificado de Inspeção: a load list not invoiced yet is refused with the reason;
+// load list 231020's certificate previewed shows in the form's own fields what its paper
+// carries, and is printed from the preview, stamping its batches as a print does.
+TEST_F(Dia, ImprimeOCertificadoSanitarioPelaVisualizacao) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7011";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-sem-nota");
+    const QString hoje = CurrentDate().toString("dd/MM/yyyy");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", hoje);
+    c.Type(Certificado, "ADTDataFinal", hoje);
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "2002 - " + hoje + " - RVD2A34");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
+    c.Click(Certificado, "B_Visualiza");
+    const QString aviso = c.Answer("Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio", "OK");
+    EXPECT_TRUE(aviso.contains("Não há produtos para imprimir!\nOs pedidos")) << aviso.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+
+    c.Step("certificado-pela-visualizacao");
+    EscolheRomaneio(c, "231020", "VTR2A31", "231021", "Certificado Sanitário", "7011");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    // the fields left empty show, grey, what the paper carries in their place
+    const auto padrao = [&](const QString &campo) {
+      return c.Gui([&] {
+        for (QWidget *janela : QApplication::topLevelWidgets())
+          if (janela->objectName() == Certificado)
+            if (auto *linha = janela->findChild<QLineEdit *>(campo)) return linha->placeholderText();
+        return QString("sem o campo " + campo);
+      });
+    };
+    const QString notas = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_pedido = 231021");
+    EXPECT_EQ(padrao("edit_notas"), notas);
+    EXPECT_EQ(padrao("edit_consignatario"),
+              Banco("select c.razao_social from kovra_ven.pedido p join kovra_fin.cliente c using (codigo_cliente) "
+                    "where p.sequencial_pedido = 231021"));
+    EXPECT_EQ(padrao("edit_remetente"), "FRIGORIFICO VALE DO RIO VERDE LTDA");
+    EXPECT_FALSE(padrao("edit_destino").isEmpty());
+    EXPECT_TRUE(c.Enabled("PrintPreview", "Print"));
+    c.Press("Imprimir");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_TRUE(Pagina("001-CertificadoSanitario").contains("ROD: VTR2A31 - GO"));
+    c.Grab();  // the form, its empty fields showing what the paper carried
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_NE(Banco(carimbados), "0");  // printed from the preview, its batches carry the document
+}
+
 // Fiscal > Certificado de Inspeção, kind "Guia de Trânsito": the demo's Vantero guide of load
 // list 241010 previewed (nothing stamped), then printed, its batches stamped "G".
 TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
@@ -3540,6 +3617,19 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     c.Click(EntradaDetalhe, "B_Adiciona_Nota");
     c.Window(Frete);
     c.Type(Frete, "edtFornecedor", "100001");
+    // a number with a decimal part is refused, and the clerk is put back on it to mend it
+    c.Type(Frete, "edtNotaEntrada", "7601,5");
+    c.Click(Frete, "B_Grava");
+    c.Answer("O número da Nota Entrada deve ser um número inteiro: 7601,5", "OK");
+    c.WaitFor(
+        [&] {
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == Frete && janela->isVisible())
+              for (QWidget *w = janela->focusWidget(); w; w = w->parentWidget())
+                if (w->objectName() == "edtNotaEntrada") return true;
+          return false;
+        },
+        "o foco de volta no número da nota", 10000);
     c.Type(Frete, "edtNotaEntrada", "7601");
     c.Click(Frete, "B_Grava");
     c.Answer("A nota entrada 7601 a qual irá fazer o rateio possui data entrada", "Sim");
