@@ -109,19 +109,22 @@ TRDprint *CriaImpressora(TComponent *dono, const TDefinicaoImpressora &d) {
   return p;
 }
 
-// Why the selected orders give the report no row: their load list not invoiced yet, or none
-// of their notes generated or printed.
+// Why the selected orders give the report no row: their load list not invoiced yet, none of
+// their notes generated or printed, or those notes without product items.
 QString SemProdutos(TComponent *dono) {
   TQuery q(dono);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT COUNT(*) NOTAS FROM KOVRA_MAT.NOTA_SAIDA\n"
+  q.SQL()->SetText("SELECT COUNT(*) NOTAS, COUNT(CASE WHEN SITUACAO IN ('G', 'I') THEN 1 END) VALIDAS\n"
+                   "FROM KOVRA_MAT.NOTA_SAIDA\n"
                    "WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
   q.Open();
-  return "Não há produtos para imprimir!\n" +
-         QString(q.FieldByName("NOTAS")->AsInteger() == 0
-                     ? "Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio antes de imprimir."
-                     : "Nenhuma nota fiscal dos pedidos selecionados está gerada ou impressa (as canceladas não saem"
-                       " no documento).");
+  const QString motivo =
+      q.FieldByName("NOTAS")->AsInteger() == 0
+          ? "Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio antes de imprimir."
+      : q.FieldByName("VALIDAS")->AsInteger() == 0
+          ? "Nenhuma nota fiscal dos pedidos selecionados está gerada ou impressa (as canceladas não saem no documento)."
+          : "As notas fiscais dos pedidos selecionados não têm itens de produto.";
+  return "Não há produtos para imprimir!\n" + motivo;
 }
 
 // What the paper carries where an override field is left empty, shown grey in it.

@@ -361,16 +361,27 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
 
 void GravaSementeGerenciador(PGconn *admin, const QString &arquivo) {
   std::unique_ptr<PGresult, void (*)(PGresult *)> r(
-      PQexec(admin, "SELECT numero::text, chave_acesso, numero_protocolo FROM kovra_nfe.nota_fiscal"
-                    " WHERE codigo_empresa = 2 AND id_nota_fiscal IN (27300, 27301, 80101, 80103) AND situacao = 'A'"
-                    "   AND chave_acesso IS NOT NULL AND numero_protocolo IS NOT NULL ORDER BY id_nota_fiscal"),
+      PQexec(admin, "SELECT n.numero::text, n.chave_acesso, n.numero_protocolo,"
+                    "  (SELECT json_agg(json_build_object('sequencia', c.sequencial_evento::text, 'correcao',"
+                    "          c.texto_correcao, 'protocolo', c.numero_protocolo, 'dataHora',"
+                    "          to_char(c.data_registro_evento, 'YYYY-MM-DD\"T\"HH24:MI:SS') || '-03:00')"
+                    "          ORDER BY c.sequencial_evento)::text"
+                    "     FROM kovra_nfe.nota_fiscal_cce c"
+                    "    WHERE c.id_nota_fiscal = n.id_nota_fiscal AND c.numero_protocolo IS NOT NULL)"
+                    " FROM kovra_nfe.nota_fiscal n"
+                    " WHERE n.codigo_empresa = 2 AND n.id_nota_fiscal IN (27300, 27301, 80101, 80103) AND n.situacao = 'A'"
+                    "   AND n.chave_acesso IS NOT NULL AND n.numero_protocolo IS NOT NULL ORDER BY n.id_nota_fiscal"),
       PQclear);
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw std::runtime_error(std::string("notas de demonstração: ") + PQresultErrorMessage(r.get()));
   QJsonArray notas;
-  for (int i = 0; i < PQntuples(r.get()); ++i)
-    notas.append(QJsonObject{{"numero", PQgetvalue(r.get(), i, 0)}, {"chave", PQgetvalue(r.get(), i, 1)},
-                             {"protocolo", PQgetvalue(r.get(), i, 2)}});
+  for (int i = 0; i < PQntuples(r.get()); ++i) {
+    QJsonObject nota{{"numero", PQgetvalue(r.get(), i, 0)}, {"chave", PQgetvalue(r.get(), i, 1)},
+                     {"protocolo", PQgetvalue(r.get(), i, 2)}};
+    // the correction letters the manager registered for the note
+    if (!PQgetisnull(r.get(), i, 3)) nota["cartas"] = QJsonDocument::fromJson(PQgetvalue(r.get(), i, 3)).array();
+    notas.append(nota);
+  }
   QSaveFile f(arquivo);
   const std::string erro = ("notas de demonstração: " + arquivo + " não pôde ser gravado").toStdString();
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(erro);

@@ -72,7 +72,7 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
 // The seed file of the document manager's stand-in (StartFakeManagerEdocDemo): the branch's
 // NF-e the manager authorised, with the key and protocol their rows carry: those of demo load
 // list 27300, which the cancellation demo cancels, and of the fiscal-note browser, which take
-// correction letters.
+// correction letters: each with the letters it registered (sequence, text, protocol, time).
 void GravaSementeGerenciador(PGconn *admin, const QString &arquivo);
 // Each note as the NF-e component keeps the notes it authorised: key + "-nfe.xml" in its
 // recipients' folder (DiretorioXmlDestinatario), where its correction letters find the note.

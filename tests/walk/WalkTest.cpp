@@ -267,6 +267,16 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
                     "and data_saida is not null"),
               "1");
+    // its NF-e is issued on the billing day at the run's own time (the company's clock that
+    // stamped the row), not at midnight
+    const QString emissao = "select to_char(n.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') from kovra_nfe.nota_fiscal n "
+                            "join kovra_mat.nota_saida s on s.sequencial_nota_saida = n.sequencial_nota_saida "
+                            "where s.sequencial_romaneio = 2012";
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s "
+                    "on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = 2012 "
+                    "and trunc(n.data_emissao) = trunc(s.data_emissao) "
+                    "and to_char(n.data_emissao, 'HH24:MI:SS') = to_char(n.data_criacao, 'HH24:MI:SS')"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
@@ -302,6 +312,9 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
+    // the authority got that time as the note's dhEmi
+    EXPECT_TRUE(Banco("select arquivo_nfe from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota)
+                    .contains("<dhEmi>" + Banco(emissao)));
     // the authorised note has no slip title: the clerk is told so, and the send is no error
     EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
@@ -2282,6 +2295,25 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grade, "Documento", "8101");
     c.ClickCell(Nf, Grade, "Documento", "8101", "Documento");
+
+    // the note's events: its own recipient, and the two letters the manager registered
+    c.Step("eventos-nota-cartas");
+    const QString protocolos = "select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                               "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101";
+    const QStringList cartas = Banco(protocolos).split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
+
+    c.Step("carta-correcao-lista");
     c.Click(Nf, "btnCartaCorrecao");
     c.Window(Cce);
     EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
@@ -2314,8 +2346,9 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "btnEventos");
     c.Window(Eventos);
     c.Click(Eventos, "B_Imprime");
-    c.SeeInGrid(Eventos, "DBGrid1", "Situação", "135");
-    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "1");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", Banco(protocolos).section(',', 2));
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Situação"), QStringList({"135", "135", "135"}));
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "3");
     c.Grab();
     c.Click(Eventos, "B_Visualiza");
     c.Gone(Eventos);
