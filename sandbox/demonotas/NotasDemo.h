@@ -22,6 +22,9 @@ struct TNotaDemo {
   QString Chave, Estado, Protocolo, Recebimento, ProtNFe, NfeProc, Documento;
   // the recipient's events the authority registered, in their order: type and protocol
   QList<QPair<QString, QString>> Manifestos;
+  // the issuer's correction letters it registered, in their order: sequence, text, protocol
+  // and time of registration (ISO 8601 with its offset)
+  QList<QStringList> Cartas;
 };
 
 // A road CT-e as the carrier issues it: one note carried, the freight its one component,

@@ -2185,9 +2185,9 @@ TEST_F(Dia, NotaDaSaboariaComCaixasPesadas) {
 }
 
 // Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
-// drawn from the signed XML the demo carries, into one zip; then a correction letter of note
-// 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
-// recipient and previewed.
+// drawn from the signed XML the demo carries, into one zip; note 8001's events as the tax
+// authority registered them; then a correction letter of note 8001 through the authority,
+// stored with its protocol, mailed over STARTTLS to the recipient and previewed.
 TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
   QTemporaryDir destino;
   const QString correios = sandboxDados.filePath("smtp-starttls");
@@ -2236,6 +2236,25 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
       EXPECT_TRUE(texto.contains(protocolo)) << texto.left(2000).toStdString();
       QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", destino.filePath(outra), pasta + "/" + imagem});
     }
+
+    // the note's events, from the authority: its own recipient and the two letters it registered
+    c.Step("eventos-nota-planta");
+    const QString Eventos = "F_Consultar_Eventos_NFe";
+    c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    const QStringList cartas = Banco("select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                                     "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001")
+                                   .split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
 
     c.Step("carta-correcao-planta");
     c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
