@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 
 #include <QRegularExpression>
@@ -80,32 +81,6 @@ const char *const SQLMunCarrega =
 const char *const SQLPercurso =
     "select uf UFPer_24, id_mdfe_uf_percurso from kovra_fis.mdfe_uf_percurso where id_mdfe = :id_mdfe"
     " order by id_mdfe_uf_percurso";
-const char *const SQLMunDescarga =
-    "select to_char(m.codigo_municipio_ibge) cMunDescarga_46, max(m.descricao) xMunDescarga_47, m.codigo_municipio_ibge"
-    " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id"
-    " where d.id_mdfe = :id_mdfe group by m.codigo_municipio_ibge order by m.codigo_municipio_ibge";
-
-// The documents of one unloading municipality, one kind each: CT-e, CT, NF-e, NF.
-const QString DeDocumento =
-    " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id";
-const QString OndeDocumento =
-    " where d.id_mdfe = :id_mdfe and m.codigo_municipio_ibge = :codigo_municipio_ibge and d.modelo_tipo = ";
-const QString SQLInfCTe = "select nvl(c.chave_acesso, d.chave_acesso) chCTe_49, d.id_mdfe_documento" + DeDocumento +
-                          " left join kovra_fis.cte c on c.id_cte = d.id_cte" + OndeDocumento +
-                          "1 order by d.id_mdfe_documento";
-const QString SQLInfCT = "select to_char(d.numero) nCT_52, to_char(d.serie) serie_53,"
-                         " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_55, " + Valor("d.valor") +
-                         " vCarga_56, d.id_mdfe_documento" + DeDocumento + OndeDocumento + "2 order by d.id_mdfe_documento";
-const QString SQLInfNFe =
-    "select nvl(n.chave_acesso, d.chave_acesso) chNFe_58, case when n.forma_emissao = 5 then"
-    " kovra_nfe.chave_acesso_contingencia(n.id_nota_fiscal) end SegCodBarra_59, d.id_mdfe_documento" + DeDocumento +
-    " left join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal" + OndeDocumento +
-    "3 order by d.id_mdfe_documento";
-const QString SQLInfNF = "select kovra.so_numero(d.cnpj) CNPJ_61, m.uf UF_62, to_char(d.numero) nNF_63,"
-                         " to_char(d.serie) serie_64, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " +
-                         Valor("d.valor") + " vNF_66, d.pin PIN_67, d.id_mdfe_documento" + DeDocumento + OndeDocumento +
-                         "4 order by d.id_mdfe_documento";
-
 QString SQLDisp() {
   return "select kovra.so_numero(cnpj_fornecedor) CNPJForn_rodo_25, kovra.so_numero(cnpj_pagador) CNPJPg_rodo_26,"
          " numero_compra nCompra_rodo_27, " + Valor("valor") + " vValePed_rodo_71,"
@@ -124,14 +99,6 @@ QString SQLContratante() {
          " and not exists (select 1 from kovra_fis.mdfe_vale_pedagio p where p.id_mdfe = c.id_mdfe)"
          " order by id_mdfe_contratante";
 }
-
-const char *const SQLSeguro =
-    "select to_char(case responsavel_seguro when 4 then 1 when 5 then 2 else responsavel_seguro end) respSeg_153,"
-    " kovra.so_numero(cnpj_responsavel) CNPJ_154, nome_seguradora xSeg_156, kovra.so_numero(cnpj_seguradora) CNPJ_157,"
-    " numero_apolice nApol_158, id_mdfe_seguro from kovra_fis.mdfe_seguro where id_mdfe = :id_mdfe order by id_mdfe_seguro";
-const char *const SQLAverbacao =
-    "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
-    " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
 
 QString SQLInfPag() {
   const QString semPix = "case when not (:NT_2021_001 = 1 and trim(f.chave_pix) is not null) then ";
@@ -218,13 +185,13 @@ void TF_eDoc::criarConsultasTX2MDFe() {
   Q_TagsMDFe = NovaQueryEdoc(this, "Q_TagsMDFe", SQLTagsMDFe);
   const std::pair<const char *, QString> grupos[] = {
       {"Q_TagsMDFeMunCarrega", SQLMunCarrega}, {"Q_TagsMDFePercurso", SQLPercurso},
-      {"Q_TagsMDFeMunDescarga", SQLMunDescarga}, {"Q_TagsMDFeInfCTe", SQLInfCTe},
-      {"Q_TagsMDFeInfCT", SQLInfCT},           {"Q_TagsMDFeInfNFe", SQLInfNFe},
-      {"Q_TagsMDFeInfNF", SQLInfNF},           {"Q_TagsMDFeLacres", SQLLacresMDFe},
+      {"Q_TagsMDFeMunDescarga", SQLMunDescargaMDFe}, {"Q_TagsMDFeInfCTe", SQLInfCTeMDFe},
+      {"Q_TagsMDFeInfCT", SQLInfCTMDFe},           {"Q_TagsMDFeInfNFe", SQLInfNFeMDFe},
+      {"Q_TagsMDFeInfNF", SQLInfNFMDFe},           {"Q_TagsMDFeLacres", SQLLacresMDFe},
       {"Q_TagsMDFeRodo", SQLRodoMDFe(":NT_2021_001")}, {"Q_TagsMDFeCIOT", SQLCIOTMDFe},
       {"Q_TagsMDFeCondutor", SQLCondutorMDFe}, {"Q_TagsMDFeReboque", SQLReboquesMDFe()},
       {"Q_TagsMDFeDisp", SQLDisp()},           {"Q_TagsMDFeContratante", SQLContratante()},
-      {"Q_TagsMDFeSeguro", SQLSeguro},         {"Q_TagsMDFeAverbacao", SQLAverbacao},
+      {"Q_TagsMDFeSeguro", SQLSeguroMDFe},         {"Q_TagsMDFeAverbacao", SQLAverbacaoMDFe},
       {"Q_TagsMDFeInfPag", SQLInfPag()},       {"Q_TagsMDFeComp", SQLComp()},
       {"Q_TagsMDFeInfPrazo", SQLInfPrazo()}};
   for (const auto &[nome, sql] : grupos) Q_TagsMDFeGrupo[nome] = NovaQueryEdoc(this, nome, sql);

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 #include "spdNFe.h"
 
@@ -69,27 +70,8 @@ std::vector<TGrupoMDFe> GruposCarregamento() {
 
 // The documents of one unloading town, by model.
 std::vector<TGrupoMDFe> GruposDocumento() {
-  const QString de = " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id";
-  const QString onde = " where d.id_mdfe = :id_mdfe and m.codigo_municipio_ibge = :codigo_municipio_ibge and d.modelo_tipo = ";
-  return {
-      {"infCTe", "select nvl(c.chave_acesso, d.chave_acesso) chCTe_49, d.id_mdfe_documento" + de +
-                     " left join kovra_fis.cte c on c.id_cte = d.id_cte" + onde + "1 order by d.id_mdfe_documento"},
-      {"infCT", "select to_char(d.numero) nCT_52, to_char(d.serie) serie_53, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_55, " +
-                    Valor("d.valor") + " vCarga_56, d.id_mdfe_documento" + de + onde + "2 order by d.id_mdfe_documento"},
-      {"infNFe", "select nvl(n.chave_acesso, d.chave_acesso) chNFe_58, case when n.forma_emissao = 5 then"
-                 " kovra_nfe.chave_acesso_contingencia(n.id_nota_fiscal) end SegCodBarra_59, d.id_mdfe_documento" + de +
-                     " left join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal" + onde +
-                     "3 order by d.id_mdfe_documento"},
-      {"infNF", "select kovra.so_numero(d.cnpj) CNPJ_61, d.uf UF_62, to_char(d.numero) nNF_63, to_char(d.serie) serie_64,"
-                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " + Valor("d.valor") + " vNF_66, d.pin PIN_67,"
-                " d.id_mdfe_documento" + de + onde + "4 order by d.id_mdfe_documento"},
-  };
+  return {{"infCTe", SQLInfCTeMDFe}, {"infCT", SQLInfCTMDFe}, {"infNFe", SQLInfNFeMDFe}, {"infNF", SQLInfNFMDFe}};
 }
-
-const char *const SQLMunicipioDescarga =
-    "select distinct lpad(to_char(m.codigo_municipio_ibge), 7, '0') cMunDescarga_46, m.descricao xMunDescarga_47,"
-    " m.codigo_municipio_ibge from kovra_fis.mdfe_documento d"
-    " join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id where d.id_mdfe = :id_mdfe order by 1";
 
 // Groups 5 to 11; the flags say which technical notes are in force.
 std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
@@ -116,14 +98,6 @@ std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
            " order by id_mdfe_contratante"},
   };
 }
-
-const char *const SQLSeguro =
-    "select to_char(case responsavel_seguro when 4 then 1 when 5 then 2 else responsavel_seguro end) respSeg_153,"
-    " kovra.so_numero(cnpj_responsavel) CNPJ_154, nome_seguradora xSeg_156, kovra.so_numero(cnpj_seguradora) CNPJ_157,"
-    " numero_apolice nApol_158, id_mdfe_seguro from kovra_fis.mdfe_seguro where id_mdfe = :id_mdfe order by id_mdfe_seguro";
-const char *const SQLAverbacao =
-    "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
-    " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
 
 // The payee's kind of person; an entity that states none is read from its number's digits.
 const QString TipoPessoa = "coalesce(e.tipo_pessoa, case length(kovra.so_numero(e.cpf_cnpj)) when 11 then 'F'"
@@ -225,15 +199,15 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   const bool nt3 = notaTecnicaMDFeVigente("2022.001", 1, codigoEmpresa);
 
   for (const TGrupoMDFe &g : GruposCarregamento()) grupo(g.nome, g.sql, nullptr, nullptr);
-  grupo("infMunDescarga", SQLMunicipioDescarga, nullptr, [&](TQuery &municipio) {
+  grupo("infMunDescarga", SQLMunDescargaMDFe, nullptr, [&](TQuery &municipio) {
     const double codigo = municipio.FieldByName("codigo_municipio_ibge")->AsFloat();
     for (const TGrupoMDFe &g : GruposDocumento())
       grupo(g.nome, g.sql, [&](TQuery &q) { q.ParamByName("codigo_municipio_ibge")->SetAsFloat(codigo); }, nullptr);
   });
   for (const TGrupoMDFe &g : GruposRodoviario(nt1, nt3)) grupo(g.nome, g.sql, nullptr, nullptr);
-  grupo("seg", SQLSeguro, nullptr, [&](TQuery &seguro) {
+  grupo("seg", SQLSeguroMDFe, nullptr, [&](TQuery &seguro) {
     const double id = seguro.FieldByName("id_mdfe_seguro")->AsFloat();
-    auto q = NovaConsulta(SQLAverbacao);
+    auto q = NovaConsulta(SQLAverbacaoMDFe);
     q->ParamByName("id_mdfe_seguro")->SetAsFloat(id);
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
