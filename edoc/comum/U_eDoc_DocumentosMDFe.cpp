@@ -11,6 +11,45 @@ const QString Onde =
 
 }  // namespace
 
+QString SQLTagsMDFe(const QString &tpAmb, const QString &verProc) {
+  return "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
+         " lpad(to_char(kovra_nfe.codigo_uf(e.uf)), 2, '0') cUF_5, " + tpAmb + " tpAmb_6,"
+         " to_char(v.tipo_emitente) tpEmit_7,"
+         " case v.tipo_transportador when 'ETC' then '1' when 'TAC' then '2' when 'CTC' then '3' end tpTransp_20,"
+         " lpad(to_char(nvl(v.modelo, 58)), 2, '0') mod_8, to_char(v.serie) serie_9, to_char(v.numero_mdfe) nMDF_10,"
+         " substr(v.chave_acesso, 36, 8) cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
+         " to_char(v.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') || to_char(current_timestamp, 'TZH:TZM') dhEmi_14,"
+         " to_char(v.forma_emissao) tpEmis_15, '0' procEmi_16, " + verProc + " verProc_17,"
+         " v.uf_inicio UFIni_18, v.uf_fim UFFim_19,"
+         " kovra.so_numero(e.cnpj) CNPJ_26, kovra.so_numero(e.inscricao_estadual) IE_27, e.razao_social xNome_28,"
+         " e.nome_fantasia xFant_29, e.logradouro xLgr_31, nvl(e.numero_endereco, 'SN') nro_32,"
+         " e.bairro xBairro_34, lpad(to_char(e.codigo_municipio), 7, '0') cMun_35, e.cidade xMun_36,"
+         " kovra.so_numero(e.cep) CEP_37, e.uf UF_38, kovra.so_numero(e.fone) fone_39, e.email_financeiro email_40,"
+         " v.processo_emissao_versao versaoModal_42,"
+         " nullif(to_char(d.qcte), '0') qCTe_69, nullif(to_char(d.qct), '0') qCT_70,"
+         " nullif(to_char(d.qnfe), '0') qNFe_71, nullif(to_char(d.qnf), '0') qNF_72, " +
+         Valor("v.valor_total") + " vCarga_73, v.codigo_unidade cUnid_74,"
+         " to_char(v.peso_total + 0.0001, 'FM9999999999990.0000') qCarga_75,"
+         " v.informacoes_fisco infAdFisco_79, v.informacao_complementar infCpl_80,"
+         " lpad(to_char(v.tipo_carga), 2, '0') tpCarga_200, v.produto_predominante xProd_201, v.codigo_ean cEAN_202,"
+         " kovra.so_numero(cf.codigo_ncm) NCM_203, kovra.so_numero(v.cep_carregamento) CEP_204,"
+         " kovra.so_numero(v.cep_descarregamento) CEP_207,"
+         " p.cnpj_resp_tecnico CNPJ_179, p.contato_resp_tecnico XCONTATO_180, p.email_resp_tecnico EMAIL_181,"
+         " p.fone_resp_tecnico FONE_182,"
+         // the authority's identifier of the responsible's code is two digits
+         " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then lpad(to_char(p.id_csrt_resp_tecnico), 2, '0') end idCSRT_183,"
+         " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then nullif(trim(:hashCSRT), '') end hashCSRT_184,"
+         " v.id_mdfe"
+         " from kovra_fis.v_mdfe v"
+         " join kovra_fis.empresa e on e.codigo_empresa = v.codigo_empresa"
+         " join kovra_nfe.parametros p on p.codigo_empresa = v.codigo_empresa"
+         " left join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = v.codigo_classificacao_fiscal"
+         " cross join (select count(case when modelo_tipo = 1 then 1 end) qcte, count(case when modelo_tipo = 2 then 1 end) qct,"
+         "  count(case when modelo_tipo = 3 then 1 end) qnfe, count(case when modelo_tipo = 4 then 1 end) qnf"
+         "  from kovra_fis.mdfe_documento where id_mdfe = :id_mdfe) d"
+         " where v.id_mdfe = :id_mdfe";
+}
+
 const char *const SQLMunDescargaMDFe =
     "select lpad(to_char(m.codigo_municipio_ibge), 7, '0') cMunDescarga_46, max(m.descricao) xMunDescarga_47,"
     " m.codigo_municipio_ibge"

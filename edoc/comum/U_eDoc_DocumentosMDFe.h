@@ -1,8 +1,12 @@
 #pragma once
-// The MDF-e's TX2 groups of the documents it carries and of its insurance, as statements
-// over the manifest tables, the same for both managers. Each takes :id_mdfe; its last
-// column is a key that is not written.
+// The MDF-e's TX2 header and the groups of the documents it carries and of its insurance,
+// as statements over the manifest tables, the same for both managers. Each takes :id_mdfe;
+// its last column is a key that is not written.
 #include <QString>
+
+// The header (group 1) with :hashCSRT, the responsible's hash (none: no line). Each manager
+// names its environment (tpAmb) and its issuing program's version (verProc) as expressions.
+QString SQLTagsMDFe(const QString &tpAmb, const QString &verProc);
 
 // The unloading municipalities, one row per IBGE code (the greatest description), by code;
 // the last column is the code the document groups take.
