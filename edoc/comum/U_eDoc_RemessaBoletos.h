@@ -1,8 +1,11 @@
 #pragma once
-// What the documents action does with the selection, the same in both managers.
+// What the documents action and the slip service do with the selection, the same in both
+// managers.
 #include <QString>
 
 #include <functional>
+
+class TQuery;
 
 // The slips' remittance type decides: the slip service's types (PM, PA, PG) hand the slips
 // to it; SM, the plant's own documents and slips; any other, nothing.
@@ -22,3 +25,10 @@ public:
 private:
   std::function<void(bool)> liga;
 };
+
+// Before the slip service's titles open (Parametros, with its CRITERIO-00 and CRITERIO-01
+// parts): the outbound notes of the load list (NotasCarga, key list 9) or the titles of the
+// notes' tab (TitulosNota, key list 10) become its criterion, whichever the manager shows
+// (the other nullptr); with neither the load-list criterion stays over an empty list, so
+// that no title is taken. Then its order, value option 0 and the day.
+void CriterioTitulosServicoBoletos(TQuery *Parametros, TQuery *NotasCarga, TQuery *TitulosNota);
