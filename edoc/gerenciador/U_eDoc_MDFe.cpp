@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CopiaTX2.h"
 #include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 
@@ -261,18 +262,7 @@ void TF_eDoc::gerarTX2MDFe(TMDFe &mdfe, double lote) {
 }
 
 void TF_eDoc::gravarTX2MDFe(const TMDFe &mdfe) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
-    q.ParamByName("tx2")->SetAsMemo(mdfe.MDFe.join("\r\n"));
-    q.ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // The stored text is a copy for reference: the send goes on without it.
-  }
+  GuardaTX2MDFe(mdfe.id_mdfe, mdfe.MDFe);
 }
 
 // ---- Mode and writers ---------------------------------------------------------------------

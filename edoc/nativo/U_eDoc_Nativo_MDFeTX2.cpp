@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_CopiaTX2.h"
 #include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 #include "spdNFe.h"
@@ -187,14 +188,5 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
 }
 
 void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe &mdfe) {
-  try {
-    auto q = NovaConsulta("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
-    q->ParamByName("tx2")->SetAsString(mdfe.MDFe.join("\r\n"));
-    q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
-    q->ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // Storing the text is a convenience: the send goes on without it.
-  }
+  GuardaTX2MDFe(mdfe.id_mdfe, mdfe.MDFe);
 }
