@@ -303,6 +303,11 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, configuracao,
              "Início das Regras de Imposto de Entrada Automático inválido: 31/02/2020 (uma data dd/mm/aaaa; vazio "
              "desliga as regras).");
+    // a form is one the modules print by that name
+    c.Type(configuracao, "Edit_INICIO_IMPOSTO_ENTRADA_AUTO", "");
+    c.Type(configuracao, "Edit_IMPRIME_GUIA_TRANSITO", "ex_guia_que_nao_existe");
+    Recusado(c, configuracao,
+             "Impressão da Guia de Trânsito desconhecida: ex_guia_que_nao_existe (o nome de uma impressão dos módulos).");
     c.Close(configuracao);
     c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
     c.Gone(configuracao);

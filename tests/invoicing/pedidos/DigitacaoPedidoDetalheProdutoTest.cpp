@@ -131,6 +131,39 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductWithoutAnIcmsGroupIsRefusedWhenTyp
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A sale the ICMS rules cannot tax is refused as its item is saved, naming what is missing
+// and the register where it is made, and the item is not kept: the client, a consumer in São
+// Paulo, with a rule of the loin's group for his state that has no internal rate of his
+// state for his DIFAL, or with no rule for his state (its rule for every state kept to Goiás).
+TEST_F(DigitacaoPedidoDetalheProduto, ASaleTheIcmsRulesCannotTaxIsRefusedAsItsItemIsSaved) {
+  const std::vector<std::pair<QString, QString>> casos = {
+      {"UPDATE kovra_ven.item_grupo_icms SET aliquota_interna_dest_difal = NULL, aliquota_icms = NULL, icms_interno = NULL"
+       " WHERE id_grupo_icms = 1 AND destino = 'SP'",
+       "A regra de ICMS do grupo CARN para o destino SP não tem a alíquota interna da UF de destino para o DIFAL do "
+       "consumidor final: informe-a em Cadastros › Regras de ICMS."},
+      {"UPDATE kovra_ven.item_grupo_icms SET destino = CASE WHEN destino IS NULL THEN 'GO' ELSE 'RJ' END"
+       " WHERE id_grupo_icms = 1 AND (destino = 'SP' OR destino IS NULL)",
+       "Não há regra de ICMS do grupo CARN para o destino SP e a categoria "},
+  };
+  for (const auto &[falta, mensagem] : casos) {
+    SCOPED_TRACE(mensagem.toStdString());
+    db.Exec(falta);
+    NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+      Item(d, d.B_Adiciona, [&](TItem &t) {
+        Preenche(t, 72001, 100, 42.9);
+        dialogs.Answer(mrOk, mensagem);
+        Clica(t.B_Grava);
+        EXPECT_EQ(dialogs.Pending(), 0);
+        dialogs.Answer(mrNo, "Dados alterados");
+      });
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      Clica(d.B_Grava);
+    });
+    EXPECT_EQ(Itens(), "");
+  }
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
 TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPricesAreTruncatedToFourDecimals) {
   db.Exec("UPDATE kovra_ven.item_preco SET preco_minimo = 0 WHERE sequencial_produto = 72001");
   db.Exec("UPDATE kovra_ven.campanha_fifo_item SET preco_fifo = 10.00004 WHERE id_campanha_fifo = 72001");
