@@ -482,41 +482,15 @@ void TF_eDoc_Nativo::incluiParteAutXML(QStringList &tx2, double idNota) {
 }
 
 void TF_eDoc_Nativo::incluiCamposExportacaoItem(QStringList &tx2, double idItem) {
-  Abre(Q_TagsNFeItemExportacao, "id_item_nota", idItem);
-  if (!Q_TagsNFeItemExportacao->IsEmpty()) incluirCamposTX2(tx2, Q_TagsNFeItemExportacao);
-  Q_TagsNFeItemExportacao->Close();
+  IncluiExportacaoItemTX2(tx2, idItem, Q_TagsNFeItemExportacao, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiParteDetExport(QStringList &tx2, double idItem) {
-  const auto drawback = [&] {
-    Abre(Q_buscaDrawBack, "id_item_nota", idItem);
-    return Q_buscaDrawBack->FieldByName("numero_drawnback")->AsString();
-  };
-  Abre(Q_DetExportIndireta, "id_item_nota", idItem);
-  if (Q_DetExportIndireta->IsEmpty()) {
-    const QString numero = drawback();
-    if (!numero.isEmpty()) tx2 << "INCLUIRPARTE=detExport" << "nDraw_I51=" + numero << "SALVARPARTE=detExport";
-    return;
-  }
-  for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
-    tx2 << "INCLUIRPARTE=detExport";
-    const QString numero = drawback();
-    if (!numero.isEmpty()) tx2 << "nDraw_I51=" + numero;
-    tx2 << "INCLUIRPARTE=ExportInd";
-    incluirCamposTX2(tx2, Q_DetExportIndireta);
-    tx2 << "SALVARPARTE=ExportInd" << "SALVARPARTE=detExport";
-  }
+  IncluiDetExportItemTX2(tx2, idItem, Q_buscaDrawBack, Q_DetExportIndireta, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiParteOrigemCombustivel(QStringList &tx2, double idItem) {
-  TQuery *q = Q_TagsNFeItemIndicadorOrigemCombustivel;
-  Abre(q, "id_item_nota", idItem);
-  for (q->First(); !q->Eof(); q->Next()) {
-    tx2 << "INCLUIRPARTE=LA18";
-    incluirCamposTX2(tx2, q);
-    tx2 << "SALVARPARTE=LA18";
-  }
-  q->Close();
+  IncluiOrigemCombustivelItemTX2(tx2, idItem, Q_TagsNFeItemIndicadorOrigemCombustivel, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {

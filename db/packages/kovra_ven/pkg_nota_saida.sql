@@ -12,7 +12,8 @@
 -- anything is written. Without a date, the company's billing date.
 
 -- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
--- customer, without items or totals; its key. The note carries the freight the load list's
+-- customer, without items or totals; its key. The note is dated the given day; its NF-e is
+-- issued that day at the time of the run. The note carries the freight the load list's
 -- freight computation gave the order when the order charges it to its customer, and the
 -- currency index of the order's price table (else the national currency's, as a stand-alone
 -- note takes it), the customer's state and, for the NF-e, whether he is a final consumer (his
@@ -21,7 +22,7 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.abre_nota"(p_sequencial_ped
     p_sequencial_romaneio numeric, p_data oracle.date) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  ped record; rom record; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric;
+  ped record; rom record; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric; v_emissao oracle.date;
 BEGIN
   SELECT p.*, c.especie especie_categoria INTO ped FROM kovra_ven.pedido p
     LEFT JOIN kovra_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
@@ -32,6 +33,10 @@ BEGIN
   v_numero := kovra_mat.numero_nota_saida(ped.codigo_empresa, coalesce(ped.especie_categoria, 'NF'), v_serie, 'S', v_serie);
   v_nota := nextval('kovra_mat.sq_nota_saida');
   v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
+  -- the billing day at the run's own time, in the company's zone (the session's): the NF-e's
+  -- dhEmi, the DANFE and the correction letter show when it was issued
+  v_emissao := oracle.to_date(to_char(p_data, 'DD/MM/YYYY') || ' ' || to_char(oracle.sysdate(), 'HH24:MI:SS'),
+                              'DD/MM/YYYY HH24:MI:SS');
   INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
       data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, sequencial_pedido, sequencial_romaneio,
       sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_transportadora,
@@ -53,10 +58,10 @@ BEGIN
       data_saida_entrada, valor_total, destinatario, id_entidade_dest, sequencial_transportadora, modalidade_frete,
       placa_veiculo, uf_placa, id_modelo_documento_efd, consumidor_final, usuario_criacao, data_criacao)
   SELECT v_nfe, ped.codigo_empresa, '55', v_serie::numeric, v_numero, 'D', 1, 1, 'S', v_nota, v_nota,
-         p_sequencial_romaneio, p_data,
+         p_sequencial_romaneio, v_emissao,
          CASE WHEN trim(rom.horario_saida) ~ '^[0-2]?[0-9]:[0-5][0-9]$'
               THEN oracle.to_date(to_char(p_data, 'DD/MM/YYYY') || ' ' || trim(rom.horario_saida), 'DD/MM/YYYY HH24:MI')
-              ELSE p_data END,
+              ELSE v_emissao END,
          0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
          rom.placa_veiculo, rom.uf_placa,
          (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),

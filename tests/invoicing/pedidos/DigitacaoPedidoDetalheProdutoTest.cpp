@@ -70,7 +70,6 @@ TEST_F(DigitacaoPedidoDetalheProduto, RefusedItemsShowTheirMessageKeepTheItemOpe
   const Caso casos[] = {
       {nullptr, 72001, 0, 42.9, "Valor inválido para o campo quantidade."},
       {nullptr, 72001, 100, 39.99, "Valor unitário não pode ser menor que 40,0000 !", true},
-      {nullptr, 72004, 10, 12, "Produto sem Peso Líquido Cadastrado!"},
       {nullptr, 72005, 1, 0, "O item está com o valor unitário zerado. Verifique!"},
       {"UPDATE kovra_ven.item_preco SET venda_liberada = 0 WHERE sequencial_produto = 72001", 72001, 100, 42.9,
        "Este produto não está liberado na tabela de preço ! "},
@@ -376,20 +375,42 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductTheOrderMayNotSellIsRefusedAtItsEx
   struct Caso {
     int produto;
     const char *mensagem;
-    bool codigoFica;
   };
   const Caso casos[] = {
-      {72003, "Este produto pertence a uma linha que não está liberada para o agente.", false},
-      {99999, "Este produto não pertence à tabela de preço selecionada ! ", false},
-      {72006, "Não é possível realizar esta operação com um material bloqueado", true},
+      {72003, "Este produto pertence a uma linha que não está liberada para o agente."},
+      {99999, "Este produto não pertence à tabela de preço selecionada ! "},
+      {72006, "Não é possível realizar esta operação com um material bloqueado"},
+      {72004, "não possui peso líquido cadastrado.\nInforme o peso líquido no cadastro do produto (Cadastros › Produtos)."},
   };
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
     Item(d, d.B_Adiciona, [&](TItem &t) {
+      TQuery *i = d.Q_Item_Pedido;
+      // the lookup offers only what the order sells, its descriptions whole
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        const QStringList codigos = Coluna(p.Query, "Código");
+        EXPECT_TRUE(codigos.contains("72001"));
+        for (const char *recusado : {"72003", "72004", "72006"}) EXPECT_FALSE(codigos.contains(recusado)) << recusado;
+        EXPECT_GE(p.Query->FieldByName("Descrição")->DisplayWidth(), 40);
+        p.B_Cancela->Click();
+      });
+      Clica(t.B_Produto);
       for (const Caso &c : casos) {
         SCOPED_TRACE(c.mensagem);
         dialogs.Answer(IDOK, c.mensagem);
         Tecla(t, t.Codigo_Produto, c.produto);
-        EXPECT_EQ(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull(), !c.codigoFica);
+        EXPECT_TRUE(i->FieldByName("CODIGO_PRODUTO")->IsNull());
+      }
+      // refused after a product taken: the item as it was, that product with its quantity and price
+      Preenche(t, 72001, 100, 42.9);
+      for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogs.Answer(IDOK, c.mensagem);
+        Tecla(t, t.Codigo_Produto, c.produto);
+        EXPECT_EQ(i->FieldByName("CODIGO_PRODUTO")->AsString(), "72001");
+        EXPECT_EQ(t.DBText1->Caption(), "CONTRAFILE BOVINO RESFRIADO");
+        EXPECT_EQ(i->FieldByName("QUANTIDADE")->AsFloat(), 100);
+        EXPECT_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 42.9);
       }
       // a service ships by hand, without a choice
       Tecla(t, t.Codigo_Produto, 72005);
