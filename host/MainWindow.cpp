@@ -170,7 +170,7 @@ void MainWindow::callPrintExport() {
     return;
   }
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(name, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
+  if (!ArgumentoImpressao(*m, name, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
     QMessageBox::information(this, "KOVRA", QString("%1 exportado por %2.").arg(name, m->Path().section('/', -1)));
     return;
   }

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 const QString MarcadoresSql = "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n";
@@ -434,9 +436,20 @@ void TF_Cadastro_Detalhe::Verifica(TDataSet *Linha) {
   }
 }
 
+namespace {
+HostSession *sessaoDoCadastro = nullptr;
+}
+
+HostSession &SessaoDoCadastro() { return *sessaoDoCadastro; }
+
 void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
                   const std::function<void(const QString &)> &Avisa) {
   FrameworkDaSessao framework(Session);
+  struct Sessao {  // a register opens from another one's screen only modally, so one at a time is kept
+    HostSession *anterior;
+    explicit Sessao(HostSession &s) : anterior(std::exchange(sessaoDoCadastro, &s)) {}
+    ~Sessao() { sessaoDoCadastro = anterior; }
+  } sessao(Session);
   auto *lista = new TF_Cadastro(Application, Descricao);
   lista->Avisa = Avisa;
   lista->AfterConstruction();

@@ -153,6 +153,9 @@ public:
 // clerk what each save did.
 void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
                   const std::function<void(const QString &)> &Avisa = {});
+// The session of the register being shown, for a check that asks the loaded modules (a print's
+// name).
+HostSession &SessaoDoCadastro();
 
 // A value as the table keeps it (a text trimmed, or null).
 QVariant TextoOuNulo(TDataSet *Linha, const QString &Campo);

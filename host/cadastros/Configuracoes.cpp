@@ -34,7 +34,7 @@ const TDescricaoCadastro &CadastroConfiguracoes() {
       return TCampoCadastro{.Campo = campo, .Rotulo = rotulo, .Largura = 320, .Verifica = [campo, rotulo](TDataSet *l) {
                               const QString nome = l->FieldByName(campo)->AsString().trimmed();
                               TArgumentoImpressao tipo;
-                              return nome.isEmpty() || ArgumentoImpressao(nome, tipo)
+                              return nome.isEmpty() || ArgumentoImpressao(SessaoDoCadastro(), nome, tipo)
                                          ? QString()
                                          : QString("%1 desconhecida: %2 (o nome de uma impressão dos módulos).")
                                                .arg(rotulo, nome);

@@ -9,6 +9,9 @@
 // row names it.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
+#include <QDate>
 #include <QStatusBar>
 
 namespace {
@@ -114,14 +117,30 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
             {"Edit_UF_PLACA", "SP"},
             {"Edit_RNTRC", "12345678"},
             {"Edit_CAPACIDADE_CARGA", "14000"},
+            {"Lista_TIPO_RODADO", "01 - Truck"},
+            {"Lista_TIPO_CARROCERIA", "02 - Fechada/Baú"},
             {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
   c.Click(veiculo, "B_Grava");
   c.Answer("Placa inválida: VN12345", "OK");
   c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
+  c.Grab();
   GravaEFecha(c, "F_Cadastro_Veiculos");
-  EXPECT_EQ(Banco("select numero_placa || '/' || rntrc || '/' || capacidade_carga from kovra_fro.equipamento"
-                  " where descricao = 'TRUCK BAU VILA NOVA'"),
-            "VNV1A23/12345678/14000.000");
+  // and its trailer, a vehicle without traction, whose body type the documents read
+  const QString reboque = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
+  Preenche(c, reboque,
+           {{"Edit_DESCRICAO", "CARRETA GRANELEIRA VILA NOVA"},
+            {"Edit_NUMERO_PLACA", "VNV2B34"},
+            {"Edit_UF_PLACA", "SP"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_CAPACIDADE_CARGA", "30000"},
+            {"Lista_TIPO_RODADO", "00 - Reboque (carreta, sem tração)"},
+            {"Lista_TIPO_CARROCERIA", "03 - Graneleira"},
+            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
+  GravaEFecha(c, "F_Cadastro_Veiculos");
+  EXPECT_EQ(Banco("select string_agg(numero_placa || '/' || rntrc || '/' || capacidade_carga || '/' || tipo_rodado || '/' ||"
+                  " tipo_carroceria, ',' order by numero_placa) from kovra_fro.equipamento"
+                  " where descricao in ('TRUCK BAU VILA NOVA', 'CARRETA GRANELEIRA VILA NOVA')"),
+            "VNV1A23/12345678/14000.000/01/02,VNV2B34/12345678/30000.000/00/03");
   return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
 }
 
@@ -277,6 +296,8 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", codigo);
     c.Window(item);
+    // the one payment condition of the customer's situation ("A VISTA"), taken from him
+    EXPECT_EQ(c.Text(det, "DBEdit6"), "2");
     const QString numero = c.Text(det, "DBEdit_Numero");
     c.Type(item, "Codigo_Produto", "74001");
     c.Type(item, "DBEdit2", "100");
@@ -335,7 +356,8 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
               veiculo + "/VNV1A23");
 
     c.Step("romaneio-faturado");
-    if (!c.Ticked(fat, grade, "Romaneio", romaneio)) c.ClickCell(fat, grade, "Romaneio", romaneio, "");
+    // the closed load list is still ticked for its invoicing
+    EXPECT_TRUE(c.Ticked(fat, grade, "Romaneio", romaneio));
     c.Click(fat, "b_faturar");
     c.Answer("Confirma a geração do Faturamento ?", "Sim");
     PassaAvisosDaFaixa(c, "Processamento Concluído!");
@@ -459,14 +481,16 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
 // A customer of Goiânia the clerk registers gets through the day: refused first for a CEP of
 // another state and for the district the NF-e needs, saved with his address on his entity,
 // then an order of his is put on a load list, invoiced and sent; the authority authorises the
-// NF-e and its DANFE shows him by his CNPJ at the street he typed.
+// NF-e and its DANFE shows him by his CNPJ (typed as bare digits, kept in its mask) at the street
+// he typed; the note's correction letter is e-mailed to the address he was registered with.
 TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
   using namespace venda;
   Caminha([this](Clerk &c) {
     c.Step("cliente-recusado");
     NovoCliente(c, "SUDOESTE GOIANO",
-                {{"Edit_CGC", "27.481.593/0001-01"},
+                {{"Edit_CGC", "27481593000101"},
                  {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
+                 {"Edit_E_MAIL", "compras@boidourado.example"},
                  {"Edit_UF", "SP"},
                  {"Edit_CEP", "74000010"},
                  {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
@@ -487,8 +511,15 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
 
     c.Step("cliente-de-goiania");
     c.Grab();
-    GravaEFecha(c, Lista);
+    c.Click(Cliente, "B_Grava");
+    c.Gone(Cliente);
     const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'");
+    // the CNPJ typed as bare digits is listed, and kept, in its mask; the region as chosen
+    EXPECT_EQ(c.Cell(Lista, "DBGrid1", "Código", codigo, "CNPJ/CPF"), "27.481.593/0001-01");
+    EXPECT_EQ(c.Cell(Lista, "DBGrid1", "Código", codigo, "Região"), "SUDOESTE GOIANO");
+    c.Grab();
+    c.Click(Lista, "B_Sair");
+    c.Gone(Lista);
     // the address the NF-e's recipient is read from, with the city's code of the CEP
     EXPECT_EQ(Banco("select concat_ws('/', a.logradouro, a.numero_endereco, a.bairro, a.codigo_municipio, a.municipio,"
                     " a.cep, a.inscricao_estadual, a.fone) from kovra_fin.cliente c"
@@ -517,6 +548,37 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
       EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
     c.Close(Fat);
     c.Gone(Fat);
+
+    // his correction letter goes to the e-mail he was registered with
+    c.Step("carta-do-cliente-de-goiania");
+    const QString Nf = "F_NotasFiscais", Grid = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente",
+                  Carta = "F_CartaCorrecaoEletronicaDetalhe";
+    const QString numeroNota = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio);
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit2", CurrentDate().toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.ClickCell(Nf, Grid, "Documento", numeroNota, "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    c.Click(Cce, "B_Novo");
+    c.Window(Carta);
+    c.Type(Carta, "cxMemoTextoCorrecao", "Entrega pela doca 2 do acougue");
+    c.Click(Carta, "B_Grava");
+    const QString enviada = c.Answer("Carta de Correção enviada com sucesso!", "OK");
+    EXPECT_FALSE(enviada.contains("erro de envio de e-mail")) << enviada.toStdString();
+    c.Gone(Carta);
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce c join kovra_mat.nota_saida s on"
+                    " s.id_nota_fiscal = c.id_nota_fiscal where c.data_ultimo_email is not null and"
+                    " s.sequencial_romaneio = " + romaneio),
+              "1");
+    c.Grab();
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+    c.Close(Nf);
+    c.Gone(Nf);
   });
 }
 

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -266,6 +267,16 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
                     "and data_saida is not null"),
               "1");
+    // its NF-e is issued on the billing day at the run's own time (the company's clock that
+    // stamped the row), not at midnight
+    const QString emissao = "select to_char(n.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') from kovra_nfe.nota_fiscal n "
+                            "join kovra_mat.nota_saida s on s.sequencial_nota_saida = n.sequencial_nota_saida "
+                            "where s.sequencial_romaneio = 2012";
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s "
+                    "on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = 2012 "
+                    "and trunc(n.data_emissao) = trunc(s.data_emissao) "
+                    "and to_char(n.data_emissao, 'HH24:MI:SS') = to_char(n.data_criacao, 'HH24:MI:SS')"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
@@ -301,6 +312,9 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
+    // the authority got that time as the note's dhEmi
+    EXPECT_TRUE(Banco("select arquivo_nfe from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota)
+                    .contains("<dhEmi>" + Banco(emissao)));
     // the authorised note has no slip title: the clerk is told so, and the send is no error
     EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
@@ -444,6 +458,24 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
     EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+    // none of the notes was read at the expedition: said once, as information, beside the
+    // authorised notes
+    QStringList coresExpedicao;
+    c.WaitFor(
+        [&] {
+          coresExpedicao.clear();
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == edoc && janela->isVisible())
+              if (auto *log = janela->findChild<QWidget *>("RichProgresso")) {
+                auto *texto = qobject_cast<QTextEdit *>(log) ? qobject_cast<QTextEdit *>(log) : log->findChild<QTextEdit *>();
+                for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next())
+                  if (b.text().contains("Arquivo Layout Da Expedição não foi gerado"))
+                    coresExpedicao << b.begin().fragment().charFormat().foreground().color().name();
+              }
+          return !coresExpedicao.isEmpty();
+        },
+        "a linha do arquivo da expedição", 60000);
+    EXPECT_EQ(coresExpedicao, QStringList{"#000000"});
     c.Foto("edoc-enviado");
 
     c.Step("edoc-1001-viagem");
@@ -2153,9 +2185,9 @@ TEST_F(Dia, NotaDaSaboariaComCaixasPesadas) {
 }
 
 // Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
-// drawn from the signed XML the demo carries, into one zip; then a correction letter of note
-// 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
-// recipient and previewed.
+// drawn from the signed XML the demo carries, into one zip; note 8001's events as the tax
+// authority registered them; then a correction letter of note 8001 through the authority,
+// stored with its protocol, mailed over STARTTLS to the recipient and previewed.
 TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
   QTemporaryDir destino;
   const QString correios = sandboxDados.filePath("smtp-starttls");
@@ -2205,6 +2237,25 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
       QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", destino.filePath(outra), pasta + "/" + imagem});
     }
 
+    // the note's events, from the authority: its own recipient and the two letters it registered
+    c.Step("eventos-nota-planta");
+    const QString Eventos = "F_Consultar_Eventos_NFe";
+    c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    const QStringList cartas = Banco("select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                                     "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001")
+                                   .split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
+
     c.Step("carta-correcao-planta");
     c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
     c.Click(Nf, "btnCartaCorrecao");
@@ -2222,6 +2273,12 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Window("PrintPreview", 60000);
     c.Grab();
     c.Foto("carta-correcao-visualizacao");
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    // a preview prints nothing; "Imprime" prints the letter (and shows it)
+    EXPECT_TRUE(Impressos().isEmpty()) << Impressos().join(", ").toStdString();
+    c.Click(Cce, "B_Print");
+    c.Window("PrintPreview", 60000);
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
@@ -2263,6 +2320,25 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grade, "Documento", "8101");
     c.ClickCell(Nf, Grade, "Documento", "8101", "Documento");
+
+    // the note's events: its own recipient, and the two letters the manager registered
+    c.Step("eventos-nota-cartas");
+    const QString protocolos = "select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                               "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101";
+    const QStringList cartas = Banco(protocolos).split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
+
+    c.Step("carta-correcao-lista");
     c.Click(Nf, "btnCartaCorrecao");
     c.Window(Cce);
     EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
@@ -2295,8 +2371,9 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "btnEventos");
     c.Window(Eventos);
     c.Click(Eventos, "B_Imprime");
-    c.SeeInGrid(Eventos, "DBGrid1", "Situação", "135");
-    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "1");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", Banco(protocolos).section(',', 2));
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Situação"), QStringList({"135", "135", "135"}));
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "3");
     c.Grab();
     c.Click(Eventos, "B_Visualiza");
     c.Gone(Eventos);
@@ -2963,6 +3040,64 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
 
+// Fiscal > Certificado de Inspeção: a load list not invoiced yet is refused with the reason;
+// load list 231020's certificate previewed shows in the form's own fields what its paper
+// carries, and is printed from the preview, stamping its batches as a print does.
+TEST_F(Dia, ImprimeOCertificadoSanitarioPelaVisualizacao) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7011";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-sem-nota");
+    const QString hoje = CurrentDate().toString("dd/MM/yyyy");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", hoje);
+    c.Type(Certificado, "ADTDataFinal", hoje);
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "2002 - " + hoje + " - RVD2A34");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
+    c.Click(Certificado, "B_Visualiza");
+    const QString aviso = c.Answer("Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio", "OK");
+    EXPECT_TRUE(aviso.contains("Não há produtos para imprimir!\nOs pedidos")) << aviso.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+
+    c.Step("certificado-pela-visualizacao");
+    EscolheRomaneio(c, "231020", "VTR2A31", "231021", "Certificado Sanitário", "7011");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    // the fields left empty show, grey, what the paper carries in their place
+    const auto padrao = [&](const QString &campo) {
+      return c.Gui([&] {
+        for (QWidget *janela : QApplication::topLevelWidgets())
+          if (janela->objectName() == Certificado)
+            if (auto *linha = janela->findChild<QLineEdit *>(campo)) return linha->placeholderText();
+        return QString("sem o campo " + campo);
+      });
+    };
+    const QString notas = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_pedido = 231021");
+    EXPECT_EQ(padrao("edit_notas"), notas);
+    EXPECT_EQ(padrao("edit_consignatario"),
+              Banco("select c.razao_social from kovra_ven.pedido p join kovra_fin.cliente c using (codigo_cliente) "
+                    "where p.sequencial_pedido = 231021"));
+    EXPECT_EQ(padrao("edit_remetente"), "FRIGORIFICO VALE DO RIO VERDE LTDA");
+    EXPECT_FALSE(padrao("edit_destino").isEmpty());
+    EXPECT_TRUE(c.Enabled("PrintPreview", "Print"));
+    c.Press("Imprimir");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_TRUE(Pagina("001-CertificadoSanitario").contains("ROD: VTR2A31 - GO"));
+    c.Grab();  // the form, its empty fields showing what the paper carried
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_NE(Banco(carimbados), "0");  // printed from the preview, its batches carry the document
+}
+
 // Fiscal > Certificado de Inspeção, kind "Guia de Trânsito": the demo's Vantero guide of load
 // list 241010 previewed (nothing stamped), then printed, its batches stamped "G".
 TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
@@ -3540,6 +3675,19 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     c.Click(EntradaDetalhe, "B_Adiciona_Nota");
     c.Window(Frete);
     c.Type(Frete, "edtFornecedor", "100001");
+    // a number with a decimal part is refused, and the clerk is put back on it to mend it
+    c.Type(Frete, "edtNotaEntrada", "7601,5");
+    c.Click(Frete, "B_Grava");
+    c.Answer("O número da Nota Entrada deve ser um número inteiro: 7601,5", "OK");
+    c.WaitFor(
+        [&] {
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == Frete && janela->isVisible())
+              for (QWidget *w = janela->focusWidget(); w; w = w->parentWidget())
+                if (w->objectName() == "edtNotaEntrada") return true;
+          return false;
+        },
+        "o foco de volta no número da nota", 10000);
     c.Type(Frete, "edtNotaEntrada", "7601");
     c.Click(Frete, "B_Grava");
     c.Answer("A nota entrada 7601 a qual irá fazer o rateio possui data entrada", "Sim");
