@@ -45,7 +45,10 @@ BEGIN
   DELETE FROM kovra_mat.nota_saida_divergencia WHERE sequencial_nota_saida = p_nota;
   SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND THEN RETURN; END IF;
-  SELECT count(*), coalesce(sum(valor_total), 0) INTO itens, soma FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = p_nota;
+  -- the items' goods before their discount, as the note's total of products is (an item's value is
+  -- net of its discount but on a coupon's note)
+  SELECT count(*), coalesce(sum(valor_total + CASE WHEN n.id_cupom IS NULL THEN coalesce(desconto_valor, 0) ELSE 0 END), 0)
+    INTO itens, soma FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = p_nota;
   IF coalesce(n.codigo_cliente, 0) = 0 THEN
     INSERT INTO kovra_mat.nota_saida_divergencia VALUES (nextval('kovra_mat.sq_nota_saida_divergencia'), p_nota,
       'Destinatário não informado.', NULL, NULL);

@@ -1,10 +1,10 @@
 -- Stand-in of KOVRA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(item, origin, generate): the NF-e copy of
 -- a stand-alone note's item (origin 'A'), with its taxes as the item screen worked them out.
 -- An item sold by weight (unit KG) goes by its weight, as its value does, any other by its
--- quantity; the discount apart.
+-- quantity; the discount apart, the goods value before it.
 CREATE OR REPLACE FUNCTION kovra_nfe."pkg_item_nota.gerar_item_nfe"(p_sequencial_item numeric, p_origem varchar, p_gera numeric)
 RETURNS void LANGUAGE plpgsql AS $$
-DECLARE i kovra_mat.item_nota_servico; v_nf numeric; v_numero numeric; v_cst varchar; v_uf varchar; v_anp varchar;
+DECLARE i kovra_mat.item_nota_servico; v_nf numeric; v_numero numeric; v_cst varchar; v_uf varchar; v_anp varchar; v_cupom boolean;
 BEGIN
   INSERT INTO kovra_nfe.item_nfe_gerado (sequencial_item, origem) VALUES (p_sequencial_item, p_origem)
   ON CONFLICT (sequencial_item, origem) DO UPDATE SET vezes = kovra_nfe.item_nfe_gerado.vezes + 1;
@@ -14,7 +14,7 @@ BEGIN
   IF v_nf IS NULL THEN RETURN; END IF;
   SELECT coalesce(max(numero_item), 0) + 1 INTO v_numero FROM kovra_nfe.item_nota_fiscal WHERE id_nota_fiscal = v_nf;
   v_cst := substr(i.codigo_situacao_tributaria, 2, 2);
-  SELECT n.uf INTO v_uf FROM kovra_mat.nota_saida n WHERE n.sequencial_nota_saida = i.sequencial_nota_saida;
+  SELECT n.uf, n.id_cupom IS NOT NULL INTO v_uf, v_cupom FROM kovra_mat.nota_saida n WHERE n.sequencial_nota_saida = i.sequencial_nota_saida;
   v_anp := nullif(trim(i.codigo_produto_anp), '');
   INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cfop,
       unidade, quantidade, valor_unitario, valor_total, valor_desconto, valor_frete, cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms,
@@ -32,7 +32,9 @@ BEGIN
       -- an item sold by weight goes by its weight (its pieces are not what was sold), as its value does
       coalesce(i.codigo_unidade_medida, 'UN'),
       CASE WHEN upper(i.codigo_unidade_medida) = 'KG' THEN i.peso ELSE i.quantidade END,
-      i.valor_unitario, i.valor_total, nullif(i.desconto_valor, 0), i.valor_frete, i.codigo_situacao_tributaria,
+      -- the item's value is net of its discount (a coupon's item's is not): vProd is the goods before it
+      i.valor_unitario, i.valor_total + CASE WHEN v_cupom THEN 0 ELSE coalesce(i.desconto_valor, 0) END,
+      nullif(i.desconto_valor, 0), i.valor_frete, i.codigo_situacao_tributaria,
       i.modalidade_icms, i.reducao_base_icms,
       -- the monophasic ICMS goes by quantity and ad rem rate, not by base and rate
       CASE WHEN mono.sim THEN 0 ELSE coalesce(i.base_calculo_icms, 0) END,

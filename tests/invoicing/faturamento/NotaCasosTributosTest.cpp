@@ -64,6 +64,11 @@ const std::vector<Caso> &Casos() {
        {"6107 12.3450 395.04 - - | 000 395.04 12.0000 47.40 - - - - | - | 395.04 18.0000 12.00 23.71 | 6.52 30.02",
         "6107 2.0000 120.00 - - | 000 126.00 12.0000 15.12 - - - - | 6.00 | 126.00 18.0000 12.00 7.56 | 1.98 9.12"},
        "521.04 62.52 0.00 0.00 515.04 0.00 0.00 6.00 31.27 - 8.50 39.14 521.04"},
+      // 5. Consumer in Goiás, soap with 5 % off and no freight: 240.00 − 12.00 = 228.00; IPI 11.40
+      //    in his ICMS base: 239.40 × 12 % = 28.73; PIS/COFINS on 228.00.
+      {14505, 14501, 0, {{72902, 4, 40, 60, 5}}, "1 1 9",
+       {"5101 4.0000 240.00 12.00 - | 000 239.40 12.0000 28.73 - - - - | 11.40 | - - - - | 3.76 17.33"},
+       "239.40 28.73 0.00 0.00 240.00 0.00 12.00 11.40 - - 3.76 17.33 239.40"},
   };
   return casos;
 }
@@ -319,8 +324,9 @@ protected:
 };
 
 TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
-  // the consumer in São Paulo with his DIFAL, by weight and by the box with IPI
-  for (const Caso *c : {&Casos()[3]}) {
+  // the consumers: in Goiás by the box with IPI and a discount; in São Paulo by weight and by
+  // the box, with his DIFAL
+  for (const Caso *c : {&Casos()[4], &Casos()[3]}) {
     SCOPED_TRACE(c->romaneio);
     falhas.clear();
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
