@@ -313,8 +313,8 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   EXPECT_TRUE(mails[0].Data.contains(chave.toUtf8() + ".xml"));
   EXPECT_TRUE(mails[0].Secure);
   EXPECT_EQ(mails[0].User, "nfe@frigovale.example");
-  // The preview printed the letter where the printers stand.
-  EXPECT_EQ(QDir(impressos.path()).entryList(QDir::Files).size(), 1);
+  // A preview prints nothing.
+  EXPECT_EQ(QDir(impressos.path()).entryList(QDir::Files).size(), 0);
 }
 
 // A company in a state an hour behind the authority's, on a machine that keeps UTC: the printed
@@ -333,7 +333,7 @@ TEST_F(CartaCorrecao, ThePrintedLetterShowsTheEventAndItsRegistrationInTheIssuer
     dialogs.Answer(mrOk, "Carta de Correção enviada com sucesso! ");
     Carta("Correção do horário de entrega: 14h");
     Clica(tela.B_Novo);
-    Clica(tela.B_Filtro);
+    Clica(tela.B_Print);
     form.SetModalResult(mrOk);
   });
   Clica(f.btnCartaCorrecao);

@@ -770,7 +770,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
 // branch's next number, which its page and the note carry, and it is marked printed.
 TEST_F(Filial2, ImprimeANotaDoRepresentanteNoFormularioDaOsmira) {
   // the owner names Osmira's form
-  Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_osmira' returning 1");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_SAIDA", "ex_impressao_nota_saida_osmira"}});
   Caminha([this](Clerk &c) {
     c.Step("faturar-2311-osmira");
     c.Menu("executa_faturamento");
@@ -2275,6 +2275,12 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Foto("carta-correcao-visualizacao");
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
+    // a preview prints nothing; "Imprime" prints the letter (and shows it)
+    EXPECT_TRUE(Impressos().isEmpty()) << Impressos().join(", ").toStdString();
+    c.Click(Cce, "B_Print");
+    c.Window("PrintPreview", 60000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
     ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
     const QString impressa = TextoDoPdf(QDir(impressoes).filePath(impressos[0]));
@@ -2894,7 +2900,7 @@ TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
 // The branch's return printed on Estrova's form, the layout the owner configured: the branch
 // chosen on the screen, the return found, printed, numbered and marked once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_estrova'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_estrova"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-estrova");
     c.Menu("devolucao_nota_saida");
@@ -2919,7 +2925,7 @@ TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
 // The branch's return on Sabrino's form: numbered from the branch's sequence, its farm for the
 // address, its batches' ledger entries stamped with the number once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaSabrino) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_sabrino'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_sabrino"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-sabrino");
     c.Menu("devolucao_nota_saida");
@@ -2961,7 +2967,7 @@ protected:
 };
 
 TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_ImpressaoGuiaTransitoGanfiro"}});
   const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
   const QDate emissao = CurrentDate().addDays(-65);
   Caminha([&](Clerk &c) {
@@ -3114,7 +3120,7 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
 // orders picked in the grid, "Guia de Trânsito" with a memo previewed, then printed: a group of
 // sheets per note, the memo filled with " X"; the guide stamps nothing.
 TEST_F(Dia, ImprimeAGuiaDeTransitoCalvisaDeDoisPedidos) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_calvisavisa'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_calvisavisa"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados = "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE numero_documento = 7004";
   Caminha([&](Clerk &c) {
@@ -3148,7 +3154,7 @@ void AbreCertificados(Clerk &c, const QString &Nota) {
 // Quiroz's certificate configured: Fiscal > Certificado de Inspeção on load list 232040,
 // "Certificado Sanitário" previewed (nothing stamped), then printed on its page of 49 lines.
 TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_quiroz'");
+  ConfiguraSistema({{"Edit_IMPRIME_CERTIFICADO_INSPECAO", "ex_impressao_certificado_sanitario_quiroz"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados =
       "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7003";
@@ -3167,7 +3173,7 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
 // The Lumaris north plant's guide configured: Fiscal > Certificado de Inspeção on load list
 // 241050, "Guia de Trânsito" printed with its memo filled under the items.
 TEST_F(Dia, ImprimeAGuiaDeTransitoLumarisNorteDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_lumarisnorte'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_lumarisnorte"}});
   const QString Certificado = "F_CertificadoInspecao";
   Caminha([&](Clerk &c) {
     c.Step("guia-lumarisnorte");
@@ -3307,7 +3313,7 @@ TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
 // products) previews its two sheets and prints them, the product's code and SIF on each line,
 // the clerk's observation on the first sheet's totals line and again on the last sheet.
 TEST_F(Dia, ImprimeAGuiaDaAsturaDeUmaNotaAvulsa) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_astura'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_astura"}});
   Caminha([this](Clerk &c) {
     c.Step("guia-astura-nota-avulsa");
     AbreCertificados(c, "222102");
@@ -3821,7 +3827,7 @@ TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
 // two parcels from the carrier's rule.
 TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada in (103004, 103005)");
-  db.Exec("update kovra_fin.parametros set utiliza_compensacao_financeira = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_COMPENSACAO_FINANCEIRA");
   const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento",
                 compensacao = "F_Nota_Entrada_Detalhe_Titulos_Compensacao", titulo = "F_Titulo_Pagar_Detalhe";
   Caminha([&](Clerk &c) {
@@ -3878,7 +3884,7 @@ TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
 // room's history.
 TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103300");
-  db.Exec("update kovra.config_kovra set data_sistema_custo_ne = current_date - 30");
+  ConfiguraSistema({{"Edit_DATA_SISTEMA_CUSTO_NE", Banco("select to_char(current_date - 30, 'DD/MM/YYYY')")}});
   const QString custo = "F_Nota_Entrada_Detalhe_Custo_Novo", historico = "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo";
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-distribuicao-financeira");
@@ -3922,7 +3928,7 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
 // an occurrence the clerk finds it on "Divergências Ordem Compra x Nota" and sends it to analysis.
 TEST_F(Dia, ConfereADivergenciaQueOConsoleDeComprasTomou) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103001");
-  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_CONSOLE_DIVERGENCIA");
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-divergencia-console");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -4170,7 +4176,7 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
 // Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
 // brought back; what stops it is written on its row, not in a box.
 TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-importa");
@@ -4385,7 +4391,7 @@ TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
 // note shows the IVA tab in place of the Brazilian ICMS: the yerba brings its CFOP, "Rubro",
 // "Inciso" and "Casilla", and the company's own warehouse that keeps it.
 TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
-  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  ConfiguraSistema({{"Edit_CODIGO_PAIS_EMPRESA", "5860"}});
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-iva");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -4581,10 +4587,10 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
 // "Destinos" (the blocked store refused), and the head office's pending cuts reclaimed into
 // its open order 73005 from "Lista de Cortes de Produtos".
 TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
+  // the plant cuts what it cannot supply
+  MarcaParametroDaEmpresa(1, "Check_CORTE_AUTOMATICO_PEDIDO");
   Caminha([this](Clerk &c) {
     const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
-    // the plant cuts what it cannot supply
-    Banco("update kovra_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1 returning 1");
     c.Step("pedido-distribuicao-lojas");
     c.Menu("ex_digitacao_pedido");
     c.Window(ped);
@@ -5740,7 +5746,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
 // 350.03), then takes the trips' fuel and tolls for the 400.04 left, the tolls' 249.99 typed as
 // the 250.04 billed; the item saves without a word, its rows adding up to it.
 TEST_F(Dia, DistribuiUmItemDeAplicacaoDiretaPelaTabelaEPelasDespesasDeViagem) {
-  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  ConfiguraSistema({{"Check_PLANO_CONTAS_UNIFICADO", "1"}});
   Caminha([this](Clerk &c) {
     const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo";
     c.Step("nota-entrada-item-tabela-12113");
@@ -6199,7 +6205,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
 // rule's parcels 10, 20 and 30 days after the emission, the first approved; the demo supplier,
 // its own carrier without a rule, is paid by the one title of its CT-e's invoice.
 TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   // the titles of an invoice (number, value, days after its emission, approval)
   const auto titulos = [this](const QString &condicao) {
     return Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
@@ -6271,11 +6277,17 @@ TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
     // the file went to the folder of the imported ones
     EXPECT_TRUE(QFile::exists(importados + "/" + chave + "-cte.xml"));
     EXPECT_FALSE(QFile::exists(recebidos + "/" + chave + "-cte.xml"));
-
-    // the branch turns its automatic entry taxes on, which the tab's unattended import asks for
-    db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+    c.Close(Entrada);
+    c.Gone(Entrada);
+  });
+  // the administrator turns the automatic entry taxes on, which the tab's unattended import asks for
+  LigaImpostoEntradaAutomatico("01/01/2020");
+  Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-filial-regra-30-30-40");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", Filial);
     c.Tab(Entrada, "PageControl1", "Multi CTe");
     for (const char *id : {"111701", "111702", "111703"}) {
       c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");
