@@ -22,7 +22,7 @@ protected:
 
 TEST_F(DemoEntidades, BrowseFilterSortOpenEditAndSave) {
   Grab(tela, "entidades-1-browse");
-  EXPECT_EQ(tela->MainTable->RecordCount(), 27);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 28);
   EXPECT_TRUE(tela->B_Altera->Enabled());
 
   // Filter: one criteria row, UF = GO.
@@ -39,7 +39,7 @@ TEST_F(DemoEntidades, BrowseFilterSortOpenEditAndSave) {
     filtro.B_OK->Click();
   });
   tela->B_Filtro->Click();
-  EXPECT_EQ(Coluna(tela->MainTable, "UF"), QStringList(11, "GO"));
+  EXPECT_EQ(Coluna(tela->MainTable, "UF"), QStringList(12, "GO"));
   Grab(tela, "entidades-3-filtrada");
 
   // Sort by the company name: a click on the column title.
@@ -48,7 +48,7 @@ TEST_F(DemoEntidades, BrowseFilterSortOpenEditAndSave) {
   QStringList ordenados = nomes;
   std::sort(ordenados.begin(), ordenados.end());
   EXPECT_EQ(nomes, ordenados);
-  EXPECT_EQ(Coluna(tela->MainTable, "UF"), QStringList(11, "GO"));  // the filter stays
+  EXPECT_EQ(Coluna(tela->MainTable, "UF"), QStringList(12, "GO"));  // the filter stays
   Grab(tela, "entidades-4-ordenada");
 
   // Open the first row, change its trade name and save.

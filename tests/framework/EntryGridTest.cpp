@@ -154,7 +154,7 @@ TEST_F(EntryGrid, CriteriaFilterBindsTheValuesAndReplacesItsOwnLines) {
   // No rows: the condition lines and the marker go.
   Criterios({});
   tela->B_Filtro->Click();
-  EXPECT_EQ(tela->MainTable->RecordCount(), 27);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 28);
   EXPECT_EQ(tela->MainTable->SQL()->Lines().count("/* Clausula WHERE */"), 0);
 }
 
@@ -303,7 +303,7 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
     ASSERT_EQ(mensagens.size(), 1) << c.condicao;
     EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
     EXPECT_FALSE(mensagens[0].contains("segredo")) << c.condicao;
-    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 27) << c.condicao;
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 28) << c.condicao;
   }
   // Columns, literals (also with the markers inside), operators and the listed functions
   // stay the clerk's.
@@ -317,8 +317,9 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
   // no sort of its own: the rows in the order the table keeps them
   const QStringList codigos = Codigos(tela->Q_Entidade);
   EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()),
-            QSet<QString>({"1002", "2001", "2002", "3001", "9001", "9002", "9003", "22003", "110001", "172500", "172501"}));
-  EXPECT_EQ(codigos.size(), 11);
+            QSet<QString>({"1002", "2001", "2002", "3001", "9001", "9002", "9003", "22001", "22003", "110001", "172500",
+                           "172501"}));
+  EXPECT_EQ(codigos.size(), 12);
 }
 
 TEST_F(EntryGrid, ExtraConditionFiltersWithoutTheDialog) {

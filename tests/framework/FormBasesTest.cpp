@@ -106,7 +106,7 @@ TEST_F(SortRules, KeywordRuleTogglesKeepsTheConditionAndDropsASortOnTheSameField
   OrdenaDBGridPorTitulo(grid, grid->Columns(0));
   EXPECT_TRUE(query->SQL()->Text().contains(" where UF = :UF order by \"CODIGO_ENTIDADE\" ASC /* ORDER ASC */"))
       << query->SQL()->Text().toStdString();
-  EXPECT_EQ(Codigos(), "1002,2001,2002,3001,9001,9002,9003,22003,110001,172500,172501");  // the parameter came back
+  EXPECT_EQ(Codigos(), "1002,2001,2002,3001,9001,9002,9003,22001,22003,110001,172500,172501");  // the parameter came back
   OrdenaDBGridPorTitulo(grid, grid->Columns(0));
   EXPECT_TRUE(Linhas().last().endsWith("order by \"CODIGO_ENTIDADE\" DESC /* ORDER DESC */"));
   EXPECT_TRUE(Codigos().startsWith("172501,"));

@@ -34,13 +34,13 @@ TEST_F(Lookup, TheCallersStatementLookupReturnsTheChosenRowAndItsColumns) {
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   Dialogo<TF_PesquisaGlobal>("F_PesquisaGlobal", [](TF_PesquisaGlobal &f) {
-    EXPECT_EQ(f.Query->RecordCount(), 27);  // an empty word matches every row
+    EXPECT_EQ(f.Query->RecordCount(), 28);  // an empty word matches every row
     EXPECT_EQ(f.ActiveControl(), f.Word_Search);
     f.RadioButton2->SetChecked(true);
     QTest::keyClicks(f.Word_Search->Widget(), "casa ");
     Enter(f.Word_Search);  // searches and goes to the grid
     EXPECT_EQ(f.ActiveControl(), f.DBGrid1);
-    EXPECT_EQ(Coluna(f.Query, "CODIGO_ENTIDADE"), QStringList({"1003", "2002"}));
+    EXPECT_EQ(Coluna(f.Query, "CODIGO_ENTIDADE"), QStringList({"22001", "1003", "2002"}));
     f.Query->Last();
     QTest::keyClick(f.DBGrid1->View(), Qt::Key_Return);  // OK1
   });
@@ -69,10 +69,10 @@ TEST_F(Lookup, SearchByFieldBindsTheWordAndKeepsOneConditionLine) {
     EXPECT_EQ(f.Query->SQL()->Lines().filter(QRegularExpression("^WHERE ")).size(), 1);
     EXPECT_EQ(f.Query->SQL()->Lines().count("/* Clausula WHERE */"), 1);
     EXPECT_FALSE(f.Query->SQL()->Text().contains("LTDA"));
-    EXPECT_EQ(f.Query->RecordCount(), 20);
+    EXPECT_EQ(f.Query->RecordCount(), 21);
     f.DBGrid1->TitleClicked(2);  // sorted by the name
     EXPECT_EQ(f.Query->SQL()->Lines().last(), "ORDER BY \"RAZAO_SOCIAL\"");
-    EXPECT_EQ(f.Query->RecordCount(), 20);  // the condition stays
+    EXPECT_EQ(f.Query->RecordCount(), 21);  // the condition stays
     f.ComboBox1->SetItemIndex(f.ComboBox1->Items()->IndexOf("CODIGO_ENTIDADE"));
     f.Word_Search->SetText("300");  // a number column is searched as its text
     f.B_Pesquisa->Click();
@@ -157,13 +157,13 @@ TEST_F(MultiSelectLookup, TickedRowsComeBackAndTheActiveFlagFilters) {
   auto lista = Abre(sql, true, [this](TF_PesquisaGlobal5Report &f) {
     EXPECT_TRUE(f.pnlAtivo->Visible());
     EXPECT_TRUE(f.pnlMultiplasSelecao->Visible());
-    EXPECT_EQ(f.Query->RecordCount(), 26);  // the first search: active rows only
+    EXPECT_EQ(f.Query->RecordCount(), 27);  // the first search: active rows only
     EXPECT_EQ(f.ComboBox1->Items()->ToList(), QStringList({"CODIGO_ENTIDADE", "RAZAO_SOCIAL"}));
     EXPECT_EQ(f.ComboBox2->Text(), "Contendo");
     EXPECT_FALSE(f.ColunasDados[2]->Visible());  // two data columns only
 
     Clica([&] { f.chkInativos->SetChecked(true); });  // both: every row
-    EXPECT_EQ(f.Query->RecordCount(), 27);
+    EXPECT_EQ(f.Query->RecordCount(), 28);
     f.chkAtivos->SetChecked(false);  // the single inactive row is taken at once
     EXPECT_EQ(f.ModalResult(), mrOk);
     f.SetModalResult(mrNone);
@@ -172,7 +172,7 @@ TEST_F(MultiSelectLookup, TickedRowsComeBackAndTheActiveFlagFilters) {
     f.chkInativos->SetChecked(false);
     EXPECT_EQ(Coluna(f.Query, "CODIGO_ENTIDADE"), QStringList{"1003"});  // the message, and the rows stay
     Clica([&] { f.chkAtivos->SetChecked(true); });
-    EXPECT_EQ(f.Query->RecordCount(), 26);
+    EXPECT_EQ(f.Query->RecordCount(), 27);
 
     f.b_SelecionarTodos->Click();
     f.b_InverterSelecao->Click();
