@@ -824,6 +824,15 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
   const QStringList tx2 = Tx2(24001);
   const QString xml = edoc->spdNFe->AssinarNota(edoc->spdNFe->ConverterLoteParaXml(tx2.join("\n")));
   ASSERT_TRUE(xml.contains("<tpEmis>4</tpEmis>")) << xml.left(400).toStdString();
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  // its event registered, as its send in EPEC left it
+  ASSERT_TRUE(edoc->spdNFe->EnviarNF("1", xml, false).contains("<cStat>103</cStat>"));
+  const size_t registrado = authority.Requests().size();
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = $x$" + xml + "$x$ WHERE id_nota_fiscal = 24001");
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4 WHERE id_nota_fiscal = 24002");
   const QString total = db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE forma_emissao = 4 AND situacao IN ('P','R')");
@@ -856,9 +865,10 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
   EXPECT_EQ(Coluna(24002, "situacao"), "P");
   EXPECT_FALSE(Coluna(24001, "numero_recibo").isEmpty());
   bool normal = false, epec = false;
-  for (const auto &r : authority.Requests()) {
-    normal |= r.Path == "/ws/NFeAutorizacao4";
-    epec |= r.Path.startsWith("/epec/");
+  const auto pedidos = authority.Requests();
+  for (size_t i = registrado; i < pedidos.size(); ++i) {
+    normal |= pedidos[i].Path == "/ws/NFeAutorizacao4";
+    epec |= pedidos[i].Path.startsWith("/epec/");
   }
   EXPECT_TRUE(normal);
   EXPECT_FALSE(epec);

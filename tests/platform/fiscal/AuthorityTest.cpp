@@ -847,3 +847,42 @@ TEST_F(Authority, CTeDistributionServesTheCTesPartiesAndRefusesWhatTheServiceRef
     EXPECT_TRUE(field(reply, "xMotivo").contains(c.motivo)) << reply.toStdString();
   }
 }
+
+// The national environment takes the EPEC while the state's services are down, refuses one
+// whose key is not of emission type 4, and shares what it took with the state: once the state
+// is back the note of type 4 is authorised, and one whose EPEC never went is refused (468).
+TEST_F(Authority, TheNationalEnvironmentTakesTheEpecWhileTheStateIsDown) {
+  authority.ServeNationalEnvironment();
+  QFile f(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.NationalURL()).toUtf8());
+  f.close();
+  nfe.LoadConfig(f.fileName());
+  authority.Down();
+  const auto registro = [&](const QString &tx2) {
+    const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2)));
+    const QString receipt = nfe.ConsultarRecibo(field(sent, "infRec/nRec"));
+    return field(receipt, "protNFe/infProt/cStat") + " " + field(receipt, "protNFe/infProt/xMotivo");
+  };
+  EXPECT_TRUE(registro(DemoNFeTx2("4601", "4")).startsWith("124 EPEC RECEBIDO"));
+  nfe.SetModoOperacao(moEPEC);
+  const QString tipo1 = registro(DemoNFeTx2("4602"));
+  EXPECT_TRUE(tipo1.startsWith("999 EPEC Rejeição") && tipo1.contains("tipo de emissão 4")) << tipo1.toStdString();
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto &r : requests) {
+    EXPECT_TRUE(r.National);
+    EXPECT_EQ(r.Path, "/epec/NFeRecepcaoEvento4");
+  }
+
+  nfe.SetModoOperacao(moNormal);
+  authority.Up();
+
+  const auto autoriza = [&](const QString &tx2) {
+    const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2 + "\nignorarmodo=true")));
+    return field(nfe.ConsultarRecibo(field(sent, "infRec/nRec")), "protNFe/infProt/cStat");
+  };
+  EXPECT_EQ(autoriza(DemoNFeTx2("4601", "4")), "100");
+  EXPECT_EQ(authority.NoteState(DemoNFeKey("4601", "4")), "100");
+  EXPECT_EQ(autoriza(DemoNFeTx2("4603", "4")), "468");
+}
