@@ -889,9 +889,13 @@ void FakeTaxAuthority::Impl::save() const {
   QJsonArray distribuidos;
   for (const Distributed &d : feed)
     distribuidos.append(QJsonObject{{"nsu", QString::number(d.nsu)}, {"cnpj", d.cnpj}, {"key", d.key}, {"event", d.event}});
+  // the EPEC taken, each with what it declared (empty for a CT-e's)
+  QJsonObject epec;
+  for (const QString &key : epecKeys) epec[key] = epecData.value(key);
   QSaveFile f(stateFile);
   if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}, {"feed", distribuidos}})
+  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}, {"feed", distribuidos},
+                                    {"epec", epec}})
               .toJson());
   f.commit();
 }
@@ -901,6 +905,11 @@ void FakeTaxAuthority::Impl::load() {
   if (!f.open(QIODevice::ReadOnly)) return;
   const QJsonObject estado = QJsonDocument::fromJson(f.readAll()).object();
   counter = estado.value("counter").toString().toLongLong();
+  const QJsonObject epec = estado.value("epec").toObject();
+  for (auto e = epec.begin(); e != epec.end(); ++e) {
+    epecKeys << e.key();
+    if (!e.value().toString().isEmpty()) epecData.insert(e.key(), e.value().toString());
+  }
   const QJsonObject notas = estado.value("notes").toObject();
   for (auto n = notas.begin(); n != notas.end(); ++n) {
     const QJsonObject o = n->toObject();

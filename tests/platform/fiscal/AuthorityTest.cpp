@@ -242,6 +242,14 @@ TEST_F(Authority, KeepsItsNotesAndEventsAcrossARestart) {
   const QString carta = nfe.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", "52", "0", 1,
                                       "-03:00");
   ASSERT_EQ(field(carta, "retEvento/infEvento/cStat"), "135");
+  // and an EPEC it took, whose note comes after the restart
+  QFile ini(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::Append));
+  ini.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  ini.close();
+  nfe.LoadConfig(ini.fileName());
+  const QString epec = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4312", "4"))));
+  ASSERT_EQ(field(nfe.ConsultarRecibo(field(epec, "infRec/nRec")), "protNFe/infProt/cStat"), "124");
 
   FakeTaxAuthority outra{SchemaDir(), certs.caPem, 0, {}, {}};
   outra.KeepState(arquivo);
@@ -259,6 +267,9 @@ TEST_F(Authority, KeepsItsNotesAndEventsAcrossARestart) {
   const QString nova = segunda.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 12", "2024-03-05T15:01:00", "52",
                                          "0", 2, "-03:00");
   EXPECT_NE(field(nova, "retEvento/infEvento/nProt"), field(carta, "retEvento/infEvento/nProt"));
+  const QString depois =
+      segunda.EnviarNF("1", segunda.AssinarNota(segunda.ConverterLoteParaXml(DemoNFeTx2("4312", "4") + "\nignorarmodo=true")));
+  EXPECT_EQ(field(segunda.ConsultarRecibo(field(depois, "infRec/nRec")), "protNFe/infProt/cStat"), "100");
 }
 
 TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
