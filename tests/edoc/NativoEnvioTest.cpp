@@ -794,6 +794,38 @@ TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
   });
 }
 
+// EPEC with the state's services down: the national environment registers each note's EPEC
+// and, its own send not reaching the state, every note of the lot waits in processing in
+// EPEC (none lost to the first refused connection), to be transmitted by Resolve.
+TEST_F(NativoEnvio, EpecLotWithTheStateDownKeepsEveryNoteInProcessing) {
+  authority.ServeNationalEnvironment();
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.NationalURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  NaTela([&](TForm &) {
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência EPEC");
+    edoc->alterarModoEmissaoNFe("EPEC");
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("EPEC"));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    authority.Down();
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    for (const char *nota : {"000024001", "000024002"}) {
+      EXPECT_TRUE(Log().contains(QString("NFe: %1 : NFe emitida em Contingência EPEC").arg(nota))) << Log().toStdString();
+      EXPECT_TRUE(Log().contains(QString("NFe: %1 : em contingência, será transmitida quando a SEFAZ voltar").arg(nota)));
+    }
+    for (double id : {24001, 24002}) {
+      EXPECT_EQ(Coluna(id, "situacao") + Coluna(id, "forma_emissao") + Coluna(id, "chave_acesso").mid(34, 1), "P44");
+      EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<tpEmis>4</tpEmis>"));
+    }
+    int nacionais = 0;
+    for (const auto &r : authority.Requests()) nacionais += r.National;
+    EXPECT_EQ(nacionais, 2);
+  });
+}
+
 // The EPEC strip: with the control on, the company's three EPEC notes still in processing
 // are counted when the screen shows; an interval of 0 minutes is refused.
 TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
