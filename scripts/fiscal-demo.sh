@@ -66,6 +66,9 @@ mkdir -p "$BIN"
 for kind in NFe NFCe CTe MDFe; do
   file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
   qrcode=
+  # an NF-e's EPEC goes to the national environment, beside the state's services
+  epec=$PORT
+  [ "$kind" = NFe ] && epec=$((PORT + 1))
   if [ "$kind" = NFCe ]; then
     qrcode="IdTokenQrCode=000001
 TokenQrCode=$(cat nfce-csc)
@@ -90,7 +93,7 @@ Homologacao.Normal=https://127.0.0.1:$PORT/ws
 Homologacao.SVCAN=https://127.0.0.1:$PORT/svc-an
 Homologacao.SVCRS=https://127.0.0.1:$PORT/svc-rs
 Homologacao.SVCSP=https://127.0.0.1:$PORT/svc-sp
-Homologacao.EPEC=https://127.0.0.1:$PORT/epec
+Homologacao.EPEC=https://127.0.0.1:$epec/epec
 Homologacao.Contingencia=https://127.0.0.1:$PORT/contingencia
 [Email]
 AutoridadeServidor=$ROOT/var/sandbox/smtp-starttls/servidor.pem

@@ -317,10 +317,25 @@ TRetornoManager TF_eDoc_Nativo::enviarNFeIndividual(const QString &idNota) {
   nota.NFe << "ignorarmodo=true";
   exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
   TspdNFe &nfe = *spdNFe;
-  const QString resposta =
-      nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(nota.NFe.join("\r\n"), lkTXTDataSet, "pl_009o")), false);
-  validaException(resposta);
+  const QString assinada =
+      nfe.AssinarNota(nfe.ConverterLoteParaXml(nota.NFe.join("\r\n"), lkTXTDataSet, "pl_009o"));
+  QString resposta;
   TRetornoManager envio;
+  try {
+    resposta = nfe.EnviarNF("1", assinada, false);
+  } catch (const EspdUnreachableError &E) {
+    // The authority is still down: the note, its contingency registered, waits in processing.
+    envio.id_documento = id;
+    envio.chaveAcesso = nota.chave_acesso;
+    envio.numero_documento = nota.chave_acesso.mid(25, 9);
+    envio.situacao = "P";
+    exibirLog("NFe: " + envio.numero_documento + " : " + E.Descricao(), clRed);
+    exibirLog("NFe: " + envio.numero_documento + " : em contingência, será transmitida quando a SEFAZ voltar: "
+                                                 "utilize o botão Resolve no modo Normal.",
+              clBlack);
+    return envio;
+  }
+  validaException(resposta);
   LeRetornoReciboCTeMDFe(resposta, envio);
   exibirLog("Processando retorno...", clBlack);
   if (envio.situacao != "103") {

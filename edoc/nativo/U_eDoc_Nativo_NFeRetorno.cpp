@@ -240,6 +240,15 @@ TRetornoManager TF_eDoc_Nativo::resolverNFe(double idNota, const QString &chave,
       protocolo.descricaoSituacao = entrada.descricaoRetorno;
       interpretarRetornoNFe(idNota, protocolo, resultado, QString());
     }
+    // A note in EPEC that the authority does not know (or whose answer is still the EPEC
+    // registration) was never transmitted: its event is
+    // registered, so it goes now, alone (set back to typing it would lose its contingency).
+    const QString codigo = resultado.codigoRetorno.trimmed();
+    if (resultado.EPEC && (codigo == "217" || codigo == "124") &&
+        RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "SITUACAO", "ID_NOTA_FISCAL", "", idNota).toString() == "P") {
+      exibirLog("NFe em contingência EPEC ainda não transmitida: transmitindo...", clBlack);
+      return enviarNFeIndividual(QString::number(idNota, 'f', 0));
+    }
     exibirLog("Processando retorno...", clBlack);
     atualizarSituacaoNFe(resultado, true);
     exibirRetornoNFe(resultado, "NFe");

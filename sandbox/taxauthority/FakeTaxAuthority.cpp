@@ -125,6 +125,10 @@ struct FakeTaxAuthority::Impl {
   QMap<QString, Lot> lots;
   QStringList voided;  // "serie:ini:fin"
   QSet<QString> epecKeys;  // notes with an EPEC registered
+  QHash<QString, QString> epecData;  // key -> what its EPEC declared: "vNF|recipient"
+  std::unique_ptr<httplib::SSLServer> national;  // the national environment's EPEC service
+  std::thread nationalThread;
+  int nationalPort = 0;
   QMultiMap<QString, QString> registry;             // CNPJ -> infCad
   QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
   std::vector<Distributed> feed;                            // by NSU
@@ -140,7 +144,9 @@ struct FakeTaxAuthority::Impl {
 
   void start();
   void stop();
-  void answer(const httplib::Request &req, httplib::Response &res);
+  // A server on 127.0.0.1 at the port (0: a free one, then set), listening on its thread.
+  std::unique_ptr<httplib::SSLServer> listen(int &at, std::thread &on, bool nationalEnvironment);
+  void answer(const httplib::Request &req, httplib::Response &res, bool nationalEnvironment);
   QString handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw);
   QString status();
   QString authorize(const pugi::xml_node &msg, const QByteArray &raw);
@@ -305,21 +311,33 @@ FakeTaxAuthority::FakeTaxAuthority(const QString &schemaDir, const QString &clie
   impl->start();
 }
 
-FakeTaxAuthority::~FakeTaxAuthority() { impl->stop(); }
+FakeTaxAuthority::~FakeTaxAuthority() {
+  impl->stop();
+  if (impl->national) {
+    impl->national->stop();
+    if (impl->nationalThread.joinable()) impl->nationalThread.join();
+  }
+}
 
-void FakeTaxAuthority::Impl::start() {
-  server = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData(),
+void FakeTaxAuthority::Impl::start() { server = listen(port, thread, false); }
+
+std::unique_ptr<httplib::SSLServer> FakeTaxAuthority::Impl::listen(int &at, std::thread &on, bool nationalEnvironment) {
+  auto s = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData(),
                                                 clientCa.toLocal8Bit().constData());
-  if (!server->is_valid()) throw std::runtime_error("the tax authority stand-in cannot load its certificates");
-  server->Post(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) { answer(req, res); });
-  if (port == 0)
-    port = server->bind_to_any_port("127.0.0.1");
-  else if (!server->bind_to_port("127.0.0.1", port))
+  if (!s->is_valid()) throw std::runtime_error("the tax authority stand-in cannot load its certificates");
+  s->Post(R"(/.*)", [this, nationalEnvironment](const httplib::Request &req, httplib::Response &res) {
+    answer(req, res, nationalEnvironment);
+  });
+  if (at == 0)
+    at = s->bind_to_any_port("127.0.0.1");
+  else if (!s->bind_to_port("127.0.0.1", at))
     throw std::runtime_error("the tax authority stand-in cannot take its port");
-  thread = std::thread([this] { server->listen_after_bind(); });
+  httplib::SSLServer *raw = s.get();
+  on = std::thread([raw] { raw->listen_after_bind(); });
   // A stop that comes before the server listens is lost, and its join would wait forever.
-  for (int waited = 0; waited < 10000 && !server->is_running(); ++waited)
+  for (int waited = 0; waited < 10000 && !s->is_running(); ++waited)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return s;
 }
 
 void FakeTaxAuthority::Impl::stop() {
@@ -336,6 +354,13 @@ void FakeTaxAuthority::Down() { impl->stop(); }
 void FakeTaxAuthority::Up() {
   if (!impl->server) impl->start();
 }
+void FakeTaxAuthority::ServeNationalEnvironment(int port) {
+  if (impl->national) return;
+  impl->nationalPort = port;
+  impl->national = impl->listen(impl->nationalPort, impl->nationalThread, true);
+}
+int FakeTaxAuthority::NationalPort() const { return impl->nationalPort; }
+QString FakeTaxAuthority::NationalURL() const { return QString("https://127.0.0.1:%1").arg(impl->nationalPort); }
 
 void FakeTaxAuthority::ScriptService(const QString &service, const FakeAuthorityScript &script) {
   std::lock_guard guard(impl->lock);
@@ -374,7 +399,7 @@ QString FakeTaxAuthority::NoteState(const QString &accessKey) const {
   return impl->notes.value(accessKey).state;
 }
 
-void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Response &res) {
+void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Response &res, bool nationalEnvironment) {
   const QString service = QString::fromStdString(req.path).section('/', -1);
   const QByteArray body = QByteArray::fromStdString(req.body);
   FakeAuthorityScript script;
@@ -382,6 +407,7 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
   record.Service = service;
   record.Path = QString::fromStdString(req.path);
   record.ClientCertificate = req.ssl && SSL_get0_peer_certificate(req.ssl);
+  record.National = nationalEnvironment;
   {
     std::lock_guard guard(lock);
     script = serviceScripts.value(service);
@@ -408,11 +434,11 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     std::ostringstream inner;
     msg.print(inner, "", pugi::format_raw);
     record.Message = QByteArray::fromStdString(inner.str());
-    // The EPEC service takes its event and nothing else.
-    const bool epecService = record.Path.startsWith("/epec/");
+    // The EPEC service takes its event and nothing else; the national environment, the NF-e's.
+    const bool epecService = nationalEnvironment || record.Path.startsWith("/epec/");
     const QString tpEvento = text(msg, "infEvento/tpEvento");
     if (!resultNs || (epecService && !((service == "NFeRecepcaoEvento4" && text(msg, "evento/infEvento/tpEvento") == "110140") ||
-                                      (service == "CTeRecepcaoEventoV4" && tpEvento == "110113")))) {
+                                      (!nationalEnvironment && service == "CTeRecepcaoEventoV4" && tpEvento == "110113")))) {
       status = 404;
     } else {
       std::lock_guard guard(lock);
@@ -542,6 +568,17 @@ QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByte
       cStat = "204";
       xMotivo = "Rejeição: Duplicidade de NF-e";
     }
+    if (cStat == "100" && text(inf, "ide/tpEmis") == "4") {
+      // A note issued in EPEC comes after its event, which the national environment shared.
+      if (!epecKeys.contains(key)) {
+        cStat = "468";
+        xMotivo = "Rejeição: NF-e com Tipo Emissão = 4, sem EPEC correspondente";
+      } else if (epecData.contains(key) &&
+                 epecData.value(key) != text(inf, "total/ICMSTot/vNF") + "|" + text(inf, "dest/CNPJ") + text(inf, "dest/CPF")) {
+        cStat = "467";
+        xMotivo = "Rejeição: Dados da NF-e divergentes do EPEC";
+      }
+    }
     if (!keyScript.cStat.isEmpty()) {
       cStat = keyScript.cStat;
       xMotivo = keyScript.xMotivo;
@@ -621,10 +658,17 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   } else if (aheadOfClock(text(inf, "dhEvento"))) {
     cStat = "578";
     xMotivo = "Rejeição: A data do evento não pode ser maior que a data do processamento";
+  } else if (epec && key.mid(34, 1) != "4") {
+    // The manual gives the key's emission type no code of its own.
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado (a chave de acesso do EPEC não é do tipo de emissão 4)";
   } else if (epec) {
     // The note of an EPEC reaches the authority later: the event stands alone.
     cStat = epecKeys.contains(key) ? "573" : "136";
     xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Evento registrado, mas não vinculado a NF-e";
+    if (cStat == "136")
+      epecData.insert(key, text(inf, "detEvento/dest/vNF") + "|" + text(inf, "detEvento/dest/CNPJ") +
+                               text(inf, "detEvento/dest/CPF"));
   } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
@@ -846,9 +890,13 @@ void FakeTaxAuthority::Impl::save() const {
   QJsonArray distribuidos;
   for (const Distributed &d : feed)
     distribuidos.append(QJsonObject{{"nsu", QString::number(d.nsu)}, {"cnpj", d.cnpj}, {"key", d.key}, {"event", d.event}});
+  // the EPEC taken, each with what it declared (empty for a CT-e's)
+  QJsonObject epec;
+  for (const QString &key : epecKeys) epec[key] = epecData.value(key);
   QSaveFile f(stateFile);
   if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}, {"feed", distribuidos}})
+  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}, {"feed", distribuidos},
+                                    {"epec", epec}})
               .toJson());
   f.commit();
 }
@@ -858,6 +906,11 @@ void FakeTaxAuthority::Impl::load() {
   if (!f.open(QIODevice::ReadOnly)) return;
   const QJsonObject estado = QJsonDocument::fromJson(f.readAll()).object();
   counter = estado.value("counter").toString().toLongLong();
+  const QJsonObject epec = estado.value("epec").toObject();
+  for (auto e = epec.begin(); e != epec.end(); ++e) {
+    epecKeys << e.key();
+    if (!e.value().toString().isEmpty()) epecData.insert(e.key(), e.value().toString());
+  }
   const QJsonObject notas = estado.value("notes").toObject();
   for (auto n = notas.begin(); n != notas.end(); ++n) {
     const QJsonObject o = n->toObject();
@@ -923,10 +976,12 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
   if (!QFile::exists(file))
     throw std::runtime_error((file + " is missing: run scripts/fiscal-demo.sh").toStdString());
   QSettings ini(file, QSettings::IniFormat);
+  const int national = ini.value("TaxAuthority/NationalPort", port == 0 ? 0 : port + 1).toInt();
   auto authority = std::make_shared<FakeTaxAuthority>(
       ini.value("TaxAuthority/Schemas").toString(), ini.value("TaxAuthority/ClientAuthority").toString(), port,
       ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
   port = authority->Port();
+  authority->ServeNationalEnvironment(national);
   authority->SetDistributionInterval(ini.value("TaxAuthority/DistributionIntervalMs", 0).toInt());
   authority->KeepState(QDir(dataDir).filePath("notas.json"));
   authority->Seed(QDir(dataDir).filePath("notas-demo.json"));

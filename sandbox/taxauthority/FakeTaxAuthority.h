@@ -39,8 +39,11 @@
 // duplicates, 547 referenced key, 897 numeric code, 557/556 contingency; 999 "Erro não
 // catalogado" where a manual gives a place no code of its own). A path under "/epec/" is
 // the EPEC service: it takes the EPEC events (NF-e 110140, CT-e 110113, answered 136) and
-// nothing else (404). It keeps each note's state, its events and
-// the voided ranges, and records every request.
+// nothing else (404). The national environment (ServeNationalEnvironment) is that EPEC
+// service for the NF-e on a port of its own, up while the state's services are Down(): it
+// refuses an EPEC whose key is not of emission type 4, and shares what it registers with
+// the state, which refuses a note of type 4 without its EPEC (468) or unlike it (467). It
+// keeps each note's state, its events and the voided ranges, and records every request.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -53,6 +56,7 @@ struct FakeAuthorityRequest {
   QString Service;      // "NFeAutorizacao4"
   QByteArray Message;   // the element inside the SOAP body's message
   bool ClientCertificate = false;
+  bool National = false;  // taken by the national environment
 };
 
 // What a test scripts for a service (all requests) or for one access key.
@@ -90,9 +94,13 @@ public:
   // A party that asks for the documents after its last NSU again within this time of a reply
   // that had nothing more is refused with 656 (0, the default: never).
   void SetDistributionInterval(int milliseconds);
-  // Stops answering (connections are refused) until Up().
+  // Stops answering (connections are refused) until Up(); the national environment stays up.
   void Down();
   void Up();
+  // The national environment's EPEC service, on this port (0: a free one) from now on.
+  void ServeNationalEnvironment(int port = 0);
+  int NationalPort() const;
+  QString NationalURL() const;  // "https://127.0.0.1:port"
 
   // From now on the NF-e it knows (their state, protocol and events) are kept in this file
   // after every request, and those the file holds are known again now.
@@ -123,4 +131,6 @@ private:
 // and the service's certificate and key. Throws std::runtime_error when it is missing. Its NF-e
 // and their events are kept in the folder's "notas.json" across restarts; the demo's
 // authorised notes come from the folder's "notas-demo.json" (kovra-demo-notas writes it).
+// The national environment listens beside it, on the ini's "NationalPort" (with a port
+// given, the next one by default; else a free one).
 std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir);

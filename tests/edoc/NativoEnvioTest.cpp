@@ -794,6 +794,38 @@ TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
   });
 }
 
+// EPEC with the state's services down: the national environment registers each note's EPEC
+// and, its own send not reaching the state, every note of the lot waits in processing in
+// EPEC (none lost to the first refused connection), to be transmitted by Resolve.
+TEST_F(NativoEnvio, EpecLotWithTheStateDownKeepsEveryNoteInProcessing) {
+  authority.ServeNationalEnvironment();
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.NationalURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  NaTela([&](TForm &) {
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência EPEC");
+    edoc->alterarModoEmissaoNFe("EPEC");
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("EPEC"));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    authority.Down();
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    for (const char *nota : {"000024001", "000024002"}) {
+      EXPECT_TRUE(Log().contains(QString("NFe: %1 : NFe emitida em Contingência EPEC").arg(nota))) << Log().toStdString();
+      EXPECT_TRUE(Log().contains(QString("NFe: %1 : em contingência, será transmitida quando a SEFAZ voltar").arg(nota)));
+    }
+    for (double id : {24001, 24002}) {
+      EXPECT_EQ(Coluna(id, "situacao") + Coluna(id, "forma_emissao") + Coluna(id, "chave_acesso").mid(34, 1), "P44");
+      EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<tpEmis>4</tpEmis>"));
+    }
+    int nacionais = 0;
+    for (const auto &r : authority.Requests()) nacionais += r.National;
+    EXPECT_EQ(nacionais, 2);
+  });
+}
+
 // The EPEC strip: with the control on, the company's three EPEC notes still in processing
 // are counted when the screen shows; an interval of 0 minutes is refused.
 TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
@@ -824,6 +856,15 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
   const QStringList tx2 = Tx2(24001);
   const QString xml = edoc->spdNFe->AssinarNota(edoc->spdNFe->ConverterLoteParaXml(tx2.join("\n")));
   ASSERT_TRUE(xml.contains("<tpEmis>4</tpEmis>")) << xml.left(400).toStdString();
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  // its event registered, as its send in EPEC left it
+  ASSERT_TRUE(edoc->spdNFe->EnviarNF("1", xml, false).contains("<cStat>103</cStat>"));
+  const size_t registrado = authority.Requests().size();
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = $x$" + xml + "$x$ WHERE id_nota_fiscal = 24001");
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4 WHERE id_nota_fiscal = 24002");
   const QString total = db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE forma_emissao = 4 AND situacao IN ('P','R')");
@@ -856,9 +897,10 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
   EXPECT_EQ(Coluna(24002, "situacao"), "P");
   EXPECT_FALSE(Coluna(24001, "numero_recibo").isEmpty());
   bool normal = false, epec = false;
-  for (const auto &r : authority.Requests()) {
-    normal |= r.Path == "/ws/NFeAutorizacao4";
-    epec |= r.Path.startsWith("/epec/");
+  const auto pedidos = authority.Requests();
+  for (size_t i = registrado; i < pedidos.size(); ++i) {
+    normal |= pedidos[i].Path == "/ws/NFeAutorizacao4";
+    epec |= pedidos[i].Path.startsWith("/epec/");
   }
   EXPECT_TRUE(normal);
   EXPECT_FALSE(epec);

@@ -135,16 +135,20 @@ void DiaDoFaturista::SetUp() {
                 "[ApisulLog]\nEnderecoSMP=http://127.0.0.1:%2/ApisulLog.Integracao.SMP.svc\n")
             .arg(boletos, QString::number(portas["cargorisk"])));
   const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
+  // an NF-e's EPEC goes to the national environment, up while the state's authority may be down
+  // (a CT-e's to the state's contingency service)
+  const QString nacional = Autoridade().NationalURL();
   for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),
           QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
                   "AutoridadeServidor=%4/cert.pem\nAutoridadesEmitentes=%8\nTimeOutConexao=5000\nTimeOutLeitura=30000\n"
                   "[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
-                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n"
+                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%9/epec\nHomologacao.Contingencia=%5/contingencia\n"
                   "[Email]\nAutoridadeServidor=%6/servidor.pem\n%7")
               .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls"),
-                   tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString(), certs.caPem));
+                   tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString(), certs.caPem)
+              .arg(tipo == "NFe" ? nacional : base));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa IN (1, 87)")
               .arg(certs.a1, certs.password));

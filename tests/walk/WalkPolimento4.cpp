@@ -1,8 +1,13 @@
 // The tax authority out of reach, as the clerk meets it: a stand-alone note he types and
 // closes, then "e&Doc" while the authority's server is down. The status query and the send
 // tell him in Portuguese which server could not be reached and why; the note, never sent, is
-// in typing again and goes out once the authority is back.
+// in typing again and goes out once the authority is back, or, the authority staying down, in
+// EPEC through the national environment.
 #include "DiaDoFaturista.h"
+#include "FiscalFixtures.h"
+#include "XmlSchema.h"
+
+#include <QDir>
 
 namespace {
 
@@ -57,6 +62,102 @@ TEST_F(WalkPolimento4, EnvioComAAutoridadeForaDoArDizEmPortuguesQueAConexaoFoiRe
     c.WaitFor([&] { return Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota) == "A"; },
               "a nota autorizada com a autoridade de volta", 60000);
     c.Answer("Não há boletos a serem impressos!", "OK");  // the note has no slip title
+    c.Grab();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+  });
+}
+
+// The authority stays down: the note refused for the connection goes out in EPEC to the
+// national environment, its contingency DANFE is printed, and once the authority is back
+// "Resolve" transmits it and it ends authorised.
+TEST_F(WalkPolimento4, ComAAutoridadeForaDoArANotaSaiEmEPECEDepoisEAutorizada) {
+  Caminha([this](Clerk &c) {
+    const QString numero = DigitaNotaAvulsa(c, "epec");
+    c.Click(Detalhe, "b_conferir_nota");
+    c.Gone(Detalhe);
+    const QString nota = "(select n.id_nota_fiscal from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s using "
+                         "(sequencial_nota_saida) where s.origem = 'M' and s.nota_saida = " + numero + " and s.serie = '1')";
+    const auto daNota = [&](const QString &coluna) {
+      return Banco("select " + coluna + " from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota);
+    };
+
+    c.Step("epec-envio-recusado");
+    Autoridade().Down();
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    c.Window(Edoc);
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return c.Text(Edoc, "RichProgresso").contains("Nenhuma nota foi enviada"); },
+              "a recusa da conexão no registro do envio", 60000);
+    EXPECT_EQ(daNota("situacao"), "D");
+    c.Grab();
+
+    // the clerk turns to EPEC, with its reason
+    c.Step("epec-modo");
+    c.Choose(Edoc, "comboModo", "EPEC");
+    c.Answer("Deseja realmente mudar o Modo de Transmissão?", "Sim");
+    c.Answer("Modo de Emissão alterado com sucesso para Contingência EPEC", "OK");
+    if (!c.Visible(Edoc, "GroupBoxMotivo")) c.Fail("o motivo da contingência não aparece");
+    c.Choose(Edoc, "ComboBoxMotivoContingencia", "Falha de comunicação com a SEFAZ");
+    c.Grab();
+
+    c.Step("epec-envio");
+    const size_t pedidos = Autoridade().Requests().size();
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return c.Text(Edoc, "RichProgresso").contains("NFe emitida em Contingência EPEC"); },
+              "a nota registrada em EPEC", 60000);
+    const QString registro = c.Text(Edoc, "RichProgresso");
+    // the EPEC event went to the national environment, which registered it, and nothing reached the state
+    bool nacional = false;
+    const auto feitos = Autoridade().Requests();
+    for (size_t i = pedidos; i < feitos.size(); ++i) {
+      EXPECT_TRUE(feitos[i].National) << feitos[i].Path.toStdString();
+      if (feitos[i].National && feitos[i].Message.contains("<tpEvento>110140</tpEvento>")) nacional = true;
+    }
+    EXPECT_TRUE(nacional) << registro.toStdString();
+    // the note waits in EPEC, the mode and its reason kept on it, its XML that of a type-4 note
+    EXPECT_EQ(daNota("situacao || ' ' || forma_emissao || ' ' || substr(chave_acesso, 35, 1)"), "P 4 4");
+    EXPECT_EQ(daNota("motivo_contingencia"), "Falha de comunicação com a SEFAZ");
+    EXPECT_TRUE(registro.contains("será transmitida quando a SEFAZ voltar")) << registro.toStdString();
+    const QString xml = daNota("arquivo_nfe");
+    EXPECT_TRUE(xml.contains("<tpEmis>4</tpEmis>")) << xml.toStdString();
+    EXPECT_EQ(ValidateXml(xml.toUtf8(), QDir(SchemaDir()).filePath("nfe/nfe_v4.00.xsd")), QStringList());
+    c.WaitFor([&] { return c.Text(Edoc, "DBTextMODO").contains("EPEC"); }, "o modo EPEC na nota", 10000);
+    c.WaitFor([&] { return c.Text(Edoc, "DBTextSITUACAO_NOTA") == "Em Processamento"; }, "a nota em processamento", 10000);
+    c.Grab();
+
+    // its contingency DANFE, printed
+    c.Step("epec-danfe");
+    const QStringList antes = Impressos();
+    c.Click(Edoc, "btnImprime");
+    c.Answer("Documentos impressos na impressora padrão!", "OK");
+    QString pdf;
+    for (const QString &f : NovosImpressos(c, antes, "o DANFE em contingência"))
+      if (f.endsWith(".pdf")) pdf = f;
+    const QString folha = FolhaImpressa(pdf, "danfe-epec");
+    for (const char *texto : {"DANFE", "CHAVE DE ACESSO", "NATUREZA DA OPERAÇÃO", "DESTINATÁRIO / REMETENTE",
+                              "DANFE impresso em contingência - EPEC regularmente recebida pela Receita Federal do Brasil",
+                              "SEM VALOR FISCAL", "Entrada em contingência:",
+                              // the reason as the component writes it, without accents
+                              "Justificativa: Falha de comunicacao com a SEFAZ"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.toStdString();
+    EXPECT_FALSE(folha.contains("PROTOCOLO DE AUTORIZAÇÃO DE USO")) << folha.toStdString();
+
+    // the authority back: in Normal, "Resolve" transmits the note, authorised
+    c.Step("epec-resolve");
+    Autoridade().Up();
+    c.Choose(Edoc, "comboModo", "Normal");
+    c.Answer("Deseja realmente mudar o Modo de Transmissão?", "Sim");
+    c.Answer("Modo de Emissão alterado com sucesso para Normal", "OK");
+    c.Click(Edoc, "btnResolve");
+    c.WaitFor([&] { return daNota("situacao") == "A"; }, "a nota em EPEC autorizada", 60000);
+    c.Answer("Não há boletos a serem impressos!", "OK");  // the note has no slip title
+    EXPECT_EQ(daNota("forma_emissao"), "4");
+    EXPECT_EQ(Autoridade().NoteState(daNota("chave_acesso")), "100");
+    EXPECT_TRUE(daNota("arquivo_nfe").contains("<nProt>")) << daNota("arquivo_nfe").toStdString();
+    EXPECT_EQ(ValidateXml(daNota("arquivo_nfe").toUtf8(), QDir(SchemaDir()).filePath("nfe/procNFe_v4.00.xsd")),
+              QStringList());
     c.Grab();
     c.Close(Edoc);
     c.Gone(Edoc);

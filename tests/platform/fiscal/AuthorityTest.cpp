@@ -242,6 +242,14 @@ TEST_F(Authority, KeepsItsNotesAndEventsAcrossARestart) {
   const QString carta = nfe.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", "52", "0", 1,
                                       "-03:00");
   ASSERT_EQ(field(carta, "retEvento/infEvento/cStat"), "135");
+  // and an EPEC it took, whose note comes after the restart
+  QFile ini(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::Append));
+  ini.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  ini.close();
+  nfe.LoadConfig(ini.fileName());
+  const QString epec = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4312", "4"))));
+  ASSERT_EQ(field(nfe.ConsultarRecibo(field(epec, "infRec/nRec")), "protNFe/infProt/cStat"), "124");
 
   FakeTaxAuthority outra{SchemaDir(), certs.caPem, 0, {}, {}};
   outra.KeepState(arquivo);
@@ -259,6 +267,9 @@ TEST_F(Authority, KeepsItsNotesAndEventsAcrossARestart) {
   const QString nova = segunda.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 12", "2024-03-05T15:01:00", "52",
                                          "0", 2, "-03:00");
   EXPECT_NE(field(nova, "retEvento/infEvento/nProt"), field(carta, "retEvento/infEvento/nProt"));
+  const QString depois =
+      segunda.EnviarNF("1", segunda.AssinarNota(segunda.ConverterLoteParaXml(DemoNFeTx2("4312", "4") + "\nignorarmodo=true")));
+  EXPECT_EQ(field(segunda.ConsultarRecibo(field(depois, "infRec/nRec")), "protNFe/infProt/cStat"), "100");
 }
 
 TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
@@ -846,4 +857,43 @@ TEST_F(Authority, CTeDistributionServesTheCTesPartiesAndRefusesWhatTheServiceRef
     EXPECT_EQ(field(reply, "cStat"), c.cStat) << reply.toStdString();
     EXPECT_TRUE(field(reply, "xMotivo").contains(c.motivo)) << reply.toStdString();
   }
+}
+
+// The national environment takes the EPEC while the state's services are down, refuses one
+// whose key is not of emission type 4, and shares what it took with the state: once the state
+// is back the note of type 4 is authorised, and one whose EPEC never went is refused (468).
+TEST_F(Authority, TheNationalEnvironmentTakesTheEpecWhileTheStateIsDown) {
+  authority.ServeNationalEnvironment();
+  QFile f(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.NationalURL()).toUtf8());
+  f.close();
+  nfe.LoadConfig(f.fileName());
+  authority.Down();
+  const auto registro = [&](const QString &tx2) {
+    const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2)));
+    const QString receipt = nfe.ConsultarRecibo(field(sent, "infRec/nRec"));
+    return field(receipt, "protNFe/infProt/cStat") + " " + field(receipt, "protNFe/infProt/xMotivo");
+  };
+  EXPECT_TRUE(registro(DemoNFeTx2("4601", "4")).startsWith("124 EPEC RECEBIDO"));
+  nfe.SetModoOperacao(moEPEC);
+  const QString tipo1 = registro(DemoNFeTx2("4602"));
+  EXPECT_TRUE(tipo1.startsWith("999 EPEC Rejeição") && tipo1.contains("tipo de emissão 4")) << tipo1.toStdString();
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto &r : requests) {
+    EXPECT_TRUE(r.National);
+    EXPECT_EQ(r.Path, "/epec/NFeRecepcaoEvento4");
+  }
+
+  nfe.SetModoOperacao(moNormal);
+  authority.Up();
+
+  const auto autoriza = [&](const QString &tx2) {
+    const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2 + "\nignorarmodo=true")));
+    return field(nfe.ConsultarRecibo(field(sent, "infRec/nRec")), "protNFe/infProt/cStat");
+  };
+  EXPECT_EQ(autoriza(DemoNFeTx2("4601", "4")), "100");
+  EXPECT_EQ(authority.NoteState(DemoNFeKey("4601", "4")), "100");
+  EXPECT_EQ(autoriza(DemoNFeTx2("4603", "4")), "468");
 }
