@@ -58,8 +58,9 @@ QSet<QString> Simbolos(const QString &arquivo, bool dinamicos) {
 
 TEST(VendixModule, ExportsTheEntryPointsAndThePrintProceduresAndNoClassOfFaturixsSubsystems) {
   QSet<QString> esperados{"DBSync", "LibExit", "Ex_F_NotasFiscais"};
-  for (const QString &nome : Impressoes) esperados << nome;
-  ASSERT_EQ(esperados.size(), 41);
+  // each print beside the argument kind it declares for the host
+  for (const QString &nome : Impressoes) esperados << nome << "kovra_argumento_" + nome;
+  ASSERT_EQ(esperados.size(), 3 + 2 * 38);
   EXPECT_EQ(Simbolos(Bin + "/libvendix.so", true), esperados);
 
   // Every class of invoicing, finance, stand-alone notes and Faturix's layouts stays out (the
