@@ -171,4 +171,26 @@ TEST_F(TaxRoutines, IcmsOfANoteWithoutTotalIsRefusedWithAMessage) {
   }
 }
 
+// The sale's CFOP from its rule's by the destination (1 inside the state, 2 another, 3 abroad):
+// every result is a CFOP of the official table.
+TEST_F(TaxRoutines, TheSalesCfopFollowsTheDestination) {
+  struct Case {
+    const char *cfop;
+    int destino;
+    bool naoContribuinte, consumidorFinal;
+    const char *esperado;
+  };
+  for (const Case &c : {Case{"5101", 2, false, false, "6101"}, Case{"5401", 2, false, false, "6401"},
+                        Case{"5403", 2, false, false, "6403"}, Case{"5405", 2, false, false, "6404"},
+                        Case{"6404", 1, false, false, "5405"}, Case{"5405", 1, false, false, "5405"},
+                        Case{"5101", 2, true, true, "6107"}, Case{"5405", 2, true, true, "6108"},
+                        Case{"5401", 3, false, false, "7101"}})
+    EXPECT_EQ(testDb.Scalar(QString("select kovra_fis.cfop_operacao('%1', %2, %3, %4)")
+                                .arg(c.cfop)
+                                .arg(c.destino)
+                                .arg(c.naoContribuinte ? "true" : "false", c.consumidorFinal ? "true" : "false")),
+              c.esperado)
+        << c.cfop << " destino " << c.destino;
+}
+
 }  // namespace

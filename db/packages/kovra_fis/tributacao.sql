@@ -39,6 +39,8 @@ RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
               WHEN p_id_dest = 2 AND p_nao_contribuinte AND o IN ('102', '403', '405') THEN '6108'
               WHEN (p_consumidor_final OR p_id_dest = 3) AND o = '401' THEN serie || '101'
               WHEN (p_consumidor_final OR p_id_dest = 3) AND o IN ('403', '405') THEN serie || '102'
+              -- a sale of goods whose ST was retained before is 5405 inside the state, 6404 outside
+              WHEN c ~ '^[56]' AND o IN ('404', '405') THEN CASE serie WHEN '5' THEN '5405' WHEN '6' THEN '6404' ELSE serie || o END
               WHEN c ~ '^[567]' THEN serie || o
               ELSE c END
     FROM (SELECT trim(p_cfop) c, substr(trim(p_cfop), 2) o,
