@@ -1,0 +1,2 @@
+-- The demo rows are for a new database: the observation stays as this change left it.
+SELECT 1;
