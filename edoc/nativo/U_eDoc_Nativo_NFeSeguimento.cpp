@@ -299,6 +299,7 @@ bool TF_eDoc_Nativo::semTitulosEmAberto() {
 
 void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
   bool primeira = true;
+  semDadosExpedicao = false;
   for (query->First(); !query->Eof(); query->Next()) {
     FcontrolaExibicaoMSGExpedicao = 0;
     const QString destinatario = query->FieldByName("NOME_DEST")->AsString();
@@ -336,6 +337,11 @@ void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
                                   query->FieldByName("id_nota_fiscal")->AsFloat(),
                                   query->FieldByName("ID_ENTIDADE_DEST")->AsFloat());
   }
+  // notes never read at the expedition have no file to send: not a failure of the authorised notes
+  if (semDadosExpedicao)
+    exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do"
+              " Arquivo por E-mail!",
+              clBlack);
   if (FcontrolaExibicaoMSGExpedicao == 1 && vExisteAutoTexto)
     exibirLog("Envio de email com o Layout da Expedição finalizado.", clBlack);
 }

@@ -119,7 +119,7 @@ const char *const SQLTagsNFeItem =
     " v.vicmsdeson_n28a, v.motdesicms_n28, v.vbcstdest_n31, v.vicmsstdest_n32,"
     " case when nvl(kovra_pdv.datavigencianotatecnica('2023.004', nf.codigo_empresa, trim(:MODELO_DOC), 1.11,"
     "  trim(:AMBIENTE)), sysdate + 1) <= sysdate then v.inddeduzdeson_n28b end inddeduzdeson_n28b,"
-    " v.vbcfcp_n17a, v.pfcp_n17b, v.vfcp_n17c, v.modbcst_n18, v.predbcst_n20, v.vbcst_n21, v.picmsst_n22, v.vicmsst_n23,"
+    " v.vbcfcp_n17a, v.pfcp_n17b, v.vfcp_n17c, v.modbcst_n18, v.pmvast_n19, v.predbcst_n20, v.vbcst_n21, v.picmsst_n22, v.vicmsst_n23,"
     " v.qbcmono_n37a, v.adremicms_n38, v.vicmsmono_n39, v.qbcmonoreten_n39a, v.adremicmsreten_n40, v.vicmsmonoreten_n41,"
     " v.predadrem_n47, v.motredadrem_n48, v.vicmsmonoop_n41a, v.pdif_n42, v.vicmsmonodif_n43, v.qbcmonoret_n43a,"
     " v.adremicmsret_n44, v.vicmsmonoret_n45, v.cprodanp_la02, v.descanp_la03, v.ufcons_la06, v.pbio_la17,"
