@@ -451,7 +451,7 @@ void TField::SetText(const QString &value) {
   if (IsNumericType(dataType) && !value.trimmed().isEmpty()) {
     double number = 0;
     if (!TryTypedToFloat(value, number))
-      throw EConvertError(QString("%1 inválido: \"%2\" (digite um número, como 2.050,00 ou 2050,00).")
+      throw EConvertError(QString("%1: \"%2\" não é um número (digite, por exemplo, 2.050,00 ou 2050,00).")
                               .arg(clerkLabel(this), value.trimmed()));
     return SetValue(isIntegerType(dataType) ? QVariant(qlonglong(Round(number))) : QVariant(number));
   }

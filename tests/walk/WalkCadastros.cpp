@@ -12,6 +12,7 @@
 #include <SysUtils.h>
 
 #include <QDate>
+#include <QStatusBar>
 
 namespace {
 
@@ -27,6 +28,11 @@ protected:
   // Cadastros > Funcionários as the administrator: a new employee of that name on that entity
   // (its ID_ENTIDADE), chosen in "Entidade".
   void FuncionarioNaEntidade(const QString &nome, const QString &entidade);
+  // The main window's status line says what the save did.
+  void Avisou(Clerk &c, const QString &aviso) {
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
+              "\"" + aviso + "\" na linha de status", 10000);
+  }
 };
 
 
@@ -91,6 +97,10 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
             {"Edit_ENDERECO", "RUA AUGUSTA"},
             {"Edit_NUMERO", "1200"}});
   GravaEFecha(c, "F_Cadastro_Transportadoras");
+  Avisou(c, "Transportadora " +
+                Banco("select sequencial_transportadora from kovra_ven.transportadora where razao_social = "
+                      "'TRANSPORTES VILA NOVA LTDA'") +
+                " cadastrada.");
   // its entity with the address the notes' transport block and the CT-e read, the city by the CEP
   EXPECT_EQ(Banco("select concat_ws('/', t.rntrc, e.cpf_cnpj, p.descricao, a.logradouro, a.numero_endereco,"
                   " a.codigo_municipio, a.municipio, a.cep) from kovra_ven.transportadora t"
@@ -215,6 +225,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Click(Cliente, "B_Grava");
     c.Gone(Cliente);
     codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
+    Avisou(c, "Cliente " + codigo + " cadastrado.");
     // one customer: his entity (the code an order is typed with) carries the same tax data
     EXPECT_EQ(Banco("select concat_ws('/', c.codigo_cliente, e.codigo_entidade, c.cgc, e.cpf_cnpj, e.rg_inscricao, c.cidade,"
                     " c.limite_credito, (select string_agg(cr.codigo_representante::text, ',')"
@@ -248,6 +259,8 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Answer("NCM inválido: 0201300 (o NCM tem 8 dígitos).", "OK");
     c.Type(produto, "Edit_CODIGO_NCM", "0201.30.00");
     GravaEFecha(c, "F_Cadastro_Produtos");
+    Avisou(c, "Produto " + Banco("select sequencial_produto from kovra_ven.produto where codigo_produto = '74001'") +
+                  " cadastrado.");
     // the NCM typed finds its fiscal classification (the demo has one for it)
     EXPECT_EQ(Banco("select p.aliquota_ipi || '/' || replace(cf.codigo_ncm, '.', '') from kovra_ven.produto p"
                     " join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = p.id_classificacao_fiscal"

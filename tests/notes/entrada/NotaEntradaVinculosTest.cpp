@@ -381,7 +381,7 @@ TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
     EXPECT_EQ(Committed(carregadas), "102503,102504");
     // letters, and a number the supplier has no note of
     frete(f, "100001", "76O3", [] {});
-    EXPECT_EQ(falhas, QStringList{"'76O3' não é um valor numérico válido"});
+    EXPECT_EQ(falhas, QStringList{"Nota Entrada: \"76O3\" não é um número (digite, por exemplo, 2.050,00 ou 2050,00)."});
     falhas.clear();
     frete(f, "100001", "9999", [&] { dialogs.Answer(mrOk, "A nota de entrada 9999 não foi localizada"); });
     EXPECT_EQ(Committed(carregadas), "102503,102504");

@@ -316,7 +316,7 @@ TEST_F(DataAwareTest, AMoneyEditTakesThousandsSeparatorsAndRefusesGarbageNamingT
   }
   for (const char *lixo : {"2.05,00", "2,050.00", "1,2,3", "-"}) {
     EXPECT_EQ(typed(valor, numero, lixo),
-              QString("Valor inválido: \"%1\" (digite um número, como 2.050,00 ou 2050,00).").arg(lixo));
+              QString("Valor: \"%1\" não é um número (digite, por exemplo, 2.050,00 ou 2050,00).").arg(lixo));
     EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 7) << lixo;
   }
   // the clerk mends what he typed, and leaves the edit
@@ -324,7 +324,7 @@ TEST_F(DataAwareTest, AMoneyEditTakesThousandsSeparatorsAndRefusesGarbageNamingT
   EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 8.5);
   // a field the screen labelled is named by its label
   table->FieldByName("VALOR")->SetDisplayLabel("Valor do Pagamento");
-  EXPECT_EQ(typed(valor, numero, "2.05"), "Valor do Pagamento inválido: \"2.05\" (digite um número, como 2.050,00 ou 2050,00).");
+  EXPECT_EQ(typed(valor, numero, "2.05"), "Valor do Pagamento: \"2.05\" não é um número (digite, por exemplo, 2.050,00 ou 2050,00).");
   EXPECT_EQ(typed(valor, numero, "2.050"), "");
   EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 2050);
   table->Cancel();
