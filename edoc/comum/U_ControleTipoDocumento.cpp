@@ -209,6 +209,19 @@ void ExportaXMLDestinado(TComponent *Dono, TQuery *&Consulta, TSaveDialog *&Dial
   Log("Documento eletrônico salvo na pasta selecionada...", clGreen);
 }
 
+bool DocumentoDestinadoParaBaixar(TComponent *Dono, TQuery *NotasDestinadas, const QString &Tipo, TQuery *&Consulta,
+                                  TSaveDialog *&Dialogo, const std::function<void(const QString &, TColor)> &Log,
+                                  TDocumentoDestinado &Doc) {
+  Doc.chave = NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed();
+  Doc.numero = NotasDestinadas->FieldByName("nota_entrada")->AsString();
+  Doc.especie = NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
+  if (Tipo == "Exportar") {
+    ExportaXMLDestinado(Dono, Consulta, Dialogo, Doc.chave, Log);
+    return false;
+  }
+  return Doc.especie == "NFE" || Doc.especie == "CTE";
+}
+
 TLabel *RotuloEdoc(TComponent *Dono, TWinControl *Pai, const QString &Nome, const QString &Texto, int X, int Y,
                    int Largura) {
   auto *rotulo = CreateControl<TLabel>(Dono, Pai, Nome);

@@ -208,6 +208,15 @@ bool AbreXMLDestinado(TComponent *Dono, TQuery *&Consulta, const QString &Chave)
 class TSaveDialog;
 void ExportaXMLDestinado(TComponent *Dono, TQuery *&Consulta, TSaveDialog *&Dialogo, const QString &Chave,
                          const std::function<void(const QString &, TColor)> &Log);
+// The supplier's document on the current row of NotasDestinadas, for the action Tipo: an
+// "Exportar" saves its XML (ExportaXMLDestinado) and ends there, as does a kind that is neither
+// an NF-e nor a CT-e; otherwise true, with its key, number and kind ("NFE" or "CTE") in Doc.
+struct TDocumentoDestinado {
+  QString chave, numero, especie;
+};
+bool DocumentoDestinadoParaBaixar(TComponent *Dono, TQuery *NotasDestinadas, const QString &Tipo, TQuery *&Consulta,
+                                  TSaveDialog *&Dialogo, const std::function<void(const QString &, TColor)> &Log,
+                                  TDocumentoDestinado &Doc);
 // The NF-e selection checks both managers make before an action; each warns and ends the
 // action silently. Export and e-mail: every note authorised or cancelled. Documents:
 // authorised, or in typing or processing when emitted in a contingency form. Undo of the

@@ -406,13 +406,11 @@ void TF_eDoc::previewNFe() {
 
 void TF_eDoc::gerenciarDocumentoDestinado() {
   RichProgresso->Clear();
-  const QString chave = Q_NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed(),
-                numero = Q_NotasDestinadas->FieldByName("nota_entrada")->AsString(),
-                especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
-  if (vTipo == "Exportar")
-    return ExportaXMLDestinado(this, Q_XMLMDeExportados, SalvarXMLDFe, chave,
-                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
-  if (especie != "NFE" && especie != "CTE") return;
+  TDocumentoDestinado doc;
+  if (!DocumentoDestinadoParaBaixar(this, Q_NotasDestinadas, vTipo, Q_XMLMDeExportados, SalvarXMLDFe,
+                                    [this](const QString &texto, TColor cor) { exibirLog(texto, cor); }, doc))
+    return;
+  const QString &chave = doc.chave, &numero = doc.numero, &especie = doc.especie;
   const QString tipo = especie.toLower(), sigla = especie == "NFE" ? "NF-e" : "CT-e";
   exibirLog("Buscando documento eletrônico...", clBlack);
   exibirLog("Realizando download da " + sigla + " " + numero + " ...", clBlack);

@@ -285,21 +285,19 @@ bool TF_eDoc_Nativo::documentoDestinadoAtivo() const { return DocumentoDestinado
 
 void TF_eDoc_Nativo::gerenciarDocumentoDestinado() {
   RichProgresso->Clear();
-  const QString chave = Q_NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed(),
-                numero = Q_NotasDestinadas->FieldByName("nota_entrada")->AsString(),
-                especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
-  if (vTipo == "Exportar")
-    return ExportaXMLDestinado(this, Q_XMLMDeExportados, SalvarXMLDFe, chave,
-                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
-  if (especie != "NFE" && especie != "CTE") return;
-  const bool nfe = especie == "NFE";
+  TDocumentoDestinado doc;
+  if (!DocumentoDestinadoParaBaixar(this, Q_NotasDestinadas, vTipo, Q_XMLMDeExportados, SalvarXMLDFe,
+                                    [this](const QString &texto, TColor cor) { exibirLog(texto, cor); }, doc))
+    return;
+  const QString &chave = doc.chave;
+  const bool nfe = doc.especie == "NFE";
   if (!AbreXMLDestinado(this, Q_XMLMDeExportados, chave)) {
     MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
     return;
   }
   exibirLog(nfe ? "Buscando documentos eletrônicos..." : "Buscando documento eletrônico...", clBlack);
   if (Q_NotasDestinadas->FieldByName("situacao_nota")->AsString() != "Fechada") return;
-  exibirLog(QString("Realizando download da ") + (nfe ? "NF-e " : "CT-e ") + numero + " ...", clBlack);
+  exibirLog(QString("Realizando download da ") + (nfe ? "NF-e " : "CT-e ") + doc.numero + " ...", clBlack);
   QString xml = Q_XMLMDeExportados->FieldByName("arquivo_xml")->AsString();
   if (xml.trimmed().isEmpty()) {
     // The copy the component kept of the supplier's file; it is not written into a note of
