@@ -165,14 +165,18 @@ void TF_CartaCorrecaoEletronicaComponente::EnviaEmail(const QString &endereco) {
   validaException(spdNFe->EnviarNotaDestinatarioAnexos(base + ".pdf", base + ".xml", ""), QString());
 }
 
-void TF_CartaCorrecaoEletronicaComponente::B_FiltroClick(TComponent *) {
+// The letter's PDF written now (the note's DANFE may lie under the same name) and shown.
+void TF_CartaCorrecaoEletronicaComponente::MostraCarta() {
   GravaXmlCarta();
-  const QString xml = MainTable->FieldByName("XML")->AsString();
-  spdNFe->ImprimirCCe(xml, 0);
-  // the letter's PDF written now: the note's DANFE may lie under the same name
   const QString pdf = RetornaDiretorioTemporario() + Chave() + ".pdf";
-  spdNFe->ExportarCCe(xml, pdf);
+  spdNFe->ExportarCCe(MainTable->FieldByName("XML")->AsString(), pdf);
   if (QFile::exists(pdf)) AbreArquivo(pdf);
 }
 
-void TF_CartaCorrecaoEletronicaComponente::B_PrintClick(TComponent *Sender) { B_FiltroClick(Sender); }
+// A preview shows the letter and prints nothing.
+void TF_CartaCorrecaoEletronicaComponente::B_FiltroClick(TComponent *) { MostraCarta(); }
+
+void TF_CartaCorrecaoEletronicaComponente::B_PrintClick(TComponent *) {
+  spdNFe->ImprimirCCe(MainTable->FieldByName("XML")->AsString(), 0);
+  MostraCarta();
+}

@@ -40,6 +40,8 @@ protected:
 private:
   // The current letter's XML written to the temporary folder; the file's path.
   QString GravaXmlCarta();
+  // The letter's PDF, written from its XML, opened in the preview.
+  void MostraCarta();
   QString xmlCarta;
 };
 

@@ -103,6 +103,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
         std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios},
         std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms},
+        std::tuple{"Parâmetros das &Empresas", "cadastro_parametros_empresas", &CadastroParametrosEmpresas},
         std::tuple{"C&onfigurações do Sistema", "cadastro_configuracoes", &CadastroConfiguracoes}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {
@@ -169,7 +170,7 @@ void MainWindow::callPrintExport() {
     return;
   }
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(name, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
+  if (!ArgumentoImpressao(*m, name, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
     QMessageBox::information(this, "KOVRA", QString("%1 exportado por %2.").arg(name, m->Path().section('/', -1)));
     return;
   }

@@ -239,7 +239,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN i.cst_cofins = '03' THEN to_char(i.quantidade, 'FM99999999990.0000') END qbcprod_s09,
          CASE WHEN i.cst_cofins = '03' THEN to_char(coalesce(i.valor_cofins, 0), 'FM99999999990.0000') END valiqprod_s10,
          -- the immune paper's RECOPI registration (read by name, as the returned IPI)
-         nullif(trim(to_jsonb(i) ->> 'numero_recopi'), '') nrecopi_lb01
+         nullif(trim(to_jsonb(i) ->> 'numero_recopi'), '') nrecopi_lb01,
+         -- the ST margin of a base by margin (modBCST 4), read by name as the RECOPI number
+         CASE WHEN st.sim AND coalesce(i.modalidade_bc_st, 4) = 4
+              THEN to_char(nullif((to_jsonb(i) ->> 'percentual_mva_st')::numeric, 0), 'FM990.0000') END pmvast_n19
     FROM kovra_nfe.item_nota_fiscal i
          CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
                                     OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0) sim) st

@@ -254,3 +254,19 @@ void TF_LayoutNotaFiscal::SetCustomForm(const QString &FormName, int ax, int ay)
   if (impressora.isEmpty()) return;
   printers::SetCustomForm(impressora, FormName, ax * 10.0, ay * 10.0);
 }
+
+void CarregaLayoutDaNota(TppReport *Relatorio, TQuery *Layouts, TppDBPipeline *Pipeline, TQuery *Nota) {
+  const double layout = Nota->FieldByName("id_layout_nota_fiscal")->AsFloat();
+  Layouts->Close();
+  Layouts->ParamByName("id_layout_nota_fiscal")->SetAsFloat(layout);
+  Layouts->Open();
+  if (layout <= 0)
+    throw Exception("Layout não cadastrado na Categoria " + Nota->FieldByName("desc_categoria")->AsString() +
+                    "! Por favor, verifique!");
+  TReportTemplate modelo(*Relatorio);
+  modelo.DatabaseSettings().DataPipeline = Pipeline;
+  modelo.DatabaseSettings().NameField = "DESCRICAO";
+  modelo.DatabaseSettings().TemplateField = "LAYOUT";
+  modelo.DatabaseSettings().Name = Layouts->FieldByName("DESCRICAO")->AsString();
+  modelo.LoadFromDatabase();
+}

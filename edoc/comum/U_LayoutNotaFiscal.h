@@ -21,6 +21,11 @@ extern const char *const SQLItemNotaLayout;
 // An IVA retention receipt (pipeline "RBpp_Imprime_Comprovante_Retencao").
 extern const char *const SQLComprovanteRetencaoLayout;
 
+// Loads into Relatorio the layout of the note Nota (SQLNotaFiscalLayout, open) through
+// Layouts (KOVRA_FIS.LAYOUT_NOTA_FISCAL by :id_layout_nota_fiscal) and its Pipeline; a
+// category without a layout is refused, naming the category.
+void CarregaLayoutDaNota(TppReport *Relatorio, TQuery *Layouts, TppDBPipeline *Pipeline, TQuery *Nota);
+
 class TF_LayoutNotaFiscalDetalhe : public TF_DetailGrid5 {
 public:
   explicit TF_LayoutNotaFiscalDetalhe(TComponent *AOwner);

@@ -52,6 +52,14 @@ void Aviso(const QString &texto) { MessageDlg(texto, mtWarning, {mbOK}, 0); }
 
 int NumeroDaCaixa(TEdit *caixa) { return caixa->Text().trimmed().toInt(); }
 
+// The reasons the guide names (the sale given up, a new invoicing) and a mistaken note, each a
+// justification of more than 15 characters.
+const QStringList &MotivosCancelamento() {
+  static const QStringList motivos = {"Desistência da venda pelo cliente", "Nota cancelada para novo faturamento",
+                                      "Erro no preenchimento da nota fiscal"};
+  return motivos;
+}
+
 }  // namespace
 
 TF_eDocCancelamento::TF_eDocCancelamento(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -87,10 +95,20 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent *AOwner) : TF_Single_Form5(A
     b->SetBounds(130, 24, 24, 22);
     return std::pair{e, b};
   };
-  pnlJustificativa = painel("pnlJustificativa", 110);
+  pnlJustificativa = painel("pnlJustificativa", 138);
   lblJustificativa = rotulo(pnlJustificativa, "lblJustificativa", "Justificativa");
+  // the usual reasons, each a whole justification the authority takes; the clerk may still
+  // type his own (15 characters at least) or change the one chosen
+  cmbJustificativa = CreateControl<TComboBox>(this, pnlJustificativa, "cmbJustificativa");
+  cmbJustificativa->SetStyle(csDropDownList);
+  cmbJustificativa->SetHint("Escolha um motivo ou digite a justificativa abaixo");
+  for (const QString &motivo : MotivosCancelamento()) cmbJustificativa->Items()->Add(motivo);
+  cmbJustificativa->SetBounds(8, 24, 464, 22);
+  cmbJustificativa->OnChange = [this](TComponent *) {
+    if (cmbJustificativa->ItemIndex() >= 0) MemoJustificativaCancelamento->SetText(cmbJustificativa->Text());
+  };
   MemoJustificativaCancelamento = CreateControl<TMemo>(this, pnlJustificativa, "MemoJustificativaCancelamento");
-  MemoJustificativaCancelamento->SetBounds(8, 24, 464, 80);
+  MemoJustificativaCancelamento->SetBounds(8, 52, 464, 80);
   pnlMotivoCancelamento = painel("pnlMotivoCancelamento", 50);
   lblMotivo = rotulo(pnlMotivoCancelamento, "lblMotivo", "Motivo");
   rdbDesistenciaVenda = CreateControl<TRadioButton>(this, pnlMotivoCancelamento, "rdbDesistenciaVenda");
@@ -354,6 +372,7 @@ void TF_eDocCancelamento::FormShow(TComponent *Sender) {
   edtRecepcaoFisica->SetText({});
   edtPedidoDestino->SetText({});
   ckbRealizaTransferencia->SetChecked(false);
+  cmbJustificativa->SetItemIndex(-1);
   preparaSelecao();
 }
 

@@ -29,6 +29,7 @@ public:
       *pnlDocumentosItensLeitor;
   TLabel *lblJustificativa, *lblMotivo, *lblRecepcaoFisica, *lblPedidoDestino;
   TMemo *MemoJustificativaCancelamento;
+  TComboBox *cmbJustificativa;  // the usual reasons, filling the justification
   TRadioButton *rdbDesistenciaVenda, *rdbNovoFaturamento;
   TEdit *edtRecepcaoFisica, *edtPedidoDestino;
   TSpeedButton *spBtnPesquisaRecepFisica, *spBtnPesquisaPedidoDestino;

@@ -39,3 +39,39 @@ void IncluiItensTX2(QStringList &tx2, const TItensTX2 &i) {
   }
   i.itens->Close();
 }
+
+void IncluiExportacaoItemTX2(QStringList &tx2, double idItem, TQuery *exportacao, const TCamposTX2 &Campos) {
+  Abre(exportacao, idItem);
+  if (!exportacao->IsEmpty()) Campos(tx2, exportacao);
+  exportacao->Close();
+}
+
+void IncluiDetExportItemTX2(QStringList &tx2, double idItem, TQuery *drawback, TQuery *exportIndireta,
+                            const TCamposTX2 &Campos) {
+  Abre(drawback, idItem);
+  const QString numero = drawback->FieldByName("numero_drawnback")->AsString().trimmed();
+  drawback->Close();
+  Abre(exportIndireta, idItem);
+  if (exportIndireta->IsEmpty()) {
+    if (!numero.isEmpty()) tx2 << "INCLUIRPARTE=detExport" << "nDraw_I51=" + numero << "SALVARPARTE=detExport";
+  } else {
+    for (exportIndireta->First(); !exportIndireta->Eof(); exportIndireta->Next()) {
+      tx2 << "INCLUIRPARTE=detExport";
+      if (!numero.isEmpty()) tx2 << "nDraw_I51=" + numero;
+      tx2 << "INCLUIRPARTE=ExportInd";
+      Campos(tx2, exportIndireta);
+      tx2 << "SALVARPARTE=ExportInd" << "SALVARPARTE=detExport";
+    }
+  }
+  exportIndireta->Close();
+}
+
+void IncluiOrigemCombustivelItemTX2(QStringList &tx2, double idItem, TQuery *origem, const TCamposTX2 &Campos) {
+  Abre(origem, idItem);
+  for (origem->First(); !origem->Eof(); origem->Next()) {
+    tx2 << "INCLUIRPARTE=LA18";
+    Campos(tx2, origem);
+    tx2 << "SALVARPARTE=LA18";
+  }
+  origem->Close();
+}

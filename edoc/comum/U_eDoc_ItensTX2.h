@@ -20,3 +20,16 @@ struct TItensTX2 {
   std::function<void(QStringList &, double idItem)> PartesFinais;  // export and fuel
 };
 void IncluiItensTX2(QStringList &tx2, const TItensTX2 &i);
+
+// The parts after the credit, each query by :id_item_nota and closed at the end; Campos is
+// the manager's field writer.
+using TCamposTX2 = std::function<void(QStringList &, TDataSet *)>;
+// The item's export fields, when it has them.
+void IncluiExportacaoItemTX2(QStringList &tx2, double idItem, TQuery *exportacao, const TCamposTX2 &Campos);
+// The export details: a detExport per indirect export (its ExportInd inside), each with the
+// drawback number when the item has one; without indirect exports, one detExport of the
+// drawback alone, or nothing.
+void IncluiDetExportItemTX2(QStringList &tx2, double idItem, TQuery *drawback, TQuery *exportIndireta,
+                            const TCamposTX2 &Campos);
+// The fuel-origin groups (LA18), one per row.
+void IncluiOrigemCombustivelItemTX2(QStringList &tx2, double idItem, TQuery *origem, const TCamposTX2 &Campos);

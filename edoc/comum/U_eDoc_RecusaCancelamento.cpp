@@ -2,6 +2,7 @@
 
 #include <Dialogs.h>
 #include <SysUtils.h>
+#include <U_KOVRA.h>
 
 #include <QStringList>
 
@@ -62,4 +63,34 @@ bool VerificaSelecaoCancelamentoNFe(TQuery *Selecao, const QString &CampoNumero,
         "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
         "cancelamento.");
   return reimpressao;
+}
+
+void CancelaNFeBanco(const TCancelamentoNFeBanco &c) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("begin\n"
+                   "  KOVRA.PKG_KOVRA.SET_USUARIO(USER);\n"
+                   "  kovra_nfe.pkg_nota_fiscal.cancelar_nfe(:id_nota_fiscal, :reimprime_nota, :justificativa,\n"
+                   "    :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);\n"
+                   "end;");
+  q.ParamByName("id_nota_fiscal")->SetAsFloat(c.idNota);
+  q.ParamByName("reimprime_nota")->SetAsInteger(c.reimprime ? 1 : 0);
+  q.ParamByName("justificativa")->SetAsString(c.justificativa);
+  q.ParamByName("data_cancelamento")->SetAsDateTime(c.data);
+  q.ParamByName("motivo_cancelamento")->SetAsString(c.motivo);
+  const auto nuloAbaixoDeUm = [&](const char *nome, double valor, double daNota, double escolhido) {
+    if (daNota < 1 && escolhido < 1)
+      q.ParamByName(nome)->SetAsString("");
+    else
+      q.ParamByName(nome)->SetAsFloat(valor);
+  };
+  nuloAbaixoDeUm("id_recepcao_fisica", c.recepcao, c.recepcaoNota, c.recepcaoEscolhida);
+  nuloAbaixoDeUm("sequencia_pedido_destino", c.destino, c.destinoNota, c.destinoEscolhido);
+  try {
+    q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    throw Exception(TraduzMensagemErro(QString::fromUtf8(e.what())));
+  }
 }

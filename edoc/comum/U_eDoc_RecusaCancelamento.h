@@ -1,7 +1,9 @@
 #pragma once
-// What refuses the cancellation of a selection of NF-e, the same in both managers.
+// What refuses the cancellation of a selection of NF-e, and what writes an accepted one in
+// the database, the same in both managers.
 #include <DBTables.h>
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -20,3 +22,17 @@ struct TImpedimentosCancelamento {
 // outbound note (tipo_documento 1) is among those counted: the dialog then offers the reprint.
 bool VerificaSelecaoCancelamentoNFe(TQuery *Selecao, const QString &CampoNumero,
                                     const TImpedimentosCancelamento &Impedimentos);
+
+// The database's cancellation of an accepted NF-e (kovra_nfe.pkg_nota_fiscal.cancelar_nfe),
+// under the session's user. The reception and the destination order go as null when neither
+// the note in the selection nor the clerk's choice names one (below 1); else the value given.
+// The database's refusal is raised in the clerk's words (TraduzMensagemErro).
+struct TCancelamentoNFeBanco {
+  double idNota = 0;
+  bool reimprime = false;
+  QString justificativa, motivo;
+  QDateTime data;
+  double recepcao = 0, recepcaoNota = 0, recepcaoEscolhida = 0;
+  double destino = 0, destinoNota = 0, destinoEscolhido = 0;
+};
+void CancelaNFeBanco(const TCancelamentoNFeBanco &c);

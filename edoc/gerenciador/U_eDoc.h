@@ -899,6 +899,7 @@ public:
   QString formatarHoraLayout(const QString &formato, const QString &valor);
   // 1 once the run produced an expedition file (reset per note).
   int vArquivoExpedicaoGerado = 0;
+  bool semDadosExpedicao = false;  // a note of the run had no expedition data read
   void gerarBoletosCarga(TQuery *Q);
   void enviarBoletosNotas(TQuery *Q, int operacao);
   bool boletosHomologados();

@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CopiaTX2.h"
 #include "U_eDoc_CTeTX2.h"
 
 #include <functional>
@@ -393,16 +394,7 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
 }
 
 void TF_eDoc::gravarTX2CTe(const TCTe &cte) {
-  try {
-    auto q = NovaConsulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
-    q->ParamByName("tx2")->SetAsString(cte.CTe.join("\r\n"));
-    q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
-    q->ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // The stored copy is only for reference: the send goes on without it.
-  }
+  GuardaTX2CTe(cte.id_cte, cte.CTe);
 }
 
 void TF_eDoc::emailDestinatariosCTe(QStringList &lista, double idCte) {

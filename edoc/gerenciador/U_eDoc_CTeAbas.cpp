@@ -5,13 +5,9 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ViagensCTe.h"
 
 namespace {
-
-// The first insurance row of responsible 4 of the CT-e, joined as s.
-const char *const SeguroEmitente =
-    " left join kovra_fis.cte_seguro s on s.id_cte_seguro = (select min(x.id_cte_seguro) from kovra_fis.cte_seguro x"
-    " where x.id_cte = c.id_cte and x.responsavel_seguro = 4)";
 
 const char *const SituacaoAverbacao =
     " decode(s.situacao_averbacao, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc', null) situacao_averbacao";
@@ -37,7 +33,7 @@ const QString SQLCte =
     " left join kovra_ven.entidade ent on ent.id_entidade = c.id_emitente"
     " left join kovra_ven.entidade des on des.id_entidade = c.destinatario_id_entidade"
     " left join kovra_fis.categoria_cte cat on cat.id_categoria_cte = c.id_categoria_cte" +
-    SeguroEmitente +
+    SeguroEmitenteCTe +
     " where c.id_cte in (select numero from kovra.clausula_in where chave = 15) and c.fechado = 1"
     " order by c.numero_documento";
 
@@ -52,25 +48,12 @@ const QString ColunasViagem =
             " c.documento_manual, s.numero_averbacao,") +
     SituacaoAverbacao;
 
-// Closed CT-e of the trips of key list 14 issued by the trip's issuer (the trip's company when
-// it names no issuer entity): those of the trip's orders, and those a trip order names whose
-// own order is no trip order. The sel tests the listed situacao as the list has it.
+// The trips' CT-e; the sel tests the listed situacao as the list has it.
 QString SQLViagem() {
-  const QString base = "select" + ColunasViagem +
-                       ", c.chave_acesso, case when substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100)"
-                       " in ('P', 'D') and c.documento_manual = 0 then 1 else 0 end sel"
-                       " from kovra_fis.v_cte c" +
-                       SeguroEmitente + " join kovra_fis.cte_viagem_pedido vp on ";
-  const QString filtro =
-      " join kovra_fis.cte_viagem v on v.id_cte_viagem = vp.id_cte_viagem"
-      " join kovra_fis.empresa ve on ve.codigo_empresa = v.codigo_empresa"
-      " left join kovra_ven.entidade em on em.id_entidade = v.id_emitente"
-      " where v.id_cte_viagem in (select numero from kovra.clausula_in where chave = 14) and c.fechado = 1"
-      " and nvl(kovra.so_numero(em.cpf_cnpj), kovra.so_numero(ve.cnpj)) = c.emitente_cnpj";
-  return base + "vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido" + filtro + " union all " + base +
-         "vp.id_cte = c.id_cte" + filtro +
-         " and not exists (select 1 from kovra_fis.cte_viagem_pedido o where o.id_cte_viagem_pedido = c.id_cte_viagem_pedido)"
-         " order by 2, 3, 4";
+  return SQLCTeDasViagens("select" + ColunasViagem +
+                          ", c.chave_acesso, case when substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100)"
+                          " in ('P', 'D') and c.documento_manual = 0 then 1 else 0 end sel"
+                          " from kovra_fis.v_cte c" + SeguroEmitenteCTe);
 }
 
 // The CT-e of the outbound notes of one load list; its sel tests the CT-e's own letter.
@@ -78,7 +61,7 @@ const QString SQLViagemCteNfe =
     "select" + ColunasViagem +
     ", case when c.situacao in ('P', 'D') and c.documento_manual = 0 then 1 else 0 end sel"
     " from kovra_fis.v_cte c" +
-    SeguroEmitente +
+    SeguroEmitenteCTe +
     " join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
     " where c.fechado = 1 and vp.sequencial_pedido in (select ns.sequencial_pedido from kovra_mat.nota_saida ns"
     " where ns.sequencial_romaneio = :sequencial_romaneio)"

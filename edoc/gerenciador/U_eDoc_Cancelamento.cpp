@@ -215,33 +215,19 @@ void TF_eDoc::gravarCancelamentoNFe(double idNota, const QDateTime &dataCancelam
     recepcao = recepcaoNota;
     destino = destinoNota;
   }
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("begin\n"
-                   "  KOVRA.PKG_KOVRA.SET_USUARIO(USER);\n"
-                   "  kovra_nfe.pkg_nota_fiscal.cancelar_nfe(:id_nota_fiscal, :reimprime_nota, :justificativa,\n"
-                   "    :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);\n"
-                   "end;");
-  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q.ParamByName("reimprime_nota")->SetAsInteger(DadosCancelamento.reimprime);
-  q.ParamByName("justificativa")->SetAsString(DadosCancelamento.justificativa);
-  q.ParamByName("data_cancelamento")->SetAsDateTime(dataCancelamento);
-  q.ParamByName("motivo_cancelamento")->SetAsString(DadosCancelamento.motivo);
-  const auto nuloAbaixoDeUm = [&](const QString &nome, double valor, double daNota, double doDialogo) {
-    if (daNota < 1 && doDialogo < 1)
-      q.ParamByName(nome)->SetAsString("");
-    else
-      q.ParamByName(nome)->SetAsFloat(valor);
-  };
-  nuloAbaixoDeUm("id_recepcao_fisica", recepcao, recepcaoNota, DadosCancelamento.id_recepcao_produto);
-  nuloAbaixoDeUm("sequencia_pedido_destino", destino, destinoNota, DadosCancelamento.sequencial_pedido_destino);
-  try {
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    throw Exception(TraduzMensagemErro(QString::fromUtf8(e.what())));
-  }
+  TCancelamentoNFeBanco c;
+  c.idNota = idNota;
+  c.reimprime = DadosCancelamento.reimprime != 0;
+  c.justificativa = DadosCancelamento.justificativa;
+  c.data = dataCancelamento;
+  c.motivo = DadosCancelamento.motivo;
+  c.recepcao = recepcao;
+  c.recepcaoNota = recepcaoNota;
+  c.recepcaoEscolhida = DadosCancelamento.id_recepcao_produto;
+  c.destino = destino;
+  c.destinoNota = destinoNota;
+  c.destinoEscolhido = DadosCancelamento.sequencial_pedido_destino;
+  CancelaNFeBanco(c);
 }
 
 TRetornoManager TF_eDoc::validaRetornoCancelamento(const QString &retorno, double idNota, const QString &chave) {

@@ -14,6 +14,7 @@
 #include "U_Preview.h"
 #include "U_RelatoriosDocumentos.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RemessaBoletos.h"
 #include "U_eDocImpressaoDocumentos.h"
 
 #include <functional>
@@ -112,30 +113,11 @@ int TF_eDoc::retornaTipoDocumento(double idNota) {
 void TF_eDoc::btnDocumentosClick(TComponent *) {
   QString tipo;
   retornaTipoRemessa(tipo);
-  if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
-    gerarBoletosPlugBoleto();
-    return;
-  }
-  if (tipo != "SM") return;
-
-  // Paper-invoice companies print from the print panel; the others from the action buttons.
-  const bool papel = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
-  const auto liga = [this, papel](bool habilitar) {
-    if (papel)
-      habilitaControlesImpressao(habilitar, false);
-    else
-      habilitarBotoes(habilitar);
-  };
-  liga(false);
-  struct TReliga {
-    std::function<void()> religa;
-    ~TReliga() {
-      try {
-        religa();
-      } catch (...) {
-      }
-    }
-  } religa{[&] { liga(true); }};
+  const TRemessaBoletos remessa = RemessaBoletos(tipo);
+  if (remessa == TRemessaBoletos::ServicoBoletos) return gerarBoletosPlugBoleto();
+  if (remessa != TRemessaBoletos::Proprios) return;
+  const TAcoesDesligadas acoes([this](bool ligar) { habilitaControlesImpressao(ligar, false); },
+                               [this](bool ligar) { habilitarBotoes(ligar); });
 
   if (abaCTeAtiva() || abaMDFeAtiva()) {
     QList<double> ids;

@@ -316,9 +316,7 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     dados->Open();
     if (dados->IsEmpty()) {
       vArquivoExpedicaoGerado = 0;
-      exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do"
-                " Arquivo por E-mail!",
-                clRed);
+      semDadosExpedicao = true;  // said once, as information, when the run ends
       return;
     }
     vArquivoExpedicaoGerado = 1;
@@ -414,6 +412,7 @@ void TF_eDoc::gerenciarEnvioArquivoExpedicao(TQuery *Q) {
       " LEFT JOIN KOVRA_VEN.LAYOUT_ARQUIVO_EXP_REC L ON L.ID_LAYOUT_ARQUIVO_EXP_REC = C.ID_LAYOUT_ARQUIVO_EXP_REC"
       " WHERE E.ID_ENTIDADE = :ID_ENTIDADE");
   bool primeira = true;
+  semDadosExpedicao = false;
   for (Q->First(); !Q->Eof(); Q->Next()) {
     vArquivoExpedicaoGerado = 0;
     const QString entidade = Q->FieldByName("id_entidade_dest")->AsString();
@@ -449,6 +448,11 @@ void TF_eDoc::gerenciarEnvioArquivoExpedicao(TQuery *Q) {
                            cliente->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsFloat(),
                            Q->FieldByName("id_nota_fiscal")->AsFloat(), Q->FieldByName("id_entidade_dest")->AsFloat());
   }
+  // notes never read at the expedition have no file to send: not a failure of the authorised notes
+  if (semDadosExpedicao)
+    exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do"
+              " Arquivo por E-mail!",
+              clBlack);
   if (vArquivoExpedicaoGerado == 1 && vExisteAutoTexto)
     exibirLog("Envio de email com o Layout da Expedição finalizado.", clBlack);
 }

@@ -5,7 +5,6 @@
 #include "Forms.h"
 #include "Printers.h"
 #include "ReportComponents.h"
-#include "ReportTemplate.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -259,19 +258,7 @@ void TF_eDoc::imprimirNotas(TQuery *selecao) {
       CriaNovoReport();
       removePipelinesNota();
       criaPipelinesNota(idNota);
-      ppQ_Reports->Close();
-      ppQ_Reports->ParamByName("id_layout_nota_fiscal")
-          ->SetAsFloat(Q_NotaFiscal->FieldByName("id_layout_nota_fiscal")->AsFloat());
-      ppQ_Reports->Open();
-      if (Q_NotaFiscal->FieldByName("id_layout_nota_fiscal")->AsFloat() <= 0)
-        throw Exception("Layout não cadastrado na Categoria " + Q_NotaFiscal->FieldByName("desc_categoria")->AsString() +
-                        "! Por favor, verifique!");
-      TReportTemplate modelo(*CurrentReport);
-      modelo.DatabaseSettings().DataPipeline = pp_Reports;
-      modelo.DatabaseSettings().NameField = "DESCRICAO";
-      modelo.DatabaseSettings().TemplateField = "LAYOUT";
-      modelo.DatabaseSettings().Name = ppQ_Reports->FieldByName("DESCRICAO")->AsString();
-      modelo.LoadFromDatabase();
+      CarregaLayoutDaNota(CurrentReport, ppQ_Reports, pp_Reports, Q_NotaFiscal);
       CurrentReport->SetDeviceType("Printer");
       // The print dialog lets the clerk choose the printer or a file. Given up, the note is
       // not on paper: nothing more is printed or marked.

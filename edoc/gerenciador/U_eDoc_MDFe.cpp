@@ -6,6 +6,8 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CopiaTX2.h"
+#include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 
 #include <QRegularExpression>
@@ -35,44 +37,6 @@ QString Valor(const QString &coluna, const char *mascara = "fm999999990.00") {
   return "to_char(" + coluna + ", '" + mascara + "')";
 }
 
-const char *const SQLTagsMDFe =
-    "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
-    " lpad(to_char(kovra_nfe.codigo_uf(e.uf)), 2, '0') cUF_5, to_char(nvl(p.identificacao_ambiente_nfe, 2)) tpAmb_6,"
-    " to_char(v.tipo_emitente) tpEmit_7,"
-    " case v.tipo_transportador when 'ETC' then '1' when 'TAC' then '2' when 'CTC' then '3' end tpTransp_20,"
-    " lpad(to_char(nvl(v.modelo, 58)), 2, '0') mod_8, to_char(v.serie) serie_9, to_char(v.numero_mdfe) nMDF_10,"
-    " substr(v.chave_acesso, 36, 8) cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
-    " to_char(v.data_emissao, 'YYYY-MM-DD') || 'T' || to_char(v.data_emissao, 'HH24:MI:SS')"
-    "  || to_char(current_timestamp, 'TZH:TZM') dhEmi_14,"
-    " to_char(v.forma_emissao) tpEmis_15, '0' procEmi_16, v.processo_emissao_versao verProc_17,"
-    " v.uf_inicio UFIni_18, v.uf_fim UFFim_19,"
-    " kovra.so_numero(e.cnpj) CNPJ_26, kovra.so_numero(e.inscricao_estadual) IE_27, e.razao_social xNome_28,"
-    " e.nome_fantasia xFant_29, e.logradouro xLgr_31, nvl(e.numero_endereco, 'SN') nro_32, null xCpl_33,"
-    " e.bairro xBairro_34, lpad(to_char(e.codigo_municipio), 7, '0') cMun_35, e.cidade xMun_36,"
-    " kovra.so_numero(e.cep) CEP_37, e.uf UF_38, kovra.so_numero(e.fone) fone_39, e.email_financeiro email_40,"
-    " v.processo_emissao_versao versaoModal_42,"
-    " replace(nullif(to_char(d.qcte), '0'), ',', '.') qCTe_69, replace(nullif(to_char(d.qct), '0'), ',', '.') qCT_70,"
-    " replace(nullif(to_char(d.qnfe), '0'), ',', '.') qNFe_71, replace(nullif(to_char(d.qnf), '0'), ',', '.') qNF_72,"
-    " to_char(v.valor_total, 'fm999999990.00') vCarga_73, v.codigo_unidade cUnid_74,"
-    " trim(to_char(v.peso_total + 0.0001, 'fm99999999990.0000')) qCarga_75,"
-    " v.informacoes_fisco infAdFisco_79, v.informacao_complementar infCpl_80,"
-    " lpad(to_char(v.tipo_carga), 2, '0') tpCarga_200, v.produto_predominante xProd_201, v.codigo_ean cEAN_202,"
-    " kovra.so_numero(cf.codigo_ncm) NCM_203, kovra.so_numero(v.cep_carregamento) CEP_204,"
-    " kovra.so_numero(v.cep_descarregamento) CEP_207,"
-    " p.cnpj_resp_tecnico CNPJ_179, p.contato_resp_tecnico XCONTATO_180, p.email_resp_tecnico EMAIL_181,"
-    " p.fone_resp_tecnico FONE_182,"
-    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then to_char(p.id_csrt_resp_tecnico) end idCSRT_183,"
-    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then trim(:hashCSRT) end hashCSRT_184,"
-    " v.id_mdfe"
-    " from kovra_fis.v_mdfe v"
-    " join kovra_fis.empresa e on e.codigo_empresa = v.codigo_empresa"
-    " join kovra_nfe.parametros p on p.codigo_empresa = v.codigo_empresa"
-    " left join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = v.codigo_classificacao_fiscal"
-    " cross join (select count(case when modelo_tipo = 1 then 1 end) qcte, count(case when modelo_tipo = 2 then 1 end) qct,"
-    "  count(case when modelo_tipo = 3 then 1 end) qnfe, count(case when modelo_tipo = 4 then 1 end) qnf"
-    "  from kovra_fis.mdfe_documento where id_mdfe = :id_mdfe) d"
-    " where v.id_mdfe = :id_mdfe";
-
 const char *const SQLMunCarrega =
     "select lpad(to_char(c.codigo_municipio_ibge), 7, '0') cMunCarrega_21, substr(max(c.descricao), 1, 60) xMunCarrega_22,"
     " c.codigo_municipio_ibge from kovra_fis.mdfe_local_carregamento l join kovra_fin.cidade c on c.id_cidade = l.id_cidade"
@@ -80,32 +44,6 @@ const char *const SQLMunCarrega =
 const char *const SQLPercurso =
     "select uf UFPer_24, id_mdfe_uf_percurso from kovra_fis.mdfe_uf_percurso where id_mdfe = :id_mdfe"
     " order by id_mdfe_uf_percurso";
-const char *const SQLMunDescarga =
-    "select to_char(m.codigo_municipio_ibge) cMunDescarga_46, max(m.descricao) xMunDescarga_47, m.codigo_municipio_ibge"
-    " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id"
-    " where d.id_mdfe = :id_mdfe group by m.codigo_municipio_ibge order by m.codigo_municipio_ibge";
-
-// The documents of one unloading municipality, one kind each: CT-e, CT, NF-e, NF.
-const QString DeDocumento =
-    " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id";
-const QString OndeDocumento =
-    " where d.id_mdfe = :id_mdfe and m.codigo_municipio_ibge = :codigo_municipio_ibge and d.modelo_tipo = ";
-const QString SQLInfCTe = "select nvl(c.chave_acesso, d.chave_acesso) chCTe_49, d.id_mdfe_documento" + DeDocumento +
-                          " left join kovra_fis.cte c on c.id_cte = d.id_cte" + OndeDocumento +
-                          "1 order by d.id_mdfe_documento";
-const QString SQLInfCT = "select to_char(d.numero) nCT_52, to_char(d.serie) serie_53,"
-                         " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_55, " + Valor("d.valor") +
-                         " vCarga_56, d.id_mdfe_documento" + DeDocumento + OndeDocumento + "2 order by d.id_mdfe_documento";
-const QString SQLInfNFe =
-    "select nvl(n.chave_acesso, d.chave_acesso) chNFe_58, case when n.forma_emissao = 5 then"
-    " kovra_nfe.chave_acesso_contingencia(n.id_nota_fiscal) end SegCodBarra_59, d.id_mdfe_documento" + DeDocumento +
-    " left join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal" + OndeDocumento +
-    "3 order by d.id_mdfe_documento";
-const QString SQLInfNF = "select kovra.so_numero(d.cnpj) CNPJ_61, m.uf UF_62, to_char(d.numero) nNF_63,"
-                         " to_char(d.serie) serie_64, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " +
-                         Valor("d.valor") + " vNF_66, d.pin PIN_67, d.id_mdfe_documento" + DeDocumento + OndeDocumento +
-                         "4 order by d.id_mdfe_documento";
-
 QString SQLDisp() {
   return "select kovra.so_numero(cnpj_fornecedor) CNPJForn_rodo_25, kovra.so_numero(cnpj_pagador) CNPJPg_rodo_26,"
          " numero_compra nCompra_rodo_27, " + Valor("valor") + " vValePed_rodo_71,"
@@ -124,14 +62,6 @@ QString SQLContratante() {
          " and not exists (select 1 from kovra_fis.mdfe_vale_pedagio p where p.id_mdfe = c.id_mdfe)"
          " order by id_mdfe_contratante";
 }
-
-const char *const SQLSeguro =
-    "select to_char(case responsavel_seguro when 4 then 1 when 5 then 2 else responsavel_seguro end) respSeg_153,"
-    " kovra.so_numero(cnpj_responsavel) CNPJ_154, nome_seguradora xSeg_156, kovra.so_numero(cnpj_seguradora) CNPJ_157,"
-    " numero_apolice nApol_158, id_mdfe_seguro from kovra_fis.mdfe_seguro where id_mdfe = :id_mdfe order by id_mdfe_seguro";
-const char *const SQLAverbacao =
-    "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
-    " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
 
 QString SQLInfPag() {
   const QString semPix = "case when not (:NT_2021_001 = 1 and trim(f.chave_pix) is not null) then ";
@@ -215,16 +145,18 @@ int TF_eDoc::notaTecnicaVigenteMDFe(const QString &nota, double versao, double i
 
 void TF_eDoc::criarConsultasTX2MDFe() {
   if (Q_TagsMDFe) return;
-  Q_TagsMDFe = NovaQueryEdoc(this, "Q_TagsMDFe", SQLTagsMDFe);
+  // the environment of the company's parameters; the version the manifest records
+  Q_TagsMDFe = NovaQueryEdoc(this, "Q_TagsMDFe",
+                             SQLTagsMDFe("to_char(nvl(p.identificacao_ambiente_nfe, 2))", "v.processo_emissao_versao"));
   const std::pair<const char *, QString> grupos[] = {
       {"Q_TagsMDFeMunCarrega", SQLMunCarrega}, {"Q_TagsMDFePercurso", SQLPercurso},
-      {"Q_TagsMDFeMunDescarga", SQLMunDescarga}, {"Q_TagsMDFeInfCTe", SQLInfCTe},
-      {"Q_TagsMDFeInfCT", SQLInfCT},           {"Q_TagsMDFeInfNFe", SQLInfNFe},
-      {"Q_TagsMDFeInfNF", SQLInfNF},           {"Q_TagsMDFeLacres", SQLLacresMDFe},
+      {"Q_TagsMDFeMunDescarga", SQLMunDescargaMDFe}, {"Q_TagsMDFeInfCTe", SQLInfCTeMDFe},
+      {"Q_TagsMDFeInfCT", SQLInfCTMDFe},           {"Q_TagsMDFeInfNFe", SQLInfNFeMDFe},
+      {"Q_TagsMDFeInfNF", SQLInfNFMDFe},           {"Q_TagsMDFeLacres", SQLLacresMDFe},
       {"Q_TagsMDFeRodo", SQLRodoMDFe(":NT_2021_001")}, {"Q_TagsMDFeCIOT", SQLCIOTMDFe},
       {"Q_TagsMDFeCondutor", SQLCondutorMDFe}, {"Q_TagsMDFeReboque", SQLReboquesMDFe()},
       {"Q_TagsMDFeDisp", SQLDisp()},           {"Q_TagsMDFeContratante", SQLContratante()},
-      {"Q_TagsMDFeSeguro", SQLSeguro},         {"Q_TagsMDFeAverbacao", SQLAverbacao},
+      {"Q_TagsMDFeSeguro", SQLSeguroMDFe},         {"Q_TagsMDFeAverbacao", SQLAverbacaoMDFe},
       {"Q_TagsMDFeInfPag", SQLInfPag()},       {"Q_TagsMDFeComp", SQLComp()},
       {"Q_TagsMDFeInfPrazo", SQLInfPrazo()}};
   for (const auto &[nome, sql] : grupos) Q_TagsMDFeGrupo[nome] = NovaQueryEdoc(this, nome, sql);
@@ -330,18 +262,7 @@ void TF_eDoc::gerarTX2MDFe(TMDFe &mdfe, double lote) {
 }
 
 void TF_eDoc::gravarTX2MDFe(const TMDFe &mdfe) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
-    q.ParamByName("tx2")->SetAsMemo(mdfe.MDFe.join("\r\n"));
-    q.ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // The stored text is a copy for reference: the send goes on without it.
-  }
+  GuardaTX2MDFe(mdfe.id_mdfe, mdfe.MDFe);
 }
 
 // ---- Mode and writers ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RPSNFSe.h"
 #include "U_eDocSetaChaveNFSe.h"
 #include "Workstation.h"
 
@@ -14,135 +15,11 @@
 
 namespace {
 
-const char *const SQLNFSe =
-    "select case when nf.situacao in ('P','D') then 1 else 0 end sel,"
-    " nf.modelo, nf.especie, nf.serie, nf.numero numero_documento,"
-    " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota,"
-    " substr(kovra_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,"
-    " ns.sequencial_categoria_pedido categoria, nf.id_entidade_dest, e.codigo_entidade codigo_entidade_dest,"
-    " nvl(e.nome, nf.destinatario) nome_dest, nf.data_emissao, nf.data_saida_entrada, nf.valor_total,"
-    " nf.usuario_criacao || ' ' || to_char(nf.data_criacao, 'dd/mm/yyyy') criacao, nf.id_nota_fiscal,"
-    " nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao,"
-    " ns.sequencial_nota_saida, nf.usuario_criacao,"
-    " (select min(r.sequencial_titulo_receber) from kovra_fin.relacionamento_titulo_receber r"
-    "   where r.sequencial_nota_saida = ns.sequencial_nota_saida) sequencial_titulo_receber,"
-    " cast(null as varchar(60)) linha_digitavel"
-    " from kovra_nfe.nota_fiscal nf"
-    " left join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
-    " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = :chave)"
-    " order by nf.especie, nf.serie, nf.numero";
-
-// The print data: the receivable titles of the note in one text; no row without titles.
-const char *const SQLDadosImpressaoNFSe =
-    "select 'NumeroFatura=' || max(t.numero_titulo) || '|ValorTotalLiquido=' || to_char(sum(t.valor), 'FM999999990.00') ||"
-    " '|DataVencimentoFatura=' || case when count(1) = 1 then to_char(max(t.data_vencimento), 'dd/mm/yyyy')"
-    " else 'Parcelado' end || '|PrestacaoServ=xxxxx|ValorExtenso=' || kovra.extenso(sum(t.valor)) ||"
-    " '|EndCobranca=' || max(en.logradouro || ', ' || en.numero_endereco || ' - ' || en.bairro || ' - ' || en.municipio)"
-    " dados"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fin.relacionamento_titulo_receber r on r.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " join kovra_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber"
-    " left join kovra_ven.entidade_endereco en on en.id_entidade = nf.id_entidade_dest"
-    " where nf.id_nota_fiscal = :id_nota_fiscal having count(1) > 0";
-
-const char *const SQLDaNota =
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fis.empresa emp on emp.codigo_empresa = nf.codigo_empresa"
-    " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
-    " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
-    " left join kovra_ven.entidade_endereco en on en.id_entidade = e.id_entidade"
-    " left join (select sequencial_nota_saida, sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_percentual_pis, 0) / 100, 2)) pis,"
-    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_percentual_cofins, 0) / 100, 2)) cofins,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_csll, 0) / 100, 2)) csll,"
-    "  sum(round(nvl(valor_total, 0) * nvl(irrf, 0) / 100, 2)) ir,"
-    "  sum(round(nvl(valor_total, 0) * nvl(inss, 0) / 100, 2)) inss, sum(quantidade) quantidade,"
-    "  max(descricao) descricao, max(valor_unitario) valor_unitario, max(iss) aliquota,"
-    "  max(codigo_natureza_operacao) natureza"
-    "  from kovra_mat.item_nota_servico group by sequencial_nota_saida) i"
-    " on i.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " where nf.id_nota_fiscal = :id_nota_fiscal";
-
-const QString Valor2(const QString &expressao) { return "to_char(" + expressao + ", 'FM999999990.00')"; }
-
-const QString SQLTagsNFSe =
-    "select nf.numero \"NumeroRps\", nf.serie \"SerieRps\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissao\","
-    " 6 \"TipoTributacao\", emp.codigo_municipio \"CodigoCidadePrestacao\", e.razao_social \"RazaoSocialTomador\","
-    " en.logradouro \"EnderecoTomador\", en.numero_endereco \"NumeroTomador\", en.municipio \"DescricaoCidadeTomador\","
-    " en.codigo_municipio \"CodigoCidadeTomador\", e.uf \"UfTomador\", '1058' \"PaisTomador\", en.fone \"TelefoneTomador\","
-    " kovra.so_numero(en.cep) \"CepTomador\", en.bairro \"BairroTomador\", kovra.so_numero(e.cpf_cnpj) \"CpfCnpjTomador\","
-    " en.inscricao_estadual \"InscricaoEstadualTomador\","
-    " case when nvl(p.identificacao_ambiente_nfe, 2) = 2 then '555555' else emp.inscricao_municipal end"
-    " \"InscricaoMunicipalPrestador\", emp.razao_social \"razaoSocialPrestador\","
-    " ns.codigo_atividade_servico \"CodigoTributacaoMunicipio\", e.inscricao_municipal \"InscricaoMunicipalTomador\"," +
-    Valor2("i.pis") + " \"ValorPis\", " + Valor2("i.cofins") + " \"ValorCofins\", " + Valor2("i.csll") + " \"ValorCsll\", " +
-    Valor2("i.ir") + " \"ValorIr\", " + Valor2("i.inss") + " \"ValorInss\", " + Valor2("i.quantidade") +
-    " \"QuantidadeServicos\", i.descricao \"DiscriminacaoServico\", " + Valor2("i.valor_unitario") +
-    " \"ValorUnitarioServico\", to_char(i.aliquota, 'FM990.00') \"AliquotaISS\", 2 \"IssRetido\","
-    " nf.id_nota_fiscal \"idIntegracao\", :dados_impressao || '|Observacao=' || ns.observacoes_corpo \"dadosimpressao\","
-    " 0 fim" +
-    SQLDaNota;
-
-const QString SQLTagsNFSeVarzelo =
-    "select nf.numero \"Numerort\", nf.serie \"codigoseriert\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissaoRT\","
-    " 0 \"NumeroNfd\", nf.serie \"CodSerieDocumento\", i.natureza \"CodNaturezaOperacao\", emp.codigo_municipio \"CodigoCidade\","
-    " case when nvl(p.identificacao_ambiente_nfe, 2) = 2 then '555555' else emp.inscricao_municipal end"
-    " \"InscricaoMunicipalEmissor\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissao\","
-    " e.razao_social \"RazaoTomador\", e.razao_social \"NomeFantasiaTomador\", en.logradouro \"EnderecoTomador\","
-    " en.numero_endereco \"NumeroEnderecoTomador\", en.municipio \"CidadeTomador\", e.uf \"EstadoTomador\","
-    " 'Brasil' \"PaisTomador\", en.fone \"FoneTomador\", en.fone \"FaxTomador\", kovra.so_numero(en.cep) \"CepTomador\","
-    " en.bairro \"BairroTomador\", emp.email_financeiro \"EmailTomador\", e.tipo_pessoa \"tppessoa\","
-    " kovra.so_numero(e.cpf_cnpj) \"CpfCnpjTomador\", en.inscricao_estadual \"InscricaoEstadualTomador\","
-    " e.inscricao_municipal \"InscricaoMunicipalTomador\", ns.observacoes_corpo \"Observacao\", " +
-    Valor2("i.pis") + " \"Pis\", " + Valor2("i.cofins") + " \"Cofins\", " + Valor2("i.csll") + " \"Csll\", " +
-    Valor2("i.ir") + " \"Irrf\", " + Valor2("i.inss") + " \"Inss\","
-    " 0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\", cast(:DADOS_IMPRESSAO as varchar(4000)) \"DADOSIMPRESSAO\","
-    " nf.id_nota_fiscal \"idIntegracao\", 0 fim" +
-    SQLDaNota;
-
-const char *const SQLFaturaNFSe =
-    "select t.numero_titulo, to_char(t.data_vencimento, 'dd/mm/yyyy') data_vencimento,"
-    " to_char(t.valor, 'FM999999990.00') valor, count(1) over () quantidade"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fin.relacionamento_titulo_receber r on r.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " join kovra_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber"
-    " where nf.id_nota_fiscal = :id_nota_fiscal order by t.numero_titulo, t.data_vencimento";
-
-const char *const SQLItensNFSeVarzelo =
-    "select to_char(i.quantidade, 'FM999999990.00') \"Quantidade\", i.descricao \"Descricao\","
-    " ns.codigo_atividade_servico \"Codatividade\", to_char(i.valor_unitario, 'FM999999990.00') \"ValorUnitario\","
-    " to_char(i.iss, 'FM990.00') \"Aliquota\", 0 fim"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_mat.item_nota_servico i on i.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " where nf.id_nota_fiscal = :id_nota_fiscal order by i.sequencial_item_nota_servico";
-
-// The 'FA' addresses of the note's recipient (R) and of its carrier (T).
-const char *const SQLEmailsNFSe =
-    "select 'R' quem, m.email from kovra_nfe.nota_fiscal nf, kovra_ven.entidade_email m"
-    " where m.id_entidade = nf.id_entidade_dest and m.tipo_mail = 'FA' and nf.id_nota_fiscal = :id"
-    " union all"
-    " select 'T', m.email from kovra_nfe.nota_fiscal nf, kovra_ven.transportadora t, kovra_ven.entidade_email m"
-    " where t.sequencial_transportadora = nf.sequencial_transportadora and m.id_entidade = t.id_entidade"
-    " and m.tipo_mail = 'FA' and nf.id_nota_fiscal = :id";
-
-const char *const CamposConsulta =
-    "?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
-
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 QString Codificado(const QString &valor) { return QString::fromUtf8(QUrl::toPercentEncoding(valor)); }
 
 QString Id(double id) { return QString::number(id, 'f', 0); }
-
-void Reabre(TQuery *q, double idNota) {
-  q->Close();
-  q->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q->Open();
-}
 
 QStringList Linhas(const QString &texto) { return texto.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts); }
 
@@ -164,7 +41,7 @@ struct TBotoes {
 
 void TF_eDoc::criarConsultasNFSe() {
   if (Q_NFSe) return;
-  Q_NFSe = NovaQueryEdoc(this, "Q_NFSe", SQLNFSe);
+  Q_NFSe = NovaQueryEdoc(this, "Q_NFSe", SQLListaNFSe);
   Q_NFSe->SetCachedUpdates(true);  // the ticks stay in memory
   Q_NFSe->AfterOpen = [](TDataSet *d) {
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
@@ -196,7 +73,7 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
   btnExportaPlanilha->SetVisible(false);
   btnComprovantes->SetVisible(false);
   Q_NFSe->Close();
-  Q_NFSe->ParamByName("chave")->SetAsInteger(id_nota_fiscal);
+  Q_NFSe->ParamByName("id_nota_fiscal")->SetAsInteger(id_nota_fiscal);
   Q_NFSe->Open();
   if (Q_NFSe->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK}, 0);
@@ -242,68 +119,13 @@ QString TF_eDoc::cidadeNFSe() const {
 
 void TF_eDoc::gerarNFSe(TNFe &rNFe) {
   criarConsultasNFSe();
-  rNFe.NFe = QStringList{"INCLUIRRPS"};
-  Reabre(Q_DadosImpressaoNFSe, rNFe.id_nota);
-  const QString dados = Q_DadosImpressaoNFSe->IsEmpty() ? QString() : Q_DadosImpressaoNFSe->FieldByName("dados")->AsString();
-  const bool varzelo = cidadeNFSe().toUpper() == "VARZELO";
-  TQuery *tags = varzelo ? Q_TagsNFSeVarzelo : Q_TagsNFSe;
-  tags->Close();
-  tags->ParamByName("id_nota_fiscal")->SetAsFloat(rNFe.id_nota);
-  TParam *impressao = tags->ParamByName(varzelo ? "DADOS_IMPRESSAO" : "dados_impressao");
-  if (!dados.isEmpty())
-    impressao->SetAsString(dados);
-  else if (varzelo)
-    impressao->Clear();
-  else
-    impressao->SetAsString(" ");
-  tags->Open();
-  if (tags->IsEmpty()) throw Exception("NFSe " + Id(rNFe.id_nota) + " não encontrada!");
-  adicionarTagsTX2(rNFe.NFe, tags);
-
-  const auto impressora = [&] {
-    if (CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
-      rNFe.NFe << "IMPRESSORA=" + ComboBoxImpressoras->Text();
-  };
-  const auto emails = [&] {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(SQLEmailsNFSe);
-    q.ParamByName("id")->SetAsFloat(rNFe.id_nota);
-    q.Open();
-    QStringList destinatario, transportadora;
-    for (; !q.Eof(); q.Next())
-      (q.FieldByName("quem")->AsString() == "R" ? destinatario : transportadora)
-          << q.FieldByName("email")->AsString().trimmed();
-    if (!destinatario.isEmpty() && !transportadora.isEmpty())
-      rNFe.NFe << "EmailDestinatario=" + destinatario.join(";") << "EmailCCo=" + transportadora.join(";");
-    else if (!destinatario.isEmpty() || !transportadora.isEmpty())
-      rNFe.NFe << "EmailDestinatario=" + (destinatario.isEmpty() ? transportadora : destinatario).join(";");
-    if (!destinatario.isEmpty() || !transportadora.isEmpty())
-      rNFe.NFe << "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : " + tags->FieldByName(varzelo ? "Numerort" : "NumeroRps")->AsString()
-               << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ";
-  };
-
-  if (!varzelo) {
-    impressora();
-    emails();
-    rNFe.NFe << "SALVARRPS";
-  } else {
-    impressora();
-    rNFe.NFe << "SALVARRPS";
-    Reabre(Q_FaturaNFSe, rNFe.id_nota);
-    if (!Q_FaturaNFSe->IsEmpty() && Q_FaturaNFSe->FieldByName("quantidade")->AsInteger() > 1)
-      for (; !Q_FaturaNFSe->Eof(); Q_FaturaNFSe->Next())
-        rNFe.NFe << "INCLUIRFATURA" << "NumFatura=" + Q_FaturaNFSe->FieldByName("numero_titulo")->AsString()
-                 << "VencimentoFatura=" + Q_FaturaNFSe->FieldByName("data_vencimento")->AsString()
-                 << "ValorFatura=" + Q_FaturaNFSe->FieldByName("valor")->AsString() << "SALVARFATURA";
-    Reabre(Q_ItensNFSeVarzelo, rNFe.id_nota);
-    for (; !Q_ItensNFSeVarzelo->Eof(); Q_ItensNFSeVarzelo->Next()) {
-      rNFe.NFe << "INCLUIRSERVICO";
-      adicionarTagsTX2(rNFe.NFe, Q_ItensNFSeVarzelo);
-      rNFe.NFe << "SALVARSERVICO";
-    }
-    emails();
-  }
+  TRPSNFSe rps{Q_DadosImpressaoNFSe, Q_TagsNFSe, Q_TagsNFSeVarzelo, Q_FaturaNFSe, Q_ItensNFSeVarzelo,
+               [this](QStringList &linhas, TDataSet *q) { adicionarTagsTX2(linhas, static_cast<TQuery *>(q)); },
+               [this](QStringList &linhas) {
+                 if (CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
+                   linhas << "IMPRESSORA=" + ComboBoxImpressoras->Text();
+               }};
+  rNFe.NFe = ComporRPSNFSe(rNFe.id_nota, cidadeNFSe().toUpper() == "VARZELO", rps);
   try {
     TQuery q;
     q.SetDatabaseName("Data_Base");
@@ -409,17 +231,17 @@ void TF_eDoc::enviarLoteNFSe(TQuery *Q) {
 // ---- Consults -------------------------------------------------------------------------------
 
 QString TF_eDoc::consultarNFSeHandle(const QString &handle) {
-  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta") + CamposConsulta + "&visao=TspdNFSe&Filtro=handle=" +
+  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta?") + CamposConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=" +
                      Codificado(handle));
 }
 
 QString TF_eDoc::consultarNFSeIntegracao(const QString &id) {
-  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta") + CamposConsulta + "&visao=TspdNFSe&Filtro=idintegracao=" +
+  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta?") + CamposConsultaNFSe + "&visao=TspdNFSe&Filtro=idintegracao=" +
                      Codificado(id));
 }
 
 QString TF_eDoc::consultarNFSeRps(const QString &cnpj, const QString &nrps, const QString &serie) {
-  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta") + CamposConsulta + "&Visao=TspdNFSe&Filtro=cnpj=" +
+  return Manager.Get(QString("/ManagerAPIWeb/nfse/consulta?") + CamposConsultaNFSe + "&Visao=TspdNFSe&Filtro=cnpj=" +
                      Codificado(cnpj) + "+and+nrps=" + Codificado(nrps) + "+and+serie=" + Codificado(serie));
 }
 
@@ -629,9 +451,7 @@ TRetornoManager TF_eDoc::cancelarNFSeManager(double idNota) {
 void TF_eDoc::gravarCancelamentoNFSe(const TRetornoManager &r) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'C', numero_protocolo_cancelamento = :protocolo,"
-                   " data_cancelamento = nvl(to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), trunc(sysdate))"
-                   " where id_nota_fiscal = :id");
+  q.SQL()->SetText(SQLCancelaNFSe);
   q.ParamByName("protocolo")->SetAsString(r.protocoloCancelamento);
   q.ParamByName("data")->SetAsString(r.dataCancelamento);
   q.ParamByName("id")->SetAsFloat(r.id_documento);

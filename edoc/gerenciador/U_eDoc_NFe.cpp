@@ -368,6 +368,7 @@ QString SQLTagsNFeItem() {
        {"pFCP_N17b", "null", "v.pfcp_n17b"},
        {"vFCP_N17c", "null", "v.vfcp_n17c"},
        {"modBCST_N18", "v.modbcst_n18"},
+       {"pMVAST_N19", "v.pmvast_n19"},
        {"pRedBCST_N20", "v.predbcst_n20"},
        {"vBCST_N21", "v.vbcst_n21"},
        {"pICMSST_N22", "v.picmsst_n22"},

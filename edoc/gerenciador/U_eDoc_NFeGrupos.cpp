@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ItensTX2.h"
 
 #include <QSet>
 
@@ -134,10 +135,9 @@ const char *const SQLParteYB =
     " from kovra_nfe.nota_fiscal nf join kovra_ven.categoria_pedido c on c.sequencial_categoria_pedido = nf.categoria"
     " where nf.id_nota_fiscal = :id_nota_fiscal";
 
-void Abre(TQuery *q, const QString &parametro, double id) {
-  q->Close();
-  q->ParamByName(parametro)->SetAsFloat(id);
-  q->Open();
+// The manager's field writer, for the shared item parts.
+TCamposTX2 CamposTX2(TF_eDoc *tela) {
+  return [tela](QStringList &l, TDataSet *q) { tela->adicionarTagsTX2(l, static_cast<TQuery *>(q)); };
 }
 
 // The note's company, model, kind and intermediary the payment groups take.
@@ -173,41 +173,17 @@ void TF_eDoc::criarConsultasGruposNFe() {
 
 void TF_eDoc::incluiTagsExportacaoItem(QStringList &lista, double idItem) {
   criarConsultasTX2NFe();
-  Abre(Q_TagsNFeItemExportacao, "id_item_nota", idItem);
-  if (!Q_TagsNFeItemExportacao->IsEmpty()) adicionarTagsTX2(lista, Q_TagsNFeItemExportacao);
-  Q_TagsNFeItemExportacao->Close();
+  IncluiExportacaoItemTX2(lista, idItem, Q_TagsNFeItemExportacao, CamposTX2(this));
 }
 
 void TF_eDoc::incluirExportacaoItem(QStringList &lista, double idItem) {
   criarConsultasTX2NFe();
-  Abre(Q_buscaDrawBack, "id_item_nota", idItem);
-  const QString drawback = Q_buscaDrawBack->FieldByName("numero_drawnback")->AsString().trimmed();
-  Q_buscaDrawBack->Close();
-  Abre(Q_DetExportIndireta, "id_item_nota", idItem);
-  if (Q_DetExportIndireta->IsEmpty()) {
-    if (!drawback.isEmpty()) lista << "INCLUIRPARTE=detExport" << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
-  } else {
-    for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
-      lista << "INCLUIRPARTE=detExport";
-      if (!drawback.isEmpty()) lista << "nDraw_I51=" + drawback;
-      lista << "INCLUIRPARTE=ExportInd";
-      adicionarTagsTX2(lista, Q_DetExportIndireta);
-      lista << "SALVARPARTE=ExportInd" << "SALVARPARTE=detExport";
-    }
-  }
-  Q_DetExportIndireta->Close();
+  IncluiDetExportItemTX2(lista, idItem, Q_buscaDrawBack, Q_DetExportIndireta, CamposTX2(this));
 }
 
 void TF_eDoc::incluirOrigemCombustivelItem(QStringList &lista, double idItem) {
   criarConsultasTX2NFe();
-  TQuery *q = Q_TagsNFeItemIndicadorOrigemCombustivel;
-  Abre(q, "id_item_nota", idItem);
-  for (q->First(); !q->Eof(); q->Next()) {
-    lista << "INCLUIRPARTE=LA18";
-    adicionarTagsTX2(lista, q);
-    lista << "SALVARPARTE=LA18";
-  }
-  q->Close();
+  IncluiOrigemCombustivelItemTX2(lista, idItem, Q_TagsNFeItemIndicadorOrigemCombustivel, CamposTX2(this));
 }
 
 QString TF_eDoc::identificacaoPerfilCategoria(double idNota) {

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_PlugBoleto.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RemessaBoletos.h"
 #include "Webhooks.API.Reclassificacao.h"
 
 #include <QThread>
@@ -241,26 +242,8 @@ void TF_eDoc::cancelarFaturamentoSupplierPay(double idNota) {
 // ---- Slips at the slip API ------------------------------------------------------------------
 
 void TF_eDoc::Visi(TDataSet *) {
-  if (TabSheetRomaneio->TabVisible()) {
-    LimpaClausulaIn(9);
-    for (Q_NotasPlugBoleto->First(); !Q_NotasPlugBoleto->Eof(); Q_NotasPlugBoleto->Next())
-      InsereClausulaIn(9, Q_NotasPlugBoleto->FieldByName("sequencial_nota_saida")->AsFloat());
-    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
-    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-01"}, true);
-  } else if (TabSheetNFe->TabVisible()) {
-    LimpaClausulaIn(10);
-    for (Q_NotaSaidaPlugBoleto->First(); !Q_NotaSaidaPlugBoleto->Eof(); Q_NotaSaidaPlugBoleto->Next())
-      InsereClausulaIn(10, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
-    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
-    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00"}, true);
-  } else {
-    // No notes on the other tabs: without a block the data would be every open title.
-    LimpaClausulaIn(9);
-    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-01"}, true);
-  }
-  Q_ParametrosPlugBoleto->SQL()->Add(" ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
-  Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR")->SetAsInteger(0);
-  Q_ParametrosPlugBoleto->ParamByName("DATA_BASE")->SetAsDate(DateTimeToQDateTime(Date()).date());
+  CriterioTitulosServicoBoletos(Q_ParametrosPlugBoleto, TabSheetRomaneio->TabVisible() ? Q_NotasPlugBoleto : nullptr,
+                                TabSheetNFe->TabVisible() ? Q_NotaSaidaPlugBoleto : nullptr);
 }
 
 void TF_eDoc::Q_NotasPlugBoletoBeforeOpen(TDataSet *) {

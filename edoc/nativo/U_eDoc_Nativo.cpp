@@ -275,7 +275,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     g->CreateColumn(nome + "SEL", "SEL", "", 24)->SetCheckBox("1", "0");
     // room for what the widest columns show: a key, a name, a date with its time
     const auto largura = [](const QString &campo) {
-      return campo == "CHAVE_ACESSO" ? 320 : campo == "NOME_DEST" ? 220 : campo == "DATA_SAIDA_ENTRADA" ? 130 : 80;
+      return campo == "CHAVE_ACESSO"                                   ? 320
+             : campo == "NOME_DEST"                                    ? 220
+             : campo == "DATA_SAIDA_ENTRADA" || campo == "DATA_EMISSAO" ? 130
+                                                                       : 80;
     };
     for (const auto &[campo, titulo] : colunas) g->CreateColumn(nome + campo, campo, titulo, largura(campo));
     return g;

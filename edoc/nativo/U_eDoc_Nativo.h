@@ -332,6 +332,7 @@ public:
   // Before an invoicing is undone ("D"): the invoicing screen's reclassification webhook.
   void enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao);
   int FcontrolaExibicaoMSGExpedicao = 0;
+  bool semDadosExpedicao = false;  // a note of the run had no expedition data read
   // Creates the follow-ups' queries and wires the buttons of the units above.
   void preparaSeguimentoNFe();
   bool vExisteAutoTexto = false;

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_ViagensCTe.h"
 #include "spdNFe.h"
 #include "Workstation.h"
 
@@ -28,11 +29,6 @@ const char *const ColunasCTe =
     " substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100) situacao_nota, c.id_cte id_nota_fiscal,"
     " case when c.situacao in ('P', 'D') and c.documento_manual = 0 then 1 else 0 end sel";
 
-// The first insurance row of responsible 4 of the CT-e, joined as s.
-const char *const SeguroEmitente =
-    " left join kovra_fis.cte_seguro s on s.id_cte_seguro = (select min(x.id_cte_seguro) from kovra_fis.cte_seguro x"
-    " where x.id_cte = c.id_cte and x.responsavel_seguro = 4)";
-
 // Own CT-e of key list 15, closed.
 QString SQLCte() {
   return QString("select") + ColunasCTe +
@@ -41,27 +37,14 @@ QString SQLCte() {
          " c.numero_protocolo_cancelamento || ' - ' || to_char(c.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')"
          " protocolo_cancelamento, nvl(c.valor_prest_servico_total, 0) valor_prest_servico_total,"
          " '' linha_digitavel, nvl(c.cte_importado_terceiro, 0) cte_importado_terceiro"
-         " from kovra_fis.v_cte c" + SeguroEmitente +
+         " from kovra_fis.v_cte c" + SeguroEmitenteCTe +
          " where c.id_cte in (select numero from kovra.clausula_in where chave = 15) and c.fechado = 1"
          " order by c.numero_documento";
 }
 
-// Closed CT-e of the trips of key list 14 issued by the trip's issuer (the trip's company when
-// it names no issuer entity): those of the trip's orders, and those a trip order names whose
-// own order is no trip order.
+// The trips' CT-e.
 QString SQLViagem() {
-  const QString base = QString("select") + ColunasCTe + " from kovra_fis.v_cte c" + SeguroEmitente +
-                       " join kovra_fis.cte_viagem_pedido vp on ";
-  const QString filtro =
-      " join kovra_fis.cte_viagem v on v.id_cte_viagem = vp.id_cte_viagem"
-      " join kovra_fis.empresa ve on ve.codigo_empresa = v.codigo_empresa"
-      " left join kovra_ven.entidade em on em.id_entidade = v.id_emitente"
-      " where v.id_cte_viagem in (select numero from kovra.clausula_in where chave = 14) and c.fechado = 1"
-      " and nvl(kovra.so_numero(em.cpf_cnpj), kovra.so_numero(ve.cnpj)) = c.emitente_cnpj";
-  return base + "vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido" + filtro + " union all " + base +
-         "vp.id_cte = c.id_cte" + filtro +
-         " and not exists (select 1 from kovra_fis.cte_viagem_pedido o where o.id_cte_viagem_pedido = c.id_cte_viagem_pedido)"
-         " order by 2, 3, 4";
+  return SQLCTeDasViagens(QString("select") + ColunasCTe + " from kovra_fis.v_cte c" + SeguroEmitenteCTe);
 }
 
 const char *const SQLCTeSelecionado =

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_CopiaTX2.h"
 #include "spdNFe.h"
 
 #include <functional>
@@ -323,14 +324,5 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
 }
 
 void TF_eDoc_Nativo::gravarTX2CTe(const TCTe &cte) {
-  try {
-    auto q = NovaConsulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
-    q->ParamByName("tx2")->SetAsString(cte.CTe.join("\r\n"));
-    q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
-    q->ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // Storing the text is a convenience: the send goes on without it.
-  }
+  GuardaTX2CTe(cte.id_cte, cte.CTe);
 }

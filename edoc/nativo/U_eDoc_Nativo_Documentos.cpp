@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_RemessaBoletos.h"
 #include "U_eDocImpressaoDocumentos.h"
 
 #include <functional>
@@ -53,24 +54,11 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   TQuery *selecao = selecionarNFe();
   QString tipo;
   retornaTipoRemessa(tipo);
-  if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
-    integrarBoletosPlugBoleto();
-    return;
-  }
-  if (tipo != "SM") return;
-  // Paper-invoice installations print from the paper controls; the others from the action buttons.
-  const bool papel = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
-  const auto liga = [this, papel](bool habilitar) {
-    if (papel)
-      habilitaControlesImpressao(habilitar, false);
-    else
-      habilitarBotoes(habilitar);
-  };
-  liga(false);
-  struct TReliga {
-    std::function<void()> religa;
-    ~TReliga() { religa(); }
-  } religa{[&] { liga(true); }};
+  const TRemessaBoletos remessa = RemessaBoletos(tipo);
+  if (remessa == TRemessaBoletos::ServicoBoletos) return integrarBoletosPlugBoleto();
+  if (remessa != TRemessaBoletos::Proprios) return;
+  const TAcoesDesligadas acoes([this](bool ligar) { habilitaControlesImpressao(ligar, false); },
+                               [this](bool ligar) { habilitarBotoes(ligar); });
   if (abaCTeAtiva()) {
     QList<double> ids;
     try {

@@ -1,6 +1,5 @@
 #include "Dialogs.h"
 #include "ReportComponents.h"
-#include "ReportTemplate.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -100,18 +99,7 @@ void TF_eDoc_Nativo::imprimeNotaLayout(TQuery *query) {
       CriaNovoReport();
       removeDadosNotaLayout();
       preparaDadosNotaLayout(idNota);
-      ppQ_Reports->Close();
-      ppQ_Reports->ParamByName("ID_LAYOUT_NOTA_FISCAL")->SetAsFloat(Q_NotaFiscal->FieldByName("ID_LAYOUT_NOTA_FISCAL")->AsFloat());
-      ppQ_Reports->Open();
-      if (Q_NotaFiscal->FieldByName("ID_LAYOUT_NOTA_FISCAL")->AsFloat() <= 0)
-        throw Exception("Layout não cadastrado na Categoria " + Q_NotaFiscal->FieldByName("desc_categoria")->AsString() +
-                        "! Por favor, verifique!");
-      TReportTemplate modelo(*CurrentReport);
-      modelo.DatabaseSettings().DataPipeline = pp_Reports;
-      modelo.DatabaseSettings().NameField = "DESCRICAO";
-      modelo.DatabaseSettings().TemplateField = "LAYOUT";
-      modelo.DatabaseSettings().Name = ppQ_Reports->FieldByName("DESCRICAO")->AsString();
-      modelo.LoadFromDatabase();
+      CarregaLayoutDaNota(CurrentReport, ppQ_Reports, pp_Reports, Q_NotaFiscal);
       // The print dialog chooses the printer, or a file; a cancelled dialog prints nothing
       // and marks nothing.
       TPrintDialog dialogo(this);

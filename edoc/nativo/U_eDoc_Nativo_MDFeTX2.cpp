@@ -4,6 +4,8 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_CopiaTX2.h"
+#include "U_eDoc_DocumentosMDFe.h"
 #include "U_eDoc_RodoviarioMDFe.h"
 #include "spdNFe.h"
 
@@ -13,42 +15,6 @@
 namespace {
 
 QString Valor(const QString &coluna) { return "to_char(" + coluna + ", 'FM9999999999990.00')"; }
-
-const char *const SQLTagsMDFe =
-    "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
-    " lpad(to_char(kovra_nfe.codigo_uf(e.uf)), 2, '0') cUF_5, '' || :tipo_ambiente tpAmb_6,"
-    " to_char(v.tipo_emitente) tpEmit_7,"
-    " case v.tipo_transportador when 'ETC' then '1' when 'TAC' then '2' when 'CTC' then '3' end tpTransp_20,"
-    " lpad(to_char(nvl(v.modelo, 58)), 2, '0') mod_8, to_char(v.serie) serie_9, to_char(v.numero_mdfe) nMDF_10,"
-    " substr(v.chave_acesso, 36, 8) cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
-    " to_char(v.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') || to_char(current_timestamp, 'TZH:TZM') dhEmi_14,"
-    " to_char(v.forma_emissao) tpEmis_15, '0' procEmi_16, 'KOVRA 1.0' verProc_17, v.uf_inicio UFIni_18,"
-    " v.uf_fim UFFim_19, kovra.so_numero(e.cnpj) CNPJ_26, kovra.so_numero(e.inscricao_estadual) IE_27,"
-    " e.razao_social xNome_28, e.nome_fantasia xFant_29, e.logradouro xLgr_31, nvl(e.numero_endereco, 'SN') nro_32,"
-    " e.bairro xBairro_34, lpad(to_char(e.codigo_municipio), 7, '0') cMun_35, e.cidade xMun_36,"
-    " kovra.so_numero(e.cep) CEP_37, e.uf UF_38, kovra.so_numero(e.fone) fone_39, e.email_financeiro email_40,"
-    " v.processo_emissao_versao versaoModal_42,"
-    " nullif(to_char(d.qcte), '0') qCTe_69, nullif(to_char(d.qct), '0') qCT_70,"
-    " nullif(to_char(d.qnfe), '0') qNFe_71, nullif(to_char(d.qnf), '0') qNF_72,"
-    " to_char(v.valor_total, 'FM9999999999990.00') vCarga_73, v.codigo_unidade cUnid_74,"
-    " to_char(v.peso_total + 0.0001, 'FM9999999999990.0000') qCarga_75,"
-    " v.informacoes_fisco infAdFisco_79, v.informacao_complementar infCpl_80,"
-    " lpad(to_char(v.tipo_carga), 2, '0') tpCarga_200, v.produto_predominante xProd_201, v.codigo_ean cEAN_202,"
-    " kovra.so_numero(cf.codigo_ncm) NCM_203, kovra.so_numero(v.cep_carregamento) CEP_204,"
-    " kovra.so_numero(v.cep_descarregamento) CEP_207,"
-    " p.cnpj_resp_tecnico CNPJ_179, p.contato_resp_tecnico XCONTATO_180, p.email_resp_tecnico EMAIL_181,"
-    " p.fone_resp_tecnico FONE_182,"
-    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then lpad(to_char(p.id_csrt_resp_tecnico), 2, '0') end idCSRT_183,"
-    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then nullif(trim(:hashCSRT), '') end hashCSRT_184,"
-    " v.id_mdfe"
-    " from kovra_fis.v_mdfe v"
-    " join kovra_fis.empresa e on e.codigo_empresa = v.codigo_empresa"
-    " join kovra_nfe.parametros p on p.codigo_empresa = v.codigo_empresa"
-    " left join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = v.codigo_classificacao_fiscal"
-    " cross join (select count(case when modelo_tipo = 1 then 1 end) qcte, count(case when modelo_tipo = 2 then 1 end) qct,"
-    "  count(case when modelo_tipo = 3 then 1 end) qnfe, count(case when modelo_tipo = 4 then 1 end) qnf"
-    "  from kovra_fis.mdfe_documento where id_mdfe = :id_mdfe) d"
-    " where v.id_mdfe = :id_mdfe";
 
 struct TGrupoMDFe {
   const char *nome;  // the group as the TX2 names it
@@ -69,27 +35,8 @@ std::vector<TGrupoMDFe> GruposCarregamento() {
 
 // The documents of one unloading town, by model.
 std::vector<TGrupoMDFe> GruposDocumento() {
-  const QString de = " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id";
-  const QString onde = " where d.id_mdfe = :id_mdfe and m.codigo_municipio_ibge = :codigo_municipio_ibge and d.modelo_tipo = ";
-  return {
-      {"infCTe", "select nvl(c.chave_acesso, d.chave_acesso) chCTe_49, d.id_mdfe_documento" + de +
-                     " left join kovra_fis.cte c on c.id_cte = d.id_cte" + onde + "1 order by d.id_mdfe_documento"},
-      {"infCT", "select to_char(d.numero) nCT_52, to_char(d.serie) serie_53, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_55, " +
-                    Valor("d.valor") + " vCarga_56, d.id_mdfe_documento" + de + onde + "2 order by d.id_mdfe_documento"},
-      {"infNFe", "select nvl(n.chave_acesso, d.chave_acesso) chNFe_58, case when n.forma_emissao = 5 then"
-                 " kovra_nfe.chave_acesso_contingencia(n.id_nota_fiscal) end SegCodBarra_59, d.id_mdfe_documento" + de +
-                     " left join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal" + onde +
-                     "3 order by d.id_mdfe_documento"},
-      {"infNF", "select kovra.so_numero(d.cnpj) CNPJ_61, d.uf UF_62, to_char(d.numero) nNF_63, to_char(d.serie) serie_64,"
-                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " + Valor("d.valor") + " vNF_66, d.pin PIN_67,"
-                " d.id_mdfe_documento" + de + onde + "4 order by d.id_mdfe_documento"},
-  };
+  return {{"infCTe", SQLInfCTeMDFe}, {"infCT", SQLInfCTMDFe}, {"infNFe", SQLInfNFeMDFe}, {"infNF", SQLInfNFMDFe}};
 }
-
-const char *const SQLMunicipioDescarga =
-    "select distinct lpad(to_char(m.codigo_municipio_ibge), 7, '0') cMunDescarga_46, m.descricao xMunDescarga_47,"
-    " m.codigo_municipio_ibge from kovra_fis.mdfe_documento d"
-    " join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id where d.id_mdfe = :id_mdfe order by 1";
 
 // Groups 5 to 11; the flags say which technical notes are in force.
 std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
@@ -116,14 +63,6 @@ std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
            " order by id_mdfe_contratante"},
   };
 }
-
-const char *const SQLSeguro =
-    "select to_char(case responsavel_seguro when 4 then 1 when 5 then 2 else responsavel_seguro end) respSeg_153,"
-    " kovra.so_numero(cnpj_responsavel) CNPJ_154, nome_seguradora xSeg_156, kovra.so_numero(cnpj_seguradora) CNPJ_157,"
-    " numero_apolice nApol_158, id_mdfe_seguro from kovra_fis.mdfe_seguro where id_mdfe = :id_mdfe order by id_mdfe_seguro";
-const char *const SQLAverbacao =
-    "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
-    " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
 
 // The payee's kind of person; an entity that states none is read from its number's digits.
 const QString TipoPessoa = "coalesce(e.tipo_pessoa, case length(kovra.so_numero(e.cpf_cnpj)) when 11 then 'F'"
@@ -176,7 +115,8 @@ bool TF_eDoc_Nativo::notaTecnicaMDFeVigente(const QString &nota, double versao, 
 
 void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   mdfe.MDFe.clear();
-  auto cabecalho = NovaConsulta(SQLTagsMDFe);
+  // the component's environment; this program's version
+  auto cabecalho = NovaConsulta(SQLTagsMDFe("'' || :tipo_ambiente", "'KOVRA 1.0'"));
   // The hash needs the key: read first without it.
   const auto abre = [&](const QString &hash) {
     cabecalho->Close();
@@ -225,15 +165,15 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   const bool nt3 = notaTecnicaMDFeVigente("2022.001", 1, codigoEmpresa);
 
   for (const TGrupoMDFe &g : GruposCarregamento()) grupo(g.nome, g.sql, nullptr, nullptr);
-  grupo("infMunDescarga", SQLMunicipioDescarga, nullptr, [&](TQuery &municipio) {
+  grupo("infMunDescarga", SQLMunDescargaMDFe, nullptr, [&](TQuery &municipio) {
     const double codigo = municipio.FieldByName("codigo_municipio_ibge")->AsFloat();
     for (const TGrupoMDFe &g : GruposDocumento())
       grupo(g.nome, g.sql, [&](TQuery &q) { q.ParamByName("codigo_municipio_ibge")->SetAsFloat(codigo); }, nullptr);
   });
   for (const TGrupoMDFe &g : GruposRodoviario(nt1, nt3)) grupo(g.nome, g.sql, nullptr, nullptr);
-  grupo("seg", SQLSeguro, nullptr, [&](TQuery &seguro) {
+  grupo("seg", SQLSeguroMDFe, nullptr, [&](TQuery &seguro) {
     const double id = seguro.FieldByName("id_mdfe_seguro")->AsFloat();
-    auto q = NovaConsulta(SQLAverbacao);
+    auto q = NovaConsulta(SQLAverbacaoMDFe);
     q->ParamByName("id_mdfe_seguro")->SetAsFloat(id);
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
@@ -248,14 +188,5 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
 }
 
 void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe &mdfe) {
-  try {
-    auto q = NovaConsulta("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
-    q->ParamByName("tx2")->SetAsString(mdfe.MDFe.join("\r\n"));
-    q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
-    q->ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // Storing the text is a convenience: the send goes on without it.
-  }
+  GuardaTX2MDFe(mdfe.id_mdfe, mdfe.MDFe);
 }

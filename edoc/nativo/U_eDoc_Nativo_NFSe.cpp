@@ -5,139 +5,25 @@
 #include "U_KOVRA.h"
 #include "U_eDocSetaChaveNFSe.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_RPSNFSe.h"
 
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
-const char *const SQLNFSe =
-    "select case when nf.situacao in ('P','D') then 1 else 0 end sel, nf.modelo, nf.especie, nf.serie,"
-    " nf.numero numero_documento, substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota,"
-    " substr(kovra_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo, ns.sequencial_categoria_pedido categoria,"
-    " nf.id_entidade_dest, e.codigo_entidade codigo_entidade_dest, e.nome nome_dest, nf.data_emissao,"
-    " nf.data_saida_entrada, nf.valor_total, nf.usuario_criacao || ' ' || to_char(nf.data_criacao, 'dd/mm/yyyy') criacao,"
-    " nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao,"
-    " ns.sequencial_nota_saida, nf.usuario_criacao,"
-    " (select min(r.sequencial_titulo_receber) from kovra_fin.relacionamento_titulo_receber r"
-    "   where r.sequencial_nota_saida = ns.sequencial_nota_saida) sequencial_titulo_receber,"
-    " cast(null as varchar(60)) linha_digitavel"
-    " from kovra_mat.nota_saida ns"
-    " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = ns.id_nota_fiscal"
-    " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
-    " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = :id_nota_fiscal)"
-    " order by nf.especie, nf.serie, nf.numero";
-
-// The items' taxes and the largest of their texts and rates, per note.
-const char *const SQLItensAgregados =
-    " left join (select sequencial_nota_saida, sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_percentual_pis, 0) / 100, 2)) pis,"
-    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_percentual_cofins, 0) / 100, 2)) cofins,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_csll, 0) / 100, 2)) csll,"
-    "  sum(round(nvl(valor_total, 0) * nvl(irrf, 0) / 100, 2)) ir,"
-    "  sum(round(nvl(valor_total, 0) * nvl(inss, 0) / 100, 2)) inss, sum(quantidade) quantidade,"
-    "  max(descricao) descricao, max(valor_unitario) valor_unitario, max(iss) aliquota,"
-    "  max(codigo_natureza_operacao) natureza"
-    "  from kovra_mat.item_nota_servico group by sequencial_nota_saida) i"
-    " on i.sequencial_nota_saida = ns.sequencial_nota_saida";
-
-const char *const SQLDaNota =
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fis.empresa emp on emp.codigo_empresa = nf.codigo_empresa"
-    " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
-    " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
-    " left join kovra_ven.entidade_endereco en on en.id_entidade = e.id_entidade";
-
-const QString SQLTagsNFSe = QString(
-    "select nf.numero \"NumeroRps\", nf.serie \"SerieRps\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissao\","
-    " 6 \"TipoTributacao\", emp.codigo_municipio \"CodigoCidadePrestacao\", e.razao_social \"RazaoSocialTomador\","
-    " en.logradouro \"EnderecoTomador\", en.numero_endereco \"NumeroTomador\", en.municipio \"DescricaoCidadeTomador\","
-    " en.codigo_municipio \"CodigoCidadeTomador\", e.uf \"UfTomador\", '1058' \"PaisTomador\", en.fone \"TelefoneTomador\","
-    " kovra.so_numero(en.cep) \"CepTomador\", en.bairro \"BairroTomador\", kovra.so_numero(e.cpf_cnpj) \"CpfCnpjTomador\","
-    " en.inscricao_estadual \"InscricaoEstadualTomador\","
-    " case when nvl(p.identificacao_ambiente_nfe, 2) = 2 then '555555' else emp.inscricao_municipal end"
-    " \"InscricaoMunicipalPrestador\", emp.razao_social \"razaoSocialPrestador\","
-    " ns.codigo_atividade_servico \"CodigoTributacaoMunicipio\", e.inscricao_municipal \"InscricaoMunicipalTomador\","
-    " to_char(i.pis, 'FM999999990.00') \"ValorPis\", to_char(i.cofins, 'FM999999990.00') \"ValorCofins\","
-    " to_char(i.csll, 'FM999999990.00') \"ValorCsll\", to_char(i.ir, 'FM999999990.00') \"ValorIr\","
-    " to_char(i.inss, 'FM999999990.00') \"ValorInss\","
-    " to_char(i.quantidade, 'FM999999990.00') \"QuantidadeServicos\", i.descricao \"DiscriminacaoServico\","
-    " to_char(i.valor_unitario, 'FM999999990.00') \"ValorUnitarioServico\","
-    " to_char(i.aliquota, 'FM990.00') \"AliquotaISS\", 2 \"IssRetido\", nf.id_nota_fiscal \"idIntegracao\","
-    " :dados_impressao || '|Observacao=' || ns.observacoes_corpo \"dadosimpressao\", nf.id_nota_fiscal") +
-    SQLDaNota + SQLItensAgregados + " where nf.id_nota_fiscal = :id_nota_fiscal and upper(emp.cidade) <> 'VARZELO'";
-
-const QString SQLTagsNFSeVarzelo = QString(
-    "select nf.numero \"Numerort\", nf.serie \"codigoseriert\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissaoRT\","
-    " 0 \"NumeroNfd\", nf.serie \"CodSerieDocumento\", i.natureza \"CodNaturezaOperacao\", emp.codigo_municipio \"CodigoCidade\","
-    " case when nvl(p.identificacao_ambiente_nfe, 2) = 2 then '555555' else emp.inscricao_municipal end"
-    " \"InscricaoMunicipalEmissor\", to_char(nf.data_emissao, 'yyyy-mm-dd') \"DataEmissao\","
-    " e.razao_social \"RazaoTomador\", e.razao_social \"NomeFantasiaTomador\", en.logradouro \"EnderecoTomador\","
-    " en.numero_endereco \"NumeroEnderecoTomador\", en.municipio \"CidadeTomador\", e.uf \"EstadoTomador\","
-    " 'Brasil' \"PaisTomador\", en.fone \"FoneTomador\", en.fone \"FaxTomador\", kovra.so_numero(en.cep) \"CepTomador\","
-    " en.bairro \"BairroTomador\", emp.email_financeiro \"EmailTomador\","
-    " case when length(kovra.so_numero(e.cpf_cnpj)) = 11 then 'F' else 'J' end \"tppessoa\","
-    " kovra.so_numero(e.cpf_cnpj) \"CpfCnpjTomador\", en.inscricao_estadual \"InscricaoEstadualTomador\","
-    " e.inscricao_municipal \"InscricaoMunicipalTomador\", ns.observacoes_corpo \"Observacao\","
-    " '' \"RazaoTransportadora\", '' \"CpfCnpjTransportadora\", '' \"EnderecoTransportadora\","
-    " to_char(i.pis, 'FM999999990.00') \"Pis\", to_char(i.cofins, 'FM999999990.00') \"Cofins\","
-    " to_char(i.csll, 'FM999999990.00') \"Csll\", to_char(i.ir, 'FM999999990.00') \"Irrf\","
-    " to_char(i.inss, 'FM999999990.00') \"Inss\","
-    " '' \"DescDeducoesConstrucao\", 0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\","
-    " :DADOS_IMPRESSAO \"DADOSIMPRESSAO\", nf.id_nota_fiscal \"idIntegracao\", nf.id_nota_fiscal") +
-    SQLDaNota + SQLItensAgregados + " where nf.id_nota_fiscal = :id_nota_fiscal and upper(emp.cidade) = 'VARZELO'";
-
-const char *const SQLDadosImpressaoNFSe =
-    "select 'NumeroFatura=' || max(t.numero_titulo) || '|ValorTotalLiquido=' || sum(t.valor) ||"
-    " '|DataVencimentoFatura=' || case when count(1) = 1 then to_char(max(t.data_vencimento), 'dd/mm/yyyy')"
-    " else 'Parcelado' end || '|PrestacaoServ=xxxxx|ValorExtenso=' || kovra.extenso(max(nf.valor_total)) ||"
-    " '|EndCobranca=' || max(en.logradouro || ', ' || en.numero_endereco || ' - ' || en.bairro || ' - ' || en.municipio)"
-    " dadosimpressao"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fin.relacionamento_titulo_receber r on r.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " join kovra_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber"
-    " left join kovra_ven.entidade_endereco en on en.id_entidade = nf.id_entidade_dest"
-    " where nf.id_nota_fiscal = :id_nota_fiscal having count(1) > 0";  // no title, no print data
-
-const char *const SQLFaturaNFSe =
-    "select to_char(t.valor, 'FM999999990.00') valor, t.numero_titulo, to_char(t.data_vencimento, 'dd/mm/yyyy') data_vencimento, count(1) over () cont"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_fin.relacionamento_titulo_receber r on r.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " join kovra_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber"
-    " where nf.id_nota_fiscal = :id_nota_fiscal order by t.data_vencimento, t.numero_titulo";
-
-const char *const SQLItensNFSeVarzelo =
-    "select to_char(i.quantidade, 'FM999999990.00') \"Quantidade\", i.descricao \"Descricao\","
-    " ns.codigo_atividade_servico \"Codatividade\", to_char(i.valor_unitario, 'FM999999990.00') \"ValorUnitario\","
-    " to_char(i.iss, 'FM990.00') \"Aliquota\", 'False' \"ImpostoRetido\", 0 fim"
-    " from kovra_nfe.nota_fiscal nf"
-    " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " join kovra_mat.item_nota_servico i on i.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " where nf.id_nota_fiscal = :id_nota_fiscal order by i.sequencial_item_nota_servico";
-
 const char *const SQLUsuarioPreferencias =
     "select utiliza_impressao_edoc, impressora from kovra.usuario_preferencias"
     " where id_entidade = kovra.entidade_usuario_sessao()";
 
-const char *const CamposConsultaNFSe =
-    "Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
-
 QString Codificado(const QString &valor) { return QString::fromUtf8(QUrl::toPercentEncoding(valor)); }
-
-void Reabre(TQuery *q, double idNota) {
-  q->Close();
-  q->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q->Open();
-}
 
 }  // namespace
 
 // ---- Opening the tab -----------------------------------------------------------------
 
 void TF_eDoc_Nativo::criarConsultasNFSe() {
-  Q_NFSe = NovaQueryEdoc(this, "Q_NFSe", SQLNFSe);
+  Q_NFSe = NovaQueryEdoc(this, "Q_NFSe", SQLListaNFSe);
   Q_NFSe->SetCachedUpdates(true);
   Q_NFSe->AfterOpen = [](TDataSet *d) {
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
@@ -225,58 +111,13 @@ void TF_eDoc_Nativo::adicionarImpressoraNFSe(TNFe &rNFe) {
 }
 
 void TF_eDoc_Nativo::gerarNFSe(TNFe &rNFe) {
-  rNFe.NFe = QStringList{"INCLUIRRPS"};
-  Reabre(Q_DadosImpressaoNFSe, rNFe.id_nota);
-  const TField *dados = Q_DadosImpressaoNFSe->IsEmpty() ? nullptr : Q_DadosImpressaoNFSe->FieldByName("dadosimpressao");
-  const bool semDados = !dados || dados->IsNull();
-  const bool varzelo = cidadeNFSe().toUpper() == "VARZELO";
-  TQuery *tags = varzelo ? Q_TagsNFSeVarzelo : Q_TagsNFSe;
-  tags->Close();
-  tags->ParamByName("id_nota_fiscal")->SetAsFloat(rNFe.id_nota);
-  TParam *impressao = tags->ParamByName(varzelo ? "DADOS_IMPRESSAO" : "dados_impressao");
-  if (!semDados)
-    impressao->SetAsString(dados->AsString());
-  else if (varzelo)
-    impressao->Clear();
-  else
-    impressao->SetAsString(" ");
-  tags->Open();
-  incluirCamposTX2(rNFe.NFe, tags);
-  adicionarImpressoraNFSe(rNFe);
-  const auto email = [&] {
-    TQuery enderecos;
-    enderecos.SetDatabaseName("Data_Base");
-    enderecos.SQL()->SetText("select m.email from kovra_ven.entidade_email m, kovra_nfe.nota_fiscal nf"
-                             " where m.id_entidade = nf.id_entidade_dest and m.tipo_mail = 'FA'"
-                             " and nf.id_nota_fiscal = :id order by m.id_entidade_email");
-    enderecos.ParamByName("id")->SetAsFloat(rNFe.id_nota);
-    enderecos.Open();
-    QStringList lista;
-    for (; !enderecos.Eof(); enderecos.Next()) lista << enderecos.FieldByName("email")->AsString().trimmed();
-    const QString numero = tags->IsEmpty() ? QString::number(rNFe.id_nota) : tags->Fields(0)->AsString();
-    rNFe.NFe << "EmailDestinatario=" + lista.join(",") << "EmailCCo="
-             << "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : " + numero
-             << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ";
-  };
-  if (!varzelo) {
-    email();
-    rNFe.NFe << "SALVARRPS";
-  } else {
-    rNFe.NFe << "SALVARRPS";
-    Reabre(Q_FaturaNFSe, rNFe.id_nota);
-    if (!Q_FaturaNFSe->IsEmpty() && Q_FaturaNFSe->FieldByName("cont")->AsInteger() > 1)
-      for (; !Q_FaturaNFSe->Eof(); Q_FaturaNFSe->Next())
-        rNFe.NFe << "INCLUIRFATURA" << "NumFatura=" + Q_FaturaNFSe->FieldByName("numero_titulo")->AsString()
-                 << "VencimentoFatura=" + Q_FaturaNFSe->FieldByName("data_vencimento")->AsString()
-                 << "ValorFatura=" + Q_FaturaNFSe->FieldByName("valor")->AsString() << "SALVARFATURA";
-    Reabre(Q_ItensNFSeVarzelo, rNFe.id_nota);
-    for (; !Q_ItensNFSeVarzelo->Eof(); Q_ItensNFSeVarzelo->Next()) {
-      rNFe.NFe << "INCLUIRSERVICO";
-      incluirCamposTX2(rNFe.NFe, Q_ItensNFSeVarzelo);
-      rNFe.NFe << "SALVARSERVICO";
-    }
-    email();
-  }
+  const TRPSNFSe rps{Q_DadosImpressaoNFSe, Q_TagsNFSe, Q_TagsNFSeVarzelo, Q_FaturaNFSe, Q_ItensNFSeVarzelo,
+                     incluirCamposTX2, [this](QStringList &linhas) {
+                       TNFe impressora;
+                       adicionarImpressoraNFSe(impressora);
+                       linhas << impressora.NFe;
+                     }};
+  rNFe.NFe = ComporRPSNFSe(rNFe.id_nota, cidadeNFSe().toUpper() == "VARZELO", rps);
   gravarTX2NFe(rNFe);
 }
 
@@ -382,11 +223,10 @@ void TF_eDoc_Nativo::atualizarSituacaoNFSe(const TRetornoManager &resultado) {
   } else if (s == "C") {
     TQuery q;
     q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'C', numero_protocolo_cancelamento = :protocolo,"
-                     " data_cancelamento = to_date(:data, 'dd/MM/YYYY HH24:MI:ss') where id_nota_fiscal = :id_nota");
+    q.SQL()->SetText(SQLCancelaNFSe);
     q.ParamByName("protocolo")->SetAsString(resultado.protocoloCancelamento);
     q.ParamByName("data")->SetAsString(resultado.dataCancelamento);
-    q.ParamByName("id_nota")->SetAsFloat(idNota);
+    q.ParamByName("id")->SetAsFloat(idNota);
     q.ExecSQL();
   } else if (s == "P") {
     setarSituacaoNFeProcessamento(idNota);

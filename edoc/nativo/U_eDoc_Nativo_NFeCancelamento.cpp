@@ -258,33 +258,17 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, const QDateTime &dataCancel
   const double pedidoNota = Q_NFeSelecionada->Active() && Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)
                                 ? Q_NFeSelecionada->FieldByName("sequencial_pedido_destino")->AsFloat()
                                 : 0;
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("begin\n"
-                   "  KOVRA.PKG_KOVRA.SET_USUARIO(USER);\n"
-                   "  kovra_nfe.pkg_nota_fiscal.cancelar_nfe(:id_nota_fiscal, :reimprime_nota, :justificativa,\n"
-                   "    :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);\n"
-                   "end;");
-  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q.ParamByName("reimprime_nota")->SetAsInteger(vReimprime ? 1 : 0);
-  q.ParamByName("justificativa")->SetAsString(justificativa);
-  q.ParamByName("data_cancelamento")->SetAsDateTime(dataCancelamento);
-  q.ParamByName("motivo_cancelamento")->SetAsString(vMotivoCancelamento);
-  const auto nuloAbaixoDeUm = [&](const QString &nome, double guardado, double daNota) {
-    if (guardado < 1 && daNota < 1)
-      q.ParamByName(nome)->SetAsString("");
-    else
-      q.ParamByName(nome)->SetAsFloat(guardado);
-  };
-  nuloAbaixoDeUm("id_recepcao_fisica", vRecepcaoFisica, recepcaoNota);
-  nuloAbaixoDeUm("sequencia_pedido_destino", vPedidoDestino, pedidoNota);
-  try {
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(TraduzMensagemErro(QString::fromUtf8(E.what())));
-  }
+  TCancelamentoNFeBanco c;
+  c.idNota = idNota;
+  c.reimprime = vReimprime;
+  c.justificativa = justificativa;
+  c.data = dataCancelamento;
+  c.motivo = vMotivoCancelamento;
+  c.recepcao = c.recepcaoEscolhida = vRecepcaoFisica;
+  c.recepcaoNota = recepcaoNota;
+  c.destino = c.destinoEscolhido = vPedidoDestino;
+  c.destinoNota = pedidoNota;
+  CancelaNFeBanco(c);
 }
 
 void TF_eDoc_Nativo::setarSituacaoNFeCancelada(const QString &protocolo, const QString &dataCancelamento,

@@ -199,9 +199,7 @@ void TF_eDoc_Nativo::gerarArquivoLayoutExpedicao(TQuery *campos, const QString &
     dados->Open();
     if (dados->IsEmpty()) {
       FcontrolaExibicaoMSGExpedicao = 0;
-      exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do"
-                " Arquivo por E-mail!",
-                clRed);
+      semDadosExpedicao = true;  // said once, as information, when the run ends
       return;
     }
     FcontrolaExibicaoMSGExpedicao = 1;

@@ -11,6 +11,8 @@
 #include "U_KOVRA.h"
 #include "U_PlugBoleto.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_HomologacaoBoletos.h"
+#include "U_eDoc_RemessaBoletos.h"
 #include "U_eDoc_MonitoramentoViagem.h"
 #include "Webhooks.API.Reclassificacao.h"
 #include "Workstation.h"
@@ -93,22 +95,8 @@ void TF_eDoc_Nativo::preparaSeguimentoNFe() {
 
   // Before the slips to register open: their notes or titles into the key list.
   Q_ParametrosPlugBoleto->BeforeOpen = [this](TDataSet *) {
-    if (TabSheetRomaneio->TabVisible()) {
-      LimpaClausulaIn(9);
-      for (Q_NotasPlugBoleto->First(); !Q_NotasPlugBoleto->Eof(); Q_NotasPlugBoleto->Next())
-        InsereClausulaIn(9, Q_NotasPlugBoleto->FieldByName("sequencial_nota_saida")->AsFloat());
-      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
-      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-01"}, true);
-    } else if (TabSheetNFe->TabVisible()) {
-      LimpaClausulaIn(10);
-      for (Q_NotaSaidaPlugBoleto->First(); !Q_NotaSaidaPlugBoleto->Eof(); Q_NotaSaidaPlugBoleto->Next())
-        InsereClausulaIn(10, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
-      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
-      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00"}, true);
-    }
-    Q_ParametrosPlugBoleto->SQL()->Add(" ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
-    Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR")->SetAsInteger(0);
-    Q_ParametrosPlugBoleto->ParamByName("DATA_BASE")->SetAsDate(DateTimeToQDateTime(Date()).date());
+    CriterioTitulosServicoBoletos(Q_ParametrosPlugBoleto, TabSheetRomaneio->TabVisible() ? Q_NotasPlugBoleto : nullptr,
+                                  TabSheetNFe->TabVisible() ? Q_NotaSaidaPlugBoleto : nullptr);
   };
   Q_NotasPlugBoleto->BeforeOpen = [this](TDataSet *) {
     LimpaClausulaIn(13);
@@ -288,25 +276,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
 }
 
 bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() {
-  auto q = NovaConsulta(
-      "select tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
-      " cc.numero_conta || '-' || cc.digito conta"
-      " from kovra_fin.titulo_receber tr, kovra_mat.nota_saida ns, kovra_fin.banco b, kovra_fin.conta_corrente cc"
-      " where tr.sequencial_nota_saida = ns.sequencial_nota_saida and b.codigo_banco(+) = tr.codigo_banco"
-      " and cc.sequencial_conta_corrente = coalesce(tr.seq_conta_correspondente, tr.sequencial_conta_corrente,"
-      "  b.sequencial_conta_corrente)"
-      " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
-      " group by tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
-      " cc.numero_conta, cc.digito");
-  q->Open();
-  for (; !q->Eof(); q->Next()) {
-    if (!q->FieldByName("codigo_autorizacao_fornecedor")->AsString().isEmpty()) continue;
-    if (!VerificaHomologacaoBoleto(q->FieldByName("conta")->AsString(), true,
-                                   q->FieldByName("sequencial_conta_corrente")->AsFloat(),
-                                   q->FieldByName("id_especie_cobranca")->AsFloat()))
-      return false;
-  }
-  return true;
+  return BoletosHomologadosDasNotas(true);
 }
 
 // A note issued without receivables (a stand-alone note with no titles) has no slips to
@@ -329,6 +299,7 @@ bool TF_eDoc_Nativo::semTitulosEmAberto() {
 
 void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
   bool primeira = true;
+  semDadosExpedicao = false;
   for (query->First(); !query->Eof(); query->Next()) {
     FcontrolaExibicaoMSGExpedicao = 0;
     const QString destinatario = query->FieldByName("NOME_DEST")->AsString();
@@ -366,6 +337,11 @@ void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
                                   query->FieldByName("id_nota_fiscal")->AsFloat(),
                                   query->FieldByName("ID_ENTIDADE_DEST")->AsFloat());
   }
+  // notes never read at the expedition have no file to send: not a failure of the authorised notes
+  if (semDadosExpedicao)
+    exibirLog("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do"
+              " Arquivo por E-mail!",
+              clBlack);
   if (FcontrolaExibicaoMSGExpedicao == 1 && vExisteAutoTexto)
     exibirLog("Envio de email com o Layout da Expedição finalizado.", clBlack);
 }

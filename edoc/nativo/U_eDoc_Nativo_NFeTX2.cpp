@@ -119,7 +119,7 @@ const char *const SQLTagsNFeItem =
     " v.vicmsdeson_n28a, v.motdesicms_n28, v.vbcstdest_n31, v.vicmsstdest_n32,"
     " case when nvl(kovra_pdv.datavigencianotatecnica('2023.004', nf.codigo_empresa, trim(:MODELO_DOC), 1.11,"
     "  trim(:AMBIENTE)), sysdate + 1) <= sysdate then v.inddeduzdeson_n28b end inddeduzdeson_n28b,"
-    " v.vbcfcp_n17a, v.pfcp_n17b, v.vfcp_n17c, v.modbcst_n18, v.predbcst_n20, v.vbcst_n21, v.picmsst_n22, v.vicmsst_n23,"
+    " v.vbcfcp_n17a, v.pfcp_n17b, v.vfcp_n17c, v.modbcst_n18, v.pmvast_n19, v.predbcst_n20, v.vbcst_n21, v.picmsst_n22, v.vicmsst_n23,"
     " v.qbcmono_n37a, v.adremicms_n38, v.vicmsmono_n39, v.qbcmonoreten_n39a, v.adremicmsreten_n40, v.vicmsmonoreten_n41,"
     " v.predadrem_n47, v.motredadrem_n48, v.vicmsmonoop_n41a, v.pdif_n42, v.vicmsmonodif_n43, v.qbcmonoret_n43a,"
     " v.adremicmsret_n44, v.vicmsmonoret_n45, v.cprodanp_la02, v.descanp_la03, v.ufcons_la06, v.pbio_la17,"
@@ -482,41 +482,15 @@ void TF_eDoc_Nativo::incluiParteAutXML(QStringList &tx2, double idNota) {
 }
 
 void TF_eDoc_Nativo::incluiCamposExportacaoItem(QStringList &tx2, double idItem) {
-  Abre(Q_TagsNFeItemExportacao, "id_item_nota", idItem);
-  if (!Q_TagsNFeItemExportacao->IsEmpty()) incluirCamposTX2(tx2, Q_TagsNFeItemExportacao);
-  Q_TagsNFeItemExportacao->Close();
+  IncluiExportacaoItemTX2(tx2, idItem, Q_TagsNFeItemExportacao, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiParteDetExport(QStringList &tx2, double idItem) {
-  const auto drawback = [&] {
-    Abre(Q_buscaDrawBack, "id_item_nota", idItem);
-    return Q_buscaDrawBack->FieldByName("numero_drawnback")->AsString();
-  };
-  Abre(Q_DetExportIndireta, "id_item_nota", idItem);
-  if (Q_DetExportIndireta->IsEmpty()) {
-    const QString numero = drawback();
-    if (!numero.isEmpty()) tx2 << "INCLUIRPARTE=detExport" << "nDraw_I51=" + numero << "SALVARPARTE=detExport";
-    return;
-  }
-  for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
-    tx2 << "INCLUIRPARTE=detExport";
-    const QString numero = drawback();
-    if (!numero.isEmpty()) tx2 << "nDraw_I51=" + numero;
-    tx2 << "INCLUIRPARTE=ExportInd";
-    incluirCamposTX2(tx2, Q_DetExportIndireta);
-    tx2 << "SALVARPARTE=ExportInd" << "SALVARPARTE=detExport";
-  }
+  IncluiDetExportItemTX2(tx2, idItem, Q_buscaDrawBack, Q_DetExportIndireta, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiParteOrigemCombustivel(QStringList &tx2, double idItem) {
-  TQuery *q = Q_TagsNFeItemIndicadorOrigemCombustivel;
-  Abre(q, "id_item_nota", idItem);
-  for (q->First(); !q->Eof(); q->Next()) {
-    tx2 << "INCLUIRPARTE=LA18";
-    incluirCamposTX2(tx2, q);
-    tx2 << "SALVARPARTE=LA18";
-  }
-  q->Close();
+  IncluiOrigemCombustivelItemTX2(tx2, idItem, Q_TagsNFeItemIndicadorOrigemCombustivel, incluirCamposTX2);
 }
 
 void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {

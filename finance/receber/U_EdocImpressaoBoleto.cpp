@@ -300,7 +300,6 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
   b.Calculo_Mora = Calculo_Mora;
   b.Calculo_Multa = Calculo_Multa;
 
-  QSet<QString> faixasAvisadas;
   for (; !q->Eof(); q->Next()) {
     const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
     const QString numeroTitulo = Campo(q, "NUMERO_TITULO");
@@ -336,11 +335,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
       const double contaNN = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
                                                      : q->FieldByName("SEQ_CONTA_CORRENTE")->AsFloat();
       // A used-up range or a title left without number gets no slip: the
-      // run names it and goes on with the next title. The range's warning shows once per
-      // account in a run, not once per title.
+      // run names it and goes on with the next title.
       const QString faixa = FloatToStr(bancoNN) + "/" + FloatToStr(contaNN);
-      const bool avisa = !faixasAvisadas.contains(faixa);
-      faixasAvisadas.insert(faixa);
+      const bool avisa = !FaixasAvisadas.contains(faixa);
+      FaixasAvisadas.insert(faixa);
       if (AcabouFaixaNN(bancoNN, contaNN, "9070", avisa)) {
         MessageDlg(QString::fromUtf8("A faixa de nosso-número do banco %1 acabou: o título %2 ficou sem boleto.")
                        .arg(FloatToStr(bancoNN), numeroTitulo),

@@ -12,6 +12,7 @@
 #include "ProcedimentoExportado.h"  // ErroCarregandoDll, which the managers raise and catch
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -84,6 +85,9 @@ class TF_eDocImpressaoBoleto : public TForm {
   std::unique_ptr<TCobreBemXContaCorrente> CobreBemX;
   QString CaminhoExe;
   QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
+  // The accounts ("bank/account") whose range warning this run or batch already showed: once
+  // per account, not once per title, also when the titles list makes its slips one by one.
+  QSet<QString> FaixasAvisadas;
 
   // Fails by the form's rule: raised while the titles list runs its batch,
   // otherwise shown and the run ends with a silent abort.

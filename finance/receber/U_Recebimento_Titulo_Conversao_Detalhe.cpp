@@ -106,9 +106,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
 
   rotulo("Valor", 8, 318, 100);
   DBEdit4 = edit("DBEdit4", "VALOR", 8, 334, 100);
-  rotulo("Multa", 120, 318, 80);
+  rotulo("Multa %", 120, 318, 80);
   DBEdit5 = edit("DBEdit5", "MULTA", 120, 334, 80);
-  rotulo("Mora Diária", 212, 318, 90);
+  rotulo("Mora Diária R$", 212, 318, 90);
   DBEdit6 = edit("DBEdit6", "MORA_DIARIA", 212, 334, 80);
   rotulo("Desconto", 304, 318, 80);
   DBEdit7 = edit("DBEdit7", "DESCONTO", 304, 334, 70);

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 const QString MarcadoresSql = "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n";
@@ -181,8 +183,8 @@ void TF_Cadastro::FormShow(TComponent *Sender) {
   ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(:FORM); END;", {{"FORM", Name()}});
   Grid = DBGrid1;
   TF_EntryGrid2::FormShow(Sender);
-  if (Descricao.LinhaUnica) {
-    // the one row is changed, never made or deleted
+  if (Descricao.LinhaUnica || Descricao.SoAltera) {
+    // the one row (or the installation's rows) changed, never made or deleted
     for (TSpeedButton *b : {B_Novo, B_Exclui}) {
       b->SetEnabled(false);
       b->SetVisible(false);
@@ -434,9 +436,20 @@ void TF_Cadastro_Detalhe::Verifica(TDataSet *Linha) {
   }
 }
 
+namespace {
+HostSession *sessaoDoCadastro = nullptr;
+}
+
+HostSession &SessaoDoCadastro() { return *sessaoDoCadastro; }
+
 void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
                   const std::function<void(const QString &)> &Avisa) {
   FrameworkDaSessao framework(Session);
+  struct Sessao {  // a register opens from another one's screen only modally, so one at a time is kept
+    HostSession *anterior;
+    explicit Sessao(HostSession &s) : anterior(std::exchange(sessaoDoCadastro, &s)) {}
+    ~Sessao() { sessaoDoCadastro = anterior; }
+  } sessao(Session);
   auto *lista = new TF_Cadastro(Application, Descricao);
   lista->Avisa = Avisa;
   lista->AfterConstruction();

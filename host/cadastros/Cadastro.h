@@ -68,6 +68,8 @@ struct TDescricaoCadastro {
   // The register is the table's one row (the installation's configuration): no key, and no row
   // is made or deleted, only changed.
   bool LinhaUnica = false;
+  // The table's rows are the installation's (one a company): changed here, never made or deleted.
+  bool SoAltera = false;
   QString Sql;       // the browser's query (the table's columns and what it shows beside them)
   QStringList Gravadas;  // the columns the editor writes
   std::vector<std::tuple<QString, QString, int>> Colunas;  // the grid: field, caption, width
@@ -151,6 +153,9 @@ public:
 // clerk what each save did.
 void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao,
                   const std::function<void(const QString &)> &Avisa = {});
+// The session of the register being shown, for a check that asks the loaded modules (a print's
+// name).
+HostSession &SessaoDoCadastro();
 
 // A value as the table keeps it (a text trimmed, or null).
 QVariant TextoOuNulo(TDataSet *Linha, const QString &Campo);
@@ -172,3 +177,4 @@ const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
 const TDescricaoCadastro &CadastroRegrasIcms();
 const TDescricaoCadastro &CadastroConfiguracoes();
+const TDescricaoCadastro &CadastroParametrosEmpresas();

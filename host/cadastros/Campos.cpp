@@ -74,6 +74,12 @@ TCampoCadastro CampoCep() {
 }
 
 void NormalizaEndereco(TDataSet *Linha) {
+  // a CNPJ or CPF typed as bare digits is kept, and listed, in its mask like the others
+  TField *cgc = Linha->FieldByName("CGC");
+  QString digitos = SoDigitos(cgc->AsString());
+  const bool fisica = Linha->FieldByName("TIPO_PESSOA")->AsString() == "F";
+  if (digitos == cgc->AsString().trimmed() && digitos.size() == (fisica ? 11 : 14))
+    cgc->SetAsString(fisica ? FormataCPF(digitos) : FormataCNPJ(digitos));
   TField *uf = Linha->FieldByName("UF");
   uf->SetAsString(uf->AsString().trimmed().toUpper());
   TField *cidade = Linha->FieldByName("CIDADE");

@@ -65,13 +65,20 @@ const TDescricaoCadastro &CadastroFuncionarios() {
     c.Tabela = "KOVRA_RH.FUNCIONARIO";
     c.Chave = "CODIGO_FUNCIONARIO";
     c.Sql = "SELECT F.* FROM KOVRA_RH.FUNCIONARIO F";
-    c.Gravadas = {"CODIGO_FUNCIONARIO", "NOME", "USERNAME", "RG", "CNH", "VALIDADE_CNH", "PIS"};
+    c.Gravadas = {"CODIGO_FUNCIONARIO", "NOME", "ID_ENTIDADE", "USERNAME", "RG", "CNH", "VALIDADE_CNH", "PIS"};
     for (const TDireito &d : Direitos) c.Gravadas << d.Campo;
     c.Gravadas << "MODO_ALTERACAO_COMISSAO";
     c.Colunas = {{"CODIGO_FUNCIONARIO", "Código", 70}, {"NOME", "Nome", 280}, {"USERNAME", "Usuário", 120},
                  {"VISUALIZAR_PEDIDOS", "Vê pedidos", 80}, {"VISUALIZAR_TITULO_PAGAR", "Vê títulos a pagar", 110}};
     c.Campos = {
         {.Campo = "NOME", .Rotulo = "Nome", .Largura = 320, .Obrigatorio = true},
+        // the entity he stands on when he is also an agent or a customer of the company
+        {.Campo = "ID_ENTIDADE",
+         .Rotulo = "Entidade",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT ID_ENTIDADE CODIGO, CODIGO_ENTIDADE || ' - ' || RAZAO_SOCIAL NOME FROM KOVRA_VEN.ENTIDADE\n"
+                     " WHERE CODIGO_ENTIDADE IS NOT NULL ORDER BY CODIGO_ENTIDADE"},
         {.Campo = "USERNAME",
          .Rotulo = "Usuário (login)",
          .Largura = 160,

@@ -1,6 +1,6 @@
 // The vehicles: KOVRA_FRO.EQUIPAMENTO, what a load list and a freight bill take of a vehicle
-// (plate and its state, RNTRC, capacity, tare, wheel and body types) and its owner, the
-// carrier whose vehicle it is.
+// (plate and its state, RNTRC, capacity, tare, wheel type, a trailer's among them, and body
+// type) and its owner, the carrier whose vehicle it is.
 #include "Cadastro.h"
 #include "U_KOVRA.h"
 #include "Verificacoes.h"
@@ -49,18 +49,33 @@ const TDescricaoCadastro &CadastroVeiculos() {
                                                                      : QString("A Capacidade (kg) deve ser maior que zero.");
          }},
         {.Campo = "TARA_KG", .Rotulo = "Tara (kg)", .Largura = 120},
+        // the types the CT-e and the MDF-e carry, named whole; a trailer is the vehicle without
+        // traction (its wheel type "00"), which the documents send as a trailer
         {.Campo = "TIPO_RODADO",
          .Rotulo = "Tipo de Rodado",
          .Largura = 320,
-         .Tipo = TTipoCampo::Opcoes,
-         .Opcoes = {"Truck", "Toco", "Cavalo", "Outros"},
-         .Valores = {"01", "02", "03", "06"}},
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT '00' CODIGO, '00 - Reboque (carreta, sem tração)' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '01' CODIGO, '01 - Truck' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '02' CODIGO, '02 - Toco' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '03' CODIGO, '03 - Cavalo Mecânico' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '04' CODIGO, '04 - VAN' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '05' CODIGO, '05 - Utilitário' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '06' CODIGO, '06 - Outros' NOME FROM DUAL\n"
+                     "ORDER BY 1",
+         .Obrigatorio = true},
         {.Campo = "TIPO_CARROCERIA",
-         .Rotulo = "Carroceria",
+         .Rotulo = "Tipo de Carroceria",
          .Largura = 320,
-         .Tipo = TTipoCampo::Opcoes,
-         .Opcoes = {"Aberta", "Fechada/Baú", "Graneleira", "Sider"},
-         .Valores = {"01", "02", "03", "05"}},
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT '00' CODIGO, '00 - Não aplicável (cavalo mecânico)' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '01' CODIGO, '01 - Aberta' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '02' CODIGO, '02 - Fechada/Baú' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '03' CODIGO, '03 - Graneleira' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '04' CODIGO, '04 - Porta Container' NOME FROM DUAL UNION ALL\n"
+                     "SELECT '05' CODIGO, '05 - Sider' NOME FROM DUAL\n"
+                     "ORDER BY 1",
+         .Obrigatorio = true},
         {.Campo = "RENAVAM", .Rotulo = "RENAVAM", .Largura = 140},
         {.Campo = "CODIGO_PROPRIETARIO",
          .Rotulo = "Transportadora (proprietário)",

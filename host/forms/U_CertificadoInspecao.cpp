@@ -21,6 +21,8 @@
 #include <SysUtils.h>
 #include <cxEdits.h>
 
+#include <QLineEdit>
+
 namespace {
 
 // The selected orders' items of their notes "G" or "I", one row per note, order and product
@@ -105,6 +107,29 @@ TRDprint *CriaImpressora(TComponent *dono, const TDefinicaoImpressora &d) {
   AplicaPagina(p, d.linhas, d.colunas, Seis, d.cpi);
   p->OnCancel = [](TComponent *) { Abort(); };
   return p;
+}
+
+// Why the selected orders give the report no row: their load list not invoiced yet, none of
+// their notes generated or printed, or those notes without product items.
+QString SemProdutos(TComponent *dono) {
+  TQuery q(dono);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT COUNT(*) NOTAS, COUNT(CASE WHEN SITUACAO IN ('G', 'I') THEN 1 END) VALIDAS\n"
+                   "FROM KOVRA_MAT.NOTA_SAIDA\n"
+                   "WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
+  q.Open();
+  const QString motivo =
+      q.FieldByName("NOTAS")->AsInteger() == 0
+          ? "Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio antes de imprimir."
+      : q.FieldByName("VALIDAS")->AsInteger() == 0
+          ? "Nenhuma nota fiscal dos pedidos selecionados está gerada ou impressa (as canceladas não saem no documento)."
+          : "As notas fiscais dos pedidos selecionados não têm itens de produto.";
+  return "Não há produtos para imprimir!\n" + motivo;
+}
+
+// What the paper carries where an override field is left empty, shown grey in it.
+void MostraPadrao(TEdit *campo, const QString &valor) {
+  if (auto *linha = qobject_cast<QLineEdit *>(campo->Widget())) linha->setPlaceholderText(valor.trimmed());
 }
 
 bool TemTexto(const TRDprint *p) {
@@ -290,6 +315,8 @@ void TF_CertificadoInspecao::LocalizaRomaneios() {
 }
 
 void TF_CertificadoInspecao::AbrePedidos() {
+  for (TEdit *campo : {edit_notas, edit_consignatario, edit_destino, edit_remetente, edit_embarcador})
+    MostraPadrao(campo, QString());  // another load list's paper
   Q_Pedidos->Close();
   Q_Pedidos->ParamByName("ROMANEIO")->SetValue(combo_romaneio->KeyValue());
   Q_Pedidos->Open();
@@ -371,9 +398,14 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   Q_Relatorio->SQL()->SetText(SqlRelatorio);
   Q_Relatorio->Open();
   if (Q_Relatorio->IsEmpty()) {
-    Erro = "Não há produtos para imprimir!";
+    Erro = SemProdutos(this);
     return TResultado::Falhou;
   }
+  MostraPadrao(edit_notas, Q_Relatorio->FieldByName("NOTAS")->AsString());
+  MostraPadrao(edit_consignatario, Q_Relatorio->FieldByName("CONSIGNATARIO")->AsString());
+  MostraPadrao(edit_destino, Q_Relatorio->FieldByName("DESTINO")->AsString());
+  MostraPadrao(edit_remetente, Q_Relatorio->FieldByName("REMETENTE")->AsString());
+  MostraPadrao(edit_embarcador, Q_Relatorio->FieldByName("EMBARCADOR")->AsString());
   if (!Q_Empresa->Active()) Q_Empresa->Open();
   Q_Empresa->Locate("CODIGO_EMPRESA", Q_Relatorio->FieldByName("CODIGO_EMPRESA")->Value());
   Q_Verifica_Imprime_Dados->Close();
@@ -411,8 +443,8 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   }
   for (TRDprint *p : impressoras) {
     p->OpcoesPreview()->SetPreview(Visualiza);
-    // what a preview shows is undone before it shows: it cannot be printed from there
-    p->OpcoesPreview()->SetBotaoImprimir(Visualiza ? Inativo : Ativo);
+    // printed from the preview, the document keeps what its layout wrote, as a print does
+    p->OpcoesPreview()->SetBotaoImprimir(Ativo);
     p->SetTitulo(guia ? "GuiaTransito" : "CertificadoSanitario");
     p->Abrir();
   }
@@ -426,8 +458,8 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   if (propria) db->StartTransaction();
   try {
     layout(&formulario);
-    if (propria && Visualiza) db->Rollback();
-    // the jobs the layout wrote on print (or show); an untouched one gives no empty sheet
+    // the jobs the layout wrote on print (or show); an untouched one gives no empty sheet;
+    // only a printed one (from the preview too) keeps what the layout wrote
     resultado = TResultado::NadaImpresso;
     for (TRDprint *p : impressoras) {
       if (!TemTexto(p)) {

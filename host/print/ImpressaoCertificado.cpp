@@ -18,9 +18,9 @@ namespace {
 template <class F>
 F *LayoutVendix(HostSession &session, const QString &Nome, TArgumentoImpressao Argumento) {
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(Nome, tipo) || tipo != Argumento) return nullptr;
   for (const auto &m : session.Modules())
-    if (m->Path().section('/', -1) == QLatin1String("libvendix.so")) return m->Function<F>(Nome);
+    if (m->Path().section('/', -1) == QLatin1String("libvendix.so"))
+      return ArgumentoImpressao(*m, Nome, tipo) && tipo == Argumento ? m->Function<F>(Nome) : nullptr;
   return nullptr;
 }
 

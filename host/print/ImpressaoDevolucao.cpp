@@ -19,10 +19,11 @@ TF_Devolucao_Nota_Saida *CriaTela(HostSession &session) {
 
 TLayoutNotaDevolucao LayoutNotaDevolucao(HostSession &session, const QString &Nome) {
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(Nome, tipo) || tipo != TArgumentoImpressao::NotaDevolucao) return nullptr;
   for (const auto &m : session.Modules())
     if (m->Path().section('/', -1) == QLatin1String("libfaturix.so"))
-      return m->Function<std::remove_pointer_t<TLayoutNotaDevolucao>>(Nome);
+      return ArgumentoImpressao(*m, Nome, tipo) && tipo == TArgumentoImpressao::NotaDevolucao
+                 ? m->Function<std::remove_pointer_t<TLayoutNotaDevolucao>>(Nome)
+                 : nullptr;
   return nullptr;
 }
 

@@ -36,8 +36,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
                         double Propriedade) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
-  const bool guia = TemArgumentoImpressao(Export, TArgumentoImpressao::GuiaNotaAvulsa);
-  if (guia || TemArgumentoImpressao(Export, TArgumentoImpressao::CertificadoNotaAvulsa)) {
+  const bool guia = TemArgumentoImpressao(session, Export, TArgumentoImpressao::GuiaNotaAvulsa);
+  if (guia || TemArgumentoImpressao(session, Export, TArgumentoImpressao::CertificadoNotaAvulsa)) {
     if (Notas.size() != 1) return Falha(QString("%1 imprime uma nota por vez.").arg(Export));
     // the stand-alone note's print dialog, in the module that holds it, calls the module's own export
     const char *entrada = "ex_imprime_certificado_nota_avulsa";
@@ -54,7 +54,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
     return codigo;
   }
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(Export, tipo) || tipo == TArgumentoImpressao::NotaDevolucao ||
+  if (!ArgumentoImpressao(*modulo, Export, tipo) || tipo == TArgumentoImpressao::NotaDevolucao ||
       tipo == TArgumentoImpressao::CertificadoInspecao || tipo == TArgumentoImpressao::CertificadoInspecaoAvulsa)
     return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
   const bool avulsa = tipo == TArgumentoImpressao::AvulsaServico || tipo == TArgumentoImpressao::NotaAvulsa;

@@ -1,30 +1,23 @@
 #pragma once
 // The print entry points the host calls by name, and what each takes from its caller.
+#include "ModuleExport.h"
+
 #include <QList>
 #include <QString>
 
 class HostSession;
+class ModuleLoader;
 class QWidget;
 
-enum class TArgumentoImpressao {
-  NotaFaturada,   // the invoiced-notes form by reference; the note under key 0
-  Duplicata,      // the invoiced-notes form by reference; the note under keys 0 and 1
-  AvulsaServico,  // the host's stand-alone note form and its printer; the notes under key 3
-  NotaAvulsa,     // a component and a text printer of the host's; the notes under key 0, with
-                  // the module's stand-alone note list open (the layouts read its print dialog)
-  NotaDevolucao,  // the returns screen and its text printer; the returns under key 0
-  CertificadoInspecao,        // Vendix's: the host's certificate form by reference; the orders under key 0
-  CertificadoInspecaoAvulsa,  // Vendix's: the host's loose-sheet certificate form by reference
-  CertificadoNotaAvulsa,      // Faturix's: the stand-alone note's certificate and guide dialog by
-  GuiaNotaAvulsa,             // reference, the note's sanitary certificate or its transit guide
-};
-
-// The argument kind of a print entry point, from the one table of them (later layouts add
-// their names there); false for a name that is none.
-bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo);
-// Whether the name is an entry point of that kind (Faturix's stand-alone note certificates
-// and guides share their names with Vendix's).
-bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo);
+// The argument kind a module declares beside its print entry point (KOVRA_PRINT_KIND in
+// framework/ModuleExport.h); false when the module does not export the name or declares no
+// kind for it.
+bool ArgumentoImpressao(const ModuleLoader &Modulo, const QString &Export, TArgumentoImpressao &Tipo);
+// The same, from the first loaded module that declares one.
+bool ArgumentoImpressao(const HostSession &Session, const QString &Export, TArgumentoImpressao &Tipo);
+// Whether a loaded module declares the name with that kind (Faturix's stand-alone note
+// certificates and guides share their names with Vendix's).
+bool TemArgumentoImpressao(const HostSession &Session, const QString &Export, TArgumentoImpressao Tipo);
 
 // A stand-alone layout that writes its note file ("Nota.txt", in the current folder) and sends
 // it raw to the port itself, leaving the text printer alone: it returns only once the port

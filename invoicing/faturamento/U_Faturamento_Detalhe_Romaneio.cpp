@@ -385,6 +385,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   // the truck's departure the invoicing asks for when the company invoices by it
   edtHorarioSaida = edit(Panel1, "edtHorarioSaida", "Horário Saída", "HORARIO_SAIDA", 60);
   edtHorarioSaida->SetMaxLength(5);
+  // the day is the billing date (the send refuses a note leaving on another day)
+  edtHorarioSaida->SetHint("Hora (hh:mm) em que o caminhão sai, no dia do faturamento escolhido na tela Faturamento");
+  edtHorarioSaida->SetShowHint(true);
   // an export load list also leaves with its simple-remittance note, whose time is asked too
   edtHorarioSaidaRemessa = edit(Panel1, "edtHorarioSaidaRemessa", "Horário Saída Remessa", "HORARIO_SAIDA_REMESSA", 60);
   edtHorarioSaidaRemessa->SetMaxLength(5);
@@ -2044,6 +2047,14 @@ void TF_Faturamento::b_fechamentoClick(TComponent *) {
   Timer1->SetEnabled(false);
   AbreDetalheRomaneio(*this);
   localizarRomaneio(romaneio);
+  // the reopened list keeps the clerk's tick on the load list he closed, still listed, for
+  // the action that follows (its invoicing)
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() &&
+      Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() == romaneio) {
+    Q_Romaneio->Edit();
+    Q_Romaneio->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+    Q_Romaneio->Post();
+  }
   if (RomaneioComItens(romaneio)) AtualizaBotoesRomaneio();
   ReativaTimer();
 }

@@ -14,6 +14,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <functional>
+
 TF_DigitacaoPedidoDetalheProduto *F_DigitacaoPedidoDetalheProduto = nullptr;
 
 QString SQLUnidadesConversao() {
@@ -649,6 +651,17 @@ QString SQLProdutosTabela(TQuery *pedido, double tabela, const QString &colunas,
            QString::number(qint64(pedido->FieldByName("NOTA_DEVOLUCAO")->AsFloat())) + ")";
   return sql;
 }
+
+// What the product's exit refuses, so that the lookup offers none of it: a blocked material
+// (its latest block entry a block), no net weight (unless a service), no ICMS group items.
+const char *const SqlVendavel =
+    "\n   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND H.TIPO = 'B' AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H2"
+    " WHERE H2.CODIGO_MATERIAL = H.CODIGO_MATERIAL AND (H2.DATA > H.DATA OR (H2.DATA = H.DATA"
+    " AND H2.ID_HISTORICO_BLOQUEIO_MATERIAL > H.ID_HISTORICO_BLOQUEIO_MATERIAL))))"
+    "\n   AND (NVL(P.PESO_LIQUIDO, 0) > 0 OR EXISTS (SELECT 1 FROM KOVRA_MAT.MATERIAL M"
+    " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND M.TIPO_MATERIAL = 'S'))"
+    "\n   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG WHERE IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS)";
 }  // namespace
 
 void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent *) {
@@ -656,8 +669,10 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent *) {
   if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
   QVariant v;
   F_PesquisaGlobal5->Open(SQLProdutosTabela(Pedido(), vSequencialTabelaPreco,
-                                            "SUBSTR(P.DESCRICAO, 1, 70) \"Descrição\", P.CODIGO_PRODUTO \"Código\"", true) +
-                              "\n GROUP BY P.DESCRICAO, P.CODIGO_PRODUTO ORDER BY P.DESCRICAO",
+                                            "CAST(SUBSTR(P.DESCRICAO, 1, 70) AS VARCHAR(70)) \"Descrição\","
+                                            " P.CODIGO_PRODUTO \"Código\"",
+                                            true) +
+                              SqlVendavel + "\n GROUP BY P.DESCRICAO, P.CODIGO_PRODUTO ORDER BY P.DESCRICAO",
                           2, v, {}, pgWordSearch, 3, 1);
   if (v.isNull()) return;
   EditaItem();
@@ -675,23 +690,28 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
   const QString codigo = f("CODIGO_PRODUTO")->AsString().trimmed();
   if (!codigo.isEmpty()) {
     New_produto = codigo;
+    // A refused product leaves the item as it was before it was typed: the product it had
+    // (none on a new item), with the quantity and price typed for that one.
+    auto recusa = [&](const std::function<void()> &mensagem) {
+      EditaItem();
+      f("CODIGO_PRODUTO")->SetAsString(Old_produto);
+      if (Old_produto.isEmpty()) f("NOME")->Clear();
+      else f("NOME")->SetValue(RetornaCampo("KOVRA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", {}, Old_produto));
+      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
+      mensagem();
+    };
+    auto aviso = [&](const QString &texto) { recusa([&] { MessageDlg(texto, mtWarning, {mbOK}); }); };
     // 3 the product in the working table
     auto membro = NovaConsulta(SQLProdutosTabela(m, vSequencialTabelaPreco, "P.SEQUENCIAL_PRODUTO", false) +
                                " AND P.CODIGO_PRODUTO = :CODIGO");
     membro->ParamByName("CODIGO")->SetAsString(codigo);
     membro->Open();
-    if (membro->IsEmpty()) {
-      EditaItem();
-      f("CODIGO_PRODUTO")->Clear();
-      f("NOME")->Clear();
-      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
-      MessageDlg("Este produto não pertence à tabela de preço selecionada ! ", mtWarning, {mbOK});
-      return;
-    }
+    if (membro->IsEmpty()) return aviso("Este produto não pertence à tabela de preço selecionada ! ");
     auto produto = NovaConsulta(
         "SELECT P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.SEQUENCIAL_LINHA, P.TIPO_CLASSIFICACAO, P.TIPO_UNIDADE_EXPEDICAO,"
         " P.FORMA_EXPEDICAO_PADRAO, NVL(P.PERMITE_PRODUCAO_ENCOMENDA, 0) PERMITE_PRODUCAO_ENCOMENDA,"
         " NVL(P.PERMITE_CARREGAR_PRODUCAO_DIA, 0) PERMITE_CARREGAR_PRODUCAO_DIA, P.CODIGO_MATERIAL,"
+        " NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO,"
         " NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) UNIDADE, U.DESCRICAO DESCRICAO_UNIDADE, M.TIPO_MATERIAL\n"
         "  FROM KOVRA_VEN.PRODUTO P LEFT JOIN KOVRA_MAT.UNIDADE_MEDIDA U"
         " ON U.CODIGO_UNIDADE_MEDIDA = NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA)\n"
@@ -699,6 +719,38 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
     produto->ParamByName("CODIGO")->SetAsString(codigo);
     produto->Open();
     auto p = [&](const char *c) { return produto->FieldByName(c); };
+    // 5 the agent's lines, and what the order's save and the invoicing run would refuse,
+    // before the product gives the item its defaults
+    auto linha = NovaConsulta("SELECT 1 FROM KOVRA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = :LINHA"
+                              " AND CODIGO_REPRESENTANTE = :REPRESENTANTE");
+    linha->ParamByName("LINHA")->SetAsFloat(p("SEQUENCIAL_LINHA")->AsFloat());
+    linha->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+    linha->Open();
+    if (linha->IsEmpty())
+      return aviso("Este produto pertence a uma linha que não está liberada para o agente.\nVerifique as preferências "
+                   "do cadastro do agente.");
+    if (p("PESO_LIQUIDO")->AsFloat() <= 0 && p("TIPO_MATERIAL")->AsString() != "S")
+      return aviso("O produto " + p("DESCRICAO")->AsString() +
+                   " não possui peso líquido cadastrado.\nInforme o peso líquido no cadastro do produto"
+                   " (Cadastros › Produtos).");
+    auto grupo = NovaConsulta("SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG"
+                              " ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS WHERE P.CODIGO_PRODUTO = :CODIGO");
+    grupo->ParamByName("CODIGO")->SetAsString(codigo);
+    grupo->Open();
+    if (grupo->IsEmpty())
+      return aviso("O produto " + p("DESCRICAO")->AsString() +
+                   " não possui grupo de ICMS para o faturamento.\nInforme o grupo de ICMS no cadastro do produto"
+                   " (Cadastros › Produtos).");
+    // 8 blocked material
+    auto bloqueio = NovaConsulta("SELECT TIPO FROM KOVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = :M"
+                                 " ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO_MATERIAL DESC");
+    bloqueio->ParamByName("M")->SetAsFloat(p("CODIGO_MATERIAL")->AsFloat());
+    bloqueio->Open();
+    if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B")
+      return recusa([] {
+        Application->MessageBox("Não é possível realizar esta operação com um material bloqueado", "Material bloqueado",
+                                MB_ICONWARNING);
+      });
     // 4 defaults of a new product
     const bool devolucao = m->FindField("NOTA_DEVOLUCAO") && m->FieldByName("NOTA_DEVOLUCAO")->AsFloat() > 0;
     if (Inserindo() && New_produto != Old_produto && !devolucao) {
@@ -715,40 +767,11 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
       }
       f("PRODUTO_ENCOMENDA")->SetAsFloat(Detalhe->vProducaoSobEncomenda ? p("PERMITE_PRODUCAO_ENCOMENDA")->AsFloat() : 0);
       f("DESC_UNIDADE_PRODUTO")->SetValue(p("DESCRICAO_UNIDADE")->Value());
+      // a quantity typed in the other unit is no quantity of this product
+      if (f("TIPO_UNIDADE_MEDIDA")->AsString() != p("TIPO_UNIDADE_EXPEDICAO")->AsString()) f("QUANTIDADE")->Clear();
       f("TIPO_UNIDADE_MEDIDA")->SetValue(p("TIPO_UNIDADE_EXPEDICAO")->Value());
       f("CODIGO_UNIDADE_MEDIDA")->SetValue(p("UNIDADE")->Value());
       f("DESC_UNIDADE")->SetAsString(p("TIPO_UNIDADE_EXPEDICAO")->AsString() == "U" ? "UNIDADE" : "QUILOS");
-    }
-    // 5 the agent's lines
-    auto linha = NovaConsulta("SELECT 1 FROM KOVRA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = :LINHA"
-                              " AND CODIGO_REPRESENTANTE = :REPRESENTANTE");
-    linha->ParamByName("LINHA")->SetAsFloat(p("SEQUENCIAL_LINHA")->AsFloat());
-    linha->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
-    linha->Open();
-    if (linha->IsEmpty()) {
-      MessageDlg("Este produto pertence a uma linha que não está liberada para o agente.\nVerifique as preferências "
-                 "do cadastro do agente.",
-                 mtWarning, {mbOK});
-      EditaItem();
-      f("CODIGO_PRODUTO")->Clear();
-      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
-      return;
-    }
-    // a product the invoicing run would refuse is refused here, naming the register that mends it
-    auto grupo = NovaConsulta("SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG"
-                              " ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS WHERE P.CODIGO_PRODUTO = :CODIGO");
-    grupo->ParamByName("CODIGO")->SetAsString(codigo);
-    grupo->Open();
-    if (grupo->IsEmpty()) {
-      MessageDlg("O produto " + p("DESCRICAO")->AsString() +
-                     " não possui grupo de ICMS para o faturamento.\nInforme o grupo de ICMS no cadastro do produto"
-                     " (Cadastros › Produtos).",
-                 mtWarning, {mbOK});
-      EditaItem();
-      f("CODIGO_PRODUTO")->Clear();
-      f("NOME")->Clear();
-      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
-      return;
     }
     // 6, 7
     if (Old_produto != codigo) {
@@ -759,17 +782,6 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
       }
     }
     f("NOME")->SetValue(p("DESCRICAO")->Value());
-    // 8 blocked material
-    auto bloqueio = NovaConsulta("SELECT TIPO FROM KOVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE CODIGO_MATERIAL = :M"
-                                 " ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO_MATERIAL DESC");
-    bloqueio->ParamByName("M")->SetAsFloat(p("CODIGO_MATERIAL")->AsFloat());
-    bloqueio->Open();
-    if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B") {
-      Application->MessageBox("Não é possível realizar esta operação com um material bloqueado", "Material bloqueado",
-                              MB_ICONWARNING);
-      if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
-      return;
-    }
     // 9-11
     Detalhe->sequencial_linha = p("SEQUENCIAL_LINHA")->AsFloat();
     sequencial_produto = p("SEQUENCIAL_PRODUTO")->AsFloat();
@@ -783,6 +795,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
     else if (Inserindo()) busca = !precoLivre;
     else busca = (f("VALOR_UNITARIO")->IsNull() && !precoLivre) || codigo != f("CODIGO_PRODUTO")->OldValue().toString();
     if (busca) f("VALOR_UNITARIO")->SetAsFloat(RetornaPrecoProduto(codigo));
+    // the price typed for the product before is no price of this one: the clerk types it
+    else if (Inserindo() && New_produto != Old_produto) f("VALOR_UNITARIO")->Clear();
   }
   // 12, 13
   ComissaoPadrao();

@@ -5,9 +5,13 @@
 #include "U_ImpressaoBoleto.h"
 
 // Trade bills.
+KOVRA_PRINT_KIND(ex_impressao_duplicata_calvisa, Duplicata);
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TComponent **F) { impressao_duplicata_calvisa(F); }
+KOVRA_PRINT_KIND(ex_impressao_duplicata_osmira, Duplicata);
 KOVRA_EXPORT void ex_impressao_duplicata_osmira(TComponent **F) { impressao_duplicata_osmira(F); }
+KOVRA_PRINT_KIND(ex_impressao_duplicata_velastre, Duplicata);
 KOVRA_EXPORT void ex_impressao_duplicata_velastre(TComponent **F) { impressao_duplicata_velastre(F); }
+KOVRA_PRINT_KIND(ex_impressao_duplicata_sabrino, Duplicata);
 KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TComponent **F) { impressao_duplicata_sabrino(F); }
 KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TComponent **F) { impressao_duplicata_roscalia(F); }
 

@@ -1120,6 +1120,8 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
     if (cfop != 0) i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
     else if (i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat() == 0)
       i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(RetornaCfopGrupoIcms(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+    // the rule's interstate CFOP opens the DIFAL page, as a typed one does
+    ConfiguraAbaDifal();
   }
   const QVariant pauta = ValorNota("SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA.CONFIG_KOVRA C\n"
                                    "WHERE IP.SEQUENCIAL_PRODUTO = :p AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
@@ -1291,11 +1293,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   e.aliquotaInternaDestino = i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat();
   e.percentualPobreza = i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->AsFloat();
   e.valorCombatePobreza = i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat();
-  e.consumidorFinalContribuinte = !Q_Entidade->IsEmpty() && Q_Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1 &&
-                                  IndicadorDestinatario(Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1,
-                                                        Q_Entidade->FieldByName("UF")->AsString(),
-                                                        Q_Entidade->FieldByName("TIPO_ENTIDADE")->AsString(),
-                                                        Q_Entidade->FieldByName("RG_INSCRICAO")->AsString()) == 1;
+  const TDestinatario destinatario = Destinatario();
+  e.consumidorFinalContribuinte = destinatario.consumidorFinal && destinatario.indicador == 1;
   const TValoresItem r = CalculaValorTotal(e);
   if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
   valorTotalProdutosNota = r.totalProdutosNota;
@@ -1339,17 +1338,41 @@ QString TF_Nota_Avulsa_Detalhe_Item::RetornaFormaDifalConsumidorFinal() {
   return forma.isNull() ? "N" : forma.toString();
 }
 
+TF_Nota_Avulsa_Detalhe_Item::TDestinatario TF_Nota_Avulsa_Detalhe_Item::Destinatario() const {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT KOVRA_FIS.INDICADOR_IE_CLIENTE(C.CODIGO_CLIENTE) INDICADOR,\n"
+                   "  KOVRA_FIS.CONSUMIDOR_FINAL_CLIENTE(C.CODIGO_CLIENTE) CONSUMIDOR, C.UF\n"
+                   "FROM KOVRA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :c");
+  q.ParamByName("c")->SetValue(F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_CLIENTE")->Value());
+  q.Open();
+  TDestinatario d;
+  if (q.IsEmpty()) {
+    // a supplier's note: his entity's registration and flags
+    if (!Q_Entidade->Active()) Q_Entidade->Open();
+    if (Q_Entidade->IsEmpty()) return d;
+    d.indicador = IndicadorDestinatario(Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1,
+                                        Q_Entidade->FieldByName("UF")->AsString(), Q_Entidade->FieldByName("TIPO_ENTIDADE")->AsString(),
+                                        Q_Entidade->FieldByName("RG_INSCRICAO")->AsString());
+    d.consumidorFinal = Q_Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1;
+    d.exterior = Q_Entidade->FieldByName("UF")->AsString() == "EX";
+    return d;
+  }
+  d.indicador = q.FieldByName("INDICADOR")->AsInteger();
+  d.consumidorFinal = q.FieldByName("CONSUMIDOR")->AsInteger() == 1;
+  d.exterior = q.FieldByName("UF")->AsString() == "EX";
+  return d;
+}
+
 void TF_Nota_Avulsa_Detalhe_Item::CalculaDifal() {
   TQuery *i = editor->Q_Item_Servico;
-  if (!Q_Entidade->Active()) Q_Entidade->Open();
   TEntradaDifal e;
-  const bool entidade = !Q_Entidade->IsEmpty();
-  e.naoContribuinte = entidade && Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1;
-  e.indicador = entidade ? IndicadorDestinatario(e.naoContribuinte, Q_Entidade->FieldByName("UF")->AsString(),
-                                                 Q_Entidade->FieldByName("TIPO_ENTIDADE")->AsString(),
-                                                 Q_Entidade->FieldByName("RG_INSCRICAO")->AsString())
-                         : 0;
-  e.consumidorFinal = entidade && Q_Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1;
+  // the recipient as the run's ICMS rule reads him: a customer without a state registration
+  // is a non-contributor whatever his entity says (a supplier's entity: only when it says so)
+  const TDestinatario d = Destinatario();
+  e.naoContribuinte = d.indicador == 9 && !d.exterior;
+  e.indicador = d.indicador;
+  e.consumidorFinal = d.consumidorFinal;
   e.forma = RetornaFormaDifalConsumidorFinal();
   e.icms = i->FieldByName("ICMS")->AsFloat();
   e.valorIcms = i->FieldByName("VALOR_ICMS_NFE")->AsFloat();

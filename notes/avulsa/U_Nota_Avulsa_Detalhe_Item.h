@@ -121,6 +121,14 @@ public:
   void Valor_Unitario();
   double RetornaCfopGrupoIcms(double SequencialNota);
   void CalculaDifal();
+  // The note's customer as the invoicing run's ICMS rule reads him: his recipient indicator (1
+  // with a state registration, 9 without one, abroad or marked a non-contributor), whether he
+  // buys as a final consumer, and whether he is in Brazil.
+  struct TDestinatario {
+    int indicador = 0;
+    bool consumidorFinal = false, exterior = false;
+  };
+  TDestinatario Destinatario() const;
   QString RetornaFormaDifalConsumidorFinal();
   // The four situations decide which tax edits are open and which tax fields are zero.
   void verifica_situacao(const QString &situacao_icms, const QString &situacao_ipi, const QString &situacao_pis,

@@ -3,6 +3,8 @@
 #include "Biblioteca.h"
 #include "DecimalRound.h"
 #include "ModuleExport.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_Datamodule_Library.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
 #include "U_KOVRA.h"
 
@@ -30,6 +32,7 @@ const QString SQL_Itens = QStringLiteral(
     "               (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L\n"
     "                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QUANTIDADE_CAIXAS,\n"
     "               I.PESO, I.VALOR_UNITARIO, 0 DESCONTO, I.VALOR_TOTAL VALOR_DEVOLVIDO,\n"
+    "               I.VALOR_TOTAL + NVL(I.VALOR_IPI_NFE, 0) + NVL(I.VALOR_ICMS_ST, 0) VALOR_NOTA_ITEM,\n"
     "               IP.UNIDADE_MEDIDA_FATURAMENTO, IP.QUANTIDADE_FATURAMENTO, IP.VALOR_UNITARIO_FATURAMENTO,\n"
     "               IP.VALOR_UNITARIO_TABELA\n"
     "          FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_PEDIDO IP\n"
@@ -172,12 +175,20 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent *AOwner) : TF_Single_F
   Lb_Devolucao = rotulo(itens, "Lb_Devolucao", "", 776, 130, 110);
   Lb_Devolucao->SetAutoSize(false);
   Lb_Devolucao->SetWordWrap(true);
-  Lb_Devolucao->SetHeight(40);
+  Lb_Devolucao->SetHeight(124);
+  B_NotaDevolucao = botao(itens, "B_NotaDevolucao", "&Gerar Nota", 776, 258, 110);
+  B_NotaDevolucao->SetHint("Gera a nota de devolução da devolução registrada");
+  B_NotaDevolucao->SetEnabled(false);
+  B_eDoc = botao(itens, "B_eDoc", "e&Doc", 776, 290, 110);
+  B_eDoc->SetHint("Envia e imprime a NF-e da nota de devolução");
+  B_eDoc->SetEnabled(false);
   Lb_Devolucao->Font()->SetColor(clNavy);
 
   B_Pesquisa->OnClick = [this](TComponent *s) { B_PesquisaClick(s); };
   B_RemoveItem->OnClick = [this](TComponent *s) { B_RemoveItemClick(s); };
   B_Assistente->OnClick = [this](TComponent *s) { B_AssistenteClick(s); };
+  B_NotaDevolucao->OnClick = [this](TComponent *s) { B_NotaDevolucaoClick(s); };
+  B_eDoc->OnClick = [this](TComponent *s) { B_eDocClick(s); };
   Q_WorkItemPedido->AfterPost = [this](TDataSet *) { AtualizaTotais(); };
 }
 
@@ -215,6 +226,23 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
     FocaControle(Edit_Nota);
     Abort();
   }
+  // a return note of this note whose NF-e has not been authorised yet is sent from here
+  auto pendente = NovaConsulta(
+      "SELECT NE.NOTA_ENTRADA, NE.ID_NOTA_FISCAL FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+      " JOIN KOVRA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA"
+      " JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"
+      " WHERE DC.SEQUENCIAL_NOTA_SAIDA = :NOTA AND NF.SITUACAO NOT IN ('A', 'C') ORDER BY NE.NOTA_ENTRADA");
+  pendente->ParamByName("NOTA")->SetAsFloat(Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+  pendente->Open();
+  id_devolucao_cliente = 0;
+  id_nota_fiscal_devolucao = pendente->IsEmpty() ? 0 : pendente->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+  const QString aguarda = pendente->IsEmpty() ? QString()
+                                              : "A NF-e da nota de devolução " +
+                                                    pendente->FieldByName("NOTA_ENTRADA")->AsString() +
+                                                    " ainda não foi autorizada: envie-a em \"eDoc\".";
+  Lb_Devolucao->SetCaption(aguarda);
+  B_eDoc->SetEnabled(id_nota_fiscal_devolucao > 0);
+  B_NotaDevolucao->SetEnabled(false);
   auto itens = NovaConsulta(SQL_Itens);
   itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   itens->Open();
@@ -235,7 +263,6 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
   Edit_Placa->SetText(Q_Nota->FieldByName("PLACA_VEICULO")->AsString());
   id_devolucao = 0;
   assistente_concluido = false;
-  Lb_Devolucao->SetCaption("");
   B_Assistente->SetEnabled(true);
 
   Q_WorkItemPedido->Close();
@@ -295,19 +322,24 @@ void TF_DevolucaoMercadoria::ZoruzoRadioGroup2Click(TComponent *) {
 void TF_DevolucaoMercadoria::AtualizaTotais() {
   TDataSet *d = Q_WorkItemPedido;
   if (!d->Active()) return;
+  // What the note charged for the part returned: its share of the item's value on the note,
+  // the IPI and the ST included (a unit item's price may be per kilo, so never quantity × price).
+  auto devolvido = [d] {
+    const double expedida = d->FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
+    if (expedida <= 0) return 0.0;
+    return RoundStored(d->FieldByName("VALOR_NOTA_ITEM")->AsFloat() * d->FieldByName("QUANTIDADE")->AsFloat() / expedida,
+                       2, arMetadeAcima);
+  };
   double desconto = 0, total = 0;
   for (d->First(); !d->Eof(); d->Next()) {
     desconto += d->FieldByName("DESCONTO")->AsFloat();
-    total += RoundStored(
-        d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima);
+    total += devolvido();
   }
   auto post = d->AfterPost;
   d->AfterPost = nullptr;
   for (d->First(); !d->Eof(); d->Next()) {
     d->Edit();
-    d->FieldByName("VALOR_DEVOLVIDO")
-        ->SetAsFloat(RoundStored(
-            d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima));
+    d->FieldByName("VALOR_DEVOLVIDO")->SetAsFloat(devolvido());
     d->FieldByName("TOTAL_DESCONTO")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_DESCONTO_2")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_GERAL")->SetAsFloat(total);
@@ -352,9 +384,64 @@ void TF_DevolucaoMercadoria::B_AssistenteClick(TComponent *) {
   assistente->ShowModal();
   if (!assistente_concluido) return;
   // A concluded return is recorded once; the next one starts from another note.
-  Lb_Devolucao->SetCaption(id_devolucao ? "Devolução " + QString::number(qint64(id_devolucao)) + " registrada."
+  Lb_Devolucao->SetCaption(id_devolucao ? "Devolução " + QString::number(qint64(id_devolucao)) +
+                                              " registrada. Gere sua nota em \"Gerar Nota\"."
                                         : QString("Instruções registradas."));
+  Application->ShowStatus(Lb_Devolucao->Caption());
   B_Assistente->SetEnabled(false);
+  B_NotaDevolucao->SetEnabled(id_devolucao > 0);
+}
+
+void TF_DevolucaoMercadoria::B_NotaDevolucaoClick(TComponent *) {
+  if (id_devolucao <= 0 || id_devolucao_cliente > 0) return;
+  // what this return took back of each product, as the clerk left it on the screen
+  QStringList itens;
+  TDataSet *d = Q_WorkItemPedido;
+  for (d->First(); !d->Eof(); d->Next())
+    if (d->FieldByName("QUANTIDADE")->AsFloat() > 0)
+      itens << QString::number(qint64(d->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat())) + ":" +
+                   QString::number(d->FieldByName("QUANTIDADE")->AsFloat(), 'f', 4);
+  d->First();
+  TDatabase *db = DataModule_Library->Database1;
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  QString numero;
+  try {
+    auto gera = NovaConsulta("SELECT KOVRA_VEN.GERA_NOTA_DEVOLUCAO_CLIENTE(:DEVOLUCAO, :TRANSPORTADORA, :ITENS) ID FROM DUAL");
+    gera->ParamByName("DEVOLUCAO")->SetAsFloat(id_devolucao);
+    gera->ParamByName("TRANSPORTADORA")->SetAsFloat(transportadora_devolucao);
+    gera->ParamByName("ITENS")->SetAsString(itens.join(';'));
+    gera->Open();
+    const double devolucao = gera->FieldByName("ID")->AsFloat();
+    auto nota = NovaConsulta("SELECT NE.NOTA_ENTRADA, NE.ID_NOTA_FISCAL FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+                             " JOIN KOVRA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA"
+                             " WHERE DC.ID_DEVOLUCAO_CLIENTE = :ID");
+    nota->ParamByName("ID")->SetAsFloat(devolucao);
+    nota->Open();
+    numero = nota->FieldByName("NOTA_ENTRADA")->AsString();
+    if (propria) db->Commit();
+    id_devolucao_cliente = devolucao;
+    id_nota_fiscal_devolucao = nota->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+  } catch (...) {
+    if (propria && db->InTransaction()) db->Rollback();
+    throw;
+  }
+  Lb_Devolucao->SetCaption("Nota de devolução " + numero + " gerada: envie sua NF-e em \"eDoc\"; ela se imprime também"
+                           " em Fiscal › Devoluções Notas Saída.");
+  Application->ShowStatus("Nota de devolução " + numero + " gerada.");
+  B_NotaDevolucao->SetEnabled(false);
+  B_eDoc->SetEnabled(true);
+}
+
+void TF_DevolucaoMercadoria::B_eDocClick(TComponent *) {
+  if (id_nota_fiscal_devolucao <= 0) return;
+  // the manager is the module's form: this screen neither keeps nor frees it
+  const double empresa = RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "CODIGO_EMPRESA", "ID_NOTA_FISCAL", {},
+                                      QString::number(qint64(id_nota_fiscal_devolucao)))
+                             .toDouble();
+  IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, empresa);
+  edoc->fncSetIdentificador("ex_devolucao_mercadoria");
+  edoc->gerenciarNFe(int(id_nota_fiscal_devolucao));
 }
 
 // The goods-return screen on its own, from the host's "Vendas" menu.

@@ -25,6 +25,8 @@ public:
   double id_devolucao = 0;
   bool assistente_concluido = false;
   int assistente_aberto = 0;
+  // The return note of the registered return and its NF-e, once generated.
+  double id_devolucao_cliente = 0, id_nota_fiscal_devolucao = 0;
 
   TQuery *Q_Empresa, *Q_Nota, *Q_Parametros, *Q_Representante, *Q_TituloAberto;
   // The returned items, one row per item of the note; the totals of every row cover them all.
@@ -37,13 +39,18 @@ public:
   TRadioGroup *ZoruzoRadioGroup1, *ZoruzoRadioGroup2;
   TCheckBox *CheckBox1;
   TDBGrid *DBGrid1;
-  TSpeedButton *B_Pesquisa, *B_RemoveItem, *B_Assistente;
+  TSpeedButton *B_Pesquisa, *B_RemoveItem, *B_Assistente, *B_NotaDevolucao, *B_eDoc;
 
   void FormShow(TComponent *Sender) override;
   void B_PesquisaClick(TComponent *Sender);
   // The remove-item action: the current returned item leaves the list.
   void B_RemoveItemClick(TComponent *Sender);
   void B_AssistenteClick(TComponent *Sender);
+  // The registered return's return note: the company's own incoming note of the returned
+  // items, the customer return its layouts print, and its NF-e in typing.
+  void B_NotaDevolucaoClick(TComponent *Sender);
+  // The e-document manager on the return note's NF-e, to send and print it.
+  void B_eDocClick(TComponent *Sender);
   void ZoruzoRadioGroup2Click(TComponent *Sender);
 
   // The note with this number of the chosen company becomes the returned one, its items the

@@ -195,8 +195,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
     GravaArquivoXML(sequencial);
     banco->Commit();
   } catch (const EAbort &) {
+    // the refusal already told the clerk why: nothing more is said, and nothing was written
     if (banco->InTransaction()) banco->Rollback();
-    throw Exception("Importação não realizada!\r\rOperation aborted");
+    throw;
   } catch (const std::exception &e) {
     if (banco->InTransaction()) banco->Rollback();
     throw Exception("Importação não realizada!\r\r" + TextoDaFalha(e));

@@ -234,7 +234,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   } catch (const EAbort &) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
-    if (gravada) throw Exception("Nota de entrada " + NumeroNota + " importada; depois dela: Operation aborted");
+    if (gravada) throw FalhaDepoisDaGravacao(sequencial, TextoDaFalha(EAbort()));
     // the refusal already told the clerk why: nothing more is said, and nothing was written
     throw;
   } catch (const std::exception &e) {
@@ -269,7 +269,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaArquivoXML(double Sequencial
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoDaFalha(const std::exception &Falha) {
-  if (dynamic_cast<const EAbort *>(&Falha)) return "Operation aborted";
+  // an abort follows a message that said why: the clerk is not told "Operation aborted"
+  if (dynamic_cast<const EAbort *>(&Falha)) return "o passo foi interrompido pelo aviso anterior";
   const auto *e = dynamic_cast<const Exception *>(&Falha);
   return e ? e->Message() : QString::fromUtf8(Falha.what());
 }

@@ -86,6 +86,7 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
   const qlonglong numero = texto.toLongLong(&inteiro);
   if (!texto.isEmpty() && !inteiro) {
     MessageDlg("O número da Nota Entrada deve ser um número inteiro: " + texto, mtError, {mbOK});
+    if (edtNotaEntrada->CanFocus()) edtNotaEntrada->SetFocus();  // back to the number to mend
     Abort();
   }
   // no number, no goods note to look up

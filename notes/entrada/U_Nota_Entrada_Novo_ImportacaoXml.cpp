@@ -916,24 +916,20 @@ TSupplierDocument TF_Nota_Entrada_Novo::CarregaMapeamentoCTe(double CodigoEmpres
                                         CriaComponenteNFe(int(CodigoEmpresa))->DocumentosFornecedores());
   } catch (const ESupplierDocumentError &e) {
     if (!e.Cause().contains("GTVe")) throw Exception(e.Cause());
-    // a GTVe comes out of the list instead of into an invoice
-    AdicionaMensagem("Erro ao importar XML - Tipo GTVe!", clRed);
+    // a GTVe comes out of the list instead of into an invoice; the refusal says so (an abort
+    // would reach the row's log as "Operation aborted")
     auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe', ARQUIVO_XML_INVALIDO = 1,\n"
                           "  IGNORAR_IMPORTACAO = 1 WHERE CHAVE = :CHAVE");
     q->ParamByName("CHAVE")->SetAsString(Chave);
     q->ExecSQL();
-    AdicionaMensagem("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!", clBlack);
-    Abort();
+    throw Exception("Tipo GTVe! Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar");
   }
   const bool cte = documento->Kind() == sdCTe;
   if (cte != (Especie == "CTE")) throw Exception("O arquivo não é um " + QString(cte ? "NF-e" : "CT-e") + ".");
   const QString versao = documento->Layout();
-  if (cte ? versao != "4.00" && versao != "3.00" : versao != "4.00") {
-    AdicionaMensagem("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: " +
-                         Chave,
-                     clRed);
-    Abort();
-  }
+  if (cte ? versao != "4.00" && versao != "3.00" : versao != "4.00")
+    throw Exception(cte ? "Versão de XML não suportada! Apenas permitidas as versões 4.00 e 3.00 do layout do CTe!"
+                        : "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
   return std::move(*documento);
 }
 
@@ -946,7 +942,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
   const QString erro = " - Chave de Acesso: " + chave;
   AbreParametrosEDoc();
   const QVariant texto = RetornaCampo("KOVRA_FIS.MDE_XMLNFE", "ARQUIVO_XML", "CHAVE", "", chave);
-  if (texto.isNull()) recusa({"Erro ao importar XML: Operation aborted" + erro});
+  if (texto.isNull()) recusa({"Erro ao importar XML: o XML do documento não foi baixado" + erro});
   std::optional<TSupplierDocument> documento;
   try {
     documento.emplace(CarregaMapeamentoCTe(CodigoEmpresa, texto.toString(), chave, Especie));

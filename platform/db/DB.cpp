@@ -434,9 +434,28 @@ QString TField::Text() const {
   return text;
 }
 
+// The label a message to the clerk names a field by: its display label, else its column's
+// name in words, as the screens label it ("VALOR_DOCUMENTO" is "Valor Documento").
+static QString clerkLabel(const TField *field) {
+  if (field->DisplayLabel() != field->FieldName()) return field->DisplayLabel();
+  const QString fieldName = field->FieldName();
+  QStringList words = fieldName.toLower().split(u'_', Qt::SkipEmptyParts);
+  for (QString &w : words) w[0] = w[0].toUpper();
+  return words.join(u' ');
+}
+
 void TField::SetText(const QString &value) {
-  if (OnSetText) OnSetText(this, value);
-  else SetAsString(value);
+  if (OnSetText) return OnSetText(this, value);
+  // what a clerk types in a number's field: an amount with thousands separators too
+  // ("2.050,00"); what is no number is refused naming the field
+  if (IsNumericType(dataType) && !value.trimmed().isEmpty()) {
+    double number = 0;
+    if (!TryTypedToFloat(value, number))
+      throw EConvertError(QString("%1 inválido: \"%2\" (digite um número, como 2.050,00 ou 2050,00).")
+                              .arg(clerkLabel(this), value.trimmed()));
+    return SetValue(isIntegerType(dataType) ? QVariant(qlonglong(Round(number))) : QVariant(number));
+  }
+  SetAsString(value);
 }
 
 QString TField::DisplayText() const {

@@ -422,6 +422,33 @@ bool TryStrToFloat(const QString &S, double &Value) { return ReadFloat<QChar>(QS
 
 bool TryUtf8ToFloat(QByteArrayView S, double &Value) { return ReadFloat<char>(S, Value); }
 
+bool TryTypedToFloat(const QString &S, double &Value) {
+  const QString t = S.trimmed();
+  const QChar decimal = FormatSettings.DecimalSeparator, thousand = FormatSettings.ThousandSeparator;
+  const qsizetype comma = t.indexOf(decimal);
+  QString whole = comma < 0 ? t : t.left(comma);
+  const QString sign = whole.startsWith(u'-') || whole.startsWith(u'+') ? whole.left(1) : QString();
+  whole = whole.mid(sign.size());
+  if (thousand != decimal && whole.contains(thousand)) {
+    const QStringList groups = whole.split(thousand);
+    if (groups.front().isEmpty() || groups.front().size() > 3) return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+      if (groups[i].size() != 3) return false;
+    whole = groups.join(QString());
+  }
+  if (whole.isEmpty() && comma < 0) return false;
+  for (QChar c : whole)
+    if (!c.isDigit() || c.unicode() > 127) return false;
+  const QString fraction = comma < 0 ? QString() : t.mid(comma + 1);
+  for (QChar c : fraction)
+    if (!c.isDigit() || c.unicode() > 127) return false;
+  if (whole.isEmpty() && fraction.isEmpty()) return false;
+  bool ok = false;
+  const double v = (sign + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' + fraction + u'0').toDouble(&ok);
+  if (ok) Value = v;
+  return ok;
+}
+
 double StrToFloat(const QString &S) {
   double value = 0;
   if (!TryStrToFloat(S, value))

@@ -135,6 +135,14 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent *event) {
   }
   if (plain && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End))
     return Show(text, event->key() == Qt::Key_Home ? 0 : int(format.size()));
+  // a separator typed as the clerk writes a date ("01/10/2026") steps to the field after it
+  const QChar typed = event->text().size() == 1 ? event->text()[0] : QChar();
+  if (plain && !typed.isNull() && !typed.isLetterOrNumber() && !typed.isSpace() && format.contains(typed)) {
+    if (caret > 0 && format[caret - 1] == typed) return;  // the caret already stepped over it
+    const int separator = format.indexOf(typed, caret);
+    if (separator >= 0) Show(text, std::min(NextDigitPosition(separator + 1), int(format.size())));
+    return;
+  }
   if (!IsDigitKey(event)) {
     Commit();  // what was typed is taken or refused before any other key acts
     return QDateTimeEdit::keyPressEvent(event);

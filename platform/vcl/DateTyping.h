@@ -18,7 +18,8 @@ bool IsDateMask(const QString &mask);
 // The date picker's editor: Qt's own one takes typed digits section by section and drops what
 // does not fit (a typed "01/10/2026" over a selection becomes 24/10/2026). Here the digits are
 // laid over the shown text as above, and the text is taken when the last digit is typed, at
-// any other key (Enter, Tab) or when the editor loses the focus: as the new date when it is a
+// any other key (Enter, Tab) or when the editor loses the focus (a typed separator, as in
+// "01/10/2026", only steps to the next field): as the new date when it is a
 // valid one within the editor's range, else refused (31/02, a month 13): the editor beeps and
 // shows its date again, unchanged. Formats with fixed-width fields only (dd, MM, yyyy, HH,
 // mm, ss); any other is typed as Qt types it.

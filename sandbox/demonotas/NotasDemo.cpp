@@ -326,7 +326,7 @@ int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &se
 
 std::vector<TNotaDemo> NotasDemoAutorizadas(PGconn *admin) {
   const Resultado r = Executa(admin, R"(
-SELECT chave_acesso, CASE situacao WHEN 'C' THEN '101' ELSE '100' END, numero_protocolo, arquivo_nfe
+SELECT chave_acesso, CASE situacao WHEN 'C' THEN '101' ELSE '100' END, numero_protocolo, arquivo_nfe, id_nota_fiscal
   FROM kovra_nfe.nota_fiscal
  WHERE id_nota_fiscal BETWEEN 80000 AND 80999 AND modelo::text IN ('55', '65') AND situacao IN ('A', 'C')
    AND arquivo_nfe LIKE '%<Signature%' AND arquivo_nfe LIKE '%</protNFe>%'
@@ -337,6 +337,18 @@ SELECT chave_acesso, CASE situacao WHEN 'C' THEN '101' ELSE '100' END, numero_pr
     notas.push_back({QString::fromUtf8(PQgetvalue(r.get(), i, 0)), QString::fromUtf8(PQgetvalue(r.get(), i, 1)),
                      QString::fromUtf8(PQgetvalue(r.get(), i, 2)), Entre(xml, "<dhRecbto>", "</dhRecbto>"),
                      "<protNFe" + Entre(xml, "<protNFe", "</protNFe>") + "</protNFe>", xml});
+    // the letters the note's rows say the authority registered
+    const Resultado cartas = Executa(admin, R"(
+SELECT sequencial_evento::text, texto_correcao, numero_protocolo,
+       to_char(data_registro_evento, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00'
+  FROM kovra_nfe.nota_fiscal_cce
+ WHERE id_nota_fiscal = $1 AND numero_protocolo IS NOT NULL
+ ORDER BY sequencial_evento)", {QByteArray(PQgetvalue(r.get(), i, 4))});
+    for (int j = 0; j < PQntuples(cartas.get()); ++j)
+      notas.back().Cartas.append({QString::fromUtf8(PQgetvalue(cartas.get(), j, 0)),
+                                  QString::fromUtf8(PQgetvalue(cartas.get(), j, 1)),
+                                  QString::fromUtf8(PQgetvalue(cartas.get(), j, 2)),
+                                  QString::fromUtf8(PQgetvalue(cartas.get(), j, 3))});
   }
   return notas;
 }
@@ -350,6 +362,11 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
     for (const auto &[tipo, protocolo] : n.Manifestos)
       manifestos.append(QJsonObject{{"type", tipo}, {"protocol", protocolo}});
     if (!manifestos.isEmpty()) nota["manifests"] = manifestos;
+    QJsonArray cartas;
+    for (const QStringList &c : n.Cartas)
+      cartas.append(QJsonObject{{"sequence", c.value(0)}, {"text", c.value(1)}, {"protocol", c.value(2)},
+                                {"registered", c.value(3)}});
+    if (!cartas.isEmpty()) nota["letters"] = cartas;
     semente[n.Chave] = nota;
   }
   QSaveFile f(arquivo);
@@ -361,16 +378,27 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
 
 void GravaSementeGerenciador(PGconn *admin, const QString &arquivo) {
   std::unique_ptr<PGresult, void (*)(PGresult *)> r(
-      PQexec(admin, "SELECT numero::text, chave_acesso, numero_protocolo FROM kovra_nfe.nota_fiscal"
-                    " WHERE codigo_empresa = 2 AND id_nota_fiscal IN (27300, 27301, 80101, 80103) AND situacao = 'A'"
-                    "   AND chave_acesso IS NOT NULL AND numero_protocolo IS NOT NULL ORDER BY id_nota_fiscal"),
+      PQexec(admin, "SELECT n.numero::text, n.chave_acesso, n.numero_protocolo,"
+                    "  (SELECT json_agg(json_build_object('sequencia', c.sequencial_evento::text, 'correcao',"
+                    "          c.texto_correcao, 'protocolo', c.numero_protocolo, 'dataHora',"
+                    "          to_char(c.data_registro_evento, 'YYYY-MM-DD\"T\"HH24:MI:SS') || '-03:00')"
+                    "          ORDER BY c.sequencial_evento)::text"
+                    "     FROM kovra_nfe.nota_fiscal_cce c"
+                    "    WHERE c.id_nota_fiscal = n.id_nota_fiscal AND c.numero_protocolo IS NOT NULL)"
+                    " FROM kovra_nfe.nota_fiscal n"
+                    " WHERE n.codigo_empresa = 2 AND n.id_nota_fiscal IN (27300, 27301, 80101, 80103) AND n.situacao = 'A'"
+                    "   AND n.chave_acesso IS NOT NULL AND n.numero_protocolo IS NOT NULL ORDER BY n.id_nota_fiscal"),
       PQclear);
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw std::runtime_error(std::string("notas de demonstração: ") + PQresultErrorMessage(r.get()));
   QJsonArray notas;
-  for (int i = 0; i < PQntuples(r.get()); ++i)
-    notas.append(QJsonObject{{"numero", PQgetvalue(r.get(), i, 0)}, {"chave", PQgetvalue(r.get(), i, 1)},
-                             {"protocolo", PQgetvalue(r.get(), i, 2)}});
+  for (int i = 0; i < PQntuples(r.get()); ++i) {
+    QJsonObject nota{{"numero", PQgetvalue(r.get(), i, 0)}, {"chave", PQgetvalue(r.get(), i, 1)},
+                     {"protocolo", PQgetvalue(r.get(), i, 2)}};
+    // the correction letters the manager registered for the note
+    if (!PQgetisnull(r.get(), i, 3)) nota["cartas"] = QJsonDocument::fromJson(PQgetvalue(r.get(), i, 3)).array();
+    notas.append(nota);
+  }
   QSaveFile f(arquivo);
   const std::string erro = ("notas de demonstração: " + arquivo + " não pôde ser gravado").toStdString();
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(erro);

@@ -22,6 +22,9 @@ struct TNotaDemo {
   QString Chave, Estado, Protocolo, Recebimento, ProtNFe, NfeProc, Documento;
   // the recipient's events the authority registered, in their order: type and protocol
   QList<QPair<QString, QString>> Manifestos;
+  // the issuer's correction letters it registered, in their order: sequence, text, protocol
+  // and time of registration (ISO 8601 with its offset)
+  QList<QStringList> Cartas;
 };
 
 // A road CT-e as the carrier issues it: one note carried, the freight its one component,
@@ -72,7 +75,7 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
 // The seed file of the document manager's stand-in (StartFakeManagerEdocDemo): the branch's
 // NF-e the manager authorised, with the key and protocol their rows carry: those of demo load
 // list 27300, which the cancellation demo cancels, and of the fiscal-note browser, which take
-// correction letters.
+// correction letters: each with the letters it registered (sequence, text, protocol, time).
 void GravaSementeGerenciador(PGconn *admin, const QString &arquivo);
 // Each note as the NF-e component keeps the notes it authorised: key + "-nfe.xml" in its
 // recipients' folder (DiretorioXmlDestinatario), where its correction letters find the note.

@@ -214,6 +214,7 @@ std::vector<FakeEdocInclusaoCondutor> FakeManagerEdoc::DriverInclusions() const 
 void FakeManagerEdoc::AddDocument(const QString &kind, FakeEdocDocumento d) {
   std::lock_guard lock(mutex);
   d.handle = proximoHandle++;
+  for (FakeEdocEvento &e : d.eventos) e.handle = proximoHandle++;
   documentos[kind].push_back(d);
 }
 
@@ -980,8 +981,9 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
 
 std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir) {
   auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(port, dataDir));
-  // the branch's notes the manager authorised, as the demo's set-up lists them (the keys carry
-  // the day the demo database was made); without the list it knows none
+  // the branch's notes the manager authorised, and their correction letters, as the demo's
+  // set-up lists them (the keys carry the day the demo database was made); without the list
+  // it knows none
   QFile semente(QDir(dataDir).filePath("notas-demo.json"));
   if (!semente.open(QIODevice::ReadOnly)) return manager;
   for (const QJsonValue nota : QJsonDocument::fromJson(semente.readAll()).object().value("nfe").toArray()) {
@@ -995,6 +997,17 @@ std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir
     d.motivo = "Autorizado o uso da NF-e";
     d.protocolo = nota["protocolo"].toString();
     d.dtAutorizacao = Agora();
+    for (const QJsonValue carta : nota["cartas"].toArray()) {
+      FakeEdocEvento e;
+      e.tipo = "110110";
+      e.sequencia = carta["sequencia"].toString();
+      e.correcao = carta["correcao"].toString();
+      e.protocolo = carta["protocolo"].toString();
+      e.cstat = "135";
+      e.motivo = "Evento registrado e vinculado a NF-e";
+      e.dataHora = carta["dataHora"].toString();
+      d.eventos.push_back(e);
+    }
     manager->AddDocument("nfe", d);
   }
   return manager;

@@ -132,7 +132,8 @@ public:
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
   // The events the server registered for an NF-e, in order.
   std::vector<FakeEdocEvento> Events(const QString &chave) const;
-  // A document the server already holds (the demo's authorised notes); it gets the next handle.
+  // A document the server already holds (the demo's authorised notes, with the correction
+  // letters it registered); it and its events get the next handles.
   void AddDocument(const QString &kind, FakeEdocDocumento d);
   // The ranges voided, "series:first-last".
   QStringList Voidings(const QString &kind) const;

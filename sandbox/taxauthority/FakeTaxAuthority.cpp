@@ -162,6 +162,7 @@ struct FakeTaxAuthority::Impl {
   // The signed NFe or CTe of a seeded note, kept and distributed to its parties.
   void seedDocument(const QString &key, const QString &document);
   bool seedManifests(Note &note, const QJsonArray &manifests);
+  bool seedLetters(Note &note, const QString &key, const QJsonArray &letters);
   QString docZip(const Distributed &d) const;
   QString cteDocZip(const Distributed &d) const;
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
@@ -898,6 +899,7 @@ void FakeTaxAuthority::Seed(const QString &file) {
     auto known = impl->notes.find(n.key());
     if (known != impl->notes.end() && known->protXml == o.value("protXml").toString()) {
       mudou |= impl->seedManifests(*known, o.value("manifests").toArray());
+      mudou |= impl->seedLetters(*known, n.key(), o.value("letters").toArray());
       continue;
     }
     Note note;
@@ -910,6 +912,7 @@ void FakeTaxAuthority::Seed(const QString &file) {
     const QString documento = o.value("document").toString();
     if (!documento.isEmpty()) impl->seedDocument(n.key(), documento);
     impl->seedManifests(impl->notes[n.key()], o.value("manifests").toArray());
+    impl->seedLetters(impl->notes[n.key()], n.key(), o.value("letters").toArray());
     mudou = true;
   }
   if (mudou) impl->save();
@@ -993,6 +996,33 @@ bool FakeTaxAuthority::Impl::seedManifests(Note &note, const QJsonArray &manifes
     if ((type == "210200" || type == "210210") && !note.aware.contains(note.recipient)) note.aware << note.recipient;
     if (type == "610110") note.disagreement = v.toObject().value("protocol").toString();
     if (type == "610111") note.disagreement.clear();
+    taken = true;
+  }
+  return taken;
+}
+
+// The issuer's correction letters registered before the seed, as its consultation then returns
+// them: the event as the issuer sent it (its text, unsigned here) with the authority's answer.
+bool FakeTaxAuthority::Impl::seedLetters(Note &note, const QString &key, const QJsonArray &letters) {
+  bool taken = false;
+  for (const QJsonValue &v : letters) {
+    const QJsonObject l = v.toObject();
+    const QString seq = l.value("sequence").toString(), id = "110110:" + seq;
+    if (note.eventIds.contains(id)) continue;
+    const QString registered = l.value("registered").toString();
+    note.eventIds << id;
+    note.events << QString("<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento Id=\"ID110110%1%2\">"
+                           "<cOrgao>%3</cOrgao><tpAmb>2</tpAmb><CNPJ>%4</CNPJ><chNFe>%1</chNFe><dhEvento>%5</dhEvento>"
+                           "<tpEvento>110110</tpEvento><nSeqEvento>%6</nSeqEvento><verEvento>1.00</verEvento>"
+                           "<detEvento versao=\"1.00\"><descEvento>Carta de Correcao</descEvento><xCorrecao>%7"
+                           "</xCorrecao></detEvento></infEvento></evento>"
+                           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                           "<cOrgao>%3</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo>"
+                           "<chNFe>%1</chNFe><tpEvento>110110</tpEvento><xEvento>Carta de Correcao registrada</xEvento>"
+                           "<nSeqEvento>%6</nSeqEvento><dhRegEvento>%5</dhRegEvento><nProt>%8</nProt></infEvento>"
+                           "</retEvento></procEventoNFe>")
+                       .arg(key, seq.rightJustified(2, '0'), key.left(2), key.mid(6, 14), registered, seq,
+                            esc(l.value("text").toString()), l.value("protocol").toString());
     taken = true;
   }
   return taken;

@@ -103,7 +103,9 @@ public:
   // another protocol reply (the note was made anew), is known from now on without events.
   // One of another issuer may carry its signed NFe or CTe ("document"): it then goes to its
   // parties through the distribution, as one authorised here; and the events its recipient
-  // (a CT-e's taker) had registered ("manifests": each its "type" and "protocol").
+  // (a CT-e's taker) had registered ("manifests": each its "type" and "protocol"); and the
+  // issuer's correction letters ("letters": each its "sequence", "text", "protocol" and
+  // "registered" time), which its consultation returns.
   void Seed(const QString &file);
 
   std::vector<FakeAuthorityRequest> Requests() const;

@@ -196,6 +196,23 @@ TEST_F(ExpedicaoCarga, RefusedLayoutsAndMissingSettingsQueueNothing) {
   }
 }
 
+// Notes never read at the expedition: no file, and the load list's authorised notes are no
+// failure; said once, as information, for the three of them.
+TEST_F(ExpedicaoCarga, NotesNotReadAtTheExpeditionAreSaidOnceAsInformation) {
+  Layout("P", Campos);
+  db.Exec("DELETE FROM kovra_ven.expedicao_leitura WHERE sequencial_nota_saida = 32201");
+  Nota(32202, "A", 1);
+  Nota(32203, "A", 1);
+  tela->RichProgresso->Clear();
+  tela->gerenciarEnvioArquivoExpedicao(Selecao({32201, 32202, 32203}));
+  EXPECT_EQ(Fila(), 0);
+  const QString linha = "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora"
+                        " para envio do Arquivo por E-mail!";
+  EXPECT_EQ(Log().count(linha), 1) << Log().toStdString();
+  for (int i = 0; i < tela->RichProgresso->Lines()->Count(); ++i)
+    if (tela->RichProgresso->Lines()->Strings(i) == linha) EXPECT_NE(tela->RichProgresso->LineColor(i), clRed);
+}
+
 // A display name is an identifier of the statement, never text of it; a field that is
 // no column of the data view never reaches the database and is named.
 TEST_F(ExpedicaoCarga, LayoutRowsNeverChangeTheStatement) {

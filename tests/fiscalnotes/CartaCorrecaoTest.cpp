@@ -139,7 +139,7 @@ protected:
                 .arg(gerenciador.Port()));
     // The recipient of notes 8001 and 8101 takes its invoices at a second address too.
     db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
-            " VALUES (81901, 1, 'FA', 'fiscal@boacompra.example')");
+            " VALUES (81901, 80001, 'FA', 'fiscal@habilitada.example')");
   }
   void TearDown() override {
     delete F_NotasFiscais;
@@ -256,7 +256,7 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
     Carta("Correção do endereço de entrega:\r\nRua 7, nº 120 & doca 3", [&](TForm &detalhe) {
       Grab(&detalhe, "cce-detalhe-sucesso");
       EXPECT_TRUE(Log().contains("CCe enviada com sucesso!")) << Log().join("\n").toStdString();
-      EXPECT_TRUE(Log().contains("    > XML enviado para fiscal@boacompra.example")) << Log().join("\n").toStdString();
+      EXPECT_TRUE(Log().contains("    > XML enviado para fiscal@habilitada.example")) << Log().join("\n").toStdString();
     });
     Clica(tela.B_Novo);
     EXPECT_EQ(tela.getcStat(), "135");
@@ -307,14 +307,14 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   // One e-mail per "FA" address, each with the letter's PDF and XML, over TLS with the login.
   const std::vector<FakeMail> mails = smtp.Mails();
   ASSERT_EQ(mails.size(), 2u);
-  EXPECT_TRUE(mails[0].Recipients.contains("nfe@boacompra.example"));
-  EXPECT_TRUE(mails[1].Recipients.contains("fiscal@boacompra.example"));
+  EXPECT_TRUE(mails[0].Recipients.contains("nfe@habilitada.example"));
+  EXPECT_TRUE(mails[1].Recipients.contains("fiscal@habilitada.example"));
   EXPECT_TRUE(mails[0].Data.contains(chave.toUtf8() + ".pdf")) << mails[0].Data.left(2000).toStdString();
   EXPECT_TRUE(mails[0].Data.contains(chave.toUtf8() + ".xml"));
   EXPECT_TRUE(mails[0].Secure);
   EXPECT_EQ(mails[0].User, "nfe@frigovale.example");
-  // The preview printed the letter where the printers stand.
-  EXPECT_EQ(QDir(impressos.path()).entryList(QDir::Files).size(), 1);
+  // A preview prints nothing.
+  EXPECT_EQ(QDir(impressos.path()).entryList(QDir::Files).size(), 0);
 }
 
 // A company in a state an hour behind the authority's, on a machine that keeps UTC: the printed
@@ -333,7 +333,7 @@ TEST_F(CartaCorrecao, ThePrintedLetterShowsTheEventAndItsRegistrationInTheIssuer
     dialogs.Answer(mrOk, "Carta de Correção enviada com sucesso! ");
     Carta("Correção do horário de entrega: 14h");
     Clica(tela.B_Novo);
-    Clica(tela.B_Filtro);
+    Clica(tela.B_Print);
     form.SetModalResult(mrOk);
   });
   Clica(f.btnCartaCorrecao);
@@ -611,7 +611,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   EXPECT_EQ(eventos[0].sequencia, "3");
   // Sent as cleaned, "&" and "=" as they stand (the server reads them from "arquivo").
   EXPECT_EQ(eventos[0].correcao, "Correcão do horário de saída & entrega=manhã");
-  EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@boacompra.example", "fiscal@boacompra.example"}));
+  EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@habilitada.example", "fiscal@habilitada.example"}));
   EXPECT_EQ(eventos[0].impressoes, QStringList{"EPSON-FATURAMENTO:1"});
   EXPECT_EQ(Cartas(80101), demo + ",3:" + eventos[0].protocolo + ":FATURISTA");
   EXPECT_EQ(db.Scalar("SELECT coalesce(xml, 'vazio') FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80101"

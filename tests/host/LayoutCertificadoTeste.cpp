@@ -11,6 +11,7 @@ KOVRA_EXPORT void ex_impressao_guia_transito_teste(TF_Rel_Nota_Avulsa_Certificad
 }
 
 // A Faturix layout under a name Vendix exports too: the host's certificate form never calls it.
+KOVRA_PRINT_KIND(ex_impressao_guia_transito_hestane, GuiaNotaAvulsa);
 KOVRA_EXPORT void ex_impressao_guia_transito_hestane(TF_Rel_Nota_Avulsa_Certificado_Inspecao **) {
   throw Exception("O layout do Faturix foi chamado.");
 }

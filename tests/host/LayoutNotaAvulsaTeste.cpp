@@ -9,6 +9,7 @@
 #include <Dialogs.h>
 #include <RDprint.h>
 
+KOVRA_PRINT_KIND(ex_impressao_nota_avulsa_teluma, NotaAvulsa);
 KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *Form, TRDprint *RDprint) {
   TF_Nota_Avulsa *lista = NotaAvulsaAberta();
   if (!lista->PrintDialog1->Execute()) return;

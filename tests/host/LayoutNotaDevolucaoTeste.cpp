@@ -23,6 +23,7 @@ TQuery *ConsultaDoForm(TComponent *dono, const QString &sql) {
 
 }  // namespace
 
+KOVRA_PRINT_KIND(ex_impressao_nota_devolucao_vantero, NotaDevolucao);
 KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Form, TRDprint *RDprint) {
   auto *tela = static_cast<TF_Devolucao_Nota_Saida *>(Form);
   const QString encontrado =

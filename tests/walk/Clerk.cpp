@@ -365,7 +365,7 @@ void Clerk::Type(const QString &window, const QString &edit, const QString &text
       SendKey(target, Qt::Key_Delete, Qt::NoModifier);
     }
     for (const QChar c : text) {
-      if (date && !c.isDigit()) continue;
+      if (date && !c.isDigit() && c != '/') continue;  // the slashes too, as a clerk writes a date
       const int key = c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
       if (target) SendKey(target, key, Qt::NoModifier, QString(c));
     }

@@ -44,7 +44,7 @@ public:
   // A button, or a label that takes clicks (a link).
   void Click(const QString &window, const QString &button);
   // Replaces the text of an edit by typing it, then leaves the edit (Tab); into a date box
-  // its digits, section by section.
+  // its digits and slashes, from its first section.
   void Type(const QString &window, const QString &edit, const QString &text);
   // Chooses an item of a combo box with the mouse (drop-down, click on the item).
   void Choose(const QString &window, const QString &combo, const QString &item);

@@ -198,26 +198,52 @@ void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
   clerk->Walk(walk);
 }
 
-void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
+void DiaDoFaturista::ComoAdministrador(const std::function<void(Clerk &)> &walk) {
   const QString quem = usuario;
   EntraComo("kovra");
-  Caminha([&](Clerk &c) {
-    c.Step("configuracao-imposto-entrada-automatico");
+  Caminha(walk);
+  EntraComo(quem);
+}
+
+void DiaDoFaturista::ConfiguraSistema(const std::vector<std::pair<QString, QString>> &campos) {
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("configuracoes-do-sistema");
     const QString lista = "F_Cadastro_Configuracoes", editor = lista + "_Detalhe";
     c.Menu("cadastro_configuracoes");
     c.Window(lista);
     c.Click(lista, "B_Altera");
     c.Window(editor);
-    c.Type(editor, "Edit_INICIO_IMPOSTO_ENTRADA_AUTO", inicio);
+    for (const auto &[campo, valor] : campos)
+      if (campo.startsWith("Check_")) c.Check(editor, campo, valor == "1");
+      else c.Type(editor, campo, valor);
     c.Click(editor, "B_Grava");
     c.Gone(editor);
     c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == "Configuração do sistema alterada."; },
               "\"Configuração do sistema alterada.\" na linha de status", 10000);
-    EXPECT_EQ(Banco("select inicio_imposto_entrada_auto from kovra.config_kovra"), inicio);
     c.Click(lista, "B_Sair");
     c.Gone(lista);
   });
-  EntraComo(quem);
+}
+
+void DiaDoFaturista::MarcaParametroDaEmpresa(int empresa, const QString &caixa) {
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("parametros-da-empresa");
+    const QString lista = "F_Cadastro_ParametrosEmpresas";
+    const QString editor = cadastro::Altera(c, "cadastro_parametros_empresas", lista, "Empresa", QString::number(empresa));
+    c.Check(editor, caixa, true);
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    const QString aviso = QString("Parâmetro da empresa %1 alterado.").arg(empresa);
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
+              "\"" + aviso + "\" na linha de status", 10000);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+}
+
+void DiaDoFaturista::LigaImpostoEntradaAutomatico(const QString &inicio) {
+  ConfiguraSistema({{"Edit_INICIO_IMPOSTO_ENTRADA_AUTO", inicio}});
+  EXPECT_EQ(Banco("select inicio_imposto_entrada_auto from kovra.config_kovra"), inicio);
 }
 
 FakeTaxAuthority &DiaDoFaturista::Autoridade() const {

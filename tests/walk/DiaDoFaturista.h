@@ -28,6 +28,15 @@ protected:
   // as his login, then as this walk's again): the day the automatic entry-tax rules start from,
   // typed (dd/mm/aaaa) and saved, the status line saying so.
   void LigaImpostoEntradaAutomatico(const QString &inicio);
+  // Cadastros > Configurações do Sistema as the administrator: the fields typed ("Edit_…") or
+  // ticked ("Check_…", "1" ticked) and saved, the status line saying so.
+  void ConfiguraSistema(const std::vector<std::pair<QString, QString>> &campos);
+  // Cadastros > Parâmetros das Empresas as the administrator: the company's row, the box
+  // ticked ("Check_…") and saved, the status line saying so.
+  void MarcaParametroDaEmpresa(int empresa, const QString &caixa);
+  // What the administrator of the registers does between the clerk's steps: logged in as him,
+  // the walk; then the clerk again.
+  void ComoAdministrador(const std::function<void(Clerk &)> &walk);
   // What the flows wrote, read back as the administrator.
   QString Banco(const QString &sql) const { return db.Scalar(sql); }
   // The files printed so far (names in the print folder).

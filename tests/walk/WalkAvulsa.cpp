@@ -11,6 +11,26 @@ const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe",
 
 class WalkAvulsa : public DiaDoFaturista {};
 
+// On "Devolução de Produtos" with the returned items chosen: the wizard's way through, the
+// reason typed, the order updated, the instruction screen seen and the return concluded.
+void ConcluiDevolucao(Clerk &c) {
+  c.Click(Devolucao, "B_Assistente");
+  c.Window(Assistente);
+  c.Type(Assistente, "CurrencyEdit1", "92001");
+  c.Click(Assistente, "B_Avancar6");
+  c.Click(Assistente, "B_AtualizaPedido");
+  c.Answer("Confirma atualização do pedido?", "Sim");
+  c.Answer("Processamento Concluído!", "OK");
+  c.Click(Assistente, "B_Avancar0");
+  c.Click(Assistente, "B_Instrucao1");
+  c.Window("F_Instrucao_Titulo");
+  c.Grab();
+  c.Close("F_Instrucao_Titulo");
+  c.Gone("F_Instrucao_Titulo");
+  c.Click(Assistente, "B_Avancar1");
+  c.Gone(Assistente);
+}
+
 // A new note for customer 1002 with one product, on payment condition 1 (30/60 days); its two
 // titles generated on the "Títulos" tab and put on the collection kind and the bank whose Bradesco slips are approved; closed and sent from "e&Doc": authorised, and its slip made and stored with the send.
 TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
@@ -78,24 +98,7 @@ TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
 // Note 92000 of the demo (five products shipped to customer 1002): 100 of the 320 kg of 1001
 // come back, the rest of the note on a second return, and a third finds nothing left.
 TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
-  // the reason typed, the order updated, the instruction screen seen and the return concluded
-  auto conclui = [this](Clerk &c) {
-    c.Click(Devolucao, "B_Assistente");
-    c.Window(Assistente);
-    c.Type(Assistente, "CurrencyEdit1", "92001");
-    c.Click(Assistente, "B_Avancar6");
-    c.Click(Assistente, "B_AtualizaPedido");
-    c.Answer("Confirma atualização do pedido?", "Sim");
-    c.Answer("Processamento Concluído!", "OK");
-    c.Click(Assistente, "B_Avancar0");
-    c.Click(Assistente, "B_Instrucao1");
-    c.Window("F_Instrucao_Titulo");
-    c.Grab();
-    c.Close("F_Instrucao_Titulo");
-    c.Gone("F_Instrucao_Titulo");
-    c.Click(Assistente, "B_Avancar1");
-    c.Gone(Assistente);
-  };
+  const auto conclui = ConcluiDevolucao;
   // Vendas > Devolução de Produtos on note 92000
   auto pesquisa = [](Clerk &c) {
     c.Menu("ex_devolucao_mercadoria");
@@ -119,6 +122,12 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Grab();
     conclui(c);
     EXPECT_EQ(Banco(devolvido), "1001:100.0000,1002:0,2001:0,2002:0,2003:0");
+    // a note without an authorised NF-e gets no return NF-e, which names it by its key: refused,
+    // saying so, and nothing written
+    c.Click(Devolucao, "B_NotaDevolucao");
+    c.Answer("A nota 92000 não tem NF-e autorizada: a NF-e de devolução referencia a nota devolvida pela sua chave.", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.devolucao_cliente where id_devolucao_pedido is not null"), "0");
+    EXPECT_TRUE(c.Enabled(Devolucao, "B_NotaDevolucao"));
     c.Close(Devolucao);
     c.Gone(Devolucao);
 
@@ -143,6 +152,100 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Close(Devolucao);
     c.Gone(Devolucao);
     EXPECT_EQ(Banco("select count(*) from kovra_ven.devolucao_pedido where sequencial_pedido = 92000"), "2");
+  });
+}
+
+// Half of the 410 kg of note 1238 (customer 1001, its NF-e authorised) come back: the return
+// registered, its return note generated, its NF-e, an entry that returns the note's NF-e, sent
+// from "eDoc", authorised and its DANFE printed; "Devoluções Notas Saída" lists the return.
+TEST_F(WalkAvulsa, ADevolucaoRegistradaTemSuaNotaESuaNFeEnviadaEImpressa) {
+  const QString nfe = "select nf.situacao from kovra_nfe.nota_fiscal nf join kovra_ven.devolucao_cliente dc"
+                      " on dc.sequencial_nota_entrada = nf.sequencial_nota where nf.origem = 'DS'";
+  Caminha([&](Clerk &c) {
+    c.Step("devolucao-com-nota");
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(Devolucao);
+    c.Type(Devolucao, "Edit_Nota", "1238");
+    c.Click(Devolucao, "B_Pesquisa");
+    c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1002", "Qtde Devolvida", "205");
+    EXPECT_FALSE(c.Enabled(Devolucao, "B_NotaDevolucao"));
+    ConcluiDevolucao(c);
+    EXPECT_EQ(c.Text(Devolucao, "Lb_Total"), "5.084,00");
+    EXPECT_TRUE(c.Text(Devolucao, "Lb_Devolucao").contains("registrada. Gere sua nota em \"Gerar Nota\"."))
+        << c.Text(Devolucao, "Lb_Devolucao").toStdString();
+
+    c.Step("devolucao-nota-gerada");
+    c.Click(Devolucao, "B_NotaDevolucao");
+    c.WaitFor([&] { return c.Text(Devolucao, "Lb_Devolucao").startsWith("Nota de devolução "); }, "a nota de devolução gerada",
+              30000);
+    const QString numero = Banco("select ne.nota_entrada from kovra_ven.devolucao_cliente dc join kovra_mat.nota_entrada ne"
+                                 " on ne.sequencial_nota_entrada = dc.sequencial_nota_entrada where dc.id_devolucao_pedido"
+                                 " is not null");
+    EXPECT_TRUE(c.Text(Devolucao, "Lb_Devolucao").startsWith("Nota de devolução " + numero + " gerada"))
+        << c.Text(Devolucao, "Lb_Devolucao").toStdString();
+    EXPECT_FALSE(c.Enabled(Devolucao, "B_NotaDevolucao"));
+    // the returned half: 205 kg at 24,80 and half of the note's ICMS, entering as a return from
+    // another state (6107 out, 2202 back)
+    EXPECT_EQ(Banco("select concat_ws('|', i.cfop, i.quantidade, i.valor_total, i.base_icms, i.valor_icms, nf.tipo_documento,"
+                    " nf.finalidade, nf.valor_total) from kovra_nfe.item_nota_fiscal i join kovra_nfe.nota_fiscal nf"
+                    " using (id_nota_fiscal) where nf.origem = 'DS'"),
+              "2202|205.0000|5084.00|5084.00|610.08|0|4|5084.00");
+    c.Grab();
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
+
+    // the screen closed before the NF-e went: the note searched again offers it
+    c.Step("devolucao-nfe-enviada");
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(Devolucao);
+    c.Type(Devolucao, "Edit_Nota", "1238");
+    c.Click(Devolucao, "B_Pesquisa");
+    c.WaitFor([&] { return c.Text(Devolucao, "Lb_Devolucao").contains("ainda não foi autorizada"); },
+              "a NF-e de devolução a enviar", 30000);
+    EXPECT_EQ(c.Text(Devolucao, "Lb_Devolucao"),
+              "A NF-e da nota de devolução " + numero + " ainda não foi autorizada: envie-a em \"eDoc\".");
+    c.Click(Devolucao, "B_eDoc");
+    c.Window(Edoc);
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(nfe) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); }, "a NF-e autorizada",
+              120000);
+    EXPECT_EQ(Banco(nfe), "A") << c.Text(Edoc, "RichProgresso").toStdString();
+    // what went is an entry that returns the note's NF-e by its key
+    const QString xml = Banco("select nf.arquivo_nfe from kovra_nfe.nota_fiscal nf where nf.origem = 'DS'");
+    const QString chave = Banco("select nf.chave_acesso from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida n"
+                                " on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = 1001");
+    EXPECT_TRUE(xml.contains("<tpNF>0</tpNF>") && xml.contains("<finNFe>4</finNFe>") &&
+                xml.contains("<refNFe>" + chave + "</refNFe>"))
+        << xml.toStdString();
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
+    c.Grab();
+
+    c.Step("devolucao-danfe");
+    c.Click(Edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    const QStringList antes = Impressos();
+    c.Click("PrintPreview", "Print");
+    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-devolucao");
+    const QString nove = QString("%1").arg(numero.toInt(), 9, 10, QChar('0'));
+    const QString numerado = nove.left(3) + "." + nove.mid(3, 3) + "." + nove.right(3);
+    EXPECT_TRUE(folha.contains("DEVOLUCAO DE VENDA") && folha.contains("Nº " + numerado) &&
+                folha.contains("chave " + chave))
+        << folha.toStdString();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
+
+    c.Step("devolucao-na-lista");
+    c.Menu("devolucao_nota_saida");
+    c.Window("F_Devolucao_Nota_Saida");
+    c.SeeInGrid("F_Devolucao_Nota_Saida", "DBGrid1", "Nota", numero);
+    c.Grab();
+    c.Close("F_Devolucao_Nota_Saida");
+    c.Gone("F_Devolucao_Nota_Saida");
   });
 }
 

@@ -9,6 +9,10 @@
 // row names it.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
+#include <QDate>
+
 namespace {
 
 class Cadastros : public DiaDoFaturista {
@@ -20,7 +24,11 @@ protected:
   // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
   // quem): the page's text.
   QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
+  // Cadastros > Funcionários as the administrator: a new employee of that name on that entity
+  // (its ID_ENTIDADE), chosen in "Entidade".
+  void FuncionarioNaEntidade(const QString &nome, const QString &entidade);
 };
+
 
 // The NF-e's situation of the load list's note.
 QString SituacaoDaNFe(const QString &romaneio) {
@@ -58,6 +66,18 @@ void GravaEFecha(Clerk &c, const QString &lista) {
   c.Gone(lista);
 }
 
+void Cadastros::FuncionarioNaEntidade(const QString &nome, const QString &entidade) {
+  const QString item = Banco("select codigo_entidade || ' - ' || razao_social from kovra_ven.entidade where id_entidade = " +
+                             entidade);
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("funcionario-na-entidade");
+    const QString funcionarios = "F_Cadastro_Funcionarios";
+    Preenche(c, Novo(c, "cadastro_funcionarios", funcionarios), {{"Edit_NOME", nome}, {"Lista_ID_ENTIDADE", item}});
+    GravaEFecha(c, funcionarios);
+  });
+  EXPECT_EQ(Banco("select count(*) from kovra_rh.funcionario where nome = '" + nome + "' and id_entidade = " + entidade), "1");
+}
+
 QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
   c.Step("transportadora");
   const QString transportadora = Novo(c, "cadastro_transportadoras", "F_Cadastro_Transportadoras");
@@ -87,14 +107,30 @@ QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
             {"Edit_UF_PLACA", "SP"},
             {"Edit_RNTRC", "12345678"},
             {"Edit_CAPACIDADE_CARGA", "14000"},
+            {"Lista_TIPO_RODADO", "01 - Truck"},
+            {"Lista_TIPO_CARROCERIA", "02 - Fechada/Baú"},
             {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
   c.Click(veiculo, "B_Grava");
   c.Answer("Placa inválida: VN12345", "OK");
   c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
+  c.Grab();
   GravaEFecha(c, "F_Cadastro_Veiculos");
-  EXPECT_EQ(Banco("select numero_placa || '/' || rntrc || '/' || capacidade_carga from kovra_fro.equipamento"
-                  " where descricao = 'TRUCK BAU VILA NOVA'"),
-            "VNV1A23/12345678/14000.000");
+  // and its trailer, a vehicle without traction, whose body type the documents read
+  const QString reboque = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
+  Preenche(c, reboque,
+           {{"Edit_DESCRICAO", "CARRETA GRANELEIRA VILA NOVA"},
+            {"Edit_NUMERO_PLACA", "VNV2B34"},
+            {"Edit_UF_PLACA", "SP"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_CAPACIDADE_CARGA", "30000"},
+            {"Lista_TIPO_RODADO", "00 - Reboque (carreta, sem tração)"},
+            {"Lista_TIPO_CARROCERIA", "03 - Graneleira"},
+            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
+  GravaEFecha(c, "F_Cadastro_Veiculos");
+  EXPECT_EQ(Banco("select string_agg(numero_placa || '/' || rntrc || '/' || capacidade_carga || '/' || tipo_rodado || '/' ||"
+                  " tipo_carroceria, ',' order by numero_placa) from kovra_fro.equipamento"
+                  " where descricao in ('TRUCK BAU VILA NOVA', 'CARRETA GRANELEIRA VILA NOVA')"),
+            "VNV1A23/12345678/14000.000/01/02,VNV2B34/12345678/30000.000/00/03");
   return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
 }
 
@@ -155,7 +191,8 @@ void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, c
 }  // namespace
 
 TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
-  Caminha([this](Clerk &c) {
+  QString codigo;
+  Caminha([&](Clerk &c) {
     c.Step("cliente-cnpj-errado");
     NovoCliente(c, "GRANDE SAO PAULO",
                 {{"Edit_CGC", "40.321.456/0001-79"},
@@ -177,7 +214,7 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Type(Cliente, "Edit_CGC", "40.321.456/0001-78");
     c.Click(Cliente, "B_Grava");
     c.Gone(Cliente);
-    const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
+    codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
     // one customer: his entity (the code an order is typed with) carries the same tax data
     EXPECT_EQ(Banco("select concat_ws('/', c.codigo_cliente, e.codigo_entidade, c.cgc, e.cpf_cnpj, e.rg_inscricao, c.cidade,"
                     " c.limite_credito, (select string_agg(cr.codigo_representante::text, ',')"
@@ -216,10 +253,24 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
                     " join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = p.id_classificacao_fiscal"
                     " where p.codigo_produto = '74001'"),
               "5.0000/02013000");
-    // the commercial department prices it in the table the agent sells by
-    Banco("insert into kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo)"
-          " select 23001, sequencial_produto, 55, 40, 70 from kovra_ven.produto where codigo_produto = '74001'");
-
+  });
+  // the commercial department prices it in the table the agent sells by (the clerk may not)
+  ComoAdministrador([](Clerk &c) {
+    c.Step("preco-do-produto-novo");
+    const QString precos = "F_Cadastro_Precos";
+    Preenche(c, Novo(c, "cadastro_precos", precos),
+             {{"Lista_SEQUENCIAL_TABELA_PRECO", "23001 - PAUTA FISCAL GO"},
+              {"Lista_SEQUENCIAL_PRODUTO", "74001 - PICANHA BOVINA RESFRIADA"},
+              {"Edit_PRECO", "55,00"},
+              {"Edit_PRECO_MINIMO", "40,00"},
+              {"Edit_PRECO_MAXIMO", "70,00"}});
+    GravaEFecha(c, precos);
+  });
+  EXPECT_EQ(Banco("select i.preco || '/' || i.preco_minimo || '/' || i.preco_maximo from kovra_ven.item_preco i join"
+                  " kovra_ven.produto p on p.sequencial_produto = i.sequencial_produto where p.codigo_produto = '74001'"
+                  " and i.sequencial_tabela_preco = 23001"),
+            "55.0000/40.00000/70.00000");
+  Caminha([&](Clerk &c) {
     RegistraTransportadoraEVeiculo(c);
 
     // an order for the new customer, of the new product, by the customer's agent
@@ -232,6 +283,8 @@ TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", codigo);
     c.Window(item);
+    // the one payment condition of the customer's situation ("A VISTA"), taken from him
+    EXPECT_EQ(c.Text(det, "DBEdit6"), "2");
     const QString numero = c.Text(det, "DBEdit_Numero");
     c.Type(item, "Codigo_Produto", "74001");
     c.Type(item, "DBEdit2", "100");
@@ -290,7 +343,8 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
               veiculo + "/VNV1A23");
 
     c.Step("romaneio-faturado");
-    if (!c.Ticked(fat, grade, "Romaneio", romaneio)) c.ClickCell(fat, grade, "Romaneio", romaneio, "");
+    // the closed load list is still ticked for its invoicing
+    EXPECT_TRUE(c.Ticked(fat, grade, "Romaneio", romaneio));
     c.Click(fat, "b_faturar");
     c.Answer("Confirma a geração do Faturamento ?", "Sim");
     PassaAvisosDaFaixa(c, "Processamento Concluído!");
@@ -346,11 +400,14 @@ TEST_F(Cadastros, OVeiculoNovoLevaUmRomaneioEOConhecimentoDeFreteEditadoGrava) {
 // An agent the clerk registers stands on an entity of his own: the list shows its code, an order
 // takes the agent by that code and names him, by his name where he was given no trade name.
 TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome) {
-  Caminha([this](Clerk &c) {
+  QString lucia, paulo;
+  Caminha([&](Clerk &c) {
     c.Step("agente-novo");
     const QString agentes = "F_Cadastro_Representantes";
     const QString agente = Novo(c, "cadastro_representantes", agentes);
-    Preenche(c, agente, {{"Edit_RAZAO_SOCIAL", "LUCIA MOREIRA REPRESENTACOES LTDA"}, {"Edit_TELEFONE", "(62) 3241-7788"}});
+    // she sells in the region the clerk sells in
+    Preenche(c, agente, {{"Edit_RAZAO_SOCIAL", "LUCIA MOREIRA REPRESENTACOES LTDA"}, {"Edit_TELEFONE", "(62) 3241-7788"},
+                         {"Lista_SEQUENCIAL_REGIAO_VENDA", "SUDOESTE GOIANO"}});
     GravaEFecha(c, agentes);
     c.Menu("cadastro_representantes");
     c.Window(agentes);
@@ -359,10 +416,10 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     c.Grab();
     c.Click(agentes, "B_Sair");
     c.Gone(agentes);
-    // the commercial department gives him the region the clerk sells in
-    Banco("insert into kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante)"
-          " select 70001, codigo_representante from kovra_fin.representante"
-          " where razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'");
+    EXPECT_EQ(Banco("select string_agg(rr.sequencial_regiao_venda::text, ',') from kovra_fin.regiao_representante rr"
+                    " join kovra_fin.representante r using (codigo_representante)"
+                    " where r.razao_social = 'LUCIA MOREIRA REPRESENTACOES LTDA'"),
+              "70001");
 
     c.Step("pedido-do-agente-novo");
     NovoPedido(c);
@@ -382,9 +439,14 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
     const auto entidade = [this](const QString &nome) {
       return Banco("select id_entidade from kovra_fin.representante where razao_social = '" + nome + "'");
     };
-    const QString lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA"), paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
-    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74002, 'PAULO NERY', " +
-          paulo + ")");
+    lucia = entidade("LUCIA MOREIRA REPRESENTACOES LTDA");
+    paulo = entidade("PAULO NERY REPRESENTACOES LTDA");
+  });
+  // Paulo is also an employee of the company, on his entity
+  FuncionarioNaEntidade("PAULO NERY", paulo);
+  Caminha([&](Clerk &c) {
+    c.Step("agentes-excluidos-da-lista");
+    const QString agentes = "F_Cadastro_Representantes";
     c.Menu("cadastro_representantes");
     c.Window(agentes);
     for (const char *nome : {"LUCIA MOREIRA REPRESENTACOES LTDA", "PAULO NERY REPRESENTACOES LTDA"}) {
@@ -406,14 +468,16 @@ TEST_F(Cadastros, OAgenteNovoEDigitadoNoPedidoPeloCodigoDaSuaEntidadeComSeuNome)
 // A customer of Goiânia the clerk registers gets through the day: refused first for a CEP of
 // another state and for the district the NF-e needs, saved with his address on his entity,
 // then an order of his is put on a load list, invoiced and sent; the authority authorises the
-// NF-e and its DANFE shows him by his CNPJ at the street he typed.
+// NF-e and its DANFE shows him by his CNPJ (typed as bare digits, kept in its mask) at the street
+// he typed; the note's correction letter is e-mailed to the address he was registered with.
 TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
   using namespace venda;
   Caminha([this](Clerk &c) {
     c.Step("cliente-recusado");
     NovoCliente(c, "SUDOESTE GOIANO",
-                {{"Edit_CGC", "27.481.593/0001-01"},
+                {{"Edit_CGC", "27481593000101"},
                  {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
+                 {"Edit_E_MAIL", "compras@boidourado.example"},
                  {"Edit_UF", "SP"},
                  {"Edit_CEP", "74000010"},
                  {"Edit_ENDERECO", "AVENIDA ANHANGUERA"},
@@ -434,8 +498,15 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
 
     c.Step("cliente-de-goiania");
     c.Grab();
-    GravaEFecha(c, Lista);
+    c.Click(Cliente, "B_Grava");
+    c.Gone(Cliente);
     const QString codigo = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'ACOUGUE BOI DOURADO LTDA'");
+    // the CNPJ typed as bare digits is listed, and kept, in its mask; the region as chosen
+    EXPECT_EQ(c.Cell(Lista, "DBGrid1", "Código", codigo, "CNPJ/CPF"), "27.481.593/0001-01");
+    EXPECT_EQ(c.Cell(Lista, "DBGrid1", "Código", codigo, "Região"), "SUDOESTE GOIANO");
+    c.Grab();
+    c.Click(Lista, "B_Sair");
+    c.Gone(Lista);
     // the address the NF-e's recipient is read from, with the city's code of the CEP
     EXPECT_EQ(Banco("select concat_ws('/', a.logradouro, a.numero_endereco, a.bairro, a.codigo_municipio, a.municipio,"
                     " a.cep, a.inscricao_estadual, a.fone) from kovra_fin.cliente c"
@@ -464,6 +535,37 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
       EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.left(3000).toStdString();
     c.Close(Fat);
     c.Gone(Fat);
+
+    // his correction letter goes to the e-mail he was registered with
+    c.Step("carta-do-cliente-de-goiania");
+    const QString Nf = "F_NotasFiscais", Grid = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente",
+                  Carta = "F_CartaCorrecaoEletronicaDetalhe";
+    const QString numeroNota = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio);
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", CurrentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit2", CurrentDate().toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.ClickCell(Nf, Grid, "Documento", numeroNota, "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    c.Click(Cce, "B_Novo");
+    c.Window(Carta);
+    c.Type(Carta, "cxMemoTextoCorrecao", "Entrega pela doca 2 do acougue");
+    c.Click(Carta, "B_Grava");
+    const QString enviada = c.Answer("Carta de Correção enviada com sucesso!", "OK");
+    EXPECT_FALSE(enviada.contains("erro de envio de e-mail")) << enviada.toStdString();
+    c.Gone(Carta);
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce c join kovra_mat.nota_saida s on"
+                    " s.id_nota_fiscal = c.id_nota_fiscal where c.data_ultimo_email is not null and"
+                    " s.sequencial_romaneio = " + romaneio),
+              "1");
+    c.Grab();
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+    c.Close(Nf);
+    c.Gone(Nf);
   });
 }
 
@@ -495,7 +597,8 @@ TEST_F(Cadastros, ATransportadoraNovaSaiNoDanfeComSeuEndereco) {
 // Deleted, a customer takes his entity and its address with him; one whose entity an
 // employee also stands on leaves it.
 TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
-  Caminha([this](Clerk &c) {
+  QStringList entidades;
+  Caminha([&](Clerk &c) {
     c.Step("clientes-novos");
     const std::tuple<QString, QString, std::vector<std::pair<QString, QString>>> clientes[] = {
         {"MERCADO VILA NOVA LTDA", "GRANDE SAO PAULO",
@@ -517,20 +620,20 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
           {"Edit_BAIRRO", "SETOR CENTRAL"},
           {"Edit_E_MAIL", "compras@boidourado.com.br"}}},
     };
-    QStringList entidades;
     for (const auto &[nome, regiao, campos] : clientes) {
       NovoCliente(c, regiao, campos);
       c.Type(Cliente, "Edit_RAZAO_SOCIAL", nome);
       GravaEFecha(c, Lista);
       entidades << Banco("select id_entidade from kovra_fin.cliente where razao_social = '" + nome + "'");
     }
-    Banco("insert into kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) values (74003, 'JOSE DOURADO', " +
-          entidades[1] + ")");
-
+  });
+  // the butcher's owner is also an employee, on the butcher's entity
+  FuncionarioNaEntidade("JOSE DOURADO", entidades[1]);
+  Caminha([&](Clerk &c) {
     c.Step("clientes-excluidos");
     c.Menu("cadastro_clientes");
     c.Window(Lista);
-    for (const auto &[nome, regiao, campos] : clientes) {
+    for (const QString nome : {"MERCADO VILA NOVA LTDA", "ACOUGUE BOI DOURADO LTDA"}) {
       c.ClickCell(Lista, "DBGrid1", "Razão Social", nome, "Razão Social");
       c.Click(Lista, "B_Exclui");
       c.Answer("Deseja excluir registro?", "Sim");
@@ -549,6 +652,34 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
                     " from kovra_ven.entidade_email where id_entidade in (" + entidades.join(", ") + ")")
                   .toStdString(),
               (entidades[1] + " FA," + entidades[1] + " FI").toStdString());
+    c.Click(Lista, "B_Sair");
+    c.Gone(Lista);
+  });
+}
+
+// A customer whose save is refused and who is then left unsaved is not in the customers' list
+// (no row the database does not hold).
+TEST_F(Cadastros, OClienteRecusadoNaoFicaNaListaDosClientes) {
+  Caminha([this](Clerk &c) {
+    c.Step("cliente-recusado-fora-da-lista");
+    const QString antes = Banco("select count(*) from kovra_fin.cliente");
+    NovoCliente(c, "GRANDE SAO PAULO",
+                {{"Edit_CGC", "40.321.456/0001-79"},
+                 {"Edit_RAZAO_SOCIAL", "MERCADO RECUSADO LTDA"},
+                 {"Edit_UF", "SP"},
+                 {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+                 {"Edit_CEP", "01310100"},
+                 {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                 {"Edit_NUMERO", "900"}});
+    c.Click(Cliente, "B_Grava");
+    c.Answer("CNPJ inválido: 40.321.456/0001-79", "OK");
+    c.Close(Cliente);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(Cliente);
+    c.Grab();
+    EXPECT_FALSE(c.Column(Lista, "DBGrid1", "Razão Social").contains("MERCADO RECUSADO LTDA"));
+    EXPECT_EQ(QString::number(c.Column(Lista, "DBGrid1", "Código").size()), antes);
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.cliente"), antes);
     c.Click(Lista, "B_Sair");
     c.Gone(Lista);
   });

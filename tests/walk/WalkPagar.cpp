@@ -96,6 +96,9 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
     c.Step("pagar-linha-certa");
     c.Type(tela, "edtCodBarItau", linha);
     EXPECT_EQ(c.Text(tela, "dbeVencimentoBoletoItau"), vencimento);
+    // an amount whose thousands are cut wrong is refused naming the field
+    c.Type(tela, "dbValorItau", "1.50,00");
+    c.Answer("Valor inválido: \"1.50,00\" (digite um número, como 2.050,00 ou 2050,00).", "OK");
     c.Type(tela, "dbValorItau", "150,00");
     c.Type(tela, "dbeCnpjCpfItau", "11222333000181");
     c.Grab();

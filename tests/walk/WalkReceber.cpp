@@ -1,7 +1,8 @@
 // A receivable of the clerk's own, from the host's finance menu: typed in the titles'
 // editor, its slip printed from the list's "Boleto" (the printed bar code read back by a
 // scanner equal to the typed line the title keeps), settled in cash on the settlement
-// screen, and settled again, refused.
+// screen, and settled again, refused. Two titles' slips made in one batch of the list warn once
+// that the account's range nears its end.
 #include "DiaDoFaturista.h"
 
 #include <SysUtils.h>
@@ -112,6 +113,55 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
                   "join kovra_fin.titulo_receber t using (sequencial_titulo_receber) where t.numero_titulo = '" + numero +
                   "' group by t.valor_recebido"),
             "1/150.00/150.00");
+}
+
+// Two titles of the clerk's, their slips made in one batch of the list's "Boleto": the account's
+// range near its end is said once for the batch, not once per title, and both slips are made.
+TEST_F(Recebivel, OsBoletosDeDoisTitulosAvisamUmaVezQueAFaixaAcaba) {
+  const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe",
+                dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+  const QString vence = CurrentDate().addDays(30).toString("ddMMyyyy");
+  Caminha([&](Clerk &c) {
+    c.Step("titulos-digitados");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    for (const QString numero : {"77002-1", "77002-2"}) {
+      c.Click(lista, "B_Novo");
+      c.Window(editor);
+      c.Type(editor, "DBEdit12", "DM");
+      c.Type(editor, "DBEdit1", numero);
+      c.Type(editor, "DBEdit2", "1001");
+      c.Type(editor, "DBEdit3", "3.1.1.01");
+      c.Type(editor, "DBEdit8", "22001");
+      c.Type(editor, "ZoruzoDBDateTimeEdit3", vence);
+      c.Type(editor, "DBEdit_Valor", "120,00");
+      c.Click(editor, "B_Grava");
+      c.Gone(editor);
+    }
+
+    c.Step("boletos-em-lote");
+    c.Type(lista, "Word_Search", "77002-");
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "77002-1");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "77002-2");
+    c.Click(lista, "b_SelecionarTodos");
+    c.Click(lista, "b_Boleto");
+    c.Answer("Confirma a geração dos boletos dos Títulos selecionados?", "Sim");
+    c.Window(dialogo);
+    c.Type(dialogo, "mmJustificativa", "boletos dos dois titulos");
+    c.Click(dialogo, "B_Imprime");
+    c.Window("F_MensagemNossoNumero");
+    c.Grab();
+    c.Click("F_MensagemNossoNumero", "B_Sair");
+    // the next title's slip goes without the warning again: the batch's end is what shows next
+    c.Answer("Boletos enviados para " + impressoes, "OK");
+    c.Grab();
+    c.Close(lista);
+    c.Gone(lista);
+  });
+  EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto b join kovra_fin.titulo_receber t"
+                  " using (sequencial_titulo_receber) where t.numero_titulo like '77002-%'"),
+            "2");
 }
 
 }  // namespace

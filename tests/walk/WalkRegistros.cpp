@@ -303,6 +303,11 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     Recusado(c, configuracao,
              "Início das Regras de Imposto de Entrada Automático inválido: 31/02/2020 (uma data dd/mm/aaaa; vazio "
              "desliga as regras).");
+    // a form is one the modules print by that name
+    c.Type(configuracao, "Edit_INICIO_IMPOSTO_ENTRADA_AUTO", "");
+    c.Type(configuracao, "Edit_IMPRIME_GUIA_TRANSITO", "ex_guia_que_nao_existe");
+    Recusado(c, configuracao,
+             "Impressão da Guia de Trânsito desconhecida: ex_guia_que_nao_existe (o nome de uma impressão dos módulos).");
     c.Close(configuracao);
     c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
     c.Gone(configuracao);
@@ -330,10 +335,23 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Gone(venda::Ped);
 
     // ---- and on a stand-alone note
-    DigitaNotaAvulsa(c, "nota-avulsa-do-produto-novo", "74101", "62,5");
+    const QString avulsa = DigitaNotaAvulsa(c, "nota-avulsa-do-produto-novo", "74101", "62,5");
     EXPECT_EQ(Banco("select i.codigo_material || '/' || i.codigo_ncm from kovra_mat.item_nota_servico i"
                     " where i.codigo_produto = 74101"),
               codigoMaterial + "/02013000");
+    // on "30/60 DIAS" two instalments, due in 30 and 60 days, that make the note's total
+    c.Step("nota-avulsa-do-produto-novo-parcelas");
+    const QString notaAvulsa = "F_Nota_Avulsa_Detalhe";
+    c.Tab(notaAvulsa, "PageControl1", "Títulos");
+    EXPECT_EQ(c.Column(notaAvulsa, "DBGrid2", "Valor").size(), 2);
+    c.Grab();
+    c.Click(notaAvulsa, "B_Sair");
+    c.Gone(editor);
+    EXPECT_EQ(Banco("select string_agg(t.parcela || ':' || (t.data_vencimento::date - n.data_emissao::date), ','"
+                    " order by t.parcela) || ' ' || (sum(t.valor) = n.valor_total) from kovra_fin.titulo_receber t"
+                    " join kovra_mat.nota_saida n on n.sequencial_nota_saida = t.sequencial_nota_saida"
+                    " where n.origem = 'M' and n.nota_saida = " + avulsa + " group by n.valor_total"),
+              "1:30,2:60 true");
   });
 }
 

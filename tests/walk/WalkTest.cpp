@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -266,6 +267,16 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
                     "and data_saida is not null"),
               "1");
+    // its NF-e is issued on the billing day at the run's own time (the company's clock that
+    // stamped the row), not at midnight
+    const QString emissao = "select to_char(n.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') from kovra_nfe.nota_fiscal n "
+                            "join kovra_mat.nota_saida s on s.sequencial_nota_saida = n.sequencial_nota_saida "
+                            "where s.sequencial_romaneio = 2012";
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s "
+                    "on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = 2012 "
+                    "and trunc(n.data_emissao) = trunc(s.data_emissao) "
+                    "and to_char(n.data_emissao, 'HH24:MI:SS') = to_char(n.data_criacao, 'HH24:MI:SS')"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
@@ -301,6 +312,9 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
+    // the authority got that time as the note's dhEmi
+    EXPECT_TRUE(Banco("select arquivo_nfe from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota)
+                    .contains("<dhEmi>" + Banco(emissao)));
     // the authorised note has no slip title: the clerk is told so, and the send is no error
     EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
@@ -444,6 +458,24 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
     EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+    // none of the notes was read at the expedition: said once, as information, beside the
+    // authorised notes
+    QStringList coresExpedicao;
+    c.WaitFor(
+        [&] {
+          coresExpedicao.clear();
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == edoc && janela->isVisible())
+              if (auto *log = janela->findChild<QWidget *>("RichProgresso")) {
+                auto *texto = qobject_cast<QTextEdit *>(log) ? qobject_cast<QTextEdit *>(log) : log->findChild<QTextEdit *>();
+                for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next())
+                  if (b.text().contains("Arquivo Layout Da Expedição não foi gerado"))
+                    coresExpedicao << b.begin().fragment().charFormat().foreground().color().name();
+              }
+          return !coresExpedicao.isEmpty();
+        },
+        "a linha do arquivo da expedição", 60000);
+    EXPECT_EQ(coresExpedicao, QStringList{"#000000"});
     c.Foto("edoc-enviado");
 
     c.Step("edoc-1001-viagem");
@@ -738,7 +770,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
 // branch's next number, which its page and the note carry, and it is marked printed.
 TEST_F(Filial2, ImprimeANotaDoRepresentanteNoFormularioDaOsmira) {
   // the owner names Osmira's form
-  Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_osmira' returning 1");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_SAIDA", "ex_impressao_nota_saida_osmira"}});
   Caminha([this](Clerk &c) {
     c.Step("faturar-2311-osmira");
     c.Menu("executa_faturamento");
@@ -2153,9 +2185,9 @@ TEST_F(Dia, NotaDaSaboariaComCaixasPesadas) {
 }
 
 // Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
-// drawn from the signed XML the demo carries, into one zip; then a correction letter of note
-// 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
-// recipient and previewed.
+// drawn from the signed XML the demo carries, into one zip; note 8001's events as the tax
+// authority registered them; then a correction letter of note 8001 through the authority,
+// stored with its protocol, mailed over STARTTLS to the recipient and previewed.
 TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
   QTemporaryDir destino;
   const QString correios = sandboxDados.filePath("smtp-starttls");
@@ -2205,6 +2237,25 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
       QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", destino.filePath(outra), pasta + "/" + imagem});
     }
 
+    // the note's events, from the authority: its own recipient and the two letters it registered
+    c.Step("eventos-nota-planta");
+    const QString Eventos = "F_Consultar_Eventos_NFe";
+    c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    const QStringList cartas = Banco("select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                                     "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001")
+                                   .split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
+
     c.Step("carta-correcao-planta");
     c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
     c.Click(Nf, "btnCartaCorrecao");
@@ -2222,6 +2273,12 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Window("PrintPreview", 60000);
     c.Grab();
     c.Foto("carta-correcao-visualizacao");
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    // a preview prints nothing; "Imprime" prints the letter (and shows it)
+    EXPECT_TRUE(Impressos().isEmpty()) << Impressos().join(", ").toStdString();
+    c.Click(Cce, "B_Print");
+    c.Window("PrintPreview", 60000);
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
@@ -2263,6 +2320,25 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "B_Localiza");
     c.SeeInGrid(Nf, Grade, "Documento", "8101");
     c.ClickCell(Nf, Grade, "Documento", "8101", "Documento");
+
+    // the note's events: its own recipient, and the two letters the manager registered
+    c.Step("eventos-nota-cartas");
+    const QString protocolos = "select string_agg(numero_protocolo, ',' order by sequencial_evento) "
+                               "from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101";
+    const QStringList cartas = Banco(protocolos).split(',');
+    ASSERT_EQ(cartas.size(), 2);
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    EXPECT_EQ(c.Text(Eventos, "edtNOME_DEST"), "CASA DE CARNES HABILITADA LTDA");
+    c.Click(Eventos, "B_Imprime");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", cartas[1]);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Protocolo"), cartas);
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Evento"), QStringList({"Carta de Correção", "Carta de Correção"}));
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
+
+    c.Step("carta-correcao-lista");
     c.Click(Nf, "btnCartaCorrecao");
     c.Window(Cce);
     EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
@@ -2295,8 +2371,9 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Click(Nf, "btnEventos");
     c.Window(Eventos);
     c.Click(Eventos, "B_Imprime");
-    c.SeeInGrid(Eventos, "DBGrid1", "Situação", "135");
-    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "1");
+    c.SeeInGrid(Eventos, "DBGrid1", "Protocolo", Banco(protocolos).section(',', 2));
+    EXPECT_EQ(c.Column(Eventos, "DBGrid1", "Situação"), QStringList({"135", "135", "135"}));
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "3");
     c.Grab();
     c.Click(Eventos, "B_Visualiza");
     c.Gone(Eventos);
@@ -2823,7 +2900,7 @@ TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
 // The branch's return printed on Estrova's form, the layout the owner configured: the branch
 // chosen on the screen, the return found, printed, numbered and marked once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_estrova'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_estrova"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-estrova");
     c.Menu("devolucao_nota_saida");
@@ -2848,7 +2925,7 @@ TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
 // The branch's return on Sabrino's form: numbered from the branch's sequence, its farm for the
 // address, its batches' ledger entries stamped with the number once it printed.
 TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaSabrino) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_sabrino'");
+  ConfiguraSistema({{"Edit_IMPRIME_NOTA_DEVOLUCAO", "ex_impressao_nota_devolucao_sabrino"}});
   Caminha([this](Clerk &c) {
     c.Step("devolucoes-notas-saida-sabrino");
     c.Menu("devolucao_nota_saida");
@@ -2890,7 +2967,7 @@ protected:
 };
 
 TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_ImpressaoGuiaTransitoGanfiro"}});
   const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
   const QDate emissao = CurrentDate().addDays(-65);
   Caminha([&](Clerk &c) {
@@ -2963,6 +3040,64 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
 
+// Fiscal > Certificado de Inspeção: a load list not invoiced yet is refused with the reason;
+// load list 231020's certificate previewed shows in the form's own fields what its paper
+// carries, and is printed from the preview, stamping its batches as a print does.
+TEST_F(Dia, ImprimeOCertificadoSanitarioPelaVisualizacao) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7011";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-sem-nota");
+    const QString hoje = CurrentDate().toString("dd/MM/yyyy");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", hoje);
+    c.Type(Certificado, "ADTDataFinal", hoje);
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "2002 - " + hoje + " - RVD2A34");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
+    c.Click(Certificado, "B_Visualiza");
+    const QString aviso = c.Answer("Os pedidos selecionados ainda não têm nota fiscal: fature o romaneio", "OK");
+    EXPECT_TRUE(aviso.contains("Não há produtos para imprimir!\nOs pedidos")) << aviso.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+
+    c.Step("certificado-pela-visualizacao");
+    EscolheRomaneio(c, "231020", "VTR2A31", "231021", "Certificado Sanitário", "7011");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    // the fields left empty show, grey, what the paper carries in their place
+    const auto padrao = [&](const QString &campo) {
+      return c.Gui([&] {
+        for (QWidget *janela : QApplication::topLevelWidgets())
+          if (janela->objectName() == Certificado)
+            if (auto *linha = janela->findChild<QLineEdit *>(campo)) return linha->placeholderText();
+        return QString("sem o campo " + campo);
+      });
+    };
+    const QString notas = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_pedido = 231021");
+    EXPECT_EQ(padrao("edit_notas"), notas);
+    EXPECT_EQ(padrao("edit_consignatario"),
+              Banco("select c.razao_social from kovra_ven.pedido p join kovra_fin.cliente c using (codigo_cliente) "
+                    "where p.sequencial_pedido = 231021"));
+    EXPECT_EQ(padrao("edit_remetente"), "FRIGORIFICO VALE DO RIO VERDE LTDA");
+    EXPECT_FALSE(padrao("edit_destino").isEmpty());
+    EXPECT_TRUE(c.Enabled("PrintPreview", "Print"));
+    c.Press("Imprimir");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso", 30000);
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_TRUE(Pagina("001-CertificadoSanitario").contains("ROD: VTR2A31 - GO"));
+    c.Grab();  // the form, its empty fields showing what the paper carried
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_NE(Banco(carimbados), "0");  // printed from the preview, its batches carry the document
+}
+
 // Fiscal > Certificado de Inspeção, kind "Guia de Trânsito": the demo's Vantero guide of load
 // list 241010 previewed (nothing stamped), then printed, its batches stamped "G".
 TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
@@ -2985,7 +3120,7 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
 // orders picked in the grid, "Guia de Trânsito" with a memo previewed, then printed: a group of
 // sheets per note, the memo filled with " X"; the guide stamps nothing.
 TEST_F(Dia, ImprimeAGuiaDeTransitoCalvisaDeDoisPedidos) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_calvisavisa'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_calvisavisa"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados = "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE numero_documento = 7004";
   Caminha([&](Clerk &c) {
@@ -3019,7 +3154,7 @@ void AbreCertificados(Clerk &c, const QString &Nota) {
 // Quiroz's certificate configured: Fiscal > Certificado de Inspeção on load list 232040,
 // "Certificado Sanitário" previewed (nothing stamped), then printed on its page of 49 lines.
 TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_quiroz'");
+  ConfiguraSistema({{"Edit_IMPRIME_CERTIFICADO_INSPECAO", "ex_impressao_certificado_sanitario_quiroz"}});
   const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados =
       "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7003";
@@ -3038,7 +3173,7 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
 // The Lumaris north plant's guide configured: Fiscal > Certificado de Inspeção on load list
 // 241050, "Guia de Trânsito" printed with its memo filled under the items.
 TEST_F(Dia, ImprimeAGuiaDeTransitoLumarisNorteDeUmRomaneio) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_lumarisnorte'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_lumarisnorte"}});
   const QString Certificado = "F_CertificadoInspecao";
   Caminha([&](Clerk &c) {
     c.Step("guia-lumarisnorte");
@@ -3178,7 +3313,7 @@ TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
 // products) previews its two sheets and prints them, the product's code and SIF on each line,
 // the clerk's observation on the first sheet's totals line and again on the last sheet.
 TEST_F(Dia, ImprimeAGuiaDaAsturaDeUmaNotaAvulsa) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_astura'");
+  ConfiguraSistema({{"Edit_IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_astura"}});
   Caminha([this](Clerk &c) {
     c.Step("guia-astura-nota-avulsa");
     AbreCertificados(c, "222102");
@@ -3540,6 +3675,19 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     c.Click(EntradaDetalhe, "B_Adiciona_Nota");
     c.Window(Frete);
     c.Type(Frete, "edtFornecedor", "100001");
+    // a number with a decimal part is refused, and the clerk is put back on it to mend it
+    c.Type(Frete, "edtNotaEntrada", "7601,5");
+    c.Click(Frete, "B_Grava");
+    c.Answer("O número da Nota Entrada deve ser um número inteiro: 7601,5", "OK");
+    c.WaitFor(
+        [&] {
+          for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->objectName() == Frete && janela->isVisible())
+              for (QWidget *w = janela->focusWidget(); w; w = w->parentWidget())
+                if (w->objectName() == "edtNotaEntrada") return true;
+          return false;
+        },
+        "o foco de volta no número da nota", 10000);
     c.Type(Frete, "edtNotaEntrada", "7601");
     c.Click(Frete, "B_Grava");
     c.Answer("A nota entrada 7601 a qual irá fazer o rateio possui data entrada", "Sim");
@@ -3679,7 +3827,7 @@ TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
 // two parcels from the carrier's rule.
 TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada in (103004, 103005)");
-  db.Exec("update kovra_fin.parametros set utiliza_compensacao_financeira = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_COMPENSACAO_FINANCEIRA");
   const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento",
                 compensacao = "F_Nota_Entrada_Detalhe_Titulos_Compensacao", titulo = "F_Titulo_Pagar_Detalhe";
   Caminha([&](Clerk &c) {
@@ -3736,7 +3884,7 @@ TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
 // room's history.
 TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103300");
-  db.Exec("update kovra.config_kovra set data_sistema_custo_ne = current_date - 30");
+  ConfiguraSistema({{"Edit_DATA_SISTEMA_CUSTO_NE", Banco("select to_char(current_date - 30, 'DD/MM/YYYY')")}});
   const QString custo = "F_Nota_Entrada_Detalhe_Custo_Novo", historico = "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo";
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-distribuicao-financeira");
@@ -3780,7 +3928,7 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
 // an occurrence the clerk finds it on "Divergências Ordem Compra x Nota" and sends it to analysis.
 TEST_F(Dia, ConfereADivergenciaQueOConsoleDeComprasTomou) {
   db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103001");
-  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_UTILIZA_CONSOLE_DIVERGENCIA");
   Caminha([&](Clerk &c) {
     c.Step("nota-entrada-divergencia-console");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -4028,7 +4176,7 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
 // Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
 // brought back; what stops it is written on its row, not in a box.
 TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-importa");
@@ -4243,7 +4391,7 @@ TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
 // note shows the IVA tab in place of the Brazilian ICMS: the yerba brings its CFOP, "Rubro",
 // "Inciso" and "Casilla", and the company's own warehouse that keeps it.
 TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
-  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  ConfiguraSistema({{"Edit_CODIGO_PAIS_EMPRESA", "5860"}});
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-iva");
     c.Menu("Ex_F_Nota_Entrada_Novo");
@@ -4439,10 +4587,10 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
 // "Destinos" (the blocked store refused), and the head office's pending cuts reclaimed into
 // its open order 73005 from "Lista de Cortes de Produtos".
 TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
+  // the plant cuts what it cannot supply
+  MarcaParametroDaEmpresa(1, "Check_CORTE_AUTOMATICO_PEDIDO");
   Caminha([this](Clerk &c) {
     const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
-    // the plant cuts what it cannot supply
-    Banco("update kovra_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1 returning 1");
     c.Step("pedido-distribuicao-lojas");
     c.Menu("ex_digitacao_pedido");
     c.Window(ped);
@@ -5598,7 +5746,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
 // 350.03), then takes the trips' fuel and tolls for the 400.04 left, the tolls' 249.99 typed as
 // the 250.04 billed; the item saves without a word, its rows adding up to it.
 TEST_F(Dia, DistribuiUmItemDeAplicacaoDiretaPelaTabelaEPelasDespesasDeViagem) {
-  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  ConfiguraSistema({{"Check_PLANO_CONTAS_UNIFICADO", "1"}});
   Caminha([this](Clerk &c) {
     const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo";
     c.Step("nota-entrada-item-tabela-12113");
@@ -6057,7 +6205,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
 // rule's parcels 10, 20 and 30 days after the emission, the first approved; the demo supplier,
 // its own carrier without a rule, is paid by the one title of its CT-e's invoice.
 TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
-  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  MarcaParametroDaEmpresa(1, "Check_ATIVAR_INTEGRACAO_MULTI_CTE");
   // the titles of an invoice (number, value, days after its emission, approval)
   const auto titulos = [this](const QString &condicao) {
     return Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
@@ -6129,11 +6277,17 @@ TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
     // the file went to the folder of the imported ones
     EXPECT_TRUE(QFile::exists(importados + "/" + chave + "-cte.xml"));
     EXPECT_FALSE(QFile::exists(recebidos + "/" + chave + "-cte.xml"));
-
-    // the branch turns its automatic entry taxes on, which the tab's unattended import asks for
-    db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+    c.Close(Entrada);
+    c.Gone(Entrada);
+  });
+  // the administrator turns the automatic entry taxes on, which the tab's unattended import asks for
+  LigaImpostoEntradaAutomatico("01/01/2020");
+  Caminha([&](Clerk &c) {
     const QString Grade = "view_MultiCTE";
     c.Step("multicte-filial-regra-30-30-40");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", Filial);
     c.Tab(Entrada, "PageControl1", "Multi CTe");
     for (const char *id : {"111701", "111702", "111703"}) {
       c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");

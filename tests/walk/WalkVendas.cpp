@@ -2,7 +2,8 @@
 // closed at the plant that produces to order, put on a load list and sent to expedition, where
 // the host's expedition loads it; the load list closed with its departure time, invoiced, its
 // NF-e sent with its slip, its DANFE previewed and printed, the slip printed, the note found in
-// the fiscal-note browser, corrected by a letter, cancelled, its title no longer collected; and
+// the fiscal-note browser, corrected by a letter (printed, and previewed without printing),
+// cancelled for a reason chosen from the usual ones, its title no longer collected; and
 // another load list of his invoiced and undone, alone.
 #include "DiaDoFaturista.h"
 
@@ -158,6 +159,16 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     const QString impressa = FolhaImpressa(carta.first(), "carta-correcao-pedido-digitado");
     EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(600).toStdString();
     EXPECT_TRUE(impressa.contains("Placa do veiculo correta: KOV5V01")) << impressa.left(2000).toStdString();
+
+    // "Preview" shows the letter and sends nothing to the printer
+    c.Step("carta-correcao-previa");
+    antes = Impressos();
+    c.Click(Cce, "B_Filtro");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Impressos(), antes);
     c.Click(Cce, "B_Sair");
     c.Gone(Cce);
     c.Close(Nf);
@@ -172,7 +183,9 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     c.Answer("Deseja realmente Cancelar esta(s) NFe(s)?", "Sim");
     const QString cancelamento = "F_eDocCancelamento";
     c.Window(cancelamento);
-    c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra do lombo");
+    // a usual reason chosen fills the justification, which the clerk may still change
+    c.Choose(cancelamento, "cmbJustificativa", "Desistência da venda pelo cliente");
+    EXPECT_EQ(c.Text(cancelamento, "MemoJustificativaCancelamento"), "Desistência da venda pelo cliente");
     c.Grab();
     c.Click(cancelamento, "B_Sair");
     c.WaitFor([&] { return Banco(situacao) == "C"; }, "a nota do romaneio " + romaneio + " cancelada", 60000);
@@ -267,6 +280,54 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
 
     c.Step("encomenda-romaneio");
     RomaneioEnviado(c, numero, "100,000 KG");
+  });
+}
+
+// Two orders of the clerk's, 40 boxes of 5 kg (200 kg) and 20 kg sold by weight, on one load
+// list: the list weighs what the orders weigh together, 220 kg.
+TEST_F(Vendas, ORomaneioDeDoisPedidosPesaOQueElesPesam) {
+  Caminha([this](Clerk &c) {
+    const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+    QStringList pedidos;
+    for (const auto &[produto, quantidade] : {std::pair{"72002", "40"}, std::pair{"72001", "20"}}) {
+      c.Step(QString("pedido-de-") + produto);
+      NovoPedido(c);
+      c.Type(det, "DBEdit1", "2001");
+      c.Type(det, "DBEdit4", "71001");
+      c.Window(item);
+      pedidos << c.Text(det, "DBEdit_Numero");
+      c.Type(item, "Codigo_Produto", produto);
+      c.Pick(item, "rgTipoVenda", "Estoque");
+      c.Type(item, "DBEdit2", quantidade);
+      c.Type(item, "DBEdit3", "42,90");
+      c.Click(item, "B_Sair");
+      c.Gone(item);
+      c.Click(det, "B_FecharPedido");
+      c.Gone(det);
+      c.Close(Ped);
+      c.Gone(Ped);
+    }
+
+    c.Step("romaneio-dos-dois-pedidos");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(Ped);
+    c.Click(Ped, "B_Localiza");
+    c.Click(Ped, "B_Carregamento");
+    c.Window(Rom);
+    for (const QString &numero : pedidos) {
+      c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
+      c.Click(Rom, "b_Adiciona");
+      c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
+    }
+    EXPECT_EQ(c.Cell(Rom, "DBGrid2", "Pedido", pedidos[0], "Peso Pedido"), "200,000");
+    EXPECT_EQ(c.Text(Rom, "Label5"), "220,000 KG");
+    c.Grab();
+    c.Click(Rom, "b_enviar");
+    c.Answer("enviado para a expedição!", "OK");
+    c.Click(Rom, "B_Sair");
+    c.Gone(Rom);
+    c.Close(Ped);
+    c.Gone(Ped);
   });
 }
 

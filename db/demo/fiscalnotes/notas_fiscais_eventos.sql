@@ -3,22 +3,30 @@
 -- none), each company's note with letters (one e-mailed, one not: the red row), the
 -- cancellation events of the cancelled notes, and where the event query reads the server.
 
--- The documents as the letter and event screens read them: the recipient (the customer 22001's
--- notes go to entity 1, the others to entity 3, which has no address for invoices); a note in
--- typing or still being processed has no authorisation date.
+-- The customers' own entities at the head offices the state's registry knows: customer
+-- 22001's takes its invoices at an address of its own, customer 22003's has none.
+INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, cep)
+VALUES (80001, 22001, 'CASA DE CARNES HABILITADA LTDA', 'HABILITADA', '11.444.777/0001-61', 'GO', 1, '75900-000'),
+       (80003, 22003, 'ATACADO FILIAIS LTDA', 'FILIAIS', '33.222.111/0001-00', 'GO', 1, '75900-000');
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep, inscricao_estadual)
+VALUES (80001, 'RUA DAS CARNES', '120', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '101112223'),
+       (80003, 'AVENIDA PRESIDENTE VARGAS', '300', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '103334442');
+INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
+VALUES (80001, 80001, 'FA', 'nfe@habilitada.example'), (80002, 80001, 'CO', 'compras@habilitada.example');
+UPDATE kovra_fin.cliente SET id_entidade = CASE codigo_cliente WHEN 22001 THEN 80001 ELSE 80003 END
+ WHERE codigo_cliente IN (22001, 22003);
+
+-- The documents as the letter and event screens read them: the recipient, the note's own
+-- customer (a note of no customer goes to entity 3, which has no address for invoices); a note
+-- in typing or still being processed has no authorisation date.
 UPDATE kovra_nfe.nota_fiscal n
    SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao,
        data_autorizacao = CASE WHEN n.situacao IN ('D', 'P') THEN NULL ELSE n.data_criacao END,
-       id_entidade_dest = CASE ns.codigo_cliente WHEN 22001 THEN 1 ELSE 3 END
+       id_entidade_dest = coalesce((SELECT c.id_entidade FROM kovra_fin.cliente c WHERE c.codigo_cliente = ns.codigo_cliente), 3)
   FROM kovra_mat.nota_saida ns
  WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND n.id_nota_fiscal BETWEEN 80000 AND 80999;
--- Note 8003, still in typing, goes to the customer's own entity at the head office the state's
--- registry knows, with its one item, so that it can be sent as it stands.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, cep)
-VALUES (80003, 22003, 'ATACADO FILIAIS LTDA', 'FILIAIS', '33.222.111/0001-00', 'GO', 1, '75900-000');
-INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
-    cep, inscricao_estadual)
-VALUES (80003, 'AVENIDA PRESIDENTE VARGAS', '300', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '103334442');
+-- Note 8003, still in typing, with its one item, so that it can be sent as it stands.
 UPDATE kovra_nfe.nota_fiscal SET id_entidade_dest = 80003, destinatario = 'ATACADO FILIAIS LTDA',
        natureza_operacao = 'VENDA DE PRODUCAO DO ESTABELECIMENTO', origem = 'S', modalidade_frete = 9
  WHERE id_nota_fiscal = 80003;

@@ -48,9 +48,9 @@ DELETE FROM kovra_ven.item_grupo_icms WHERE id_item_grupo_icms IN (SELECT antigo
 UPDATE kovra_mat.estado SET codigo_regiao_uf = uf WHERE uf <> 'EX';
 COMMENT ON COLUMN kovra_mat.estado.codigo_regiao_uf IS 'the destination the ICMS rules name for the state: the state itself';
 
--- Demo rows (the natures of operation the demo's rules give, each state's internal rate on
--- those rules), only in a database made with the demo; a production database's rules and
--- natures are the company's own.
+-- Demo rows (each state's internal rate on the demo's rules; their natures of operation come
+-- with the demo's sales natures), only in a database made with the demo; a production
+-- database's rules are the company's own.
 \if :{?demo}
 \ir ../../demo/invoicing/faturamento/regras_icms_estados.sql
 \endif

@@ -10,13 +10,14 @@ $$;
 CREATE OR REPLACE FUNCTION kovra_ven.tara_pallet_pesagem(p_id_pesagem numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 -- CALCULA_PESO_ITENS_PEDIDO: gross weight of an order's items: what was weighed, else what
--- was ordered (units at the stock's average weight, else the product's net weight).
+-- was ordered (units at the stock's average weight, else the product's net weight). A unit
+-- item's own weight column holds the weight of one piece, not the item's: it is not read.
 CREATE OR REPLACE FUNCTION kovra_ven.calcula_peso_itens_pedido(p_sequencial_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(coalesce(nullif(i.quantidade_peso_bruto, 0), nullif(i.quantidade_peso, 0), nullif(i.peso, 0),
+  SELECT coalesce(sum(coalesce(nullif(i.quantidade_peso_bruto, 0), nullif(i.quantidade_peso, 0),
                                CASE WHEN i.tipo_unidade_medida = 'U'
                                     THEN i.quantidade * coalesce(nullif(i.peso_medio_estoque, 0), p.peso_liquido, 0)
-                                    ELSE i.quantidade END)), 0)
+                                    ELSE coalesce(nullif(i.peso, 0), i.quantidade) END)), 0)
     FROM kovra_ven.item_pedido i LEFT JOIN kovra_ven.produto p ON p.sequencial_produto = i.sequencial_produto
    WHERE i.sequencial_pedido = p_sequencial_pedido
 $$;

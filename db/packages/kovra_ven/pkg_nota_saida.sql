@@ -12,7 +12,8 @@
 -- anything is written. Without a date, the company's billing date.
 
 -- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
--- customer, without items or totals; its key. The note carries the freight the load list's
+-- customer, without items or totals; its key. The note is dated the given day; its NF-e is
+-- issued that day at the time of the run. The note carries the freight the load list's
 -- freight computation gave the order when the order charges it to its customer, and the
 -- currency index of the order's price table (else the national currency's, as a stand-alone
 -- note takes it), the customer's state and, for the NF-e, whether he is a final consumer (his
@@ -21,7 +22,7 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.abre_nota"(p_sequencial_ped
     p_sequencial_romaneio numeric, p_data oracle.date) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  ped record; rom record; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric;
+  ped record; rom record; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric; v_emissao oracle.date;
 BEGIN
   SELECT p.*, c.especie especie_categoria INTO ped FROM kovra_ven.pedido p
     LEFT JOIN kovra_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
@@ -32,6 +33,10 @@ BEGIN
   v_numero := kovra_mat.numero_nota_saida(ped.codigo_empresa, coalesce(ped.especie_categoria, 'NF'), v_serie, 'S', v_serie);
   v_nota := nextval('kovra_mat.sq_nota_saida');
   v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
+  -- the billing day at the run's own time, in the company's zone (the session's): the NF-e's
+  -- dhEmi, the DANFE and the correction letter show when it was issued
+  v_emissao := oracle.to_date(to_char(p_data, 'DD/MM/YYYY') || ' ' || to_char(oracle.sysdate(), 'HH24:MI:SS'),
+                              'DD/MM/YYYY HH24:MI:SS');
   INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
       data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, sequencial_pedido, sequencial_romaneio,
       sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_transportadora,
@@ -53,10 +58,10 @@ BEGIN
       data_saida_entrada, valor_total, destinatario, id_entidade_dest, sequencial_transportadora, modalidade_frete,
       placa_veiculo, uf_placa, id_modelo_documento_efd, consumidor_final, usuario_criacao, data_criacao)
   SELECT v_nfe, ped.codigo_empresa, '55', v_serie::numeric, v_numero, 'D', 1, 1, 'S', v_nota, v_nota,
-         p_sequencial_romaneio, p_data,
+         p_sequencial_romaneio, v_emissao,
          CASE WHEN trim(rom.horario_saida) ~ '^[0-2]?[0-9]:[0-5][0-9]$'
               THEN oracle.to_date(to_char(p_data, 'DD/MM/YYYY') || ' ' || trim(rom.horario_saida), 'DD/MM/YYYY HH24:MI')
-              ELSE p_data END,
+              ELSE v_emissao END,
          0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
          rom.placa_veiculo, rom.uf_placa,
          (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),
@@ -105,9 +110,9 @@ END $$;
 -- FECHA_NOTA(note): the items' taxes (freight and other expenses shared over them), the
 -- totals, volumes and weights of the note, the NF-e copy of its items with their taxes (the
 -- quantity as sold, the goods value and the discount apart, the shares of freight and
--- expenses, ST, the destination state's DIFAL), the product's CEST and the
--- company's ICMS benefit code for the item's CST, its nature of operation, the receivable
--- titles and the payment. The note's total is the goods less the discount, with the freight,
+-- expenses, ST with the margin of the sale's ICMS rule, the destination state's DIFAL), the
+-- product's CEST and the company's ICMS benefit code for the item's CST, its nature of
+-- operation, the receivable titles and the payment. The note's total is the goods less the discount, with the freight,
 -- the expenses, the IPI and the substituted ICMS.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.fecha_nota"(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -132,38 +137,47 @@ BEGIN
   SELECT ns.*, pe.numero_pedido INTO n FROM kovra_mat.nota_saida ns
     LEFT JOIN kovra_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
    WHERE ns.sequencial_nota_saida = p_nota;
-  INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao,
-      ncm, cfop, unidade, quantidade, valor_unitario, valor_total, valor_desconto, pedido_cliente, item_pedido_cliente,
-      cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms, modalidade_bc_st, reducao_bc_st,
-      base_icms_st, aliquota_icms_st, valor_icms_st, cst_ipi, aliquota_ipi, valor_ipi, cst_pis,
-      aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins, valor_frete, valor_outras_despesas,
-      base_icms_uf_dest, aliquota_icms_uf_dest, aliquota_icms_inter, aliquota_icms_inter_part, aliquota_fcp_uf_dest,
-      valor_fcp_uf_dest, valor_icms_uf_dest, valor_icms_uf_remet, cest, codigo_beneficio)
-  SELECT n.id_nota_fiscal * 100 + row_number() OVER w, n.id_nota_fiscal, row_number() OVER w, pr.codigo_produto,
-         pr.descricao, cf.codigo_ncm, i.cfop,
-         CASE WHEN i.tipo_unidade_medida = 'U' OR i.codigo_unidade_medida IS NOT NULL
-              THEN coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida)
-              ELSE coalesce(pr.codigo_unidade_peso, 'KG') END,
-         v.quantidade, i.valor_unitario, v.valor_produto, nullif(v.valor_produto - v.valor_liquido, 0), n.numero_pedido::text,
-         row_number() OVER w, i.codigo_situacao_tributaria, 3, nullif(i.aliquota_reducao, 0), i.base_calculo_icms,
-         i.aliquota_icms_nfe, i.valor_icms_nfe, i.modalidade_bc_st::numeric, i.aliquota_reducao_st, i.base_calculo_st,
-         i.aliquota_icms_st, i.valor_icms_st, i.situacao_ipi, i.aliquota_ipi_nfe,
-         i.valor_ipi_nfe, coalesce(i.situacao_pis, '06'), i.percentual_pis, nullif(i.valor_pis_nfe, 0),
-         coalesce(i.situacao_cofins, '06'), i.percentual_cofins, nullif(i.valor_cofins_nfe, 0), nullif(rt.frete, 0),
-         nullif(rt.outras, 0), i.base_calculo_icms_uf_destino, i.aliq_icms_interna_uf_destino, i.aliquota_icms_inter,
-         i.percentual_icms_inter_part, CASE WHEN i.base_calculo_icms_uf_destino IS NOT NULL THEN i.percentual_combate_pobreza END,
-         i.valor_combate_pobreza, i.valor_icms_inter_uf_destino, i.valor_icms_inter_uf_rem,
-         -- the CEST read by name: the demo's first notes are invoiced before products have one
-         nullif(lpad(regexp_replace(to_jsonb(pr) ->> 'cest', '[^0-9]', '', 'g'), 7, '0'), '0000000'),
-         (SELECT min(b.codigo_beneficio) FROM kovra_fis.empresa_beneficio_icms b
-           WHERE b.codigo_empresa = n.codigo_empresa AND b.codigo_situacao_tributaria = i.codigo_situacao_tributaria)
-    FROM kovra_ven.item_saida_produto i
-    JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-    CROSS JOIN LATERAL kovra_fis.valores_item_saida(i.id_item_saida_produto) v
-    CROSS JOIN LATERAL kovra_fis.rateio_item_saida(i.id_item_saida_produto) rt
-    LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
-   WHERE i.sequencial_nota_saida = p_nota
-  WINDOW w AS (ORDER BY i.id_item_saida_produto);
+  -- written by column name: the demo's first notes are invoiced before the item has its ST
+  -- margin (pMVAST), which a later change adds
+  INSERT INTO kovra_nfe.item_nota_fiscal
+  SELECT (jsonb_populate_record(NULL::kovra_nfe.item_nota_fiscal, to_jsonb(x))).*
+    FROM (SELECT n.id_nota_fiscal * 100 + row_number() OVER w id_item_nota_fiscal, n.id_nota_fiscal,
+                 row_number() OVER w numero_item, pr.codigo_produto, pr.descricao, cf.codigo_ncm ncm, i.cfop,
+                 CASE WHEN i.tipo_unidade_medida = 'U' OR i.codigo_unidade_medida IS NOT NULL
+                      THEN coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida)
+                      ELSE coalesce(pr.codigo_unidade_peso, 'KG') END unidade,
+                 v.quantidade, i.valor_unitario, v.valor_produto valor_total,
+                 nullif(v.valor_produto - v.valor_liquido, 0) valor_desconto, n.numero_pedido::text pedido_cliente,
+                 row_number() OVER w item_pedido_cliente, i.codigo_situacao_tributaria cst_icms, 3 modalidade_bc,
+                 nullif(i.aliquota_reducao, 0) reducao_bc, i.base_calculo_icms base_icms, i.aliquota_icms_nfe aliquota_icms,
+                 i.valor_icms_nfe valor_icms, i.modalidade_bc_st::numeric modalidade_bc_st, i.aliquota_reducao_st reducao_bc_st,
+                 i.base_calculo_st base_icms_st, i.aliquota_icms_st, i.valor_icms_st,
+                 -- the margin the ST base was raised by: the rule's, adjusted for a sale to another state
+                 CASE WHEN i.modalidade_bc_st = '4' THEN r.mva END percentual_mva_st,
+                 i.situacao_ipi cst_ipi, i.aliquota_ipi_nfe aliquota_ipi, i.valor_ipi_nfe valor_ipi,
+                 coalesce(i.situacao_pis, '06') cst_pis, i.percentual_pis aliquota_pis, nullif(i.valor_pis_nfe, 0) valor_pis,
+                 coalesce(i.situacao_cofins, '06') cst_cofins, i.percentual_cofins aliquota_cofins,
+                 nullif(i.valor_cofins_nfe, 0) valor_cofins, nullif(rt.frete, 0) valor_frete,
+                 nullif(rt.outras, 0) valor_outras_despesas, i.base_calculo_icms_uf_destino base_icms_uf_dest,
+                 i.aliq_icms_interna_uf_destino aliquota_icms_uf_dest, i.aliquota_icms_inter,
+                 i.percentual_icms_inter_part aliquota_icms_inter_part,
+                 CASE WHEN i.base_calculo_icms_uf_destino IS NOT NULL THEN i.percentual_combate_pobreza END aliquota_fcp_uf_dest,
+                 i.valor_combate_pobreza valor_fcp_uf_dest, i.valor_icms_inter_uf_destino valor_icms_uf_dest,
+                 i.valor_icms_inter_uf_rem valor_icms_uf_remet,
+                 -- the CEST read by name: the demo's first notes are invoiced before products have one
+                 nullif(lpad(regexp_replace(to_jsonb(pr) ->> 'cest', '[^0-9]', '', 'g'), 7, '0'), '0000000') cest,
+                 (SELECT min(b.codigo_beneficio) FROM kovra_fis.empresa_beneficio_icms b
+                   WHERE b.codigo_empresa = n.codigo_empresa
+                     AND b.codigo_situacao_tributaria = i.codigo_situacao_tributaria) codigo_beneficio
+            FROM kovra_ven.item_saida_produto i
+            JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+            CROSS JOIN LATERAL kovra_fis.valores_item_saida(i.id_item_saida_produto) v
+            CROSS JOIN LATERAL kovra_fis.rateio_item_saida(i.id_item_saida_produto) rt
+            CROSS JOIN LATERAL kovra_fis.regra_icms_saida(i.sequencial_produto, n.codigo_cliente,
+                                                          n.sequencial_categoria_pedido, n.codigo_empresa) r
+            LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
+           WHERE i.sequencial_nota_saida = p_nota
+          WINDOW w AS (ORDER BY i.id_item_saida_produto)) x;
   UPDATE kovra_nfe.nota_fiscal
      SET valor_total = n.valor_total, natureza_operacao = substr(upper(kovra_ven.descricao_natureza(p_nota)), 1, 60),
          quantidade_volumes = n.quantidade_volumes, especie_volumes = n.especie_volumes,

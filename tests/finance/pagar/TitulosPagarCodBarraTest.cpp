@@ -8,6 +8,7 @@
 #include "TitulosPagarModalidadeFixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -620,12 +621,15 @@ TEST_F(TitulosPagarCodBarraTest, EveryBanksBillsSubTabTakesBillsAlike) {
   }
 }
 
-// The typed lines docs/demo.md lists for the clerk are those of the demo's slips and bills.
-TEST_F(TitulosPagarCodBarraTest, TheReadmesTypedLinesAreTheDemosSlips) {
+// The typed lines docs/demo.md lists for the clerk hold on any day: the demo's bill and tribute,
+// which carry no due-date factor; no slip's line, which a later day refuses as due before the
+// title's issue (the guide sends the clerk to the slip the demo prints).
+TEST_F(TitulosPagarCodBarraTest, TheReadmesTypedLinesHoldOnAnyDay) {
   QFile readme(QString(KOVRA_SOURCE_DIR) + "/docs/demo.md");
   ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(readme.readAll());
-  for (const TSlip &s : Slips()) EXPECT_TRUE(texto.contains("| " + s.linha + " |")) << s.linha.toStdString();
+  for (const TSlip &s : Slips()) EXPECT_FALSE(texto.contains(s.linha)) << s.linha.toStdString();
+  EXPECT_FALSE(texto.contains(QRegularExpression("\\b\\d{47}\\b"))) << "a slip's typed line of a fixed day";
   for (const QString &conta : {QString("83610000001875000482027123112345678901234500"),
                                QString("85830000025000000640000000099887766554433221")}) {
     QStringList blocos;

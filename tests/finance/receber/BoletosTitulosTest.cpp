@@ -130,7 +130,7 @@ TEST_F(BoletosTitulosTest, SendingOnlyMissingSlipsSkipsTheMergeWhenTheLastTitleH
   impressos.clear();
   Chaves(9, {22001});
   f->SetEnviaBoletoApenasSeNaoExistir(1);
-  Avisos(1);
+  // the same form already warned that the account's range nears its end: once is enough
   f->GerenciarGeracaoBoleto(opEnviar, true, false);
   EXPECT_EQ(Boletos(22001), 1);
   EXPECT_EQ(Boletos(22002), 1);

@@ -78,7 +78,11 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   Liquidados(5);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("TITULO", 36750));
-  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "TIT");
+  // "Esp." is the title's species, not one mark for every title
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(),
+            Committed("select e.codigo_especie from kovra_fin.titulo_receber t join kovra_fin.especie_titulo e on "
+                      "e.sequencial_especie_titulo = t.sequencial_especie_titulo where t.sequencial_titulo_receber = 36750"));
+  EXPECT_NE(b->FieldByName("ESPECIE")->AsString(), "TIT");
   EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "102,50");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
   ASSERT_TRUE(b->Locate("TITULO", 36750));

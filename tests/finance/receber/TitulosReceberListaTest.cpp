@@ -271,10 +271,9 @@ TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
         Grab(&d, "titulo_receber_boleto");
         d.B_Visualiza->Click();
       });
-  // Bradesco's range is near its end in the demo
-  for (int i = 0; i < 2; ++i)
-    dialogs.OnModal("F_MensagemNossoNumero",
-                    [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
+  // Bradesco's range is near its end in the demo: said once for the batch, not once per title
+  dialogs.OnModal("F_MensagemNossoNumero",
+                  [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
   dialogs.Answer(mrOk, "com a inconsistência registrada:\n22002-1: Não foi informado a Conta Corrente no Título a Receber!");
   Clica(l.b_Boleto);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -323,9 +322,9 @@ TEST_F(ListaTest, ABatchNamesTheTitlesItSkippedAndWhereItsPrintsWent) {
             "0");
   EXPECT_EQ(Campo("CHAVE")->AsInteger(), 22002);
   lote("boletos do romaneio 2201");
-  for (int i = 0; i < 2; ++i)
-    dialogs.OnModal("F_MensagemNossoNumero",
-                    [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
+  // the range near its end, once for the batch
+  dialogs.OnModal("F_MensagemNossoNumero",
+                  [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
   dialogs.Answer(mrOk, "Boletos enviados para " + pasta.path() + "/");
   Clica(l.b_Boleto);
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);

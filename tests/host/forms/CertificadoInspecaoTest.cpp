@@ -177,7 +177,9 @@ TEST_F(CertificadoInspecaoHost, RefusesWithItsMessageAndPrintsNothing) {
       {2, 93020, "ex_impressao_guia_transito_hestane", "",
        "Não foi possível executar a impressão do(s) certificado(s) sanitário!\n"
        "Nenhum layout está configurado (imprime_certificado_inspecao)."},
-      {0, 93091, "ex_impressao_guia_transito_hestane", "", "Não há produtos para imprimir!"},
+      {0, 93091, "ex_impressao_guia_transito_hestane", "",
+       "Não há produtos para imprimir!\nOs pedidos selecionados ainda não têm nota fiscal: fature o romaneio antes de "
+       "imprimir."},
       {0, 93020, "ex_impressao_guia_transito_roscalia", "", "A fita da impressora acabou."},
   };
   for (const Caso &c : casos) {

@@ -1,6 +1,8 @@
 // kovra-host printing a stand-alone note headless through a layout of the plants' kind:
 // the list opened for it, the note under key 0, the host's own component and printer.
 #include "HostImpressao.h"
+#include "HostSession.h"
+#include "ImpressaoPorNome.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,57 @@ TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
             3)
       << saida.toStdString();
   EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_inexistente.")) << saida.toStdString();
+}
+
+// The kinds come from the modules, each declared beside its export: a name both modules
+// export takes each module's own kind, and an export declared with none is no print entry.
+TEST(ImpressaoPorNome, ArgumentKindsAreReadFromTheModulesExports) {
+  TestDatabase db;
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  LoginParams login;
+  login.Server = "127.0.0.1";
+  login.Port = TestDatabase::Port();
+  login.Database = db.Name();
+  login.User = login.Password = "faturista";
+  ASSERT_TRUE(session.Login(login)) << session.Error().toStdString();
+  ModuleLoader *faturix = session.LoadModule("libfaturix.so");
+  ASSERT_NE(faturix, nullptr) << session.Error().toStdString();
+  ModuleLoader *vendix = session.LoadModule("libvendix.so");
+  ASSERT_NE(vendix, nullptr) << session.Error().toStdString();
+  using A = TArgumentoImpressao;
+  const struct {
+    ModuleLoader *modulo;
+    const char *nome;
+    bool declarado;
+    A tipo;
+  } casos[] = {
+      {faturix, "ex_ImpressaoNotaSaidaPelmora", true, A::NotaFaturada},
+      {faturix, "ex_impressao_duplicata_sabrino", true, A::Duplicata},
+      {faturix, "ex_impressao_nota_saida_avulsa_servico_Tovessas", true, A::AvulsaServico},
+      {faturix, "ex_impressao_nota_avulsa_corvelo", true, A::NotaAvulsa},
+      {faturix, "ex_impressao_nota_devolucao_osmira", true, A::NotaDevolucao},
+      {faturix, "ex_impressao_certificado_sanitario_vantero", true, A::CertificadoNotaAvulsa},
+      {faturix, "ex_impressao_guia_transito_vantero", true, A::GuiaNotaAvulsa},
+      {vendix, "ex_impressao_certificado_sanitario_vantero", true, A::CertificadoInspecao},
+      {vendix, "ex_impressao_guia_transito_avulso_calvisa", true, A::CertificadoInspecaoAvulsa},
+      {faturix, "ex_imprime_boletos_nota_saida_bradesco", false, {}},  // a slip layout, called by its screen
+      {faturix, "ex_banco", false, {}},                                // a screen
+      {vendix, "ex_ImpressaoNotaSaidaPelmora", false, {}},             // Faturix's, not Vendix's
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    A tipo{};
+    ASSERT_EQ(ArgumentoImpressao(*c.modulo, c.nome, tipo), c.declarado);
+    if (c.declarado) EXPECT_EQ(tipo, c.tipo);
+  }
+  A tipo{};
+  // the session's answer: the first module that declares the name
+  EXPECT_TRUE(ArgumentoImpressao(session, "ex_impressao_nota_avulsa_corvelo", tipo));
+  EXPECT_EQ(tipo, A::NotaAvulsa);
+  EXPECT_TRUE(TemArgumentoImpressao(session, "ex_impressao_certificado_sanitario_vantero", A::CertificadoInspecao));
+  EXPECT_TRUE(TemArgumentoImpressao(session, "ex_impressao_certificado_sanitario_vantero", A::CertificadoNotaAvulsa));
+  EXPECT_FALSE(TemArgumentoImpressao(session, "ex_impressao_nota_avulsa_corvelo", A::NotaFaturada));
+  EXPECT_FALSE(ArgumentoImpressao(session, "ex_impressao_nota_avulsa_inexistente", tipo));
 }
 
 }  // namespace

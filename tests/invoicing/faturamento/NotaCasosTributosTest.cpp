@@ -6,7 +6,12 @@
 // the XML valid against its schema; the interstate consumer's DANFE with its DIFAL.
 #include "FaturamentoFixture.h"
 #include "FiscalFixtures.h"
+#include "ListaNotaAvulsa.h"
+#include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
 #include "XmlSchema.h"
 #include "spdNFe.h"
 
@@ -37,27 +42,27 @@ const std::vector<Caso> &Casos() {
       // 1. In-state taxpayer: 100 kg × 32.00 = 3,200.00, ICMS 384.00, ST base 4,160.00 × 17 % =
       //    707.20 − 384.00 = 323.20; 4 boxes (40 kg) × 60.00 = 240.00, IPI 12.00, ICMS 28.80.
       {14501, 1002, 0, {{72901, 100, 100, 32, 0}, {72902, 4, 40, 60, 0}}, "1 0 1",
-       {"5401 100.0000 3200.00 - - | 010 3200.00 12.0000 384.00 4160.00 17.0000 323.20 | - | - - - - | 52.80 243.20",
-        "5101 4.0000 240.00 - - | 000 240.00 12.0000 28.80 - - - | 12.00 | - - - - | 3.96 18.24"},
+       {"5401 100.0000 3200.00 - - | 010 3200.00 12.0000 384.00 30.0000 4160.00 17.0000 323.20 | - | - - - - | 52.80 243.20",
+        "5101 4.0000 240.00 - - | 000 240.00 12.0000 28.80 - - - - | 12.00 | - - - - | 3.96 18.24"},
        "3440.00 412.80 4160.00 323.20 3440.00 0.00 0.00 12.00 - - 56.76 261.44 3775.20"},
       // 2. Taxpayer in SP with freight 150.00 shared by value (139.53 and 10.47): the interstate
       //    12 %; sausage base 3,339.53, ICMS 400.74, ST 3,339.53 × 1.3951 = 4,658.98 × 18 % =
       //    838.62 − 400.74 = 437.88; soap 250.47, IPI 12.52, ICMS 30.06.
       {14502, 1001, 150, {{72901, 100, 100, 32, 0}, {72902, 4, 40, 60, 0}}, "2 0 1",
-       {"6401 100.0000 3200.00 - 139.53 | 010 3339.53 12.0000 400.74 4658.98 18.0000 437.88 | - | - - - - | 52.80 243.20",
-        "6101 4.0000 240.00 - 10.47 | 000 250.47 12.0000 30.06 - - - | 12.52 | - - - - | 3.96 18.24"},
+       {"6401 100.0000 3200.00 - 139.53 | 010 3339.53 12.0000 400.74 39.5100 4658.98 18.0000 437.88 | - | - - - - | 52.80 243.20",
+        "6101 4.0000 240.00 - 10.47 | 000 250.47 12.0000 30.06 - - - - | 12.52 | - - - - | 3.96 18.24"},
        "3590.00 430.80 4658.98 437.88 3440.00 150.00 0.00 12.52 - - 56.76 261.44 4040.40"},
       // 3. Consumer in Goiás, soap with 5 % off and freight 150.00: 240.00 − 12.00 = 228.00; IPI
       //    on 378.00 = 18.90, in his ICMS base: 396.90 × 12 % = 47.63; PIS/COFINS on 228.00.
       {14503, 14501, 150, {{72902, 4, 40, 60, 5}}, "1 1 9",
-       {"5101 4.0000 240.00 12.00 150.00 | 000 396.90 12.0000 47.63 - - - | 18.90 | - - - - | 3.76 17.33"},
+       {"5101 4.0000 240.00 12.00 150.00 | 000 396.90 12.0000 47.63 - - - - | 18.90 | - - - - | 3.76 17.33"},
        "396.90 47.63 0.00 0.00 240.00 150.00 12.00 18.90 - - 3.76 17.33 396.90"},
       // 4. Consumer in SP: no ST, CFOP 6107, the interstate 12 % and SP's DIFAL at 18 %:
       //    12.345 kg × 32.00 = 395.04, ICMS 47.40, DIFAL 71.11 − 47.40 = 23.71; 2 boxes 120.00,
       //    IPI 6.00 in the base 126.00, ICMS 15.12, DIFAL 22.68 − 15.12 = 7.56.
       {14504, 14502, 0, {{72901, 6, 12.345, 32, 0}, {72902, 2, 20, 60, 0}}, "2 1 9",
-       {"6107 12.3450 395.04 - - | 000 395.04 12.0000 47.40 - - - | - | 395.04 18.0000 12.00 23.71 | 6.52 30.02",
-        "6107 2.0000 120.00 - - | 000 126.00 12.0000 15.12 - - - | 6.00 | 126.00 18.0000 12.00 7.56 | 1.98 9.12"},
+       {"6107 12.3450 395.04 - - | 000 395.04 12.0000 47.40 - - - - | - | 395.04 18.0000 12.00 23.71 | 6.52 30.02",
+        "6107 2.0000 120.00 - - | 000 126.00 12.0000 15.12 - - - - | 6.00 | 126.00 18.0000 12.00 7.56 | 1.98 9.12"},
        "521.04 62.52 0.00 0.00 515.04 0.00 0.00 6.00 31.27 - 8.50 39.14 521.04"},
   };
   return casos;
@@ -65,8 +70,8 @@ const std::vector<Caso> &Casos() {
 
 QString Texto(const pugi::xml_node &n) { return n ? QString::fromUtf8(n.text().get()) : QString("-"); }
 
-// An item's figures: CFOP qCom vProd vDesc vFrete | orig+CST vBC pICMS vICMS vBCST pICMSST
-// vICMSST | vIPI | vBCUFDest pICMSUFDest pICMSInter vICMSUFDest | vPIS vCOFINS; "-" where the
+// An item's figures: CFOP qCom vProd vDesc vFrete | orig+CST vBC pICMS vICMS pMVAST vBCST
+// pICMSST vICMSST | vIPI | vBCUFDest pICMSUFDest pICMSInter vICMSUFDest | vPIS vCOFINS; "-" where the
 // XML has no such element.
 QString Figuras(const pugi::xml_node &det) {
   const pugi::xml_node prod = det.child("prod"), imposto = det.child("imposto");
@@ -74,7 +79,7 @@ QString Figuras(const pugi::xml_node &det) {
   QStringList f;
   for (const char *c : {"CFOP", "qCom", "vProd", "vDesc", "vFrete"}) f << Texto(prod.child(c));
   f << "|" << Texto(icms.child("orig")) + Texto(icms.child("CST"));
-  for (const char *c : {"vBC", "pICMS", "vICMS", "vBCST", "pICMSST", "vICMSST"}) f << Texto(icms.child(c));
+  for (const char *c : {"vBC", "pICMS", "vICMS", "pMVAST", "vBCST", "pICMSST", "vICMSST"}) f << Texto(icms.child(c));
   f << "|" << Texto(imposto.child("IPI").child("IPITrib").child("vIPI")) << "|";
   for (const char *c : {"vBCUFDest", "pICMSUFDest", "pICMSInter", "vICMSUFDest"}) f << Texto(dest.child(c));
   f << "|" << Texto(imposto.child("PIS").first_child().child("vPIS"))
@@ -137,16 +142,29 @@ protected:
                     .arg(c.romaneio * 10 + ++n).arg(c.romaneio).arg(produto).arg(unidades).arg(peso).arg(preco).arg(desconto));
     }
   }
-  // The signed NF-e of the case's note, as the document manager sends it.
-  QString XmlAssinado(const Caso &c) {
-    auto *edoc = new TF_eDoc(nullptr);
-    edoc->AfterConstruction();
+  // The signed NF-e of the case's note, as the document manager sends it, or the fiscal
+  // components (the native sender).
+  QString XmlAssinado(const Caso &c, bool nativo) {
+    return XmlAssinado(TelaFixture::Committed(
+                           QString("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(c.romaneio))
+                           .toInt(),
+                       nativo);
+  }
+  QString XmlAssinado(int idNota, bool nativo) {
     TNFe nfe;
-    nfe.id_nota = TelaFixture::Committed(
-                      QString("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(c.romaneio))
-                      .toInt();
-    edoc->montarTX2NFe(nfe);
-    delete edoc;
+    nfe.id_nota = idNota;
+    if (nativo) {
+      auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+      if (!edoc) throw Exception("sem o gerenciador nativo");
+      edoc->lblAmbiente->SetCaption("Homologação");
+      edoc->gerarTX2NFe(nfe);
+      delete edoc;
+    } else {
+      auto *edoc = new TF_eDoc(nullptr);
+      edoc->AfterConstruction();
+      edoc->montarTX2NFe(nfe);
+      delete edoc;
+    }
     const TTestCertificates &certs = TTestCertificates::Shared();
     TspdNFe spd;
     spd.SetDiretorioEsquemas(SchemaDir());
@@ -156,48 +174,218 @@ protected:
   }
 };
 
+// What both senders must give alike of each item: uCom qCom vUnCom vProd uTrib qTrib vUnTrib.
+QStringList Quantidades(const pugi::xml_node &inf) {
+  QStringList q;
+  for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) {
+    QStringList f;
+    for (const char *c : {"uCom", "qCom", "vUnCom", "vProd", "uTrib", "qTrib", "vUnTrib"}) f << Texto(det.child("prod").child(c));
+    q << f.join(' ');
+  }
+  return q;
+}
+
 TEST_F(NotaCasosTributos, FaturarPutsTheHandWorkedAmountsOnEverySignedNFe) {
   TelaListada();
   for (const Caso &c : Casos()) Fatura(c.romaneio);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   for (const Caso &c : Casos()) {
-    SCOPED_TRACE(c.romaneio);
-    QString xml;
-    try {
-      xml = XmlAssinado(c);
-    } catch (const Exception &e) {
-      ADD_FAILURE() << e.Message().toStdString();
-      continue;
+    QStringList doGerenciador;  // what the document manager sent, for the native sender
+    for (const bool nativo : {false, true}) {
+      SCOPED_TRACE(QString("%1 %2").arg(c.romaneio).arg(nativo ? "nativo" : "gerenciador").toStdString());
+      QString xml;
+      try {
+        xml = XmlAssinado(c, nativo);
+      } catch (const Exception &e) {
+        ADD_FAILURE() << e.Message().toStdString();
+        continue;
+      }
+      EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
+      const pugi::xml_node inf = doc.first_element_by_path("NFe/infNFe");
+      EXPECT_EQ(QStringList({Texto(inf.child("ide").child("idDest")), Texto(inf.child("ide").child("indFinal")),
+                             Texto(inf.child("dest").child("indIEDest"))})
+                    .join(' '),
+                c.indicadores);
+      QStringList figuras;
+      for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) figuras << Figuras(det);
+      EXPECT_EQ(figuras, c.figuras);
+      EXPECT_EQ(Totais(inf), c.totais);
+      // both senders give the same quantities and prices
+      if (!nativo)
+        doGerenciador = Quantidades(inf);
+      else
+        EXPECT_EQ(Quantidades(inf), doGerenciador);
+      // the interstate consumer's DANFE, its DIFAL in the totals, kept as a picture to be looked at
+      if (c.romaneio != 14504 || nativo) continue;
+      const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+      QDir().mkpath(pasta);
+      const QString pdf = pasta + "/danfe-difal.pdf";
+      TProgramaComEsquemas programa;
+      TspdNFe spd;
+      spd.SetDiretorioEsquemas(SchemaDir());
+      spd.ExportarDanfe("1", xml, "", 1, pdf);
+      QProcess texto;
+      texto.start("pdftotext", {"-layout", pdf, "-"});
+      ASSERT_TRUE(texto.waitForFinished(60000));
+      const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+      for (const char *valor : {"521,04", "62,52", "31,27", "6107"})
+        EXPECT_TRUE(pagina.contains(valor)) << valor << "\n" << pagina.toStdString();
+      QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", pdf, pasta + "/danfe-difal"});
     }
-    EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
-    const pugi::xml_node inf = doc.first_element_by_path("NFe/infNFe");
-    EXPECT_EQ(QStringList({Texto(inf.child("ide").child("idDest")), Texto(inf.child("ide").child("indFinal")),
-                           Texto(inf.child("dest").child("indIEDest"))})
-                  .join(' '),
-              c.indicadores);
-    QStringList figuras;
-    for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) figuras << Figuras(det);
-    EXPECT_EQ(figuras, c.figuras);
-    EXPECT_EQ(Totais(inf), c.totais);
-    // the interstate consumer's DANFE, its DIFAL in the totals, kept as a picture to be looked at
-    if (c.romaneio != 14504) continue;
-    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QDir().mkpath(pasta);
-    const QString pdf = pasta + "/danfe-difal.pdf";
-    TProgramaComEsquemas programa;
-    TspdNFe spd;
-    spd.SetDiretorioEsquemas(SchemaDir());
-    spd.ExportarDanfe("1", xml, "", 1, pdf);
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
-    for (const char *valor : {"521,04", "62,52", "31,27", "6107"})
-      EXPECT_TRUE(pagina.contains(valor)) << valor << "\n" << pagina.toStdString();
-    QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", pdf, pasta + "/danfe-difal"});
   }
 }
 
+// What the rules cannot tax stops "Faturar" before anything is written, naming what is
+// missing and the register where the clerk makes it: no rule of the soap's group for São
+// Paulo (its rule for every state kept to Goiás), the sausage's ST there without a margin or without São Paulo's internal rate, the
+// São Paulo consumer's DIFAL without it. Each gap is mended before the next.
+TEST_F(NotaCasosTributos, ASaleTheRulesCannotTaxStopsFaturarNamingWhatIsMissingAndItsRegister) {
+  struct Recusa {
+    int romaneio;
+    QString falta, conserto, mensagem;
+  };
+  const std::vector<Recusa> recusas = {
+      {14502, "update kovra_ven.item_grupo_icms set destino = case id_item_grupo_icms when 14502 then 'RJ' else 'GO' end"
+              " where id_item_grupo_icms in (14502, 72902)",
+       "update kovra_ven.item_grupo_icms set destino = case id_item_grupo_icms when 14502 then 'SP' end"
+       " where id_item_grupo_icms in (14502, 72902)",
+       "Não há regra de ICMS do grupo IPI para o destino SP e a categoria 1 (produto 72902): cadastre-a em "
+       "Cadastros › Regras de ICMS."},
+      // (the list-price table set aside: with a list price the ST needs no margin)
+      {14502, "update kovra_ven.item_grupo_icms set margem_lucro = null where id_item_grupo_icms = 14501;"
+              " update kovra.config_kovra set tabela_pauta = -tabela_pauta",
+       "update kovra_ven.item_grupo_icms set margem_lucro = 30 where id_item_grupo_icms = 14501;"
+       " update kovra.config_kovra set tabela_pauta = -tabela_pauta",
+       "A regra de ICMS do grupo ST para o destino SP cobra ICMS-ST (CST 010) sem margem de valor agregado (MVA): "
+       "informe-a em Cadastros › Regras de ICMS."},
+      {14502, "update kovra_ven.item_grupo_icms set icms_interno = null, aliquota_icms = null where id_item_grupo_icms = 14501",
+       "update kovra_ven.item_grupo_icms set icms_interno = 18, aliquota_icms = 18 where id_item_grupo_icms = 14501",
+       "A regra de ICMS do grupo ST para o destino SP cobra ICMS-ST sem a alíquota interna da UF de destino: informe-a "
+       "em Cadastros › Regras de ICMS."},
+      {14504, "update kovra_ven.item_grupo_icms set aliquota_interna_dest_difal = null, aliquota_icms = null"
+              " where id_item_grupo_icms = 14502",
+       "update kovra_ven.item_grupo_icms set aliquota_interna_dest_difal = 18, aliquota_icms = 18"
+       " where id_item_grupo_icms = 14502",
+       "A regra de ICMS do grupo IPI para o destino SP não tem a alíquota interna da UF de destino para o DIFAL do "
+       "consumidor final: informe-a em Cadastros › Regras de ICMS."},
+  };
+  for (const Recusa &r : recusas) {
+    SCOPED_TRACE(r.mensagem.toStdString());
+    db.Exec(r.falta);
+    falhas.clear();
+    TelaListada();
+    Marca(r.romaneio);
+    dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?");
+    Clica(F_Faturamento->b_faturar);
+    ASSERT_EQ(falhas.size(), 1) << falhas.join("\n").toStdString();
+    EXPECT_TRUE(falhas[0].startsWith(QString("Não foi possível faturar o Romaneio %1: ").arg(r.romaneio)))
+        << falhas[0].toStdString();
+    EXPECT_TRUE(falhas[0].endsWith(r.mensagem)) << falhas[0].toStdString();
+    // nothing half-invoiced: no note, no title, the order still approved
+    EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = %1")
+                                         .arg(r.romaneio)),
+              "0");
+    EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_fin.titulo_receber where sequencial_pedido = %1")
+                                         .arg(r.romaneio)),
+              "0");
+    EXPECT_EQ(TelaFixture::Committed(QString("select situacao from kovra_ven.pedido where sequencial_pedido = %1").arg(r.romaneio)),
+              "A");
+    delete F_Faturamento;
+    F_Faturamento = nullptr;
+    db.Exec(r.conserto);
+  }
+  // the rules mended, the load list invoices
+  falhas.clear();
+  TelaListada();
+  Fatura(14502);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The cases typed as stand-alone notes on Vendas › Nota Avulsa, for the same customer with the
+// same goods and freight (category 90001, the stand-alone notes'): each signed NF-e, by both
+// senders, carries the amounts the case worked out for "Faturar".
+class NotaCasosAvulsa : public ListaNotaAvulsaSobre<NotaCasosTributos> {
+protected:
+  // A value typed into an edit of the form and the edit left, as the clerk does it.
+  static void Digita(TDBEdit *edit, TDataSet *q, const QVariant &valor) {
+    Application->Invoke(edit, [&] {
+      if (edit->OnEnter) edit->OnEnter(edit);
+      q->FieldByName(edit->DataField())->SetValue(valor);
+      if (edit->OnExit) edit->OnExit(edit);
+    });
+  }
+};
+
+TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
+  // the consumer in São Paulo with his DIFAL, by weight and by the box with IPI
+  for (const Caso *c : {&Casos()[3]}) {
+    SCOPED_TRACE(c->romaneio);
+    falhas.clear();
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
+      auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(f);
+      TQuery *n = lista->Q_Nota_Saida;
+      Digita(e.DBEdit17, n, 90001);
+      Digita(e.DBEdit1, n, c->cliente);
+      n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
+      if (c->frete > 0) Digita(e.DBEdit14, n, c->frete);
+      Clica(e.B_Grava);
+      for (const auto &[produto, unidades, peso, preco, desconto] : c->itens) {
+        dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &t) {
+          auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(t);
+          TQuery *i = e.Q_Item_Servico;
+          Digita(it.DBEdit9, i, QString::number(produto));
+          Digita(it.DBEdit2, i, unidades);
+          Digita(it.DBEdit3, i, peso);
+          Digita(it.DBEdit4, i, preco);
+          if (desconto > 0) Digita(it.DBEdit6, i, desconto);
+          // the situations the clerk types: PIS/COFINS taxed at the classification's rates, the
+          // soap's IPI taxed, the sausage's none
+          Digita(it.DBEditCstPis, i, "01");
+          Digita(it.DBEditCstIpi, i, produto == 72902 ? "50" : "53");
+          EXPECT_TRUE(it.DBEditPis->Enabled() && it.DBEditCofins->Enabled());
+          Digita(it.DBEditPis, i, 1.65);
+          Digita(it.DBEditCofins, i, 7.6);
+          Grab(&it, QString("avulsa-caso-%1-item-%2").arg(c->romaneio).arg(produto));
+          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts worked out
+          if (c->indicadores.startsWith("2 1")) {
+            EXPECT_TRUE(it.TabDIFAL->Enabled());
+            EXPECT_TRUE(it.btnCalculoDifal1->Enabled());
+            Clica(it.btnCalculoDifal1);
+          }
+          Clica(it.B_Grava);
+        });
+        Clica(e.b_add_item);
+      }
+      // closed: a note with divergences stays open on them
+      Clica(e.b_conferir_nota);
+      if (e.ModalResult() == mrNone) {
+        ADD_FAILURE() << Coluna(e.Q_Divergencias, "DESCRICAO").join("; ").toStdString();
+        Clica(e.B_Sair);
+      }
+    });
+    Clica(lista->B_Novo);
+    ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    const QString nota = TelaFixture::Committed(
+        QString("select max(id_nota_fiscal) from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1").arg(c->cliente));
+    ASSERT_FALSE(nota.isEmpty());
+    for (const bool nativo : {false, true}) {
+      SCOPED_TRACE(nativo ? "nativo" : "gerenciador");
+      const QString xml = XmlAssinado(nota.toInt(), nativo);
+      EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
+      const pugi::xml_node inf = doc.first_element_by_path("NFe/infNFe");
+      EXPECT_EQ(QStringList({Texto(inf.child("ide").child("idDest")), Texto(inf.child("ide").child("indFinal")),
+                             Texto(inf.child("dest").child("indIEDest"))})
+                    .join(' '),
+                c->indicadores);
+      QStringList figuras;
+      for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) figuras << Figuras(det);
+      EXPECT_EQ(figuras, c->figuras);
+      EXPECT_EQ(Totais(inf), c->totais);
+    }
+  }
+}
 }  // namespace

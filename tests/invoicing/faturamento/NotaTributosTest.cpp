@@ -76,7 +76,7 @@ TEST_F(NotaTributos, FaturarCarriesStIpiPisCofinsFreightCestAndBenefitIntoTheSig
   for (const char *trecho :
        {"<CEST>1707700</CEST><indEscala>S</indEscala><cBenef>GO821010</cBenef>", "<vFrete>34.88</vFrete>",
         "<vFrete>2.62</vFrete>",
-        "<modBCST>4</modBCST><vBCST>4458.64</vBCST><pICMSST>17.0000</pICMSST><vICMSST>369.78</vICMSST>",
+        "<modBCST>4</modBCST><pMVAST>37.8300</pMVAST><vBCST>4458.64</vBCST><pICMSST>17.0000</pICMSST><vICMSST>369.78</vICMSST>",
         "<IPITrib><CST>50</CST><vBC>242.62</vBC><pIPI>5.0000</pIPI><vIPI>12.13</vIPI></IPITrib>",
         "<PISAliq><CST>01</CST><vBC>3200.00</vBC><pPIS>1.6500</pPIS><vPIS>52.80</vPIS></PISAliq>",
         "<vBCST>4458.64</vBCST><vST>369.78</vST>", "<vFrete>37.50</vFrete>", "<vIPI>12.13</vIPI>",

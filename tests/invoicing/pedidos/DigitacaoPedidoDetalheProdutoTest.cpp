@@ -70,7 +70,6 @@ TEST_F(DigitacaoPedidoDetalheProduto, RefusedItemsShowTheirMessageKeepTheItemOpe
   const Caso casos[] = {
       {nullptr, 72001, 0, 42.9, "Valor inválido para o campo quantidade."},
       {nullptr, 72001, 100, 39.99, "Valor unitário não pode ser menor que 40,0000 !", true},
-      {nullptr, 72004, 10, 12, "Produto sem Peso Líquido Cadastrado!"},
       {nullptr, 72005, 1, 0, "O item está com o valor unitário zerado. Verifique!"},
       {"UPDATE kovra_ven.item_preco SET venda_liberada = 0 WHERE sequencial_produto = 72001", 72001, 100, 42.9,
        "Este produto não está liberado na tabela de preço ! "},
@@ -130,6 +129,39 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductWithoutAnIcmsGroupIsRefusedWhenTyp
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
   EXPECT_EQ(Itens("p.codigo_produto || '|' || i.quantidade"), "72001|100.0000");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A sale the ICMS rules cannot tax is refused as its item is saved, naming what is missing
+// and the register where it is made, and the item is not kept: the client, a consumer in São
+// Paulo, with a rule of the loin's group for his state that has no internal rate of his
+// state for his DIFAL, or with no rule for his state (its rule for every state kept to Goiás).
+TEST_F(DigitacaoPedidoDetalheProduto, ASaleTheIcmsRulesCannotTaxIsRefusedAsItsItemIsSaved) {
+  const std::vector<std::pair<QString, QString>> casos = {
+      {"UPDATE kovra_ven.item_grupo_icms SET aliquota_interna_dest_difal = NULL, aliquota_icms = NULL, icms_interno = NULL"
+       " WHERE id_grupo_icms = 1 AND destino = 'SP'",
+       "A regra de ICMS do grupo CARN para o destino SP não tem a alíquota interna da UF de destino para o DIFAL do "
+       "consumidor final: informe-a em Cadastros › Regras de ICMS."},
+      {"UPDATE kovra_ven.item_grupo_icms SET destino = CASE WHEN destino IS NULL THEN 'GO' ELSE 'RJ' END"
+       " WHERE id_grupo_icms = 1 AND (destino = 'SP' OR destino IS NULL)",
+       "Não há regra de ICMS do grupo CARN para o destino SP e a categoria "},
+  };
+  for (const auto &[falta, mensagem] : casos) {
+    SCOPED_TRACE(mensagem.toStdString());
+    db.Exec(falta);
+    NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+      Item(d, d.B_Adiciona, [&](TItem &t) {
+        Preenche(t, 72001, 100, 42.9);
+        dialogs.Answer(mrOk, mensagem);
+        Clica(t.B_Grava);
+        EXPECT_EQ(dialogs.Pending(), 0);
+        dialogs.Answer(mrNo, "Dados alterados");
+      });
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      Clica(d.B_Grava);
+    });
+    EXPECT_EQ(Itens(), "");
+  }
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
 TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPricesAreTruncatedToFourDecimals) {
@@ -343,20 +375,42 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductTheOrderMayNotSellIsRefusedAtItsEx
   struct Caso {
     int produto;
     const char *mensagem;
-    bool codigoFica;
   };
   const Caso casos[] = {
-      {72003, "Este produto pertence a uma linha que não está liberada para o agente.", false},
-      {99999, "Este produto não pertence à tabela de preço selecionada ! ", false},
-      {72006, "Não é possível realizar esta operação com um material bloqueado", true},
+      {72003, "Este produto pertence a uma linha que não está liberada para o agente."},
+      {99999, "Este produto não pertence à tabela de preço selecionada ! "},
+      {72006, "Não é possível realizar esta operação com um material bloqueado"},
+      {72004, "não possui peso líquido cadastrado.\nInforme o peso líquido no cadastro do produto (Cadastros › Produtos)."},
   };
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
     Item(d, d.B_Adiciona, [&](TItem &t) {
+      TQuery *i = d.Q_Item_Pedido;
+      // the lookup offers only what the order sells, its descriptions whole
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        const QStringList codigos = Coluna(p.Query, "Código");
+        EXPECT_TRUE(codigos.contains("72001"));
+        for (const char *recusado : {"72003", "72004", "72006"}) EXPECT_FALSE(codigos.contains(recusado)) << recusado;
+        EXPECT_GE(p.Query->FieldByName("Descrição")->DisplayWidth(), 40);
+        p.B_Cancela->Click();
+      });
+      Clica(t.B_Produto);
       for (const Caso &c : casos) {
         SCOPED_TRACE(c.mensagem);
         dialogs.Answer(IDOK, c.mensagem);
         Tecla(t, t.Codigo_Produto, c.produto);
-        EXPECT_EQ(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull(), !c.codigoFica);
+        EXPECT_TRUE(i->FieldByName("CODIGO_PRODUTO")->IsNull());
+      }
+      // refused after a product taken: the item as it was, that product with its quantity and price
+      Preenche(t, 72001, 100, 42.9);
+      for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogs.Answer(IDOK, c.mensagem);
+        Tecla(t, t.Codigo_Produto, c.produto);
+        EXPECT_EQ(i->FieldByName("CODIGO_PRODUTO")->AsString(), "72001");
+        EXPECT_EQ(t.DBText1->Caption(), "CONTRAFILE BOVINO RESFRIADO");
+        EXPECT_EQ(i->FieldByName("QUANTIDADE")->AsFloat(), 100);
+        EXPECT_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 42.9);
       }
       // a service ships by hand, without a choice
       Tecla(t, t.Codigo_Produto, 72005);

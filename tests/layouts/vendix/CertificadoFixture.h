@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 inline TLayoutCertificado Layout(const QString &nome) {
   static const struct {
@@ -122,7 +123,11 @@ protected:
       impressos.push_back(job);
       impressoras << p.Name();
     });
-    SetPreviewHook([this](TPrintPreviewDialog &) { ++visualizados; });
+    SetPreviewHook([this](TPrintPreviewDialog &dialogo) {
+      ++visualizados;
+      // the clerk presses the preview's "Imprimir" (only when it is enabled)
+      if (imprimeDaVisualizacao && dialogo.PrintButton()->isEnabled()) dialogo.OnPrint();
+    });
     f = CreateForm<TF_CertificadoInspecao>(Application);
     f->ProcuraLayout = Layout;
     f->Show();
@@ -189,6 +194,7 @@ protected:
   std::vector<textprint::Job> impressos;
   QStringList impressoras;  // of the jobs printed
   int visualizados = 0;
+  bool imprimeDaVisualizacao = false;
   bool falhaImpressora = false;
   QString erro;
 };

@@ -389,7 +389,8 @@ TEST_F(CertificadoII, AFailureLeavesNothingPrintedOrStamped) {
     SCOPED_TRACE(layout);
     Configura(layout);
     EXPECT_EQ(CertificadoSanitario::Imprime(231060), R::Falhou);
-    EXPECT_EQ(erro, "Não há produtos para imprimir!");
+    // the note of its order has no item: the clerk is told so
+    EXPECT_EQ(erro, "Não há produtos para imprimir!\nAs notas fiscais dos pedidos selecionados não têm itens de produto.");
     EXPECT_TRUE(impressos.empty());
   }
   const QString intactos = Lotes(232040);

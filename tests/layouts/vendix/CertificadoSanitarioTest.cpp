@@ -321,14 +321,14 @@ TEST_F(CertificadoSanitario, SeveralCustomersPrintDiversosAndEveryOrdersBatchesA
   EXPECT_EQ(Lotes(231050), "231051011:G88 231051012:G88 231052011:G88 231052012:G88 231052021:G88 231052022:-");
 }
 
-// The stamp stays only with a document printed: a preview, a failing printer, an aborted or
-// failing layout stamp nothing; a preview followed by a print stamps once.
+// The stamp stays only with a document printed: a preview closed, a failing printer, an aborted
+// or failing layout stamp nothing; a print from the preview, as a print, stamps once.
 TEST_F(CertificadoSanitario, OnlyAPrintedCertificateKeepsItsStamps) {
   Configura("ex_impressao_certificado_sanitario_vantero");
   const QString intactos = Lotes(231010);
   EXPECT_EQ(Imprime(231010, true), TF_CertificadoInspecao::TResultado::NadaImpresso);
   EXPECT_EQ(visualizados, 1);
-  EXPECT_EQ(f->RDprint1->OpcoesPreview()->BotaoImprimir(), Inativo);
+  EXPECT_EQ(f->RDprint1->OpcoesPreview()->BotaoImprimir(), Ativo);
   EXPECT_EQ(Lotes(231010), intactos);
 
   falhaImpressora = true;
@@ -349,9 +349,15 @@ TEST_F(CertificadoSanitario, OnlyAPrintedCertificateKeepsItsStamps) {
   EXPECT_EQ(Lotes(231010), intactos);
   f->ProcuraLayout = Layout;
 
+  const QString carimbados = "231011011:C4567 231011012:C4567 231011021:C4567 231011022:- 231011031:C4567 "
+                             "231011032:C4567 231011041:C4567 231011042:C4567 231011051:C4567 231011052:C4567";
+  imprimeDaVisualizacao = true;
+  ASSERT_EQ(Imprime(231010, true), TF_CertificadoInspecao::TResultado::Impresso);
+  EXPECT_EQ(impressos.size(), 1u);
+  EXPECT_EQ(Lotes(231010), carimbados);
+  imprimeDaVisualizacao = false;
   ASSERT_EQ(Imprime(231010), TF_CertificadoInspecao::TResultado::Impresso);
-  EXPECT_EQ(Lotes(231010), "231011011:C4567 231011012:C4567 231011021:C4567 231011022:- 231011031:C4567 "
-                           "231011032:C4567 231011041:C4567 231011042:C4567 231011051:C4567 231011052:C4567");
+  EXPECT_EQ(Lotes(231010), carimbados);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -222,6 +222,22 @@ TEST_F(DevolucaoMercadoriaTest, TheScreenListsTheNoteItemsAndRemovesOne) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The total returned is what the note charged for the goods coming back, its IPI and ST
+// included, in proportion to the part returned.
+TEST_F(DevolucaoMercadoriaTest, TheTotalReturnedIsWhatTheNoteChargedForTheGoodsBack) {
+  db.Exec("UPDATE kovra_ven.item_saida_produto SET valor_ipi_nfe = 344, valor_icms_st = 100.50 WHERE sequencial_produto = 1"
+          " AND sequencial_nota_saida = (SELECT sequencial_nota_saida FROM kovra_mat.nota_saida WHERE nota_saida = 92000)");
+  Tela();
+  EXPECT_EQ(tela->Lb_Total->Caption(), "15.777,90");
+  tela->Q_WorkItemPedido->First();
+  tela->Q_WorkItemPedido->Edit();
+  tela->Q_WorkItemPedido->FieldByName("QUANTIDADE")->SetAsFloat(160);  // half of the 320 kg of 1001
+  tela->Q_WorkItemPedido->Post();
+  EXPECT_EQ(tela->Lb_Total->Caption(), "12.115,65");
+  EXPECT_DOUBLE_EQ(tela->valor_devolucao, 12115.65);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Each kind's way through the wizard: where it starts, where step 0 leads, what the
 // instruction is preset with, and the letter written.
 // A return of part of note 92000, then a second of what is left, then a third, refused: the

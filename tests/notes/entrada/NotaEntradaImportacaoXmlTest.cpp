@@ -1367,12 +1367,13 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   EXPECT_TRUE(mudado.startsWith("Erro ao importar XML: ") && mudado.endsWith(" - Chave de Acesso: " + cte) &&
               mudado.size() > QString("Erro ao importar XML:  - Chave de Acesso: ").size() + 44)
       << mudado.toStdString();
-  EXPECT_EQ(Importa(9007), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + cte);
+  EXPECT_EQ(Importa(9007), "Erro ao importar XML: Tipo GTVe! Chave de Acesso Removida da Listagem, Clique no botão "
+                                 "Localizar para atualizar - Chave de Acesso: " + cte);
   // marked invalid with the numeric flag's 1
   EXPECT_EQ(Committed("select situacao_nfe || arquivo_xml_invalido || ignorar_importacao from "
                       "kovra_fis.mde_consultaretorno where chave = '" + cte + "'"),
             "GTVe11");
-  EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
+  EXPECT_FALSE(Log().join(u'\n').contains("Operation aborted"));
 
   // a 4.00 CT-e goes to the V2 mapping: it is handed the category and the date, not the
   // accounting; what it raises is logged, its success leaves the log empty

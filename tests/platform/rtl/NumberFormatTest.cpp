@@ -189,3 +189,25 @@ TEST(ConversionErrors, ReadInPortuguese) {
     }
   }
 }
+
+// An amount as a clerk types it: with or without the thousands separators, never a group of
+// another size nor the separators swapped.
+TEST(TryTypedToFloat, TakesBrazilianAmountsWithOrWithoutThousandsSeparators) {
+  struct Case {
+    const char *typed;
+    bool read;
+    double value;
+  };
+  for (const Case &c : {Case{"2.050,00", true, 2050}, Case{"2050,00", true, 2050}, Case{"2050", true, 2050},
+                        Case{" 2.050,5 ", true, 2050.5}, Case{"1.234.567,89", true, 1234567.89},
+                        Case{"-1.234,5", true, -1234.5}, Case{",5", true, 0.5}, Case{"150,", true, 150},
+                        Case{"2.050", true, 2050}, Case{"0,01", true, 0.01},
+                        Case{"2.05,00", false, 0}, Case{"20.50,00", false, 0}, Case{"2,050.00", false, 0},
+                        Case{".050,00", false, 0}, Case{"2..050", false, 0}, Case{"2.050,00,1", false, 0},
+                        Case{"abc", false, 0}, Case{"12a", false, 0}, Case{"", false, 0}, Case{"-", false, 0},
+                        Case{",", false, 0}, Case{"1e3", false, 0}, Case{"R$ 10", false, 0}}) {
+    double value = -1;
+    EXPECT_EQ(TryTypedToFloat(c.typed, value), c.read) << c.typed;
+    if (c.read) EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
+  }
+}

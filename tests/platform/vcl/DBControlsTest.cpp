@@ -287,6 +287,49 @@ TEST_F(DataAwareTest, AFieldWrittenShowsInTheEditsOfThatFieldAsTheyAreBoundNow) 
   EXPECT_EQ(shown(), "A-7 2 2");
 }
 
+// A money field takes an amount typed with thousands separators or without; what is no amount
+// is refused as the edit is left, naming the field, and the field keeps its value.
+TEST_F(DataAwareTest, AMoneyEditTakesThousandsSeparatorsAndRefusesGarbageNamingTheField) {
+  auto *valor = Bound<TDBEdit>(&form, "edValor", "VALOR");
+  auto *numero = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
+  form.Show();
+  table->Edit();
+  // typed into the edit, which is then left: the refusal it gives (empty when taken)
+  const auto typed = [&](TDBEdit *edit, TDBEdit *next, const QString &text) {
+    edit->SetFocus();
+    edit->SelectAll();
+    Type(&form, text);
+    try {
+      next->SetFocus();
+    } catch (const EConvertError &e) {
+      return e.Message();
+    }
+    return QString();
+  };
+  struct Case {
+    const char *typed;
+    double value;
+  };
+  for (const Case &c : {Case{"2.050,00", 2050}, Case{"2050,00", 2050}, Case{"1.234.567,8", 1234567.8}, Case{"7", 7}}) {
+    EXPECT_EQ(typed(valor, numero, c.typed), "") << c.typed;
+    EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), c.value) << c.typed;
+  }
+  for (const char *lixo : {"2.05,00", "2,050.00", "1,2,3", "-"}) {
+    EXPECT_EQ(typed(valor, numero, lixo),
+              QString("Valor inválido: \"%1\" (digite um número, como 2.050,00 ou 2050,00).").arg(lixo));
+    EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 7) << lixo;
+  }
+  // the clerk mends what he typed, and leaves the edit
+  EXPECT_EQ(typed(valor, numero, "8,5"), "");
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 8.5);
+  // a field the screen labelled is named by its label
+  table->FieldByName("VALOR")->SetDisplayLabel("Valor do Pagamento");
+  EXPECT_EQ(typed(valor, numero, "2.05"), "Valor do Pagamento inválido: \"2.05\" (digite um número, como 2.050,00 ou 2050,00).");
+  EXPECT_EQ(typed(valor, numero, "2.050"), "");
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 2050);
+  table->Cancel();
+}
+
 // A lookup whose list came while its form was not shown yet draws its row in a grab.
 TEST_F(DataAwareTest, ALookupOfAFormNotShownDrawsItsRowWhenGrabbed) {
   TDataSource *lista = MakeSituations();

@@ -25,6 +25,9 @@ struct DateCase {
 const DateCase kTypedDates[] = {
     {"select-all, whole date", SelectAll, 0, "01102026", "01/10/2026"},
     {"click in the year, whole date", ClickInTheYear, 0, "01102026", "01/10/2026"},
+    {"click, whole date with its slashes", ClickInTheYear, 0, "01/10/2026", "01/10/2026"},
+    {"select-all, whole date with its slashes", SelectAll, 0, "15/12/2027", "15/12/2027"},
+    {"caret on the month, then a slash to the year", ClickThenRight, 2, "12/2027", "24/12/2027"},
     {"click, the day only", ClickInTheYear, 0, "15", "15/10/2026"},
     {"select-all, the day only", SelectAll, 0, "03", "03/10/2026"},
     {"caret on the month", ClickThenRight, 2, "12", "24/12/2026"},

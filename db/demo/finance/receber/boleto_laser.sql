@@ -26,7 +26,7 @@ INSERT INTO kovra_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_b
   (741, 'BANCO RIBEIRAO PRETO S.A.', 'C', NULL);
 UPDATE kovra_fin.banco SET local_pagamento = 'PAGAVEL PREFERENCIALMENTE NAS AGENCIAS DO BRADESCO',
     codigo_empresa_banco = '1234567', digito_empresa_banco = '8',
-    observacao_boleto = 'NF <numero nota> - PEDIDO <numero pedido> - CLIENTE <codigo cliente>/<codigo agente><valor abatimento>'
+    observacao_boleto = 'NF <numero nota> - PEDIDO <numero pedido> - CLIENTE <codigo cliente>/<codigo agente> <valor abatimento>'
   WHERE codigo_banco = 237;
 UPDATE kovra_fin.banco SET observacao_boleto = 'APOS O VENCIMENTO MULTA DE R$ <valor_multa>' WHERE codigo_banco = 341;
 

@@ -21,16 +21,3 @@ UPDATE kovra_ven.item_grupo_icms g
 -- them could be typed without an ICMS group.
 UPDATE kovra_ven.produto SET id_grupo_icms = 1
  WHERE sequencial_produto IN (72002, 72003, 72004, 72006, 72007) AND id_grupo_icms IS NULL;
-
--- The natures of operation the demo's rules give (their description is the NF-e's natOp:
--- 60 characters).
-INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
-  (5102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS', '5102'),
-  (6102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS - FORA DO ESTADO', '6102'),
-  (5401, 'S', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO COM ST', '5401'),
-  (6401, 'S', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO COM ST - FORA DO ESTADO', '6401'),
-  (5403, 'S', 'VENDA DE MERCADORIA DE TERCEIROS COM ST', '5403'),
-  (6403, 'S', 'VENDA DE MERCADORIA DE TERCEIROS COM ST - FORA DO ESTADO', '6403'),
-  (6107, 'S', 'VENDA DE PRODUÇÃO A NÃO CONTRIBUINTE - FORA DO ESTADO', '6107'),
-  (6108, 'S', 'VENDA DE MERCADORIA A NÃO CONTRIBUINTE - FORA DO ESTADO', '6108')
-ON CONFLICT DO NOTHING;

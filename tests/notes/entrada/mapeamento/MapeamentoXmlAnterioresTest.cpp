@@ -232,8 +232,8 @@ TEST_F(MapeamentoXmlAnteriores, TheBillsMatchTheTotalInWholeUnitsHalvesToEven) {
       }
       dialogs.Answer(mrOk, " - Valor dos Títulos não confere com os itens da nota.");
       Clica(t.B_Grava);
-      EXPECT_EQ(falhas, QStringList{"Importação não realizada!\r\rOperation aborted"});
-      falhas.clear();
+      // the refusal said why: no second box of an abort
+      EXPECT_EQ(falhas, QStringList());
       t.Close();
     });
     EXPECT_EQ(falhas, QStringList());
@@ -301,8 +301,7 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
     db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = (select id_entidade from kovra_mat.fornecedor "
             "where codigo_fornecedor = 100001)");
     Clica(t.B_Grava);
-    EXPECT_EQ(falhas, (QStringList{"Importação não realizada!\r\rOperation aborted",
-                                   "Importação não realizada!\r\r - Atenção! Esse Fornecedor encontra-se inativado no "
+    EXPECT_EQ(falhas, (QStringList{"Importação não realizada!\r\r - Atenção! Esse Fornecedor encontra-se inativado no "
                                    "Sistema. Verificar o Cadastro de Entidades!"}));
     falhas.clear();
     t.Close();
