@@ -67,8 +67,9 @@ TDataModule_Library::TDataModule_Library(TComponent *AOwner) : TDataModule(AOwne
   Database1->SetSessionName("Default");
   Database1->SetLoginPrompt(false);
   Database1->AfterConnect = [this](TDatabase *Sender) { Database1AfterConnect(Sender); };
-  // The module's clock reads the company's wall clock, as the session's SYSDATE does.
-  SetClockZone([db = Database1] { return db->SessionTimeZone(); });
+  // The module's clock reads the company's wall clock, as the session's SYSDATE does (the
+  // host's own copy of the framework puts the host's back when it is done).
+  zonaAnterior = SetClockZone([db = Database1] { return db->SessionTimeZone(); });
   TDBStringList *params = Database1->Params();
   for (const char *linha :
        {"NET PROTOCOL=TNS", "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8", "LANGDRIVER=BLLT1PT0",
@@ -96,7 +97,7 @@ TDataModule_Library::TDataModule_Library(TComponent *AOwner) : TDataModule(AOwne
   }
 }
 
-TDataModule_Library::~TDataModule_Library() { SetClockZone(nullptr); }
+TDataModule_Library::~TDataModule_Library() { SetClockZone(std::move(zonaAnterior)); }
 
 void TDataModule_Library::DataModuleCreate(TComponent *) {
   const QString arquivo = QDir(ProgramFolder()).filePath("traducaodevexpress.ini");

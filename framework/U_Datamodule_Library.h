@@ -6,6 +6,9 @@
 #include <cxClasses.h>
 #include <siLang.h>
 
+#include <QTimeZone>
+#include <functional>
+
 class TDataModule_Library : public TDataModule {
 public:
   explicit TDataModule_Library(TComponent *AOwner);
@@ -28,6 +31,7 @@ public:
 
 private:
   TDatabase *Database_Auditoria = nullptr;
+  std::function<QTimeZone()> zonaAnterior;  // the clock's zone before this module's
 };
 
 extern TDataModule_Library *DataModule_Library;

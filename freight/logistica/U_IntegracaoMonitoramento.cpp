@@ -117,10 +117,10 @@ const char *const SQLItens =
 // The zero date of the service: 30/12/1899 00:00, local.
 QDateTime DataZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 
-// A stored local reading as the instant it stands for.
+// A stored reading of the company's clock as the instant it stands for.
 std::unique_ptr<TXSDateTime> DataHora(const TField *campo) {
   const QDateTime local = campo->IsNull() ? DataZero() : campo->AsDateTime();
-  return std::make_unique<TXSDateTime>(local.toUTC());
+  return std::make_unique<TXSDateTime>(WallClockToUtc(local));
 }
 
 // A decimal in plain digits with "." whatever the module's separators are.
@@ -227,14 +227,14 @@ QDateTime Instante(const TRemotable &objeto, int campo) {
 
 const char *const kSoap11NS = "http://schemas.xmlsoap.org/soap/envelope/";
 
-// A value of a copy: what a clerk reads, dates in the machine's time.
+// A value of a copy: what a clerk reads, dates on the company's clock.
 QString TextoCopia(const TRemotable &objeto, int i) {
   const TElementDef &e = objeto.ClassDef().Elements[i];
   const TFieldValue &f = objeto.Field(i);
   switch (e.Kind) {
   case TXSKind::Boolean: return f.Scalar.toBool() ? "True" : "False";
   case TXSKind::Int: return QString::number(f.Scalar.toInt());
-  case TXSKind::DateTime: return f.DateTime ? f.DateTime->AsDateTime().toLocalTime().toString("yyyy-MM-dd HH:mm:ss") : QString();
+  case TXSKind::DateTime: return f.DateTime ? f.DateTime->AsDateTime().toTimeZone(ClockZone()).toString("yyyy-MM-dd HH:mm:ss") : QString();
   case TXSKind::Decimal: return f.Decimal ? f.Decimal->DecimalString() : QString();
   default: return f.Scalar.toString();
   }
@@ -427,14 +427,14 @@ void PreencheViagemMonitoramento(Viagem &viagem, double romaneio) {
     d->SetDecimal(Entrega::Valor, Soma(valor));
     // a zero date counts as not yet set
     const QDateTime i = Instante(*d, Entrega::EstimativaInicio), f = Instante(*d, Entrega::EstimativaFim);
-    if (i.toLocalTime() != DataZero() && (!inicio.isValid() || i < inicio)) inicio = i;
-    if (f.toLocalTime() != DataZero() && (!fim.isValid() || f > fim)) fim = f;
+    if (i != WallClockToUtc(DataZero()) && (!inicio.isValid() || i < inicio)) inicio = i;
+    if (f != WallClockToUtc(DataZero()) && (!fim.isValid() || f > fim)) fim = f;
     entregas.push_back(std::move(d));
   }
   viagem.SetItemsFrom(Viagem::Entregas, std::move(entregas));
   viagem.SetDecimal(Viagem::Valor, Soma(valorViagem));
-  viagem.SetDateTime(Viagem::EstimativaInicio, std::make_unique<TXSDateTime>(inicio.isValid() ? inicio : DataZero().toUTC()));
-  viagem.SetDateTime(Viagem::EstimativaFim, std::make_unique<TXSDateTime>(fim.isValid() ? fim : DataZero().toUTC()));
+  viagem.SetDateTime(Viagem::EstimativaInicio, std::make_unique<TXSDateTime>(inicio.isValid() ? inicio : WallClockToUtc(DataZero())));
+  viagem.SetDateTime(Viagem::EstimativaFim, std::make_unique<TXSDateTime>(fim.isValid() ? fim : WallClockToUtc(DataZero())));
 }
 
 void EnviaViagemMonitoramento(QString &xmlEnvio, QString &xmlRetorno, int &codigo, double empresa, double romaneio,

@@ -23,7 +23,7 @@ inline TJSONValue Ponto(TQuery *q, const QString &campo) {
 
 // The true instant in UTC, so that the provider's "Z" holds.
 inline TJSONValue Iso(const QDateTime &local) {
-  return TJSONValue::String(local.isValid() ? local.toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz") + "Z" : QString());
+  return TJSONValue::String(local.isValid() ? WallClockToUtc(local).toString("yyyy-MM-ddTHH:mm:ss.zzz") + "Z" : QString());
 }
 
 // What every Ravex operation does apart from its body and its write.

@@ -1,6 +1,9 @@
 #include "HostConnection.h"
 #include "Versao.h"
 
+#include <DBTables.h>
+#include <SysUtils.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -86,6 +89,12 @@ namespace {
 int EventoDaSessao(PGEventId evento, void *dados, void *conexao) {
   if (evento != PGEVT_CONNRESET) return 1;
   return static_cast<HostConnection *>(conexao)->PreparaSessao(static_cast<PGEventConnReset *>(dados)->conn);
+}
+
+// The session whose company's clock the host's own screens read: the last one opened.
+const HostConnection *&SessaoDoRelogio() {
+  static const HostConnection *sessao = nullptr;
+  return sessao;
 }
 
 }  // namespace
@@ -178,6 +187,12 @@ bool HostConnection::Open(const LoginParams &params) {
     Close();
     return false;
   }
+  // The host's screens read today and now on the company's clock, as the modules' do.
+  SessaoDoRelogio() = this;
+  SetClockZone([] {
+    const HostConnection *sessao = SessaoDoRelogio();
+    return sessao ? SessionTimeZone(sessao->Handle()) : QTimeZone();
+  });
   return true;
 }
 
@@ -186,6 +201,7 @@ QString HostConnection::Description() const {
 }
 
 void HostConnection::Close() {
+  if (SessaoDoRelogio() == this) SessaoDoRelogio() = nullptr;
   if (conn) PQfinish(conn);
   conn = nullptr;
 }

@@ -714,7 +714,12 @@ void TDatabase::CopyConnectionFrom(PGconn *handle) {
   add("dbname", PQdb(handle));
   add("user", PQuser(handle));
   add("password", PQpass(handle));
-  add("options", PQoptions(handle));
+  // the copy reads the clock in the zone the handle's session reads it in now (the company's,
+  // which choosing the company set after the session started: its options name the machine's)
+  QByteArray opcoes = PQoptions(handle);
+  if (const char *zona = PQparameterStatus(handle, "TimeZone"); zona && *zona && !QByteArray(zona).contains(' '))
+    opcoes += QByteArray(opcoes.isEmpty() ? "" : " ") + "-c TimeZone=" + zona + " -c orafce.timezone=" + zona;
+  add("options", opcoes.constData());
   // the copy reaches the server as the handle does: the password and the session's options
   // (the secrets' key among them) travel under the same TLS
   if (PQconninfoOption *opcoes = PQconninfo(handle)) {
@@ -770,13 +775,13 @@ void TDatabase::openOwnConnection() {
   set("user", params.Values("USER NAME"));
   set("password", params.Values("PASSWORD"));
   set("client_encoding", "UTF8");
-  // The server's clock is read in this machine's zone, as on a desktop next to its
-  // Oracle server: SYSDATE and the local clock then agree. Both follow the session options
-  // of a copied connection, and win over them.
+  // The server's clock is read in this machine's zone until the session chooses its company
+  // (whose zone it then reads in); a copied connection's session options follow, and win: a
+  // copy reads the clock in the zone its handle's company set.
   const QByteArray zone = QTimeZone::systemTimeZoneId();
   QString options = "-c datestyle=ISO,DMY" + (zone.isEmpty() ? QString() : " -c TimeZone=" + QString::fromLatin1(zone));
   for (const auto &p : inherited)
-    if (p.first == "options") options = QString::fromUtf8(p.second) + u' ' + options;
+    if (p.first == "options") options += u' ' + QString::fromUtf8(p.second);
   set("options", options);
   set("connect_timeout", "10");
   set("application_name", "kovra");
@@ -828,7 +833,9 @@ QTimeZone ZonaDaSessao(const QByteArray &nome) {
 }
 }  // namespace
 
-QTimeZone TDatabase::SessionTimeZone() const {
+QTimeZone TDatabase::SessionTimeZone() const { return ::SessionTimeZone(conn); }
+
+QTimeZone SessionTimeZone(PGconn *conn) {
   if (!conn) return {};
   const char *nome = PQparameterStatus(conn, "TimeZone");
   if (!nome) return {};

@@ -357,6 +357,10 @@ private:
   std::unique_ptr<InFlight> inFlight;
 };
 
+// The zone a session's clock reads in, as the server reports it (the company's once the
+// session chose one): invalid without a session or for a zone this machine cannot read.
+QTimeZone SessionTimeZone(PGconn *handle);
+
 using TFDConnection = TDatabase;
 
 // A dataset that names its database by alias (or is given one directly, as a

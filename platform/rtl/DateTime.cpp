@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -223,7 +224,7 @@ TDateTime QDateTimeToDateTime(const QDateTime &DateTime) {
 
 void SetLocalClock(std::function<QDateTime()> Clock) { LocalClock() = std::move(Clock); }
 
-void SetClockZone(std::function<QTimeZone()> Zone) { ZoneOfClock() = std::move(Zone); }
+std::function<QTimeZone()> SetClockZone(std::function<QTimeZone()> Zone) { return std::exchange(ZoneOfClock(), std::move(Zone)); }
 
 QTimeZone ClockZone() {
   const auto &zone = ZoneOfClock();
@@ -254,6 +255,10 @@ QString CurrentUtcOffset() {
   const int offset = zone.offsetFromUtc(ClockInstant(zone));
   const int minutes = std::abs(offset) / 60;
   return QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+QDateTime WallClockToUtc(const QDateTime &Wall) {
+  return Wall.isValid() ? QDateTime(Wall.date(), Wall.time(), ClockZone()).toUTC() : QDateTime();
 }
 
 TDateTime Now() { return QDateTimeToDateTime(CurrentDateTime()); }

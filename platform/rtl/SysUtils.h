@@ -140,8 +140,9 @@ TDateTime QDateTimeToDateTime(const QDateTime &DateTime);
 // clock's zone.
 void SetLocalClock(std::function<QDateTime()> Clock);
 // The zone the clock reads in: the database session's, the company's, once the database
-// layer gives one (an empty function, or an invalid zone, leaves the machine's).
-void SetClockZone(std::function<QTimeZone()> Zone);
+// layer gives one (an empty function, or an invalid zone, leaves the machine's). Returns the
+// one it replaces, for a user of the clock for a while to put back.
+std::function<QTimeZone()> SetClockZone(std::function<QTimeZone()> Zone);
 QTimeZone ClockZone();
 // The wall clock in the clock's zone, as every date and time the system keeps: a local-time
 // value with the company's date and hour, whatever zone the machine runs in.
@@ -149,6 +150,9 @@ QDateTime CurrentDateTime();
 QDate CurrentDate();
 // The clock zone's offset from UTC now, as the fiscal documents write it ("-04:00").
 QString CurrentUtcOffset();
+// The instant a wall-clock value names (a date and hour the system keeps, in the clock's zone),
+// in UTC, as a service that reads instants is sent it; an invalid value stays invalid.
+QDateTime WallClockToUtc(const QDateTime &Wall);
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();

@@ -88,7 +88,8 @@ FakeReply FakeATM::Atende(const FakeRequest &request) {
   const QString documento = "<NUMDOC>" + QString::number(chave.mid(25, 9).toLongLong()) + "</NUMDOC><SERIEDOC>" +
                             QString::number(chave.mid(22, 3).toInt()) + "</SERIEDOC><FILIALDOC>1</FILIALDOC>"
                             "<CNPJEMISSOR>" + chave.mid(6, 14) + "</CNPJEMISSOR>";
-  const QDateTime agora = QDateTime::currentDateTime();
+  // the insurer's protocol is stamped on its own clock, Brasília's, whatever zone this machine runs in
+  const QDateTime agora = QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600);
   const auto protocolo = [&](const QString &numero, const QDateTime &quando) {
     return "<PROTOCOLO><DATA>" + quando.toString("dd/MM/yyyy") + "</DATA><HORA>" + quando.toString("HH:mm:ss") +
            "</HORA><PROTOCOLONUMERO>" + numero + "</PROTOCOLONUMERO></PROTOCOLO>";

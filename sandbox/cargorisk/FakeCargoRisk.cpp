@@ -9,6 +9,10 @@
 #include <pugixml.hpp>
 
 namespace {
+// The service's own year, on Brasília's clock (the office it runs in), whatever zone this
+// machine runs in.
+int AnoDeBrasilia() { return QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).date().year(); }
+
 
 const QString kSoap = "http://schemas.xmlsoap.org/soap/envelope/";
 const QString kServico = "http://tempuri.org/";
@@ -242,7 +246,7 @@ FakeReply FakeCargoRisk::Serve(const FakeRequest &request) {
     const pugi::xml_node smp = Membro(chamada, kServico, "smp");
     const auto erros = ErrosSMP(smp);
     if (!erros.isEmpty()) return Resposta(operacao, false, erros, QString(), true);
-    const int n = proximo++, ano = QDate::currentDate().year();
+    const int n = proximo++, ano = AnoDeBrasilia();
     smps[{n, ano}] = "Em análise";
     ultimo = {n, ano};
     QList<QPair<int, QString>> sucessos;
@@ -283,6 +287,6 @@ FakeReply FakeCargoRisk::Serve(const FakeRequest &request) {
 std::shared_ptr<void> StartFakeCargoRisk(int &port, const QString &) {
   auto service = std::make_shared<FakeCargoRisk>(port);
   port = service->Port();
-  service->Seed(172002, QDate::currentDate().year(), "Aprovada");
+  service->Seed(172002, AnoDeBrasilia(), "Aprovada");
   return service;
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "DBTables.h"
+#include "SysUtils.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +21,13 @@ protected:
     Database1 = std::make_unique<TDatabase>();
     Database1->SetDatabaseName("Data_Base");
     Database1->SetHandle(handle);
+    // the module's clock reads the session's company's zone, as DBSync's data module has it
+    zonaAnterior = SetClockZone([db = Database1.get()] { return db->SessionTimeZone(); });
     committed = testDb.ConnectAdmin();
     ASSERT_EQ(PQstatus(committed), CONNECTION_OK) << PQerrorMessage(committed);
   }
   void TearDown() override {
+    SetClockZone(std::move(zonaAnterior));
     Database1.reset();
     PQfinish(handle);
     PQfinish(committed);
@@ -47,4 +52,5 @@ protected:
   PGconn *handle = nullptr;
   PGconn *committed = nullptr;
   std::unique_ptr<TDatabase> Database1;
+  std::function<QTimeZone()> zonaAnterior;
 };

@@ -5,16 +5,25 @@
 
 #include "DBTables.h"
 #include "Dialogs.h"
+#include "SysUtils.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class RoutinesFixture : public ::testing::Test {
 protected:
-  void SetUp() override { ConnectAs({}); }
-  void TearDown() override { Disconnect(); }
+  // the routines read the clock in the session's company's zone, as a module's data module has it
+  void SetUp() override {
+    zonaAnterior = SetClockZone([this] { return database ? database->SessionTimeZone() : QTimeZone(); });
+    ConnectAs({});
+  }
+  void TearDown() override {
+    Disconnect();
+    SetClockZone(std::move(zonaAnterior));
+  }
 
   // An ERP login (user and password alike), or the administrator when empty.
   void ConnectAs(const QString &user) {
@@ -44,4 +53,5 @@ protected:
   std::unique_ptr<TDatabase> database;
   TScriptedDialogs dialogs;
   size_t seen = 0;
+  std::function<QTimeZone()> zonaAnterior;
 };

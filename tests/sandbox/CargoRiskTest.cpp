@@ -46,7 +46,8 @@ TEST(CargoRisk, AMemberOutsideItsNamespaceIsNotReadAndTheControlCallMovesTheStat
   const QString dentro = Envia(servico, Insere(kModelo));
   EXPECT_TRUE(dentro.contains("TransacaoOk>true<")) << dentro.toStdString();
   const auto smp = servico.Last();
-  EXPECT_EQ(smp.second, QDate::currentDate().year());
+  // the service's year, on Brasília's clock whatever zone the machine runs in
+  EXPECT_EQ(smp.second, QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).date().year());
   EXPECT_EQ(servico.Status(smp.first, smp.second), "Em análise");
 
   TIdHTTP controle;

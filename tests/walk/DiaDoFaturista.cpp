@@ -167,6 +167,7 @@ void DiaDoFaturista::Entra() {
   login.Database = db.Name();
   login.User = usuario;
   login.Password = usuario;
+  login.DefaultCompany = empresa;
   ASSERT_TRUE(session->Login(login)) << session->Error().toStdString();
   for (const char *modulo : {"libfaturix.so", "libvendix.so"})
     ASSERT_NE(session->LoadModule(modulo), nullptr) << session->Error().toStdString();

@@ -61,6 +61,7 @@ protected:
 
   TestDatabase db;
   QString usuario = "faturista";  // the demo login the host logs in with (its password is the same)
+  int empresa = 1;                // the company chosen at login
   QTemporaryDir programa, sandboxDados;
   QString pasta;       // build/walk/<test>: grabs
   QString impressoes;  // build/walk/<test>/impressao: KOVRA_PRINT_TO

@@ -4,6 +4,8 @@
 // payment. A new payable typed through "Novo", and one abandoned, which leaves nothing.
 #include "DiaDoFaturista.h"
 
+#include <SysUtils.h>
+
 #include <QDate>
 #include <QLocale>
 
@@ -63,7 +65,7 @@ void NaTesouraria(Clerk &c, const QString &numero) {
 }
 
 TEST_F(Tesouraria, OTituloDaNotaFechadaEVistadoAprovadoEPagoPelaLinhaDigitavel) {
-  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString hoje = CurrentDate().toString("dd/MM/yyyy");
   const QString nota = "(select n.sequencial_nota_entrada from kovra_mat.nota_entrada n join kovra_fis.mde_consultaretorno m "
                        "on m.chave = n.chave_acesso_nfe where m.id_mdeconsultaretorno = 101005)";
   QString numero, linha, valor;
@@ -199,7 +201,7 @@ TEST_F(Tesouraria, UmNovoTituloAbandonadoNaoDeixaNadaEODigitadoEntraNaLista) {
   const QString chave = "select last_value from kovra_fin.sq_titulo_pagar",
                 titulos = "select count(*) from kovra_fin.titulo_pagar";
   const QString antes = Banco(chave), quantos = Banco(titulos);
-  const QString vencimento = QDate::currentDate().addDays(20).toString("dd/MM/yyyy");
+  const QString vencimento = CurrentDate().addDays(20).toString("dd/MM/yyyy");
   Caminha([&](Clerk &c) {
     c.Step("pagar-novo-abandonado");
     c.Menu("ex_titulo_pagar");

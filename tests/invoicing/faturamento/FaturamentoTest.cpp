@@ -1018,7 +1018,6 @@ struct TVerificacao {
   std::vector<std::pair<int, QString>> respostas;
   int notas;
 };
-const QString Hoje0 = CurrentDate().toString("dd/MM/yyyy");
 const TVerificacao Verificacoes[] = {
     {"update kovra_ven.pedido set situacao = 'E' where sequencial_pedido = 6002",
      {{mrOk, "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é necessário que haja "
@@ -1035,7 +1034,7 @@ const TVerificacao Verificacoes[] = {
      0},
     {"update kovra_ven.romaneio set id_pesagem = 50 where sequencial_romaneio = 2002;"
      "update kovra_pec.pesagem set peso_bruto = 0 where id_pesagem = 50",
-     {{mrOk, "ATENÇÃO! A Pesagem número 50 do dia " + Hoje0 + " não possui \"Peso Bruto\" informado!"}},
+     {{mrOk, "ATENÇÃO! A Pesagem número 50 do dia {hoje} não possui \"Peso Bruto\" informado!"}},
      0},
     {"update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002",
      {{mrOk, "É necessário fazer a distribuição! "}},
@@ -1064,7 +1063,9 @@ TEST_P(FaturamentoVerificacao, RefusesOrAsksBeforeInvoicing) {
   db.Exec(c.preparo);
   TF_Faturamento &f = TelaListada();
   Marca(2002);
-  for (const auto &[resposta, texto] : c.respostas) dialogs.Answer(TModalResult(resposta), texto);
+  // {hoje}: the company's day, read once the session gave the clock its zone
+  for (const auto &[resposta, texto] : c.respostas)
+    dialogs.Answer(TModalResult(resposta), QString(texto).replace("{hoje}", CurrentDate().toString("dd/MM/yyyy")));
   Clica(f.b_faturar);
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -641,8 +641,8 @@ TEST_F(DigitacaoPedido, TheListsRowsAreThoseOfTheStatementThatSummedEveryItemOfT
   EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
   f.ComboTipoData->SetItemIndex(1);
   f.ComboPeriodo->SetItemIndex(6);
-  f.Data->SetDate(QDate::currentDate().addDays(-40));
-  f.DataFinal->SetDate(QDate::currentDate());
+  f.Data->SetDate(CurrentDate().addDays(-40));
+  f.DataFinal->SetDate(CurrentDate());
   Clica(f.B_Localiza);
   EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
   for (auto [campo, texto] : {std::pair{0, "70003"}, std::pair{3, "1002"}}) {

@@ -1380,6 +1380,30 @@ TEST_F(OwnConnection, SecondConnectionTakesTheCredentialsOfAHandle) {
   EXPECT_FALSE(wrong.Connected());
 }
 
+// A second connection reads the clock in the zone the handle's company set, not in the one
+// the handle's session started with (the machine's), SYSDATE as well.
+TEST_F(OwnConnection, SecondConnectionReadsTheClockOfTheHandlesCompany) {
+  PGconn *user = testDb.ConnectAs("faturista", "faturista");
+  ASSERT_EQ(PQstatus(user), CONNECTION_OK);
+  PQclear(PQexec(user, "select kovra.\"pkg_kovra.set_empresa\"(2)"));
+  const QString zona = PQparameterStatus(user, "TimeZone");
+  ASSERT_EQ(zona, "Etc/GMT+4") << "Mato Grosso's offset, west-positive";
+  TDatabase second;
+  second.SetDatabaseName("Second");
+  second.CopyConnectionFrom(user);
+  second.Open();
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Second");
+  q->SQL()->Add("select current_setting('TimeZone') || '|' || current_setting('orafce.timezone') z,"
+                " abs(extract(epoch from (oracle.sysdate() - localtimestamp))) < 60 igual from dual");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("Z")->AsString(), zona + "|" + zona);
+  EXPECT_TRUE(q->FieldByName("IGUAL")->AsBoolean());
+  EXPECT_EQ(second.SessionTimeZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), -4 * 3600);
+  second.Close();
+  PQfinish(user);
+}
+
 TEST_F(OwnConnection, LostConnectionIsReportedAndNothingClaimsSuccess) {
   testDb.Exec("create table public.t (id numeric)");
   auto pid = [&] {

@@ -85,12 +85,24 @@ TEST(TDateTime, TheClockReadsTheCompanysZone) {
     EXPECT_EQ(DateTimeToQDateTime(Date()).date(), hoje) << c.written;
     EXPECT_EQ(FormatDateTime("hh:nn", Now()), "22:30") << c.written;
     EXPECT_EQ(CurrentUtcOffset(), c.written);
+    // a wall-clock value sent to a service that reads instants is the instant of the company's
+    // clock, not of the machine's
+    EXPECT_EQ(WallClockToUtc(CurrentDateTime()), instante) << c.written;
   }
+  EXPECT_FALSE(WallClockToUtc(QDateTime()).isValid());
   // without a session zone (an invalid one alike) the machine's zone governs
   SetClockZone([] { return QTimeZone(); });
   EXPECT_EQ(ClockZone(), QTimeZone::systemTimeZone());
   SetClockZone(nullptr);
   EXPECT_EQ(ClockZone(), QTimeZone::systemTimeZone());
+  // a user of the clock for a while (the host's own copy of the modules' frame) puts back the
+  // zone it found
+  SetClockZone([] { return QTimeZone(-3 * 3600); });
+  auto anterior = SetClockZone([] { return QTimeZone(-4 * 3600); });
+  EXPECT_EQ(ClockZone(), QTimeZone(-4 * 3600));
+  SetClockZone(std::move(anterior));
+  EXPECT_EQ(ClockZone(), QTimeZone(-3 * 3600));
+  SetClockZone(nullptr);
 }
 
 TEST(FormatDateTime, MasksAsUsed) {
