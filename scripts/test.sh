@@ -25,6 +25,7 @@ fi
 "$ROOT/scripts/db.sh"
 cd "$ROOT/build"
 # The tests run as on a clerk's desktop at the demo plant, in Goiás's zone (the cluster keeps its
-# own, UTC on a fresh machine): a desktop whose zone is not its company's is its own case.
-export TZ=America/Sao_Paulo
+# own, UTC on a fresh machine); KOVRA_TEST_TZ=UTC runs them on a desktop in another zone, which
+# must give the same answers.
+export TZ=${KOVRA_TEST_TZ:-America/Sao_Paulo}
 ctest -j "${KOVRA_JOBS:-$(nproc)}" --output-on-failure --timeout 600 "$@"
