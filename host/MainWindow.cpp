@@ -103,6 +103,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
         std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios},
         std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms},
+        std::tuple{"Regras de Imposto de Entra&da", "cadastro_regras_imposto_entrada", &CadastroRegrasImpostoEntrada},
         std::tuple{"Parâmetros das &Empresas", "cadastro_parametros_empresas", &CadastroParametrosEmpresas},
         std::tuple{"C&onfigurações do Sistema", "cadastro_configuracoes", &CadastroConfiguracoes}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {

@@ -176,5 +176,6 @@ const TDescricaoCadastro &CadastroClassificacoesFiscais();
 const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
 const TDescricaoCadastro &CadastroRegrasIcms();
+const TDescricaoCadastro &CadastroRegrasImpostoEntrada();
 const TDescricaoCadastro &CadastroConfiguracoes();
 const TDescricaoCadastro &CadastroParametrosEmpresas();

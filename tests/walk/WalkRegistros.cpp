@@ -3,9 +3,9 @@
 // the branch's city filled by the postal-code service and one the service does not know, a
 // store and a material kept in it, a product of that material on a price table, a supplier
 // with his payment account, the branch's certificate, state registration and NF-e series, an
-// employee with his rights, and the system's configuration (a wrong start of the automatic entry
-// taxes). Each is refused first for what a clerk gets wrong, once, naming
-// the field; each save is told in the status line. Then the product is sold: the order
+// employee with his rights, the system's configuration (a wrong start of the automatic entry
+// taxes) and an automatic entry-tax rule (an end before its start). Each is refused first for
+// what a clerk gets wrong, once, naming the field; each save is told in the status line. Then the product is sold: the order
 // proposes the table's price, and a stand-alone note takes it.
 #include "DiaDoFaturista.h"
 #include "FiscalFixtures.h"
@@ -315,6 +315,25 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
     c.Gone(configuracoes);
     EXPECT_EQ(Banco("select coalesce(inicio_imposto_entrada_auto, 'desligado') from kovra.config_kovra"), "desligado");
 
+    // an entry-tax rule cannot end before it starts; refused naming both days, nothing written
+    c.Step("regra-ipi-entrada-final-antes-da-inicial");
+    const QString regras = "F_Cadastro_Regras_Imposto_Entrada", regra = regras + "_Detalhe";
+    const QString inicial = Banco("select to_char(data_inicial, 'dd/mm/yyyy') || '|' || to_char(data_inicial - 1, "
+                                  "'dd/mm/yyyy') from kovra_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 110011");
+    Altera(c, "cadastro_regras_imposto_entrada", regras, "Código", "110011");
+    c.Type(regra, "Edit_DATA_FINAL", inicial.section('|', 1));
+    c.Grab();
+    Recusado(c, regra,
+             "Data final (" + inicial.section('|', 1) + ") anterior à data inicial (" + inicial.section('|', 0, 0) + ").");
+    c.Close(regra);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(regra);
+    c.Click(regras, "B_Sair");
+    c.Gone(regras);
+    EXPECT_EQ(Banco("select coalesce(to_char(data_final, 'dd/mm/yyyy'), 'aberta') from kovra_fis.parametro_imp_ent_ipi "
+                    "where id_parametro_imp_ent_ipi = 110011"),
+              "aberta");
+
     // ---- the new product sold: the order proposes the table's price
     c.Step("pedido-do-produto-novo");
     const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
@@ -355,17 +374,18 @@ TEST_F(Registros, OAdministradorCadastraOQueOsModulosLeemEOProdutoNovoEVendido) 
   });
 }
 
-// The clerk keeps the registers of his own work, not the administrator's: a supplier, a price
-// or an employee is refused before anything is typed, naming the register, and so is a change of
-// the system's configuration. A "Novo" he leaves unsaved
-// leaves no row and takes no code.
+// The clerk keeps the registers of his own work, not the administrator's: a supplier, a price,
+// an employee or an entry-tax rule is refused before anything is typed, naming the register,
+// and so is a change of the system's configuration. A "Novo" he leaves unsaved leaves no row
+// and takes no code.
 TEST_F(DiaDoFaturista, OFaturistaNaoCadastraOQueEDoAdministradorENovoAbandonadoNaoDeixaNada) {
   Caminha([this](Clerk &c) {
     c.Step("registros-do-administrador");
     for (const auto &[menu, lista, titulo] :
          {std::tuple<QString, QString, QString>{"cadastro_fornecedores", "F_Cadastro_Fornecedores", "Fornecedores"},
           {"cadastro_precos", "F_Cadastro_Precos", "Preços das Tabelas"},
-          {"cadastro_funcionarios", "F_Cadastro_Funcionarios", "Funcionários"}}) {
+          {"cadastro_funcionarios", "F_Cadastro_Funcionarios", "Funcionários"},
+          {"cadastro_regras_imposto_entrada", "F_Cadastro_Regras_Imposto_Entrada", "Regras de Imposto de Entrada (IPI)"}}) {
       c.Menu(menu);
       c.Window(lista);
       c.Click(lista, "B_Novo");

@@ -26,6 +26,7 @@
 #include <spdNFe.h>
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -3465,12 +3466,12 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 
 // Fiscal > Notas de Entrada with entry taxes worked out automatically: the item's material
 // brings the CFOP and the ICMS, IPI and PIS/COFINS its category's rules give, locked, and the
-// clerk looks at the rules; once the IPI rule has ended before the entry the next item says
-// which rule lacks.
+// clerk looks at the rules; once the tax department has ended the IPI rule before the entry (in
+// Cadastros > Regras de Imposto de Entrada) the next item says which rule lacks.
 TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
   LigaImpostoEntradaAutomatico("01/01/2020");
   const QString regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto", falta = "F_MsgRegraNaoLocalizada";
-  Caminha([this, &regras, &falta](Clerk &c) {
+  Caminha([this, &regras](Clerk &c) {
     c.Step("nota-entrada-item-regras-automaticas");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
@@ -3499,9 +3500,34 @@ TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
                     "from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and codigo_material = 103"),
               "110001|110011|110021|1102.0|12.00|1.65");
 
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  // the tax department ends the IPI rule the day before the entry, in its register
+  const QString vespera =
+      Banco("select to_char(data_entrada - 1, 'dd/mm/yyyy') from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001");
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("regra-ipi-entrada-encerrada");
+    const QString lista = "F_Cadastro_Regras_Imposto_Entrada", editor = lista + "_Detalhe";
+    EXPECT_EQ(cadastro::Altera(c, "cadastro_regras_imposto_entrada", lista, "Código", "110011"), editor);
+    c.Type(editor, "Edit_DATA_FINAL", vespera);
+    c.Grab();
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) ==
+                           "Regra de IPI de entrada 110011 alterada."; },
+              "\"Regra de IPI de entrada 110011 alterada.\" na linha de status", 10000);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+  EXPECT_EQ(Banco("select to_char(data_final, 'dd/mm/yyyy') || '|' || usuario_alteracao "
+                  "from kovra_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 110011"),
+            vespera + "|KOVRA");
+  Caminha([this, &falta](Clerk &c) {
     c.Step("nota-entrada-item-regra-nao-localizada");
-    db.Exec("update kovra_fis.parametro_imp_ent_ipi set data_final = (select data_entrada - 1 from kovra_mat.nota_entrada "
-            "where sequencial_nota_entrada = 100001) where id_parametro_imp_ent_ipi = 110011");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    AbreItensDaNota(c, "4512");
     c.Click(EntradaDetalhe, "btnAddItem");
     c.Window(ItemEntrada);
     c.Type(ItemEntrada, "DBEdit1", "102");
