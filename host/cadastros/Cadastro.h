@@ -178,3 +178,4 @@ const TDescricaoCadastro &CadastroFuncionarios();
 const TDescricaoCadastro &CadastroRegrasIcms();
 const TDescricaoCadastro &CadastroConfiguracoes();
 const TDescricaoCadastro &CadastroParametrosEmpresas();
+const TDescricaoCadastro &CadastroCategoriasEntrada();
