@@ -105,6 +105,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms},
         std::tuple{"Regras de Imposto de Entra&da", "cadastro_regras_imposto_entrada", &CadastroRegrasImpostoEntrada},
         std::tuple{"Parâmetros das &Empresas", "cadastro_parametros_empresas", &CadastroParametrosEmpresas},
+        std::tuple{"Categorias das Notas de E&ntrada", "cadastro_categorias_entrada", &CadastroCategoriasEntrada},
         std::tuple{"C&onfigurações do Sistema", "cadastro_configuracoes", &CadastroConfiguracoes}})
     cadastros->addAction(caption, this, [this, descricao = descricao] {
       try {

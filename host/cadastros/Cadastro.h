@@ -179,3 +179,4 @@ const TDescricaoCadastro &CadastroRegrasIcms();
 const TDescricaoCadastro &CadastroRegrasImpostoEntrada();
 const TDescricaoCadastro &CadastroConfiguracoes();
 const TDescricaoCadastro &CadastroParametrosEmpresas();
+const TDescricaoCadastro &CadastroCategoriasEntrada();

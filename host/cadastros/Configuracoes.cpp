@@ -3,7 +3,8 @@
 // their entry taxes from the automatic rules (kept as the modules read it, dd/mm/yyyy; empty
 // turns the rules off), the forms the notes, returns, transit guides and sanitary certificates
 // print on (a print entry point of the modules, by its name), the company's country, whether the
-// chart of accounts is unified and the day the incoming invoices' values start being distributed
+// chart of accounts is unified, whether an incoming invoice of a freight category is billed by
+// its carrier's payment plan, and the day the incoming invoices' values start being distributed
 // over cost objects.
 #include "Cadastro.h"
 #include "ImpressaoPorNome.h"
@@ -21,11 +22,12 @@ const TDescricaoCadastro &CadastroConfiguracoes() {
     c.Tabela = "KOVRA.CONFIG_KOVRA";
     c.LinhaUnica = true;
     c.Sql = "SELECT INICIO_IMPOSTO_ENTRADA_AUTO, IMPRIME_NOTA_SAIDA, IMPRIME_NOTA_DEVOLUCAO, IMPRIME_GUIA_TRANSITO,\n"
-            "       IMPRIME_CERTIFICADO_INSPECAO, CODIGO_PAIS_EMPRESA, PLANO_CONTAS_UNIFICADO, DATA_SISTEMA_CUSTO_NE\n"
+            "       IMPRIME_CERTIFICADO_INSPECAO, CODIGO_PAIS_EMPRESA, PLANO_CONTAS_UNIFICADO, UTILIZA_FECHAMENTO_FIN_FRETE,\n"
+            "       DATA_SISTEMA_CUSTO_NE\n"
             "  FROM KOVRA.CONFIG_KOVRA";
     c.Gravadas = {"INICIO_IMPOSTO_ENTRADA_AUTO",  "IMPRIME_NOTA_SAIDA",  "IMPRIME_NOTA_DEVOLUCAO", "IMPRIME_GUIA_TRANSITO",
                   "IMPRIME_CERTIFICADO_INSPECAO", "CODIGO_PAIS_EMPRESA", "PLANO_CONTAS_UNIFICADO",
-                  "DATA_SISTEMA_CUSTO_NE"};
+                  "UTILIZA_FECHAMENTO_FIN_FRETE", "DATA_SISTEMA_CUSTO_NE"};
     c.Colunas = {{"INICIO_IMPOSTO_ENTRADA_AUTO", "Início das Regras de Imposto de Entrada Automático", 320},
                  {"IMPRIME_NOTA_SAIDA", "Impressão da Nota de Saída", 240},
                  {"IMPRIME_GUIA_TRANSITO", "Impressão da Guia de Trânsito", 240}};
@@ -58,6 +60,10 @@ const TDescricaoCadastro &CadastroConfiguracoes() {
         impressao("IMPRIME_CERTIFICADO_INSPECAO", "Impressão do Certificado de Inspeção"),
         {.Campo = "CODIGO_PAIS_EMPRESA", .Rotulo = "Código do País da Empresa", .Largura = 80},
         {.Campo = "PLANO_CONTAS_UNIFICADO", .Rotulo = "Plano de Contas Unificado", .Largura = 320, .Tipo = TTipoCampo::Marca},
+        {.Campo = "UTILIZA_FECHAMENTO_FIN_FRETE",
+         .Rotulo = "Títulos do frete pelo plano de pagamento da transportadora",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Marca},
         {.Campo = "DATA_SISTEMA_CUSTO_NE",
          .Rotulo = "Início da Distribuição do Custo das Notas de Entrada",
          .Largura = 120,

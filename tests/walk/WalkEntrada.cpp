@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace {
 
@@ -35,6 +36,39 @@ protected:
     c.Click(Entrada, "btnLocaliza");
     c.ClickCell(Entrada, Lista, "Documento", documento, "");
     c.Click(Entrada, "b_importa_nota");
+  }
+  void Avisou(Clerk &c, const QString &aviso) {
+    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
+              "\"" + aviso + "\" na linha de status", 10000);
+  }
+  // Cadastros > Transportadoras: the demo supplier registered as its own carrier (its CNPJ gives
+  // it the supplier's entity), its freight billed by the plan typed ("40/30; 60/60"), each
+  // instalment approved in the payables; a plan that is no plan is refused first, naming the field.
+  void TransportadoraDoFornecedor(Clerk &c, const QString &errado, const QString &recusa, const QString &plano) {
+    c.Step("transportadora-do-fornecedor");
+    const QString lista = "F_Cadastro_Transportadoras", editor = cadastro::Novo(c, "cadastro_transportadoras", lista);
+    cadastro::Preenche(c, editor,
+                       {{"Edit_CGC", "04.252.011/0001-10"},
+                        {"Edit_RAZAO_SOCIAL", "AGROPECUARIA SERRA AZUL LTDA"},
+                        {"Edit_CEP", "75915172"},
+                        {"Edit_ENDERECO", "RODOVIA GO-174 KM 30"},
+                        {"Edit_PARCELAS_FRETE", errado}});
+    c.Pick(editor, "Radio_CRITERIO_APROVACAO_PARCELAS", "Todas a aprovar");
+    c.Click(editor, "B_Grava");
+    c.Answer(recusa, "OK");
+    c.Window(editor);
+    c.Type(editor, "Edit_PARCELAS_FRETE", plano);
+    c.Grab();
+    const QString codigo =
+        QString::number(Banco("select coalesce(max(sequencial_transportadora), 0) from kovra_ven.transportadora").toLongLong() + 1);
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    Avisou(c, "Transportadora " + codigo + " cadastrada.");
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+    EXPECT_EQ(Banco("select t.criterio_aprovacao_parcelas from kovra_ven.transportadora t join kovra_mat.fornecedor f "
+                    "on f.id_entidade = t.id_entidade where f.codigo_fornecedor = 100001"),
+              "T");
   }
 };
 
@@ -126,19 +160,18 @@ TEST_F(NotaDoFornecedor, ImportaFechaReabreEFechaANotaDoFornecedorComSeusTitulos
   EXPECT_EQ(Banco("select count(*)" + DaLista("101005")), "1");
 }
 
-// The demo supplier is its own carrier too: its CT-e paid by its plan, a third at 10, 20 and
+// The demo supplier, registered as its own carrier too: its CT-e paid by its plan, a third at 10, 20 and
 // 30 days with criterion 'T', comes in under the freight category whole, the last instalment
 // taking the cents, and closed.
 TEST_F(NotaDoFornecedor, ImportaEFechaOCTeDaTransportadoraPeloPlanoComCriterioT) {
-  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
-          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
-          "(130601, 'UM TERCO A CADA DEZ DIAS');"
-          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
-          "numero, percentual, dias_vencimento) values (130601, 130601, 1, 33.33, 10), (130602, 130601, 2, 33.33, 20), "
-          "(130603, 130601, 3, 33.33, 30);"
-          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
-          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select 130601, id_entidade, razao_social, 130601, "
-          "'T' from kovra_mat.fornecedor where codigo_fornecedor = 100001");
+  ConfiguraSistema({{"Check_UTILIZA_FECHAMENTO_FIN_FRETE", "1"}});
+  EXPECT_EQ(Banco("select utiliza_fechamento_fin_frete from kovra.config_kovra"), "1");
+  ComoAdministrador([&](Clerk &c) {
+    TransportadoraDoFornecedor(c, "33,33/10; 33,33 20",
+                               "Plano de Pagamento do Frete inválido: \"33,33 20\" (cada parcela como percentual/dias "
+                               "após a emissão, separadas por \";\": 40/30; 60/60).",
+                               "33,33/10; 33,33/20; 33,33/30");
+  });
   // the CT-e's XML came down (the freight integration brought the same document back)
   db.Exec("insert into kovra_fis.mde_xmlnfe (id_xmlnfe, chave, id_mdeconsultaretorno, tipo_consulta, arquivo_xml) "
           "select 130601, m.chave, m.id_mdeconsultaretorno, 'CTE', i.cte_xml from kovra_fis.mde_consultaretorno m "
@@ -179,24 +212,57 @@ TEST_F(NotaDoFornecedor, ImportaEFechaOCTeDaTransportadoraPeloPlanoComCriterioT)
 }
 
 // The demo supplier's note 101006 bills nothing in its XML (no cobr). Its goods category pays
-// a carrier's plan (freight), and the supplier is its own carrier with 40 % at 30 days and
-// 60 % at 60: the note comes in closed without titles, the clerk reopens it, adds its titles
-// on "Financeiro", which the plan makes, and closes it again with them.
+// a carrier's plan (freight, ticked on its register), and the supplier is registered as its own
+// carrier with 40 % at 30 days and 60 % at 60: the note comes in closed without titles, the
+// clerk reopens it, adds its titles on "Financeiro", which the plan makes, and closes it again
+// with them.
 TEST_F(NotaDoFornecedor, ANotaSemCobrancaFechaComOsTitulosDoPlanoDaCategoria) {
-  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
-          "update kovra_mat.categoria_nota_entrada set frete = 1 where categoria = 110001;"
-          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
-          "(133601, 'QUARENTA E SESSENTA');"
-          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
-          "numero, percentual, dias_vencimento) values (133601, 133601, 1, 40, 30), (133602, 133601, 2, 60, 60);"
-          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
-          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select 133601, id_entidade, razao_social, 133601, "
-          "'T' from kovra_mat.fornecedor where codigo_fornecedor = 100001");
   const QString xml = Banco("select arquivo_xml from kovra_fis.mde_xmlnfe where id_mdeconsultaretorno = 101006");
   ASSERT_FALSE(xml.isEmpty());
   EXPECT_FALSE(xml.contains("<cobr>")) << xml.toStdString();
   const QDate hoje = CurrentDate();
+  // how a carrier's freight is paid is the finance side's: the clerk is refused, naming the field
   Caminha([&](Clerk &c) {
+    c.Step("plano-do-frete-recusado");
+    const QString lista = "F_Cadastro_Transportadoras", editor = cadastro::Novo(c, "cadastro_transportadoras", lista);
+    cadastro::Preenche(c, editor,
+                       {{"Edit_CGC", "04.252.011/0001-10"},
+                        {"Edit_RAZAO_SOCIAL", "AGROPECUARIA SERRA AZUL LTDA"},
+                        {"Edit_CEP", "75915172"},
+                        {"Edit_ENDERECO", "RODOVIA GO-174 KM 30"},
+                        {"Edit_PARCELAS_FRETE", "40/30; 60/60"}});
+    c.Click(editor, "B_Grava");
+    c.Answer("O usuário FATURISTA não pode alterar o Plano de Pagamento do Frete: os planos são mantidos pelo "
+             "administrador dos cadastros.",
+             "OK");
+    c.Window(editor);
+    c.Close(editor);
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(editor);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+  EXPECT_EQ(Banco("select count(*) from kovra_ven.transportadora where cgc = '04.252.011/0001-10'"), "0");
+  ComoAdministrador([&](Clerk &c) {
+    TransportadoraDoFornecedor(c, "40/30; 70/60",
+                               "Plano de Pagamento do Frete: as parcelas somam 110,00 %, mais que o valor do frete "
+                               "(até 100 %).",
+                               "40/30; 60/60");
+  });
+  Caminha([&](Clerk &c) {
+    // the goods category pays the carrier's plan
+    c.Step("categoria-de-frete");
+    const QString categorias = "F_Cadastro_CategoriasEntrada",
+                  categoria = cadastro::Altera(c, "cadastro_categorias_entrada", categorias, "Categoria", "110001");
+    c.Check(categoria, "Check_FRETE", true);
+    c.Grab();
+    c.Click(categoria, "B_Grava");
+    c.Gone(categoria);
+    Avisou(c, "Categoria 110001 alterada.");
+    c.Click(categorias, "B_Sair");
+    c.Gone(categorias);
+    EXPECT_EQ(Banco("select frete from kovra_mat.categoria_nota_entrada where categoria = 110001"), "1");
+
     c.Step("entrada-sem-cobranca-mapeia");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
