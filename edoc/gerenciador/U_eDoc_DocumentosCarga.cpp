@@ -99,9 +99,14 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
     if (origemDevolucao && devolucao) operacao = 2;
     exibirLog("", clBlack);
     if (!boletosHomologados()) return;
-    exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
     std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
     F_eDocImpressaoBoleto = boletos.get();
+    // notes paid otherwise than by slip: the send stays a success, the clerk is told once
+    if (!boletos->ExisteBoletoDasNotas()) {
+      MessageDlg("Não há boletos a serem impressos !", mtInformation, {mbOK});
+      return;
+    }
+    exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
     boletos->Empresa = Q->FieldByName("codigo_empresa")->AsFloat();
     boletos->SetEnviaBoletoApenasSeNaoExistir(1);
     if (boletos->GerenciarGeracaoBoleto(TOperacaoBoleto(operacao), true, false))

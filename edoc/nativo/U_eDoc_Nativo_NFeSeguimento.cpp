@@ -239,24 +239,15 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
       }
     } limpa;
     if (adicionou && (tipo == "SM" || tipo.isEmpty())) {
-      // outbound notes paid otherwise than by slip leave nothing to generate: the clerk is
-      // told so, as the slip printing tells of an empty list, and the send stays a success
-      // (the stand-alone notes' slips are found by their own titles, in the slip form)
-      const bool avulsas = AbaNFeVisivel() || AbaNFSeVisivel();
-      auto titulos = NovaConsulta("select count(*) from kovra_fin.titulo_receber tr"
-                                  " join kovra_fin.especie_cobranca e on e.id_especie_cobranca = tr.id_especie_cobranca"
-                                  " and e.tipo = 'CO'"
-                                  " join kovra_fin.relacionamento_titulo_receber rt"
-                                  " on rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"
-                                  " where tr.data_baixa is null and rt.sequencial_nota_saida in"
-                                  " (select numero from kovra.clausula_in where chave = 9)");
-      titulos->Open();
-      if (!avulsas && titulos->Fields(0)->AsInteger() == 0) {
+      // notes paid otherwise than by slip leave nothing to generate: the clerk is told so,
+      // once, as information, and the send stays a success; the slip form reads the same
+      // titles (the stand-alone notes' by their own titles)
+      std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+      F_eDocImpressaoBoleto = boletos.get();
+      if (!boletos->ExisteBoletoDasNotas()) {
         MessageDlg("Não há boletos a serem impressos !", mtInformation, {mbOK});
         return;
       }
-      std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
-      F_eDocImpressaoBoleto = boletos.get();
       boletos->Empresa = empresa;
       boletos->SetEnviaBoletoApenasSeNaoExistir(1);
       exibirLog("", clBlack);

@@ -246,6 +246,17 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
                      SomenteLinhaDigitavel);
 }
 
+bool TF_eDocImpressaoBoleto::ExisteBoletoDasNotas() {
+  EscolheSql("A");
+  TQuery *q = Q_Impressao_Boleto_Laser;
+  q->ParamByName("DATA_BASE")->SetAsDateTime(QDateTime(CurrentDate(), QTime()));
+  q->ParamByName("OPCAO_VALOR")->SetAsInteger(0);
+  q->Open();
+  const bool existe = !q->IsEmpty();
+  q->Close();
+  return existe;
+}
+
 bool TF_eDocImpressaoBoleto::ExisteBoletoTitulo(double Titulo) {
   return !RetornaCampo("KOVRA_FIN.TITULO_RECEBER_BOLETO", "1", "SEQUENCIAL_TITULO_RECEBER", "", Titulo).isNull();
 }

@@ -59,6 +59,9 @@ class TF_eDocImpressaoBoleto : public TForm {
   TgbTitulo *gbBoleto;
 
   bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+  // Whether the notes of key list 9 have a title the send would make a slip of: the same
+  // titles GerenciarGeracaoBoleto reads, so a send without one can skip its slip step.
+  bool ExisteBoletoDasNotas();
   // Origem "A": the titles of the notes of key list 9; any other: the titles of
   // key list 10. Operacao "N" e-mails a stored slip again, any other reuses it.
   bool GerarBoleto(const QString &Origem, const QString &Operacao, int OpcaoValor, const QDateTime &DataBase,

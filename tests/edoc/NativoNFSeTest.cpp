@@ -133,7 +133,7 @@ TEST_F(NativoNFSe, DemoNoteSentFromTheTabAndEmailed) {
   NaTela([&](TForm &f) {
     EXPECT_TRUE(edoc->abaNFSeAtiva());
     SemChave();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     EXPECT_EQ(rpsDaChave, QStringList{"26101"});
     EXPECT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
@@ -167,14 +167,14 @@ TEST_F(NativoNFSe, DemoNoteSentFromTheTabAndEmailed) {
 TEST_F(NativoNFSe, ExistingRpsAndTwoStepResolve) {
   NaTela([&](TForm &) {
     SemChave();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
     // Sent again: the server knows RPS 26101 series 1 and says so; the note stays authorised.
     db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 26101");
     edoc->Q_NFSe->Close();
     edoc->Q_NFSe->Open();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     EXPECT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
     EXPECT_EQ(rpsDaChave.size(), 1);  // no dialog for a line without handle
@@ -203,7 +203,7 @@ TEST_F(NativoNFSe, ExistingRpsAndTwoStepResolve) {
 TEST_F(NativoNFSe, DiscardSendsTheCompanysCity) {
   NaTela([&](TForm &) {
     SemChave();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     edoc->descartarNFSe(26101);
     const auto descarta = Pedidos("/ManagerAPIWeb/nfse/descarta");
@@ -261,7 +261,7 @@ TEST_F(NativoNFSe, ExportPrintAndPreviewRequestsFieldByField) {
   QTemporaryDir pasta;
   NaTela([&](TForm &) {
     SemChave();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
     edoc->Q_NFSe->Close();
@@ -315,7 +315,7 @@ TEST_F(NativoNFSe, ExportPrintAndPreviewRequestsFieldByField) {
 TEST_F(NativoNFSe, BatchEmailOfTheQuerysNotes) {
   NaTela([&](TForm &) {
     SemChave();
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");  // the authorised note has no slip title
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");  // the authorised note has no slip title
     edoc->enviarFacade();
     ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
     TQuery *selecao = edoc->selecionarNFSe();
@@ -415,7 +415,7 @@ TEST_F(NativoNFSe, ManualKeyShowsInTheNextConsult) {
       auto &chave = static_cast<TF_eDocSetaChaveNFSe &>(f);
       EXPECT_EQ(chave.edNFSe->Text(), "26101");
       chave.edChave->SetText("abcd-xyzw");
-      dialogs.Answer(mrOk, "Ok, chave aplicada!").Answer(mrOk, "Não há boletos a serem impressos!");
+      dialogs.Answer(mrOk, "Ok, chave aplicada!").Answer(mrOk, "Não há boletos a serem impressos !");
       chave.B_OK->Click();
     });
     edoc->enviarFacade();

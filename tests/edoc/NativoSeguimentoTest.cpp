@@ -463,7 +463,7 @@ TEST_F(NativoSeguimento, SupplierPayInvoicesByTheRulesAndARefusalSetsTheNoteInPr
 
 // ---- Slips -------------------------------------------------------------------------------
 
-// A note that needs a slip reaches the slip form (without an open title it says so) and
+// A note that needs a slip reaches the slip form (without an open title the send says so) and
 // keeps its situation; a trade bill needs none; an account at the slip service answers "PG"
 // whatever its remittance type, and the slips the service stored are printed together.
 TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMissing) {
@@ -474,11 +474,12 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
           " WHERE sequencial_nota_saida = 25002");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
   EXPECT_TRUE(Log().isEmpty());
-  // the stand-alone notes' page: the slip form looks for their titles, finds none and says so
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // the stand-alone notes' page: no title of theirs takes a slip, so the send's slip step is
+  // skipped and says so as information, not as an error
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
-  ASSERT_FALSE(Log().isEmpty());
-  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
+  EXPECT_EQ(dialogs.Calls().back().Request.Type, mtInformation);
+  EXPECT_TRUE(Log().isEmpty()) << Log().join("\n").toStdString();
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave IN (7, 9)"), "0");
 
   db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"

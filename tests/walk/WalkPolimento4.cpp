@@ -61,7 +61,8 @@ TEST_F(WalkPolimento4, EnvioComAAutoridadeForaDoArDizEmPortuguesQueAConexaoFoiRe
     c.Click(Edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota) == "A"; },
               "a nota autorizada com a autoridade de volta", 60000);
-    c.Answer("Não há boletos a serem impressos!", "OK");  // the note has no slip title
+    // the note has no slip title: the send says so as information, no error
+    EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.Grab();
     c.Close(Edoc);
     c.Gone(Edoc);
@@ -152,7 +153,8 @@ TEST_F(WalkPolimento4, ComAAutoridadeForaDoArANotaSaiEmEPECEDepoisEAutorizada) {
     c.Answer("Modo de Emissão alterado com sucesso para Normal", "OK");
     c.Click(Edoc, "btnResolve");
     c.WaitFor([&] { return daNota("situacao") == "A"; }, "a nota em EPEC autorizada", 60000);
-    c.Answer("Não há boletos a serem impressos!", "OK");  // the note has no slip title
+    // the note has no slip title: the send says so as information, no error
+    EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     EXPECT_EQ(daNota("forma_emissao"), "4");
     EXPECT_EQ(Autoridade().NoteState(daNota("chave_acesso")), "100");
     EXPECT_TRUE(daNota("arquivo_nfe").contains("<nProt>")) << daNota("arquivo_nfe").toStdString();

@@ -2462,8 +2462,8 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90001") == "I"; },
               "a nota avulsa 90001 autorizada", 60000);
-    // the note has no slip title: the slip form says so
-    c.Answer("Não há boletos a serem impressos!", "OK");
+    // the note has no slip title: the send says so as information, no error
+    EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.Close(edoc);
     c.Gone(edoc);
     // issued notes are listed once their box is ticked
@@ -2559,7 +2559,8 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota) == "I"; },
               "a venda de combustível autorizada", 60000);
-    c.Answer("Não há boletos a serem impressos!", "OK");  // no slip title
+    // no slip title: the send says so as information, no error
+    EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.Grab();
     c.Close(edoc);
     c.Gone(edoc);

@@ -331,4 +331,58 @@ TEST_F(Vendas, ORomaneioDeDoisPedidosPesaOQueElesPesam) {
   });
 }
 
+// An order closed the day before is past the browser's day: the period widened to yesterday, as
+// the guide says, lists it, "Gerar Romaneio" offers it, and its load list goes to the
+// expedition and is loaded.
+TEST_F(Vendas, OPedidoDeOntemEOferecidoAoRomaneioECarregado) {
+  Caminha([this](Clerk &c) {
+    c.Step("pedido-de-ontem");
+    const QString numero = DigitaEFechaPedido(c, "71001", "Estoque");
+    c.Close(Ped);
+    c.Gone(Ped);
+    // the night passes: by the server's clock the order was emitted yesterday
+    db.Exec("update kovra_ven.pedido set data_emissao = current_date - 1 where codigo_empresa = 1 and numero_pedido = " +
+            numero);
+    const QString ontem = Banco("select to_char(current_date - 1, 'DD/MM/YYYY')");
+    const QString hoje = Banco("select to_char(current_date, 'DD/MM/YYYY')");
+
+    c.Step("pedido-de-ontem-no-periodo");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(Ped);
+    c.Click(Ped, "B_Localiza");
+    EXPECT_FALSE(c.Column(Ped, "view_Pedido", "Nº Pedido").contains(numero));
+    c.Choose(Ped, "ComboPeriodo", "Periodo Personalizado");
+    c.Type(Ped, "Data", ontem);
+    c.Type(Ped, "DataFinal", hoje);
+    c.Click(Ped, "B_Localiza");
+    c.SeeInGrid(Ped, "view_Pedido", "Nº Pedido", numero);
+
+    c.Step("pedido-de-ontem-no-romaneio");
+    c.Click(Ped, "B_Carregamento");
+    c.Window(Rom);
+    EXPECT_EQ(c.Cell(Rom, "DBGrid1", "Pedido", numero, "Emissão"), ontem);
+    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
+    c.Click(Rom, "b_Adiciona");
+    c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
+    const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
+    c.Grab();
+    c.Click(Rom, "b_enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
+    c.Click(Rom, "B_Sair");
+    c.Gone(Rom);
+    c.Close(Ped);
+    c.Gone(Ped);
+
+    c.Step("pedido-de-ontem-carregado");
+    Carrega(c, romaneio);
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.pedido where sequencial_romaneio = " + romaneio +
+                    " and numero_pedido = " + numero),
+              "1");
+    Faturamento(c, {"cbPendentes"});
+    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+    c.Close(Fat);
+    c.Gone(Fat);
+  });
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "U_eDoc_Nativo.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,9 +65,17 @@ TEST_F(NotaAvulsaEnvio, TheSendMakesTheSlipsOfTheNotesTitles) {
 TEST_F(NotaAvulsaEnvio, DocumentosOnANoteWithoutTitlesSaysItHasNone) {
   ASSERT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 90001"), "0");
   Fecha();
-  // the send hands the note to the slip form, which finds no slip
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // the note has no slip to make: the good send says so as information, not as an error
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   Envia([&](TF_eDoc_Nativo &edoc) {
+    const auto semBoleto = std::find_if(dialogs.Calls().begin(), dialogs.Calls().end(), [](const auto &c) {
+      return c.Request.Text.contains("Não há boletos a serem impressos");
+    });
+    ASSERT_NE(semBoleto, dialogs.Calls().end());
+    EXPECT_EQ(semBoleto->Request.Type, mtInformation);
+    EXPECT_EQ(std::count_if(dialogs.Calls().begin(), dialogs.Calls().end(),
+                            [](const auto &c) { return c.Request.Text.contains("boletos a serem impressos"); }),
+              1);
     edoc.b_SelecionarTodos->Click();
     dialogs.Answer(mrOk, "A nota não possui Títulos a Receber: não há boletos a imprimir.");
     Clica(edoc.btnDocumentos);
