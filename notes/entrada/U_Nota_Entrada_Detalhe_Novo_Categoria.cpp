@@ -4,6 +4,7 @@
 
 #include "C_PesquisaGlobal.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Entrada_Categoria_Regras.h"
 #include "U_Nota_Entrada_Novo.h"
 
 #include <SysUtils.h>
@@ -45,7 +46,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
     Q_Parametros->Open();
   };
-  // 1-3
+  // the company's parameters and what the category says of printing, ICMS transfer and reversal,
+  // read even when the note is only shown
   reabreParametros();
   if (auto c = RetornaCampos("KOVRA_MAT.CATEGORIA_NOTA_ENTRADA",
                              "NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0)\n"
@@ -56,7 +58,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     NFeEstorno = c->ParamByName("NFE_ESTORNO")->AsFloat();
   }
   if (!inserindo && !editando) return;
-  // 4-5
+  // a category changed (or a new note) names itself, or empties its name when the clerk may not use it
   tbsDocumentosRelacionados->SetTabVisible(false);
   if (inserindo || categoria.toDouble() != v_sequencial_categoria_entrada_old) {
     auto q = NovaConsulta(QString("SELECT t.DESCRICAO, t.NOTA_COMPLEMENTO ") + CategoriasPermitidas +
@@ -66,7 +68,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     Nota("NOME_CATEGORIA")->SetValue(q->IsEmpty() ? QVariant(QString()) : QVariant(q->FieldByName("DESCRICAO")->AsString().left(40)));
     Nota("CATEGORIA_NOTA_COMPLEMENTO")->SetValue(q->IsEmpty() ? QVariant() : q->FieldByName("NOTA_COMPLEMENTO")->Value());
   }
-  // 6
+  // the category's row with its document model and that model's default series
   auto c = NovaConsulta(
       "SELECT T.*, EF.CODIGO CODIGO_MODELO, EF.DESCRICAO DESCRICAO_MODELO, EF.FORMATO_SERIE,\n"
       "  CASE WHEN EF.FORMATO_SERIE IS NOT NULL THEN LTRIM(TO_CHAR(TO_NUMBER(EF.SERIE_PADRAO), EF.FORMATO_SERIE))\n"
@@ -77,11 +79,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
   c->ParamByName("CATEGORIA")->SetAsFloat(categoria.toDouble());
   c->Open();
   auto flag = [&c](const char *coluna) { return c->FieldByName(coluna)->AsInteger(); };
-  // 7
+  // auxiliary stock quantity only with the M costing method
   vInformarQtdeAuxMovEstoque =
       RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_M" && !c->IsEmpty() ? flag("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
   if (!c->IsEmpty()) {
-    // 8
+    // the switches the rest of the screen reads
     vNFE_Produtor_Rural = flag("NFE_PRODUTOR_RURAL");
     utiliza_registroc100 = flag("EFD_REGISTROC100");
     vObrigatorioTituloPagar = flag("OBRIGATORIO_TITULO_PAGAR");
@@ -94,7 +96,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     FsolicitarBoletimOcorrencia = flag("SOLICITAR_BOLETIM_OCORRENCIA");
     v_credito_icms_ativo_permanente = flag("CREDITO_ICMS_ATIVO_PERMANENTE");
     Estoque = flag("ESTOQUE");
-    // 9
+    // the print switch from the category; a new note also takes freight, CIAP, maintenance order,
+    // model and series from it
     if (inserindo) {
       Nota("EH_FRETE")->SetValue(c->FieldByName("FRETE")->Value());
       Nota("CREDITO_CIAP")->SetValue(c->FieldByName("CREDITO_CIAP")->Value());
@@ -108,7 +111,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       Nota("SERIE")->SetValue(c->FieldByName("SERIE_PADRAO")->Value());
       v_codigo_modelo_documento_old = c->FieldByName("CODIGO_MODELO")->AsString();
     }
-    // 10-11
+    // the access key, and a rural producer's species and series from the parameters
     ExibeChaveAcesso();
     auto produtorRural = [&] {
       if (vNFE_Produtor_Rural != 1) return;
@@ -117,8 +120,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       Nota("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_NFE_ENT_PRODUTOR_RURAL")->Value());
     };
     produtorRural();
-    // 12
-    const bool livres = flag("CREDITO_ICMS_ATIVO_PERMANENTE") != 1;
+    const TDecisaoCategoriaEntrada decisao = DecideCategoriaEntrada(
+        CategoriaEntradaDe(*c), {Nota("CODIGO_MODELO_DOCUMENTO")->AsString(), Nota("DATA_ENTRADA")->AsDateTime().date(),
+                                 RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA")});
+    auto aplica = [](TControl *x, const TMostra &v) {
+      if (v) x->SetVisible(*v);
+    };
+    // a fixed-asset ICMS credit zeroes and locks the totals and the payables
+    const bool livres = decisao.totaisLivres;
     for (TDBEdit *e : {DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) {
       e->SetEnabled(livres);
       e->SetColor(livres ? clWindow : clMenu);
@@ -126,10 +135,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     }
     for (TControl *b : std::initializer_list<TControl *>{btnAddTitulo, btnAltTitulo, btnDelTitulo})
       b->SetEnabled(livres && v_credito_icms_ativo_permanente == 0);
-    // 13
+    // tax-authority information for ICMS transfers, reception number when the category asks
     grpInformacoesfisco->SetVisible(NFE_transferenciaICMS == 1);
     PnRecepcao->SetVisible(flag("SOLICITA_NUMERO_RECEPCAO") == 1);
-    // 14: a freight note apportions itself over the goods notes it carried
+    // a freight note apportions itself over the goods notes it carried, to a destination state
     tbsRateioFrete->SetTabVisible(flag("FRETE") == 1);
     pnUFDestino->SetVisible(flag("FRETE") == 1);
     if (flag("FRETE") == 1) {
@@ -138,75 +147,37 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       Q_UF->Close();
       Nota("UF_DESTINO")->Clear();
     }
-    // 15
+    // the taxes page for notes in the fiscal book or with a debit account
     const bool livro = flag("LIVRO_FISCAL") == 1, debito = flag("CONTA_DEBITO") == 1;
     tbsImpostos->SetTabVisible(livro || debito);
     grpImpostos->SetVisible(livro || flag("INCLUIR_ESC_PIS_COFINS") == 1);
     grpOutrosImpostos->SetVisible(debito);
-    // 16
+    // asset history and invoices pages
     tbsHistoricoBem->SetTabVisible(flag("INFORMAR_EQUIPAMENTO_ITEM") == 1);
     tbsInvoices->SetTabVisible(flag("UTILIZA_INVOICE") == 1);
-    // 17
-    auto mostra = [](std::initializer_list<TControl *> controles, bool v) {
-      for (TControl *x : controles) x->SetVisible(v);
-    };
-    if (flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
-      grpBoletimOcorrencia->SetVisible(true);
-      mostra({grpOrdemCompra, grpOrdemAbastecimento}, false);
-      solicita_boletim_ocorrencia = 1;
-      exige_ordem_abastecimento = 0;
-      const QVariant inicio = RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
-      grpRegraFinanceira->SetVisible(!inicio.isNull() && !inicio.toString().isEmpty() &&
-                                     Nota("DATA_ENTRADA")->AsDateTime().date() >= inicio.toDateTime().date());
-    } else if (flag("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
-      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemCompra}, false);
-      grpOrdemAbastecimento->SetVisible(true);
-      solicita_boletim_ocorrencia = 0;
-      exige_ordem_abastecimento = 1;
-    } else if (flag("CONTRATO_DESPESA") == 1) {
-      grpContratoDespesa->SetVisible(true);
-      mostra({grpOrdemCompra, grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemAbastecimento, grpCartaFrete,
-              grpOrdemCompraAnimais},
-             false);
-      solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
-      contrato_despesa = 1;
-    } else {
-      grpContratoDespesa->SetVisible(false);
-      grpOrdemCompra->SetVisible(true);
-      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemAbastecimento}, false);
-      solicita_boletim_ocorrencia = exige_ordem_abastecimento = contrato_despesa = 0;
-    }
-    if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
-      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemCompra}, false);
-      solicita_boletim_ocorrencia = 0;
-      grpOrdemCompraAnimais->SetVisible(true);
-    } else {
-      grpOrdemCompraAnimais->SetVisible(false);
-    }
-    // 18
+    // the document the note must be tied to: its group shown, the others hidden
+    aplica(grpBoletimOcorrencia, decisao.boletimOcorrencia);
+    aplica(grpRegraFinanceira, decisao.regraFinanceira);
+    aplica(grpOrdemCompra, decisao.ordemCompra);
+    aplica(grpOrdemAbastecimento, decisao.ordemAbastecimento);
+    aplica(grpContratoDespesa, decisao.contratoDespesa);
+    aplica(grpCartaFrete, decisao.cartaFrete);
+    aplica(grpOrdemCompraAnimais, decisao.ordemCompraAnimais);
+    solicita_boletim_ocorrencia = decisao.solicitaBoletimOcorrencia;
+    exige_ordem_abastecimento = decisao.exigeOrdemAbastecimento;
+    if (decisao.contratoDespesaAtivo) contrato_despesa = *decisao.contratoDespesaAtivo;
+    // the accounting page when entries carry a cost object
     tbsContabil->SetTabVisible(RetornaConfiguracao("UTILIZA_OBJETO_CUSTO_ENTRADA").toInt() == 1);
-    // 19
-    const QString modelo = Nota("CODIGO_MODELO_DOCUMENTO")->AsString();
-    const bool docTransporte = modelo == "57" || modelo == "63" || modelo == "67";
-    const bool comTransporte = flag("REGISTRO_88_GRF") == 1 || flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1 ||
-                               docTransporte || NFeEstorno == 1;
-    tbsTransporte->SetTabVisible(comTransporte);
-    DBEdit14->SetEditMask(comTransporte ? "LLL 0A00" : "");
-    PnlQuantVol->SetVisible(comTransporte && (flag("IMPORTACAO") == 1 || NFeEstorno == 1));
-    auto controlesTransporte = [this](bool v) {
-      for (TControl *x : std::initializer_list<TControl *>{lblPlaca, DBEdit14, DBEdit15, lblTransportadora, DBEdit13,
-                                                           b_transportadora, dbTransportadora, PnlModalidadeTransporte})
-        x->SetVisible(v);
-    };
-    if (comTransporte) {
-      ReabreDataSet(Q_ModalidadeFrete);
-      controlesTransporte(true);
-    } else if (flag("FRETE") == 1) {
-      PnlTransporte->SetVisible(true);
-      ReabreDataSet(Q_ModalidadeFrete);
-      controlesTransporte(false);
-    }
-    // 20
+    // transport: the page with the plate mask, the volumes, the carrier's controls
+    tbsTransporte->SetTabVisible(decisao.transporte);
+    DBEdit14->SetEditMask(decisao.transporte ? "LLL 0A00" : "");
+    PnlQuantVol->SetVisible(decisao.quantidadeVolumes);
+    if (decisao.painelTransporte) PnlTransporte->SetVisible(true);
+    if (decisao.modalidadesFrete) ReabreDataSet(Q_ModalidadeFrete);
+    for (TControl *x : std::initializer_list<TControl *>{lblPlaca, DBEdit14, DBEdit15, lblTransportadora, DBEdit13,
+                                                         b_transportadora, dbTransportadora, PnlModalidadeTransporte})
+      aplica(x, decisao.controlesTransporte);
+    // a return comes from a customer; one the company prints and numbers takes its number here
     if (flag("DEVOLUCAO") == 1) {
       HabilitaFornecedorOuCliente(1);
       Nota("CODIGO_FORNECEDOR")->Clear();
@@ -244,7 +215,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       HabilitaFornecedorOuCliente(0);
       Nota("CODIGO_CLIENTE")->Clear();
     }
-    // 21
+    // a complementary note names the note it complements
     const bool complemento = flag("NOTA_COMPLEMENTO") == 1;
     for (TControl *x : std::initializer_list<TControl *>{dbNFOrigem, dbSerieNFOrigem, lblNFOrigem, lblSerieNFOrigem, b_NF_Origem})
       x->SetVisible(complemento);
@@ -252,7 +223,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       Nota("NOTA_COMPLEMENTO")->Clear();
       Nota("SERIE_COMPLEMENTO")->Clear();
     }
-    // 22
+    // a note the company issues as NF-e takes its series, species and next number; else the clerk types them
     const bool propria = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->utiliza_nfe == 1 && flag("IMPRIME_NOTA_DEVOLUCAO") == 1;
     const std::initializer_list<TDBEdit *> numeracao{DBEdit2, DBEdit3, DBEdit4, DBEdit_Documento, DBEdit_NumeroComplemento};
     if (propria) {
@@ -286,27 +257,27 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
         produtorRural();
       }
     }
-    // 23-25
+    // related documents, physical reception, CAT 108 import
     tbsDocumentosRelacionados->SetTabVisible(flag("RELACIONAR_DOCUMENTOS") == 1);
     grpRecepcaoFisica->SetVisible(flag("POSSUI_RECEPCAO_FISICA") == 1 || flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
                                   flag("POSSUI_RECEPCAO_MATERIAL") == 1);
     v_nf_importacao_cat108 = flag("IMPORTACAO") == 1 && flag("PORTARIA_CAT108_2013") == 1;
   }
-  // 26-28
+  // the requester panel only with workflow, without a required purchase order or expense contract
   if (!c->IsEmpty() && !c->FieldByName("OBRIGATORIO_ORDEM_COMPRA")->IsNull())
     obriga_ordem_compra = flag("OBRIGATORIO_ORDEM_COMPRA");
   utiliza_workflow = RetornaCampo("KOVRA_GER.GRUPO_WORKFLOW", "NVL(ATIVO, 0)", "ID_TABELA_BASE", "", 1).toInt();
   pnSolicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
   PosicionaCabecalho();
-  // 29
+  // commission and freight-settlement panels
   PnlContaCorrente->SetVisible(valida_comissao);
   Pnl_FechamentoComissaEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
   lblContaCorrenteEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
-  // 30-31
+  // occurrence-report buttons while editing; model 55 is an NFe
   SpeedButton8->SetEnabled((inserindo || editando) && solicita_boletim_ocorrencia == 1);
   SpeedButton9->SetEnabled((inserindo || editando) && solicita_boletim_ocorrencia == 1);
   if (inserindo && Nota("CODIGO_MODELO_DOCUMENTO")->AsString() == "55") Nota("ESPECIE")->SetAsString("NFe");
-  // 32
+  // leaving the field moves on to the first field the category leaves open
   if (Sender == DBEdit28)
     for (TWinControl *x : std::initializer_list<TWinControl *>{DBEdtCNPJPessoa, DBEdit4, DBEdit_Documento,
                                                                DBEdit_NumeroComplemento, dbNFOrigem, dbSerieNFOrigem})
@@ -314,7 +285,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
         x->SetFocus();
         break;
       }
-  // 33
+  // pages that depend on the category's other tables, and the category remembered
   exibeAbaEnergia();
   exibePageControlInferior();
   aplicaTransporteCategoria();
