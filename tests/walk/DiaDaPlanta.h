@@ -38,7 +38,7 @@ inline void Fatura(Clerk &c, const QString &romaneio) {
 // Attaches a file from the attachment page of a detail: "Adiciona", the file picked in the
 // open dialog (its path typed into the name box), a description, stored.
 inline void AnexaArquivo(Clerk &c, const QString &detalhe, const QString &anexo, const QString &arquivo,
-                  const QString &descricao) {
+                         const QString &descricao) {
   c.Click(detalhe, "B_AdicionaAnexos");
   c.Window(anexo);
   c.Click(anexo, "B_Anexo");
