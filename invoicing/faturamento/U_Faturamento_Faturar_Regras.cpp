@@ -118,7 +118,7 @@ double DiferencaPesoRegistrada(const TPesagemFaturar &pesagem, const TParametros
 
 namespace {
 
-std::optional<TMensagemFaturar> Recusa(const QString &texto, TMsgDlgType tipo = mtWarning) {
+std::optional<TMensagemFaturar> Recusada(const QString &texto, TMsgDlgType tipo = mtWarning) {
   return TMensagemFaturar{texto, tipo};
 }
 
@@ -148,9 +148,9 @@ std::optional<TMensagemFaturar> RecusaAntesDaPesagem(const TRomaneioFaturar &r, 
     item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(exportacao->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
     item->Open();
     const QString descricao = exportacao->FieldByName("DESCRICAO_PRODUTO")->AsString();
-    if (item->IsEmpty()) return Recusa("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
+    if (item->IsEmpty()) return Recusada("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
     if (item->FieldByName("QUANTIDADE_PESO")->AsFloat() != exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsFloat())
-      return Recusa("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
+      return Recusada("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
                     item->FieldByName("QUANTIDADE_PESO")->AsString() + " ) e a quantidade exportada de ( " +
                     exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsString() + " ) !");
   }
@@ -166,9 +166,9 @@ std::optional<TMensagemFaturar> RecusaAntesDaPesagem(const TRomaneioFaturar &r, 
     frete->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r.romaneio);
     frete->Open();
     if (!frete->IsEmpty() && frete->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0)
-      return Recusa("ATENÇÃO! Valor do Frete não informado no Romaneio.");
+      return Recusada("ATENÇÃO! Valor do Frete não informado no Romaneio.");
     if (r.modalidadeFrete == 0 && !r.freteFechado)
-      return Recusa(
+      return Recusada(
           "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes "
           "de realizar o faturamento do Romaneio: " +
           r.numero);
@@ -190,7 +190,7 @@ std::optional<TMensagemFaturar> RecusaAntesDaPesagem(const TRomaneioFaturar &r, 
   // weighing needs its gross weight.
   if (!p.pesagemDesabilitada) {
     if (!r.pesagem && r.obrigaPesagem)
-      return Recusa(
+      return Recusada(
           "Atenção! Para este romaneio é obrigatório a pesagem "
           "do caminhão. Por favor, informe a pesagem para "
           "continuar com o faturamento!",
@@ -202,7 +202,7 @@ std::optional<TMensagemFaturar> RecusaAntesDaPesagem(const TRomaneioFaturar &r, 
       bruto->ParamByName("ID_PESAGEM")->SetAsFloat(*r.pesagem);
       bruto->Open();
       if (!bruto->IsEmpty())
-        return Recusa("ATENÇÃO! A Pesagem número " + r.numeroPesagem + " do dia " +
+        return Recusada("ATENÇÃO! A Pesagem número " + r.numeroPesagem + " do dia " +
                       bruto->FieldByName("DATA_CRIACAO")->AsDateTime().toString("dd/MM/yyyy") +
                       " não possui \"Peso Bruto\" informado!");
     }
@@ -305,7 +305,7 @@ TResultadoFaturar FaturaRomaneio(const TRomaneioFaturar &r, const TParametrosFat
   aprovados->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   aprovados->Open();
   if (aprovados->FieldByName("APROVADOS")->AsInteger() == 0) {
-    res.recusa = Recusa("O Romaneio " + r.numero + " foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
+    res.recusa = Recusada("O Romaneio " + r.numero + " foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
     return res;
   }
 
