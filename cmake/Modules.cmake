@@ -2,8 +2,8 @@
 # libraries whole (print entry points live in them and nothing else refers to
 # them). The version script keeps every symbol local but the entry points (the frame's
 # and the print procedures, all named ex_ or Ex_) and the print procedures' argument kinds
-# (kovra_argumento_, framework/ModuleExport.h), so only they are visible to the host and
-# each module keeps its own globals.
+# and traits (kovra_argumento_, kovra_traco_, framework/ModuleExport.h), so only they are
+# visible to the host and each module keeps its own globals.
 set(KOVRA_MODULE_VERSION_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/module.map)
 
 function(kovra_module name)

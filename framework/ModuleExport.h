@@ -22,3 +22,16 @@ enum class TArgumentoImpressao : int {
 // entry point's name (host/print/ImpressaoPorNome.h): a new layout needs no edit of the host.
 #define KOVRA_PRINT_KIND(nome, tipo) \
   KOVRA_EXPORT const TArgumentoImpressao kovra_argumento_##nome = TArgumentoImpressao::tipo
+
+// What a stand-alone note layout needs of the host beyond its kind.
+enum class TTracoImpressao : int {
+  ArquivoBruto,   // writes its note file ("Nota.txt", in the current folder) and sends it raw to
+                  // the port itself, leaving the text printer alone
+  LePropriedade,  // reads the list's rural property (id_propriedade), which the host asks for
+};
+
+// Written beside the KOVRA_PRINT_KIND of a layout that needs it:
+//   KOVRA_PRINT_TRAIT(ex_impressao_nota_avulsa_corvelo, ArquivoBruto);
+// The module then shows the data symbol "kovra_traco_<name>", read by the host as the kind is.
+#define KOVRA_PRINT_TRAIT(nome, traco) \
+  KOVRA_EXPORT const TTracoImpressao kovra_traco_##nome = TTracoImpressao::traco

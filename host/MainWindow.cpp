@@ -196,7 +196,7 @@ void MainWindow::callPrintExport() {
   }
   // the rural property a clerk would choose on the list, for the layouts that read it
   double propriedade = 0;
-  if (LePropriedadeDaLista(name)) {
+  if (LePropriedadeDaLista(session, name)) {
     QString p;
     if (!askPrintText("ImpressaoPorNomePropriedade", "Propriedade rural (0: endereço do cliente):", p)) return;
     bool numero = false;

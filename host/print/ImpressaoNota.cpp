@@ -86,7 +86,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
         QString erro;
         // no window to show a preview in: it prints from itself
         qputenv("KOVRA_PREVIEW_PRINTS", "1");
-        if (ArquivoBrutoNotaAvulsa(Export)) {
+        if (ArquivoBrutoNotaAvulsa(session, Export)) {
           // "Nota.txt" in the current folder and the port PRN both in the folder, as for the trade bills
           QDir().mkpath(Pasta);
           QDir::setCurrent(QDir(Pasta).absolutePath());

@@ -34,10 +34,18 @@ bool TemArgumentoImpressao(const HostSession &Session, const QString &Export, TA
   return false;
 }
 
-bool ArquivoBrutoNotaAvulsa(const QString &Export) { return Export == QLatin1String("ex_impressao_nota_avulsa_corvelo"); }
+bool TemTracoImpressao(const HostSession &Session, const QString &Export, TTracoImpressao Traco) {
+  const ModuleLoader *modulo = Session.ModuleExporting(Export);
+  const auto *traco = modulo ? static_cast<const TTracoImpressao *>(modulo->Resolve("kovra_traco_" + Export)) : nullptr;
+  return traco && *traco == Traco;
+}
 
-bool LePropriedadeDaLista(const QString &Export) {
-  return Export == QLatin1String("ex_impressao_nota_avulsa_roscalia") || Export == QLatin1String("ex_ImpressaoNotaAvulsaRoscaliaNovo");
+bool ArquivoBrutoNotaAvulsa(const HostSession &Session, const QString &Export) {
+  return TemTracoImpressao(Session, Export, TTracoImpressao::ArquivoBruto);
+}
+
+bool LePropriedadeDaLista(const HostSession &Session, const QString &Export) {
+  return TemTracoImpressao(Session, Export, TTracoImpressao::LePropriedade);
 }
 
 QList<QWidget *> ListasNotasAvulsas() {
@@ -84,7 +92,7 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
     Erro = QString("As notas não foram impressas: %1").arg(QString::fromUtf8(e.what()));
     return TResultadoImpressao::Falhou;
   }
-  if (ArquivoBrutoNotaAvulsa(Export)) return TResultadoImpressao::Impresso;
+  if (ArquivoBrutoNotaAvulsa(session, Export)) return TResultadoImpressao::Impresso;
   // a job of no sheet (no listed note was a stand-alone note) printed nothing
   bool folhas = false;
   for (const textprint::Page &p : impressora->Job().pages) folhas = folhas || !p.texts.empty();

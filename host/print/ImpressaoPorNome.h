@@ -19,12 +19,15 @@ bool ArgumentoImpressao(const HostSession &Session, const QString &Export, TArgu
 // certificates and guides share their names with Vendix's).
 bool TemArgumentoImpressao(const HostSession &Session, const QString &Export, TArgumentoImpressao Tipo);
 
+// Whether the module that exports the name declares that trait beside it (KOVRA_PRINT_TRAIT in
+// framework/ModuleExport.h).
+bool TemTracoImpressao(const HostSession &Session, const QString &Export, TTracoImpressao Traco);
 // A stand-alone layout that writes its note file ("Nota.txt", in the current folder) and sends
 // it raw to the port itself, leaving the text printer alone: it returns only once the port
 // took the file.
-bool ArquivoBrutoNotaAvulsa(const QString &Export);
+bool ArquivoBrutoNotaAvulsa(const HostSession &Session, const QString &Export);
 // Whether a stand-alone note layout reads the list's rural property (id_propriedade).
-bool LePropriedadeDaLista(const QString &Export);
+bool LePropriedadeDaLista(const HostSession &Session, const QString &Export);
 
 // The module's stand-alone note lists that show (a clerk may have opened more than one).
 QList<QWidget *> ListasNotasAvulsas();

@@ -234,9 +234,6 @@ class TF_Faturamento : public TF_Single_Form {
   void b_faturarClick(TComponent *Sender);
   void faturar();
   void faturamentoAntecipado();
-  void gravarDiferencaPeso(double Diferenca, double IdPesagem);
-  bool geraMDFeAutomatico(double CodigoEmpresa);
-  void enviarReclassificacao(const QString &Romaneio, const QString &Operacao);
   int UtilizaICMSSTRet(double Romaneio);
   bool VerificaICMSRetido(double Romaneio);
   bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);

@@ -1,5 +1,5 @@
-// The invoicing screen: the invoicing action, the run `faturar` and their
-// checks.
+// The invoicing screen: the invoicing action and its checks, and the screen's side of the run
+// `faturar` (what the run checks and does is in U_Faturamento_Faturar_Regras).
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -10,6 +10,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_Faturamento.h"
+#include "U_Faturamento_Faturar_Regras.h"
 #include "U_Gera_Nota_Saida.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_FaturamentoConsultaClienteSefaz.h"
@@ -19,7 +20,6 @@
 #include "U_Utils.h"
 #include "U_VerificaPeso.h"
 #include "HeldTransaction.h"
-#include "Webhooks.API.Reclassificacao.h"
 
 // The customers of the load list at the tax authority's registry: a blocked one
 // refuses the load list; orders that could not be checked go on only when a
@@ -149,367 +149,73 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
     Timer1->SetEnabled(true);
 }
 
-namespace {
 
-// The notes whose titles take the note's number, of the load lists that Romaneios selects
-// (bound as :ROMANEIO): printed notes, companies outside the NF-e production environment,
-// documents without fiscal validity and notes whose NF-e text was already written keep theirs.
-QString NotasNumeradas(const QString &Romaneios) {
-  return "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E,\n"
-         "       KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO CP\n"
-         " WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND " + Romaneios + "\n"
-         "   AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
-         "   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-         "   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
-         "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.ARQUIVO_TEXTO_NFE A WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
-}
-
-// A receivable title's number after note N: the note's number followed by the old number's
-// tail from its "-", with "ICMS Antecipado / " before it for the advance ICMS-ST title.
-const char *const NumeroReceber =
-    "DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
-    "       SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))";
-
-// Each receivable title bound to a note of the load lists that Romaneios selects and to the
-// note's order takes the note's number.
-QString NumeracaoReceber(const QString &Romaneios) {
-  return QString("UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
-                 "     SET NUMERO_TITULO = (SELECT %1\n"
-                 "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-                 "                           WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-                 "                             AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
-                 "   WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-                 "                  WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-                 "                    AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-                 "                    AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT N.SEQUENCIAL_NOTA_SAIDA %2)\n"
-                 "                    AND T.NUMERO_TITULO <> %1)")
-      .arg(NumeroReceber, NotasNumeradas(Romaneios));
-}
-
-// The titles of the notes of the load list and its children. A plain statement, whose plan
-// the server keeps (a block is planned anew at every run).
-void Q_Atualiza_Nr_Titulo(double Romaneio) {
-  auto titulos = ConsultaFaturamento(NumeracaoReceber("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO"));
-  titulos->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
-  titulos->ExecSQL();
-}
-
-// The zirevevi notes of the load list itself (no child load lists): their receivable titles
-// as above, and each payable title bound to one of them the old number's letters, the note's
-// number and the old tail from its "-", or "-" and the title's place among the note's
-// payables when there is none. Every note numbers its own titles: one note's number on the
-// titles of all the shares of an order would give the shares' titles one number.
-void Q_Atualiza_Nr_Titulo_Zirevevi(double Romaneio) {
-  const QString romaneio = "R.SEQUENCIAL_ROMANEIO = :ROMANEIO";
-  auto titulos = ConsultaFaturamento(
-      "BEGIN\n  " + NumeracaoReceber(romaneio) + ";\n"
-      "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
-      "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
-      "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
-      "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
-      "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
-      "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
-      "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
-      "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-      "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
-      "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-      "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (SELECT N.SEQUENCIAL_NOTA_SAIDA " + NotasNumeradas(romaneio) + "));\n"
-      "END;");
-  titulos->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
-  titulos->ExecSQL();
-}
-
-}  // namespace
-
+// The run of the focused load list: the screen gathers the row and the parameters, asks the
+// clerk where the run needs an answer, holds the run's transaction and shows what comes back.
 void TF_Faturamento::faturar() {
   Timer1->SetEnabled(false);
-  const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-  const QString numero = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
-  const QString ramo = RetornaRamoAtividade(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat()).toUpper();
-  const bool porFilho = ramo == "FRIG" || ramo == "SOAP";
+  const TRomaneioFaturar romaneio = RomaneioFaturarDe(*Q_Romaneio);
+  const TParametrosFaturar parametros = ParametrosFaturarDe(*Q_Parametros);
+  const auto mostra = [](const TMensagemFaturar &m) {
+    if (m.caixaSimples)
+      ShowMessage(m.texto);
+    else
+      MessageDlg(m.texto, m.tipo, {mbOK});
+    if (m.recusa) Abort();
+  };
 
-  // 2. exported quantities must match the items to invoice
-  auto exportacao = ConsultaFaturamento(
-      "SELECT E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO "
-      "DESCRICAO_PRODUTO, "
-      "SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA FROM "
-      "KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO E, KOVRA_VEN.PEDIDO P, "
-      "KOVRA_VEN.PRODUTO PR WHERE P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO "
-      "AND PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO "
-      "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY "
-      "E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO");
-  exportacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-  exportacao->Open();
-  for (; !exportacao->Eof(); exportacao->Next()) {
-    auto item = ConsultaFaturamento(
-        "SELECT I.QUANTIDADE_PESO FROM KOVRA_VEN.ITEM_PEDIDO I, "
-        "KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
-        "AND P.SITUACAO = 'A' AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND "
-        "I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO "
-        "ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
-    item->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(exportacao->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-    item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(exportacao->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-    item->Open();
-    const QString descricao = exportacao->FieldByName("DESCRICAO_PRODUTO")->AsString();
-    if (item->IsEmpty()) RecusaFaturamento("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
-    if (item->FieldByName("QUANTIDADE_PESO")->AsFloat() != exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsFloat())
-      RecusaFaturamento("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
-                        item->FieldByName("QUANTIDADE_PESO")->AsString() + " ) e a quantidade exportada de ( " +
-                        exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsString() + " ) !");
-  }
-
-  // 3. freight closing
-  if (Q_Parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->AsInteger() == 1) {
-    auto frete = ConsultaFaturamento(
-        "SELECT CODIGO_MODALIDADE_FRETE, "
-        "DATA_FECHAMENTO_FRETE FROM KOVRA_VEN.ROMANEIO "
-        "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
-        "AND FRETE = 'E' AND NVL(VALOR_FRETE,0) = 0");
-    frete->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-    frete->Open();
-    if (!frete->IsEmpty() && frete->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0)
-      RecusaFaturamento("ATENÇÃO! Valor do Frete não informado no Romaneio.");
-    if (Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0 &&
-        Q_Romaneio->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull())
-      RecusaFaturamento(
-          "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes "
-          "de realizar o faturamento do Romaneio: " +
-          numero);
-  }
-
-  // 4. zirevevi distribution
-  const bool zirevevi = Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0;
-  const bool distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
-  if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() == "A" && (zirevevi || (distribuir && porFilho))) {
-    auto distribuicao = ConsultaFaturamento(
-        "SELECT 1 FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.PEDIDO P "
-        "WHERE D.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND "
-        "P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-    distribuicao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-    distribuicao->Open();
-    if (distribuicao->IsEmpty()) {
-      ShowMessage("É necessário fazer a distribuição! ");
-      Abort();
-    }
-  }
-
-  // 5. truck weighing
-  const bool temPesagem = !Q_Romaneio->FieldByName("ID_PESAGEM")->IsNull();
-  const double pesagem = Q_Romaneio->FieldByName("ID_PESAGEM")->AsFloat();
-  if (Q_Parametros->FieldByName("DESABILITAR_PESAGEM_BALANCAO")->AsInteger() == 0) {
-    if (!temPesagem && Q_Romaneio->FieldByName("OBRIGA_CONFERENCIA_PESAGEM")->AsFloat() > 0)
-      RecusaFaturamento(
-          "Atenção! Para este romaneio é obrigatório a pesagem "
-          "do caminhão. Por favor, informe a pesagem para "
-          "continuar com o faturamento!",
-          mtError);
-    if (temPesagem) {
-      auto bruto = ConsultaFaturamento(
-          "SELECT DATA_CRIACAO FROM KOVRA_PEC.PESAGEM WHERE ID_PESAGEM = "
-          ":ID_PESAGEM AND NVL(PESO_BRUTO, 0) = 0");
-      bruto->ParamByName("ID_PESAGEM")->SetAsFloat(pesagem);
-      bruto->Open();
-      if (!bruto->IsEmpty())
-        RecusaFaturamento("ATENÇÃO! A Pesagem número " + Q_Romaneio->FieldByName("ID_PESAGEM")->AsString() +
-                          " do dia " + bruto->FieldByName("DATA_CRIACAO")->AsDateTime().toString("dd/MM/yyyy") +
-                          " não possui \"Peso Bruto\" informado!");
-    }
-  }
-
-  // 6. weight difference, within the company's or the fleet type's tolerances
-  if (temPesagem) {
+  // The weighing queries are the screen's: the divergence dialog reads them.
+  const auto lePesagem = [this, &romaneio] {
     for (TQuery *q : {Q_Pesagem, Q_PesoRomaneios, Q_PesoTipoFrota}) {
       q->Close();
-      q->ParamByName("ID_PESAGEM")->SetAsFloat(pesagem);
+      q->ParamByName("ID_PESAGEM")->SetAsFloat(*romaneio.pesagem);
       q->Open();
     }
-    double maximo = Q_Parametros->FieldByName("PESO_MAXIMO_BALANCAO")->AsFloat();
-    double minimo = Q_Parametros->FieldByName("PESO_MINIMO_BALANCAO")->AsFloat();
-    if (!Q_PesoTipoFrota->IsEmpty()) {
-      maximo = Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat();
-      minimo = Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat();
-    }
-    const double diferenca = Q_Pesagem->FieldByName("PESO_LIQUIDO_PESAGEM")->AsFloat() -
-                             Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat();
-    gravarDiferencaPeso(diferenca > maximo || diferenca < -minimo ? diferenca : 0, pesagem);
-  }
-
-  // 7. weight release
-  auto liberacao = ConsultaFaturamento(
-      "SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, "
-      "JUSTIFICATIVA_LIBERACAO_PESO "
-      "FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = "
-      ":SEQUENCIAL_ROMANEIO");
-  liberacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-  liberacao->Open();
-  if (liberacao->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 && !liberacao->FieldByName("ID_PESAGEM")->IsNull() &&
-      liberacao->FieldByName("USUARIO_LIBERACAO_PESO")->IsNull() &&
-      liberacao->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull() &&
-      std::make_unique<TF_VerificaPeso>(this)->ShowModal() != mrOk)
-    Abort();
-
-  // 8. at least one approved order
-  auto pendentes = ConsultaFaturamento(
-      "SELECT COUNT(1) TOTAL, SUM(DECODE(P.SITUACAO,'E',1,0)) PENDENTES "
-      "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE "
-      "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-      "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = "
-      ":SEQUENCIAL_ROMANEIO");
-  pendentes->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-  pendentes->Open();
-  if (pendentes->FieldByName("TOTAL")->AsFloat() == pendentes->FieldByName("PENDENTES")->AsFloat()) {
-    MessageDlg(
-        "Todos os pedidos deste romaneio estão com a situação Pendente. "
-        "\r\nPara faturar é necessário que haja "
-        "pelo menos um pedido Aprovado.",
-        mtWarning, {mbOK});
-    return;
-  }
-
-  // 9. confirmation
+    TPesagemFaturar pesagem{Q_Pesagem->FieldByName("PESO_LIQUIDO_PESAGEM")->AsFloat(),
+                            Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat(), std::nullopt};
+    if (!Q_PesoTipoFrota->IsEmpty())
+      pesagem.limitesFrota = std::pair(Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat(),
+                                       Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat());
+    return pesagem;
+  };
+  const TVerificacaoFaturar verificacao = VerificaFaturar(romaneio, parametros, lePesagem);
+  if (verificacao.recusa) mostra(*verificacao.recusa);
+  if (verificacao.liberarPeso && std::make_unique<TF_VerificaPeso>(this)->ShowModal() != mrOk) Abort();
+  if (verificacao.pendentes) return mostra(*verificacao.pendentes);
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, {mbYes, mbNo}) != mrYes) return;
 
-  // 10. one transaction for the run: what its steps begin and commit are steps of it, so a later
-  // failure takes the notes, titles and slips with it
+  // One transaction for the run: what its steps begin and commit are steps of it, so a later
+  // failure takes the notes, titles and slips with it.
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
     std::optional<THeldTransaction> retida(std::in_place, db);
+    TTelaFaturar tela;
     // the clerk sees each step of the run as it goes, and which of the load lists it is at
-    const auto passo = [this](const QString &texto) {
+    tela.passo = [this](const QString &texto) {
       LblMensagem->SetVisible(true);
       LblMensagem->SetCaption(texto);
       Application->ProcessMessages();
     };
-    // A second clerk on the same load list waits here until the first one's run has ended, and
-    // is then told that nothing is left to invoice.
-    auto trava = ConsultaFaturamento(
-        "SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO FOR UPDATE");
-    trava->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
-    trava->Open();
-    auto aprovados = ConsultaFaturamento(
-        "SELECT COUNT(1) APROVADOS FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE "
-        "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A' "
-        "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO");
-    aprovados->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
-    aprovados->Open();
-    if (aprovados->FieldByName("APROVADOS")->AsInteger() == 0)
-      RecusaFaturamento("O Romaneio " + numero + " foi faturado por outro usuário enquanto isso. Nenhuma nota foi gerada.");
-    passo("Gerando o Faturamento...");
-    const TDateTime data = DataFaturamento();
-    if (porFilho) {
-      auto lista = ConsultaFaturamento("SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO ="
-                                       " :seq_romaneio OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio"
-                                       " ORDER BY SEQUENCIAL_ROMANEIO");
-      lista->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      lista->Open();
-      const int total = lista->RecordCount();
-      auto fatura = ConsultaFaturamento("BEGIN\n  KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio, :data);\nEND;");
-      fatura->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-      for (int i = 1; !lista->Eof(); lista->Next(), ++i) {
-        const double cada = lista->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-        passo(QString("Gerando o Faturamento do Romaneio %1 (%2 de %3)...").arg(FloatToStr(cada)).arg(i).arg(total));
-        fatura->ParamByName("seq_romaneio")->SetAsFloat(cada);
-        ExecutaPacoteRomaneio(fatura.get(), "faturar o", cada);
-      }
-    } else {
-      auto fatura = ConsultaFaturamento(
-          "BEGIN\n  "
-          "KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);\nEND;");
-      fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
-    }
-
-    // slips and digitable lines: they belong to the bank-slip form
-    auto contas = ConsultaFaturamento(
-        "SELECT COUNT(1) QUANTIDADE_CONTAS FROM KOVRA_VEN.PEDIDO P, "
-        "KOVRA_FIN.ESPECIE_COBRANCA CE, "
-        "KOVRA_FIN.CONTA_CORRENTE CC WHERE P.SEQUENCIAL_ROMANEIO = "
-        ":SEQUENCIAL_ROMANEIO "
-        "AND CE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND "
-        "CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE "
-        "AND CC.TIPO_REMESSA IN ('PM','PA')");
-    contas->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-    contas->Open();
-    if (contas->FieldByName("QUANTIDADE_CONTAS")->AsFloat() == 0 &&
-        Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1 &&
-        Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat() > 0) {
-      passo("Atualizando Linha Digitável...");
-      passo(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
-      EtapaRomaneio("gerar os boletos do", romaneio, [&] { gerarBoletosRomaneio(true, romaneio); });
-      // the slips' typed lines go into the notes' DANFE
-      auto linhas = ConsultaFaturamento(
-          "BEGIN kovra_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, :p_codigo_empresa); END;");
-      linhas->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
-      linhas->ParamByName("p_codigo_empresa")->SetAsFloat(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat());
-      ExecutaPacoteRomaneio(linhas.get(), "atualizar a linha digitável do", romaneio);
-    }
-
-    // title numbers follow the note numbers
-    passo("Numerando os Títulos das Notas...");
-    EtapaRomaneio("numerar os títulos do", romaneio, [&] { Q_Atualiza_Nr_Titulo(romaneio); });
-
-    // zirevevi notes of the representative's orders
-    if (porFilho) {
-      auto valida = ConsultaFaturamento(
-          "SELECT DISTRIBUIR FROM KOVRA_VEN.ROMANEIO WHERE "
-          "SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-      valida->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-      valida->Open();
-      if (zirevevi || distribuir || valida->FieldByName("DISTRIBUIR")->AsString() == "C") {
-        if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() != "A") {
-          distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes;
-          if (distribuido) {
-            // The form's "Detalhe" lets the clerk print the notes and their slips, and number
-            // them: paper a later rollback could not take back. So the run so far is committed
-            // first, the form commits what it makes, and the steps after it are one transaction.
-            retida.reset();
-            if (db->InTransaction()) db->Commit();
-            F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
-            std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
-            forma->ShowModal();
-            F_Gera_Nota_Saida = nullptr;
-            db->StartTransaction();
-            retida.emplace(db);
-          }
-        } else {
-          distribuido = true;
-          auto zir = ConsultaFaturamento(
-              "BEGIN\n  "
-              "KOVRA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZIREVEVI("
-              ":sequencial_romaneio, :data);\nEND;");
-          zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
-          zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-          ExecutaPacoteRomaneio(zir.get(), "gerar as notas zirevevi do", romaneio);
-          EtapaRomaneio("numerar os títulos zirevevi do", romaneio, [&] { Q_Atualiza_Nr_Titulo_Zirevevi(romaneio); });
-        }
-      }
-    }
-
-    // automatic cargo manifest
-    if (geraMDFeAutomatico(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat())) {
-      passo("Gerando o MDFe do Romaneio...");
-      auto mdfe = ConsultaFaturamento(porFilho ? "BEGIN\n"
-                                                 "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM "
-                                                 "KOVRA_VEN.ROMANEIO\n"
-                                                 "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio "
-                                                 "OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio) LOOP\n"
-                                                 "    "
-                                                 "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(R.SEQUENCIAL_"
-                                                 "ROMANEIO, 1);\n"
-                                                 "  END LOOP;\n"
-                                                 "END;"
-                                               : "BEGIN\n  "
-                                                 "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, "
-                                                 "1);\nEND;");
-      mdfe->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      ExecutaPacoteRomaneio(mdfe.get(), "gerar o MDFe do", romaneio);
-    }
-
-    // its failure names itself: "Erro ao comunicar com o WebHooks"
-    enviarReclassificacao(numero, "I");
+    tela.boletos = [this](double cada) { gerarBoletosRomaneio(true, cada); };
+    tela.perguntaDistribuicao = [] { return MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes; };
+    tela.distribuido = [this](bool sim) { distribuido = sim; };
+    // The form's "Detalhe" lets the clerk print the notes and their slips, and number them:
+    // paper a later rollback could not take back. So the run so far is committed first, the
+    // form commits what it makes, and the steps after it are one transaction.
+    tela.distribuicaoManual = [this, db, &retida] {
+      retida.reset();
+      if (db->InTransaction()) db->Commit();
+      F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
+      std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
+      forma->ShowModal();
+      F_Gera_Nota_Saida = nullptr;
+      db->StartTransaction();
+      retida.emplace(db);
+    };
+    const TResultadoFaturar resultado =
+        FaturaRomaneio(romaneio, parametros, DateTimeToQDateTime(DataFaturamento()).date(), tela);
+    if (resultado.recusa) mostra(*resultado.recusa);
     retida.reset();
     if (db->InTransaction()) db->Commit();
   } catch (...) {
@@ -523,36 +229,6 @@ void TF_Faturamento::faturar() {
   LblMensagem->SetVisible(false);
   Q_Romaneio->Close();
   Q_Romaneio->Open();
-}
-
-// Writes only its own update: it runs before the run's transaction, so it
-// commits by itself.
-void TF_Faturamento::gravarDiferencaPeso(double Diferenca, double IdPesagem) {
-  auto q = ConsultaFaturamento(
-      "BEGIN\n"
-      "  UPDATE KOVRA_VEN.ROMANEIO SET DIFERENCA_PESO = :DIFERENCA, "
-      "USUARIO_LIBERACAO_PESO = NULL,\n"
-      "         DATA_LIBERACAO_PESO = NULL, JUSTIFICATIVA_LIBERACAO_PESO = "
-      "NULL\n"
-      "   WHERE ID_PESAGEM = :ID_PESAGEM AND DATA_LIBERACAO_PESO IS NULL;\n"
-      "END;");
-  q->ParamByName("DIFERENCA")->SetAsFloat(Diferenca);
-  q->ParamByName("ID_PESAGEM")->SetAsFloat(IdPesagem);
-  q->ExecSQL();
-}
-
-bool TF_Faturamento::geraMDFeAutomatico(double CodigoEmpresa) {
-  auto q = ConsultaFaturamento(
-      "SELECT T.GERA_MDFE_AUTOMATICO FROM KOVRA_VEN.TRANSPORTADORA T, "
-      "KOVRA_FIS.EMPRESA E "
-      "WHERE T.CGC = E.CGC AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
-  q->Open();
-  return !q->IsEmpty() && q->FieldByName("GERA_MDFE_AUTOMATICO")->AsInteger() == 1;
-}
-
-void TF_Faturamento::enviarReclassificacao(const QString &Romaneio, const QString &Operacao) {
-  EnviaWebhookReclassificacao(Romaneio, Operacao);
 }
 
 int TF_Faturamento::UtilizaICMSSTRet(double Romaneio) {

@@ -60,6 +60,7 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint 
 KOVRA_PRINT_KIND(ex_impressao_nota_avulsa_calvisa, NotaAvulsa);
 KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
 KOVRA_PRINT_KIND(ex_impressao_nota_avulsa_corvelo, NotaAvulsa);
+KOVRA_PRINT_TRAIT(ex_impressao_nota_avulsa_corvelo, ArquivoBruto);
 KOVRA_EXPORT void ex_impressao_nota_avulsa_corvelo(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_corvelo(F, RDprint); }
 KOVRA_PRINT_KIND(ex_ImpressaoNotaAvulsaTovessasLindaro, NotaAvulsa);
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaTovessasLindaro(TComponent *F, TRDprint *RDprint) {
@@ -78,8 +79,10 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_corimba(TComponent *F, TRDpri
   impressao_nota_avulsa_vantero_corimba(F, RDprint);
 }
 KOVRA_PRINT_KIND(ex_impressao_nota_avulsa_roscalia, NotaAvulsa);
+KOVRA_PRINT_TRAIT(ex_impressao_nota_avulsa_roscalia, LePropriedade);
 KOVRA_EXPORT void ex_impressao_nota_avulsa_roscalia(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_roscalia(F, RDprint); }
 KOVRA_PRINT_KIND(ex_ImpressaoNotaAvulsaRoscaliaNovo, NotaAvulsa);
+KOVRA_PRINT_TRAIT(ex_ImpressaoNotaAvulsaRoscaliaNovo, LePropriedade);
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaRoscaliaNovo(TComponent *F, TRDprint *RDprint) {
   ImpressaoNotaAvulsaRoscaliaNovo(F, RDprint);
 }

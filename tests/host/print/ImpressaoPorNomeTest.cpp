@@ -103,6 +103,23 @@ TEST(ImpressaoPorNome, ArgumentKindsAreReadFromTheModulesExports) {
   EXPECT_TRUE(TemArgumentoImpressao(session, "ex_impressao_certificado_sanitario_vantero", A::CertificadoNotaAvulsa));
   EXPECT_FALSE(TemArgumentoImpressao(session, "ex_impressao_nota_avulsa_corvelo", A::NotaFaturada));
   EXPECT_FALSE(ArgumentoImpressao(session, "ex_impressao_nota_avulsa_inexistente", tipo));
+
+  // what a stand-alone layout needs beyond its kind is declared beside it as well
+  const struct {
+    const char *nome;
+    bool bruto, propriedade;
+  } tracos[] = {
+      {"ex_impressao_nota_avulsa_corvelo", true, false},
+      {"ex_impressao_nota_avulsa_roscalia", false, true},
+      {"ex_ImpressaoNotaAvulsaRoscaliaNovo", false, true},
+      {"ex_impressao_nota_avulsa_calvisa", false, false},
+      {"ex_impressao_nota_avulsa_inexistente", false, false},
+  };
+  for (const auto &t : tracos) {
+    SCOPED_TRACE(t.nome);
+    EXPECT_EQ(ArquivoBrutoNotaAvulsa(session, t.nome), t.bruto);
+    EXPECT_EQ(LePropriedadeDaLista(session, t.nome), t.propriedade);
+  }
 }
 
 }  // namespace
