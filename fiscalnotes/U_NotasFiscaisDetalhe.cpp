@@ -1644,6 +1644,11 @@ void TF_NotasFiscaisDetalhe::Q_Item_SaidaAfterPost(TDataSet *DataSet) {
   GerarTributacao(SequencialNota(), "F", 0, 0);
 }
 
+// A refused CFOP of a stand-alone item puts the clerk back on the item form's CFOP.
+static TWinControl *CampoNaturezaAvulsa() {
+  return F_NotasFiscaisAvulsasItensDetalhe ? F_NotasFiscaisAvulsasItensDetalhe->DBEditNatureza : nullptr;
+}
+
 void TF_NotasFiscaisDetalhe::ValidaNaturezaAvulsa(TDataSet *Item) {
   const QString uf = UfDestinatario();
   const QString cfop = Item->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString().trimmed();
@@ -1651,7 +1656,7 @@ void TF_NotasFiscaisDetalhe::ValidaNaturezaAvulsa(TDataSet *Item) {
   QString nome;
   const QString recusa = RecusaNaturezaSaida(StrToFloat(cfop), valida_cfop == 1,
                                              navegador->Q_Empresa->FieldByName("UF")->AsString(), uf, nome);
-  if (!recusa.isEmpty()) RecusaDetalhe(recusa, nullptr);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, CampoNaturezaAvulsa());
   Item->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
 }
 
@@ -1659,7 +1664,7 @@ void TF_NotasFiscaisDetalhe::Q_Item_ServicoBeforePost(TDataSet *DataSet) {
   ValidaNaturezaAvulsa(DataSet);
   if (RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C" &&
       DataSet->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString().trimmed().isEmpty())
-    RecusaDetalhe("O campo natureza operação não pode ser nulo!", nullptr, mtInformation);
+    RecusaDetalhe("O campo natureza operação não pode ser nulo!", CampoNaturezaAvulsa(), mtInformation);
   if (!DataSet->FieldByName("CODIGO_PRODUTO")->AsString().trimmed().isEmpty() &&
       DataSet->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull())
     PrecoPauta(DataSet, RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {},

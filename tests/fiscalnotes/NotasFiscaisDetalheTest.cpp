@@ -268,6 +268,9 @@ TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) 
   EXPECT_EQ(Committed("select string_agg(nome_campo, ',' order by nome_campo) from kovra_mat.historico_alteracao_nf_saida"
                       " where sequencial_nota_saida = 82001"),
             "OBSERVACOES_CORPO,QUANTIDADE_VOLUMES");
+  // and the history button follows the edit at once
+  EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 82001);
+  EXPECT_TRUE(f.btnHistorico->Enabled());
 }
 
 TEST_F(NotasFiscaisDetalhe, TotalsNeedTheValueRightAndTaxRowsTheCompanyWithoutNfe) {
@@ -1102,6 +1105,41 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSav
   EXPECT_EQ(Committed("select valor_total || '/' || ipi_valor || '/' || valor_icms_nfe from kovra_mat.item_nota_servico"
                       " where sequencial_item_nota_servico = 82001"),
             "195.00/10.00/5.60");
+}
+
+// A stand-alone item refused at its save for its CFOP puts the clerk back on the CFOP, and
+// nothing is written.
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemRefusedForItsCfopAtTheSaveGoesBackToTheCfop) {
+  const QString antes = Committed("select coalesce(codigo_natureza_operacao::text, '-') from kovra_mat.item_nota_servico"
+                                  " where sequencial_item_nota_servico = 82001");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      const QVariant cfop = i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+      // a CFOP the catalogue does not hold, come without passing through its field
+      f.DBEditQuantidade->SetFocus();
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+      dialogs.Answer(mrOk, "Natureza de Operação inexistente !");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNatureza);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(cfop);
+      f.DBEditQuantidade->SetFocus();
+      // under billing method C the CFOP is required (read at the save)
+      db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Clear();
+      dialogs.Answer(mrOk, "O campo natureza operação não pode ser nulo!");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNatureza);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(cfop);
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select coalesce(codigo_natureza_operacao::text, '-') from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            antes);
 }
 
 TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoiceAndSaved) {
