@@ -1107,8 +1107,55 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSav
             "195.00/10.00/5.60");
 }
 
-// A stand-alone item refused at its save for its CFOP puts the clerk back on the CFOP, and
-// nothing is written.
+// An invoiced item refused at its save puts the clerk on the field at fault, the NCM on the
+// item's own NCM field, where the clerk corrects it.
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemRefusedAtItsSaveGoesBackToTheFieldAtFault) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      EXPECT_EQ(f.DBEditNCM->Text(), i->FieldByName("CODIGO_NCM")->AsString());
+      // each under a situation that opens its field: 051 defers, 010 has ST
+      const struct {
+        const char *situacao, *coluna;
+        QVariant valor;
+        TDBEdit *campo;
+        const char *recusa;
+      } casos[] = {
+          {nullptr, "CODIGO_NCM", "9999.99.99", f.DBEditNCM, "NCM desconhecido!"},
+          {"051", "ICMS_DIFERIDO", 100.01, f.DBEditDiferido, "não pode ser maior 100%"},
+          {"010", "VALOR_ICMS_ST", -1, f.DBEditValorSt, "ICMS-ST não pode ser negativo"},
+      };
+      for (const auto &c : casos) {
+        if (c.situacao) {
+          i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(c.situacao);
+          f.SituacaoExit();
+          ASSERT_TRUE(c.campo->Enabled()) << c.coluna;
+        }
+        const QVariant antes = i->FieldByName(c.coluna)->Value();
+        f.DBEditNatureza->SetFocus();
+        i->FieldByName(c.coluna)->SetValue(c.valor);
+        dialogs.Answer(mrOk, c.recusa);
+        EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort) << c.coluna;
+        EXPECT_EQ(f.ActiveControl(), c.campo) << c.coluna;
+        i->FieldByName(c.coluna)->SetValue(antes);
+      }
+      // the NCM typed with dots is the catalogue's
+      f.DBEditNCM->SetFocus();
+      i->FieldByName("CODIGO_NCM")->SetAsString("0201.20.90");
+      Grab(&f, "faturamento-item-ncm");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_ncm from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+            "0201.20.90");
+}
+
+// A stand-alone item refused at its save for its CFOP or its NCM puts the clerk back on that
+// field, and nothing is written.
 TEST_F(NotasFiscaisDetalhe, AStandAloneItemRefusedForItsCfopAtTheSaveGoesBackToTheCfop) {
   const QString antes = Committed("select coalesce(codigo_natureza_operacao::text, '-') from kovra_mat.item_nota_servico"
                                   " where sequencial_item_nota_servico = 82001");
@@ -1132,6 +1179,14 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemRefusedForItsCfopAtTheSaveGoesBackToT
       EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
       EXPECT_EQ(f.ActiveControl(), f.DBEditNatureza);
       i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(cfop);
+      // an NCM the catalogue lacks, on the item's own NCM field
+      f.DBEditQuantidade->SetFocus();
+      const QVariant ncm = i->FieldByName("CODIGO_NCM")->Value();
+      i->FieldByName("CODIGO_NCM")->SetAsString("9999.99.99");
+      dialogs.Answer(mrOk, "NCM desconhecido!");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNCM);
+      i->FieldByName("CODIGO_NCM")->SetValue(ncm);
       f.B_GravaClick(f.B_Grava);
     });
     Clica(e.b_modifica_avulsa);
