@@ -619,6 +619,8 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       dialogs.Answer(mrNo, "Dados alterados");
       Application->Invoke(&t, [&t] { t.B_GravaClick(t.B_Grava); });
       EXPECT_EQ(form.ModalResult(), mrNone);
+      // on the tax at fault
+      EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
       t.Close();
     });
     Clica(e.b_adiciona_trib);
