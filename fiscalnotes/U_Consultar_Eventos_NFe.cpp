@@ -69,7 +69,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   pnlNota->SetBevelOuter(bvNone);
   gbCancelamento = CreateControl<TGroupBox>(this, pnlNota, "gbCancelamento");
   gbCancelamento->SetCaption(" Cancelamento ");
-  gbCancelamento->SetBounds(600, 96, 370, 50);
+  gbCancelamento->SetBounds(560, 96, 410, 50);
   struct TCampo {
     TWinControl *pai;
     const char *campo, *titulo;
@@ -79,10 +79,11 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
       {pnlNota, "ID_NOTA_FISCAL", "Código", 8, 4, 80},          {pnlNota, "TIPO", "Tipo", 96, 4, 70},
       {pnlNota, "NUMERO_DOCUMENTO", "Número", 174, 4, 90},       {pnlNota, "CHAVE_ACESSO", "Chave de Acesso", 272, 4, 370},
       {pnlNota, "ID_ENTIDADE_DEST", "Destinatário", 650, 4, 80}, {pnlNota, "NOME_DEST", "Nome", 738, 4, 232},
-      {pnlNota, "DATA_EMISSAO", "Emissão", 8, 50, 100},          {pnlNota, "VALOR_TOTAL", "Valor Total", 116, 50, 110},
-      {pnlNota, "SITUACAO_NOTA", "Situação", 234, 50, 150},      {pnlNota, "MODO", "Modo", 392, 50, 150},
-      {pnlNota, "PROTOCOLO", "Protocolo", 550, 50, 250},         {pnlNota, "USUARIO_CRIACAO", "Usuário", 808, 50, 162},
-      {gbCancelamento, "PROTOCOLO_CANCELAMENTO", "", 8, 18, 240}, {gbCancelamento, "USUARIO_CANCELAMENTO", "", 256, 18, 106},
+      // the emission and both protocols show their date and their time
+      {pnlNota, "DATA_EMISSAO", "Emissão", 8, 50, 140},          {pnlNota, "VALOR_TOTAL", "Valor Total", 156, 50, 100},
+      {pnlNota, "SITUACAO_NOTA", "Situação", 264, 50, 128},      {pnlNota, "MODO", "Modo", 400, 50, 100},
+      {pnlNota, "PROTOCOLO", "Protocolo", 508, 50, 292},         {pnlNota, "USUARIO_CRIACAO", "Usuário", 808, 50, 162},
+      {gbCancelamento, "PROTOCOLO_CANCELAMENTO", "", 8, 18, 272}, {gbCancelamento, "USUARIO_CANCELAMENTO", "", 288, 18, 114},
   };
   for (const TCampo &c : campos) {
     int y = c.y;

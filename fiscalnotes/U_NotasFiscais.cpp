@@ -478,6 +478,8 @@ void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   if (!LocalizaNota()) return;
   F_NotasFiscaisDetalhe = editor;
   editor->AlteraRegistro(MainTable);
+  // the history mark and button follow what the editor saved
+  MainTableAfterScroll(MainTable);
   // the grid shows the note as the editor left it; its row keeps its tick, which lives in its
   // cache, and is not posted again (the grid not rebuilt) when the editor changed nothing
   std::vector<std::pair<TField *, QVariant>> mudados;

@@ -70,6 +70,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditDespesas = edit(this, "DBEditDespesas", "Despesas Acessórias", "DESPESAS_ACESSORIAS", 8, 198, 90, 130);
   DBEditIpi = edit(this, "DBEditIpi", "IPI %", "IPI", 150, 198, 60, 80);
   DBEditIpiValor = edit(this, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 232, 198, 90);
+  DBEditNCM = edit(this, "DBEditNCM", "NCM", "CODIGO_NCM", 340, 198, 100);
   DBEditNatureza = edit(this, "DBEditNatureza", "Natureza de Operação", "CODIGO_NATUREZA_OPERACAO", 8, 242, 60, 200);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEditNatureza);
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 242, 520);

@@ -26,7 +26,8 @@ public:
   TParametrosMonofasicos Monofasico;
 
   TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
-      *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;
+      *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor,
+      *DBEditNCM;
   TDBMemo *DBMemoDescricao;
   TDBText *DBTextUnidade, *DBTextNatureza, *DBTextSituacao;
   TDBEdit *DBEditNatureza, *DBEditSituacao, *DBEditBase, *DBEditAliquota, *DBEditReducao, *DBEditDiferido,

@@ -1504,6 +1504,22 @@ void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_merc
   p_valor_desconto = p("p_valor_desconto")->AsFloat();
 }
 
+// The edit of the item or tax form bound to a column of the row it edits: a refusal of the
+// row's save puts the clerk there.
+static TWinControl *CampoDaLinha(TDataSet *Linha, const QString &Coluna) {
+  const TComponent *formularios[] = {F_NotasFiscaisFaturamentoItensDetalhe, F_NotasFiscaisAvulsasItensDetalhe,
+                                     F_NotasFiscaisDevolucaoItensDetalhe, F_NotasFiscaisTributacaoDetalhe};
+  for (const TComponent *f : formularios) {
+    if (!f) continue;
+    for (int i = 0; i < f->ComponentCount(); ++i) {
+      auto *e = dynamic_cast<TDBEdit *>(f->Components(i));
+      if (e && e->Field() && e->Field()->DataSet() == Linha && e->DataField().compare(Coluna, Qt::CaseInsensitive) == 0)
+        return e;
+    }
+  }
+  return nullptr;
+}
+
 double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, int Casas) { return RoundStored(Vr, Casas, arMetadePar); }
 
 QString TF_NotasFiscaisDetalhe::obrigaNaturezaReceitaNTributada(const QString &codigoSituacaoPisCofins) {
@@ -1516,13 +1532,13 @@ QString TF_NotasFiscaisDetalhe::obrigaNaturezaReceitaNTributada(const QString &c
   return tipo == 2 || (tipo == 1 && zero == 1) ? "O" : "N";
 }
 
-void TF_NotasFiscaisDetalhe::validaNCM(const QString &NCM) {
+void TF_NotasFiscaisDetalhe::validaNCM(const QString &NCM, TWinControl *Foco) {
   auto q = NovaConsulta("SELECT 1 FROM KOVRA_FIS.CLASSIFICACAO_FISCAL"
                         " WHERE KOVRA.SO_NUMERO(CODIGO_NCM) = KOVRA.SO_NUMERO(:ncm)");
   q->ParamByName("ncm")->SetAsString(NCM);
   q->Open();
   if (q->IsEmpty())
-    RecusaDetalhe("NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!", nullptr);
+    RecusaDetalhe("NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!", Foco);
 }
 
 void TF_NotasFiscaisDetalhe::validaUnidadeMedida(double ID_NOTA_DEVOLUCAO) {
@@ -1580,18 +1596,17 @@ QVariant TF_NotasFiscaisDetalhe::PesquisaNaturezaItem(const QString &UfDestino, 
 
 void TF_NotasFiscaisDetalhe::ValidaDiferidoEST(TDataSet *Item) {
   const double diferido = Item->FieldByName("ICMS_DIFERIDO")->AsFloat();
-  if (diferido > 100) {
-    Application->MessageBox("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!",
+  if (diferido > 100 || diferido < 0) {
+    Application->MessageBox(diferido > 100
+                                ? "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"
+                                : "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
                             "Atenção", MB_OK | MB_ICONERROR);
-    Abort();
-  }
-  if (diferido < 0) {
-    Application->MessageBox("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
-                            "Atenção", MB_OK | MB_ICONERROR);
+    if (TWinControl *campo = CampoDaLinha(Item, "ICMS_DIFERIDO"); campo && campo->CanFocus()) campo->SetFocus();
     Abort();
   }
   if (Item->FieldByName("VALOR_ICMS_ST")->AsFloat() < 0)
-    RecusaDetalhe("O Valor do imposto ICMS-ST não pode ser negativo! Por favor verifique!", nullptr);
+    RecusaDetalhe("O Valor do imposto ICMS-ST não pode ser negativo! Por favor verifique!",
+                  CampoDaLinha(Item, "VALOR_ICMS_ST"));
 }
 
 void TF_NotasFiscaisDetalhe::LimitaDifal(TDataSet *Item) {
@@ -1617,7 +1632,7 @@ void TF_NotasFiscaisDetalhe::Q_Item_SaidaBeforePost(TDataSet *DataSet) {
   if (DataSet->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull())
     PrecoPauta(DataSet, DataSet->FieldByName("SEQUENCIAL_PRODUTO")->Value());
   ValidaDiferidoEST(DataSet);
-  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString());
+  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString(), CampoDaLinha(DataSet, "CODIGO_NCM"));
   // the NCM the clerk sees is the one the item keeps
   DataSet->FieldByName("CODIGO_NCM_ITEM")->SetValue(DataSet->FieldByName("CODIGO_NCM")->Value());
   LimitaDifal(DataSet);
@@ -1651,7 +1666,7 @@ void TF_NotasFiscaisDetalhe::ValidaNaturezaAvulsa(TDataSet *Item) {
   QString nome;
   const QString recusa = RecusaNaturezaSaida(StrToFloat(cfop), valida_cfop == 1,
                                              navegador->Q_Empresa->FieldByName("UF")->AsString(), uf, nome);
-  if (!recusa.isEmpty()) RecusaDetalhe(recusa, nullptr);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, CampoDaLinha(Item, "CODIGO_NATUREZA_OPERACAO"));
   Item->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
 }
 
@@ -1659,7 +1674,8 @@ void TF_NotasFiscaisDetalhe::Q_Item_ServicoBeforePost(TDataSet *DataSet) {
   ValidaNaturezaAvulsa(DataSet);
   if (RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C" &&
       DataSet->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString().trimmed().isEmpty())
-    RecusaDetalhe("O campo natureza operação não pode ser nulo!", nullptr, mtInformation);
+    RecusaDetalhe("O campo natureza operação não pode ser nulo!", CampoDaLinha(DataSet, "CODIGO_NATUREZA_OPERACAO"),
+                  mtInformation);
   if (!DataSet->FieldByName("CODIGO_PRODUTO")->AsString().trimmed().isEmpty() &&
       DataSet->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull())
     PrecoPauta(DataSet, RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {},
@@ -1668,7 +1684,7 @@ void TF_NotasFiscaisDetalhe::Q_Item_ServicoBeforePost(TDataSet *DataSet) {
   DataSet->FieldByName("ICMS")->SetValue(DataSet->FieldByName("ALIQUOTA_ICMS_NFE")->Value());
   DataSet->FieldByName("IPI")->SetValue(DataSet->FieldByName("ALIQUOTA_IPI_NFE")->Value());
   DataSet->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetValue(DataSet->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
-  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString());
+  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString(), CampoDaLinha(DataSet, "CODIGO_NCM"));
   LimitaDifal(DataSet);
 }
 
@@ -1680,7 +1696,7 @@ void TF_NotasFiscaisDetalhe::Q_Item_ServicoAfterPost(TDataSet *) {
 void TF_NotasFiscaisDetalhe::Q_Item_DevolucaoBeforePost(TDataSet *DataSet) {
   ValidaDiferidoEST(DataSet);
   DataSet->FieldByName("CODIGO_NCM")->SetValue(DataSet->FieldByName("NCM")->Value());
-  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString());
+  validaNCM(DataSet->FieldByName("CODIGO_NCM")->AsString(), CampoDaLinha(DataSet, "NCM"));
 }
 
 void TF_NotasFiscaisDetalhe::Q_Item_DevolucaoAfterPost(TDataSet *DataSet) {
@@ -1748,5 +1764,5 @@ void TF_NotasFiscaisDetalhe::Q_Tributacao_SaidaBeforePost(TDataSet *DataSet) {
   q->ParamByName("empresa")->SetValue(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   q->ParamByName("tipo")->SetAsFloat(DataSet->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat());
   q->Open();
-  if (q->IsEmpty()) RecusaDetalhe("Tipo imposto inválido !", nullptr);
+  if (q->IsEmpty()) RecusaDetalhe("Tipo imposto inválido !", CampoDaLinha(DataSet, "CODIGO_TIPO_IMPOSTO"));
 }

@@ -148,7 +148,7 @@ public:
                    double &p_valor_desconto, double &p_despesas_acessorias_item, double &p_valor_icms_nfe);
   static double ArredondaValores(double Vr, int Casas);
   QString obrigaNaturezaReceitaNTributada(const QString &codigoSituacaoPisCofins);
-  void validaNCM(const QString &NCM);
+  void validaNCM(const QString &NCM, TWinControl *Foco = nullptr);
   void GerarTributacao(double sequencial_nota, const QString &tipo_nota, double sequencial_nota_saida,
                        double codigo_empresa);
 

@@ -42,6 +42,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditValorUnitario = edit(this, "DBEditValorUnitario", "Valor Unitário", "VALOR_UNITARIO", 244, 88, 100);
   DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 362, 88, 110);
   for (TDBEdit *e : {DBEditProduto, DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditValorTotal}) TravaEditDetalhe(e);
+  DBEditNCM = edit(this, "DBEditNCM", "NCM", "CODIGO_NCM", 490, 88, 100);
   DBEditNatureza = edit(this, "DBEditNatureza", "Natureza de Operação", "CODIGO_NATUREZA_OPERACAO", 8, 132, 60, 200);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEditNatureza);
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "NOME_NATUREZA_OPERACAO", 98, 132, 500);

@@ -23,6 +23,8 @@
 #include <spdNFe.h>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QProcess>
 #include <QDeadlineTimer>
@@ -527,6 +529,36 @@ TEST_F(CartaCorrecao, TheEventsOfTheNoteInTypingNameItsRecipientAndNoAuthorisati
     EXPECT_EQ(tela.Q_NFe->FieldByName("SITUACAO_NOTA")->AsString(), "Em Digitação");
     EXPECT_TRUE(tela.Q_NFe->FieldByName("DATA_AUTORIZACAO")->IsNull());
     EXPECT_FALSE(tela.Q_NFe->FieldByName("PROTOCOLO")->AsString().contains('/'));
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnEventos);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The header shows each value whole: the emission with its date and its time, the
+// longest situation and both protocols with their date and time.
+TEST_F(CartaCorrecao, TheEventsHeaderShowsEachValueWhole) {
+  db.Exec("update kovra_nfe.nota_fiscal set data_emissao = date_trunc('day', data_emissao) + interval '23:58:59'"
+          " where id_nota_fiscal = 80003");
+  TF_NotasFiscais &f = Browser(1);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8003));
+  dialogs.OnModal("F_Consultar_Eventos_NFe", [&](TForm &form) {
+    const auto caixa = [&](const char *nome) {
+      return qobject_cast<QLineEdit *>(static_cast<TDBEdit *>(form.FindComponent(nome))->Widget());
+    };
+    const auto cabe = [](const QLineEdit *e, const QString &texto) {
+      return e->fontMetrics().horizontalAdvance(texto) <=
+             e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;  // the text's margins
+    };
+    EXPECT_TRUE(caixa("edtDATA_EMISSAO")->text().endsWith("23:58:59")) << caixa("edtDATA_EMISSAO")->text().toStdString();
+    EXPECT_TRUE(cabe(caixa("edtSITUACAO_NOTA"), "Em Processamento"));
+    for (const char *protocolo : {"edtPROTOCOLO", "edtPROTOCOLO_CANCELAMENTO"})
+      EXPECT_TRUE(cabe(caixa(protocolo), "152260000000041 - 05/12/2026 14:07:09")) << protocolo;
+    for (const char *nome : {"edtDATA_EMISSAO", "edtVALOR_TOTAL", "edtSITUACAO_NOTA", "edtMODO", "edtNOME_DEST",
+                             "edtCHAVE_ACESSO", "edtUSUARIO_CRIACAO"})
+      EXPECT_TRUE(cabe(caixa(nome), caixa(nome)->text())) << nome << ": " << caixa(nome)->text().toStdString();
+    EXPECT_TRUE(TextosCortados(form.Widget()).isEmpty()) << TextosCortados(form.Widget()).join("\n").toStdString();
+    Grab(&form, "eventos-nfe-cabecalho");
     form.SetModalResult(mrOk);
   });
   Clica(f.btnEventos);

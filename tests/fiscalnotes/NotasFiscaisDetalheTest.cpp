@@ -268,6 +268,9 @@ TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) 
   EXPECT_EQ(Committed("select string_agg(nome_campo, ',' order by nome_campo) from kovra_mat.historico_alteracao_nf_saida"
                       " where sequencial_nota_saida = 82001"),
             "OBSERVACOES_CORPO,QUANTIDADE_VOLUMES");
+  // and the history button follows the edit at once
+  EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 82001);
+  EXPECT_TRUE(f.btnHistorico->Enabled());
 }
 
 TEST_F(NotasFiscaisDetalhe, TotalsNeedTheValueRightAndTaxRowsTheCompanyWithoutNfe) {
@@ -616,6 +619,8 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       dialogs.Answer(mrNo, "Dados alterados");
       Application->Invoke(&t, [&t] { t.B_GravaClick(t.B_Grava); });
       EXPECT_EQ(form.ModalResult(), mrNone);
+      // on the tax at fault
+      EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
       t.Close();
     });
     Clica(e.b_adiciona_trib);
@@ -1102,6 +1107,96 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSav
   EXPECT_EQ(Committed("select valor_total || '/' || ipi_valor || '/' || valor_icms_nfe from kovra_mat.item_nota_servico"
                       " where sequencial_item_nota_servico = 82001"),
             "195.00/10.00/5.60");
+}
+
+// An invoiced item refused at its save puts the clerk on the field at fault, the NCM on the
+// item's own NCM field, where the clerk corrects it.
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemRefusedAtItsSaveGoesBackToTheFieldAtFault) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      EXPECT_EQ(f.DBEditNCM->Text(), i->FieldByName("CODIGO_NCM")->AsString());
+      // each under a situation that opens its field: 051 defers, 010 has ST
+      const struct {
+        const char *situacao, *coluna;
+        QVariant valor;
+        TDBEdit *campo;
+        const char *recusa;
+      } casos[] = {
+          {nullptr, "CODIGO_NCM", "9999.99.99", f.DBEditNCM, "NCM desconhecido!"},
+          {"051", "ICMS_DIFERIDO", 100.01, f.DBEditDiferido, "não pode ser maior 100%"},
+          {"010", "VALOR_ICMS_ST", -1, f.DBEditValorSt, "ICMS-ST não pode ser negativo"},
+      };
+      for (const auto &c : casos) {
+        if (c.situacao) {
+          i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(c.situacao);
+          f.SituacaoExit();
+          ASSERT_TRUE(c.campo->Enabled()) << c.coluna;
+        }
+        const QVariant antes = i->FieldByName(c.coluna)->Value();
+        f.DBEditNatureza->SetFocus();
+        i->FieldByName(c.coluna)->SetValue(c.valor);
+        dialogs.Answer(mrOk, c.recusa);
+        EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort) << c.coluna;
+        EXPECT_EQ(f.ActiveControl(), c.campo) << c.coluna;
+        i->FieldByName(c.coluna)->SetValue(antes);
+      }
+      // the NCM typed with dots is the catalogue's
+      f.DBEditNCM->SetFocus();
+      i->FieldByName("CODIGO_NCM")->SetAsString("0201.20.90");
+      Grab(&f, "faturamento-item-ncm");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_ncm from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+            "0201.20.90");
+}
+
+// A stand-alone item refused at its save for its CFOP or its NCM puts the clerk back on that
+// field, and nothing is written.
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemRefusedForItsCfopAtTheSaveGoesBackToTheCfop) {
+  const QString antes = Committed("select coalesce(codigo_natureza_operacao::text, '-') from kovra_mat.item_nota_servico"
+                                  " where sequencial_item_nota_servico = 82001");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      const QVariant cfop = i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+      // a CFOP the catalogue does not hold, come without passing through its field
+      f.DBEditQuantidade->SetFocus();
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+      dialogs.Answer(mrOk, "Natureza de Operação inexistente !");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNatureza);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(cfop);
+      f.DBEditQuantidade->SetFocus();
+      // under billing method C the CFOP is required (read at the save)
+      db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Clear();
+      dialogs.Answer(mrOk, "O campo natureza operação não pode ser nulo!");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNatureza);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(cfop);
+      // an NCM the catalogue lacks, on the item's own NCM field
+      f.DBEditQuantidade->SetFocus();
+      const QVariant ncm = i->FieldByName("CODIGO_NCM")->Value();
+      i->FieldByName("CODIGO_NCM")->SetAsString("9999.99.99");
+      dialogs.Answer(mrOk, "NCM desconhecido!");
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(f.ActiveControl(), f.DBEditNCM);
+      i->FieldByName("CODIGO_NCM")->SetValue(ncm);
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select coalesce(codigo_natureza_operacao::text, '-') from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            antes);
 }
 
 TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoiceAndSaved) {
