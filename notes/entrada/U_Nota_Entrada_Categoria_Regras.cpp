@@ -14,6 +14,20 @@ TCategoriaEntrada CategoriaEntradaDe(TDataSet &linha) {
   c.importacao = liga("IMPORTACAO");
   c.nfeEstorno = liga("NFE_ESTORNO");
   c.frete = liga("FRETE");
+  c.notaTransferenciaIcms = liga("NOTA_TRANSFERENCIA_ICMS");
+  c.solicitaNumeroRecepcao = liga("SOLICITA_NUMERO_RECEPCAO");
+  c.livroFiscal = liga("LIVRO_FISCAL");
+  c.contaDebito = liga("CONTA_DEBITO");
+  c.incluirEscPisCofins = liga("INCLUIR_ESC_PIS_COFINS");
+  c.informarEquipamentoItem = liga("INFORMAR_EQUIPAMENTO_ITEM");
+  c.utilizaInvoice = liga("UTILIZA_INVOICE");
+  c.relacionarDocumentos = liga("RELACIONAR_DOCUMENTOS");
+  c.possuiRecepcaoFisica = liga("POSSUI_RECEPCAO_FISICA");
+  c.possuiRecepcaoMaterial = liga("POSSUI_RECEPCAO_MATERIAL");
+  c.portariaCat108 = liga("PORTARIA_CAT108_2013");
+  c.notaComplemento = liga("NOTA_COMPLEMENTO");
+  c.devolucao = liga("DEVOLUCAO");
+  c.imprimeNotaDevolucao = liga("IMPRIME_NOTA_DEVOLUCAO");
   return c;
 }
 
@@ -63,6 +77,86 @@ TDecisaoCategoriaEntrada DecideCategoriaEntrada(const TCategoriaEntrada &c, cons
     // a freight note without the page: its panel and modality, without carrier and plate
     d.painelTransporte = d.modalidadesFrete = true;
     d.controlesTransporte = false;
+  }
+
+  // The other pages: the authority's information of an ICMS transfer, the reception number, a
+  // freight note's apportionment, taxes for the fiscal book or a debit account (PIS/COFINS
+  // also when the category includes them in the bookkeeping), the asset history, invoices,
+  // accounting where entries carry a cost object, related documents, the physical reception
+  // (also for occurrence reports and material receptions).
+  d.informacoesFisco = c.notaTransferenciaIcms;
+  d.numeroRecepcao = c.solicitaNumeroRecepcao;
+  d.rateioFrete = c.frete;
+  d.abaImpostos = c.livroFiscal || c.contaDebito;
+  d.grupoImpostos = c.livroFiscal || c.incluirEscPisCofins;
+  d.outrosImpostos = c.contaDebito;
+  d.historicoBem = c.informarEquipamentoItem;
+  d.invoices = c.utilizaInvoice;
+  d.contabil = nota.objetoCustoEntrada;
+  d.documentosRelacionados = c.relacionarDocumentos;
+  d.recepcaoFisica = c.possuiRecepcaoFisica || c.solicitarBoletimOcorrencia || c.possuiRecepcaoMaterial;
+  d.importacaoCat108 = c.importacao && c.portariaCat108;
+  // A return comes from a customer; a complement names its note.
+  d.emitenteCliente = c.devolucao;
+  d.complemento = c.notaComplemento;
+  return d;
+}
+
+TDecisaoNumeracao DecideNumeracaoEntrada(const TCategoriaEntrada &c, const TNumeracaoEntrada &n,
+                                         TConsultasNumeracao &consultas) {
+  TDecisaoNumeracao d;
+  // A rural producer's own NF-e takes its species and series from the parameters, over any
+  // other source before it.
+  auto produtorRural = [&] {
+    if (!n.produtorRural) return;
+    d.especie = n.especieProdutorRural;
+    d.serie = n.serieProdutorRural;
+  };
+  // A new note starts from its category's model's series.
+  if (n.inserindo) d.serie = n.seriePadraoCategoria;
+  produtorRural();
+
+  // A new return the company prints: under the company's numbering control the raw-material
+  // series and species and, without a number yet, the one after the last issued; without it
+  // the model's defaults while the note is not closed.
+  if (c.devolucao && n.inserindo && c.imprimeNotaDevolucao) {
+    if (!n.controlaNumeracao && !n.fechada) {
+      if (const auto es = consultas.EspecieSerie()) {
+        if (!es->seriePadrao.isNull()) d.serie = es->seriePadrao;
+        d.especie = es->especiePadrao;
+        if (!es->formatoSerie.isNull()) d.serie = es->serieFormatada;
+      }
+      produtorRural();
+    }
+    if (n.controlaNumeracao) {
+      d.serie = n.serieMateriaPrima;
+      d.especie = n.especieMateriaPrima;
+      if (n.numeroVazio) d.numero = consultas.ProximoNumeroDevolucao(d.especie->toString(), d.serie->toString());
+    }
+  }
+
+  // A note the company issues as NF-e: a new one takes the parameters' series and species (of
+  // outbound returns for a return) and shows its next number; the clerk types none of them.
+  if (n.utilizaNfe && c.imprimeNotaDevolucao) {
+    if (n.inserindo) {
+      d.serie = c.devolucao ? n.serieDevolucaoSaida : n.serieMateriaPrima;
+      d.especie = c.devolucao ? n.especieDevolucaoSaida : n.especieMateriaPrima;
+      d.numero = consultas.ProximoNumeroNFe(n.produtorRural ? "NEP" : c.devolucao ? "DS" : "NE");
+      d.origem = "D";
+    }
+    d.numeracaoLivre = false;
+    return d;
+  }
+  // Any other note is typed (a new one is the issuer's, "M"); while it is not closed it takes its
+  // model's defaults (the species only when new).
+  if (n.inserindo) d.origem = "M";
+  if (!n.fechada) {
+    if (const auto es = consultas.EspecieSerie()) {
+      if (!es->seriePadrao.isNull()) d.serie = es->seriePadrao;
+      if (n.inserindo && !es->especiePadrao.isNull()) d.especie = es->especiePadrao;
+      if (!es->formatoSerie.isNull() && !es->seriePadrao.isNull()) d.serie = es->serieFormatada;
+    }
+    produtorRural();
   }
   return d;
 }

@@ -18,6 +18,44 @@ const char *const CategoriasPermitidas =
     "  KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = t.CATEGORIA\n"
     "  AND UPPER(Z.USERNAME) = UPPER(USER)))";
 
+// The numbering's lookups on the screen's queries: the model's defaults by the note's model, the
+// next numbers by its company.
+class TConsultasNumeracaoTela : public TConsultasNumeracao {
+public:
+  TConsultasNumeracaoTela(TQuery *EspecieSerie, double Empresa) : especieSerie(EspecieSerie), empresa(Empresa) {}
+  std::optional<TEspecieSerie> EspecieSerie() override {
+    TQuery *q = especieSerie;
+    ReabreDataSet(q);
+    if (q->IsEmpty()) return std::nullopt;
+    auto v = [q](const char *coluna) { return q->FieldByName(coluna)->Value(); };
+    return TEspecieSerie{v("ESPECIE_PADRAO"), v("SERIE_PADRAO"), v("FORMATO_SERIE"), v("SERIE_FORMATADA")};
+  }
+  QVariant ProximoNumeroDevolucao(const QString &Especie, const QString &Serie) override {
+    auto n = NovaConsulta(
+        "SELECT GREATEST(NVL((SELECT MAX(NOTA_SAIDA) FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA\n"
+        "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE), 0),\n"
+        "                NVL((SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA\n"
+        "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D'), 0)) + 1 NUMERO FROM DUAL");
+    n->ParamByName("EMPRESA")->SetAsFloat(empresa);
+    n->ParamByName("ESPECIE")->SetAsString(Especie);
+    n->ParamByName("SERIE")->SetAsString(Serie);
+    n->Open();
+    return n->FieldByName("NUMERO")->Value();
+  }
+  QVariant ProximoNumeroNFe(const QString &Tipo) override {
+    // the number shown is the next one; the save takes it in its transaction
+    auto n = NovaConsulta("SELECT KOVRA_MAT.PROXIMO_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA) NUMERO_NOTA FROM DUAL");
+    n->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    n->ParamByName("TIPO_NOTA")->SetAsString(Tipo);
+    n->Open();
+    return n->FieldByName("NUMERO_NOTA")->Value();
+  }
+
+private:
+  TQuery *especieSerie;
+  double empresa;
+};
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TComponent *) {
@@ -96,8 +134,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     FsolicitarBoletimOcorrencia = flag("SOLICITAR_BOLETIM_OCORRENCIA");
     v_credito_icms_ativo_permanente = flag("CREDITO_ICMS_ATIVO_PERMANENTE");
     Estoque = flag("ESTOQUE");
-    // the print switch from the category; a new note also takes freight, CIAP, maintenance order,
-    // model and series from it
+    // a new note takes freight, CIAP and maintenance order from its category, and every note
+    // the print switch; a new note also its model (its series is the numbering's, below)
     if (inserindo) {
       Nota("EH_FRETE")->SetValue(c->FieldByName("FRETE")->Value());
       Nota("CREDITO_CIAP")->SetValue(c->FieldByName("CREDITO_CIAP")->Value());
@@ -108,21 +146,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
       Nota("CODIGO_MODELO_DOCUMENTO")->SetValue(c->FieldByName("CODIGO_MODELO")->Value());
       Nota("DESCRICAO_MODELO_DOCUMENTO")->SetValue(c->FieldByName("DESCRICAO_MODELO")->Value());
       Nota("ID_MODELO_DOCUMENTO_EFD")->SetValue(c->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
-      Nota("SERIE")->SetValue(c->FieldByName("SERIE_PADRAO")->Value());
       v_codigo_modelo_documento_old = c->FieldByName("CODIGO_MODELO")->AsString();
     }
-    // the access key, and a rural producer's species and series from the parameters
     ExibeChaveAcesso();
-    auto produtorRural = [&] {
-      if (vNFE_Produtor_Rural != 1) return;
-      reabreParametros();
-      Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName("ESPECIE_NFE_ENT_PRODUTOR_RURAL")->Value());
-      Nota("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_NFE_ENT_PRODUTOR_RURAL")->Value());
-    };
-    produtorRural();
-    const TDecisaoCategoriaEntrada decisao = DecideCategoriaEntrada(
-        CategoriaEntradaDe(*c), {Nota("CODIGO_MODELO_DOCUMENTO")->AsString(), Nota("DATA_ENTRADA")->AsDateTime().date(),
-                                 RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA")});
+    const TCategoriaEntrada categoriaLida = CategoriaEntradaDe(*c);
+    const TDecisaoCategoriaEntrada decisao =
+        DecideCategoriaEntrada(categoriaLida, {Nota("CODIGO_MODELO_DOCUMENTO")->AsString(), Nota("DATA_ENTRADA")->AsDateTime().date(),
+                                               RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA"),
+                                               RetornaConfiguracao("UTILIZA_OBJETO_CUSTO_ENTRADA").toInt() == 1});
     auto aplica = [](TControl *x, const TMostra &v) {
       if (v) x->SetVisible(*v);
     };
@@ -135,26 +166,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     }
     for (TControl *b : std::initializer_list<TControl *>{btnAddTitulo, btnAltTitulo, btnDelTitulo})
       b->SetEnabled(livres && v_credito_icms_ativo_permanente == 0);
-    // tax-authority information for ICMS transfers, reception number when the category asks
-    grpInformacoesfisco->SetVisible(NFE_transferenciaICMS == 1);
-    PnRecepcao->SetVisible(flag("SOLICITA_NUMERO_RECEPCAO") == 1);
-    // a freight note apportions itself over the goods notes it carried, to a destination state
-    tbsRateioFrete->SetTabVisible(flag("FRETE") == 1);
-    pnUFDestino->SetVisible(flag("FRETE") == 1);
-    if (flag("FRETE") == 1) {
+    grpInformacoesfisco->SetVisible(decisao.informacoesFisco);
+    PnRecepcao->SetVisible(decisao.numeroRecepcao);
+    tbsRateioFrete->SetTabVisible(decisao.rateioFrete);
+    pnUFDestino->SetVisible(decisao.rateioFrete);
+    if (decisao.rateioFrete) {
       ReabreDataSet(Q_UF);
     } else {
       Q_UF->Close();
       Nota("UF_DESTINO")->Clear();
     }
-    // the taxes page for notes in the fiscal book or with a debit account
-    const bool livro = flag("LIVRO_FISCAL") == 1, debito = flag("CONTA_DEBITO") == 1;
-    tbsImpostos->SetTabVisible(livro || debito);
-    grpImpostos->SetVisible(livro || flag("INCLUIR_ESC_PIS_COFINS") == 1);
-    grpOutrosImpostos->SetVisible(debito);
-    // asset history and invoices pages
-    tbsHistoricoBem->SetTabVisible(flag("INFORMAR_EQUIPAMENTO_ITEM") == 1);
-    tbsInvoices->SetTabVisible(flag("UTILIZA_INVOICE") == 1);
+    tbsImpostos->SetTabVisible(decisao.abaImpostos);
+    grpImpostos->SetVisible(decisao.grupoImpostos);
+    grpOutrosImpostos->SetVisible(decisao.outrosImpostos);
+    tbsHistoricoBem->SetTabVisible(decisao.historicoBem);
+    tbsInvoices->SetTabVisible(decisao.invoices);
     // the document the note must be tied to: its group shown, the others hidden
     aplica(grpBoletimOcorrencia, decisao.boletimOcorrencia);
     aplica(grpRegraFinanceira, decisao.regraFinanceira);
@@ -166,8 +192,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     solicita_boletim_ocorrencia = decisao.solicitaBoletimOcorrencia;
     exige_ordem_abastecimento = decisao.exigeOrdemAbastecimento;
     if (decisao.contratoDespesaAtivo) contrato_despesa = *decisao.contratoDespesaAtivo;
-    // the accounting page when entries carry a cost object
-    tbsContabil->SetTabVisible(RetornaConfiguracao("UTILIZA_OBJETO_CUSTO_ENTRADA").toInt() == 1);
+    tbsContabil->SetTabVisible(decisao.contabil);
     // transport: the page with the plate mask, the volumes, the carrier's controls
     tbsTransporte->SetTabVisible(decisao.transporte);
     DBEdit14->SetEditMask(decisao.transporte ? "LLL 0A00" : "");
@@ -177,91 +202,45 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     for (TControl *x : std::initializer_list<TControl *>{lblPlaca, DBEdit14, DBEdit15, lblTransportadora, DBEdit13,
                                                          b_transportadora, dbTransportadora, PnlModalidadeTransporte})
       aplica(x, decisao.controlesTransporte);
-    // a return comes from a customer; one the company prints and numbers takes its number here
-    if (flag("DEVOLUCAO") == 1) {
-      HabilitaFornecedorOuCliente(1);
-      Nota("CODIGO_FORNECEDOR")->Clear();
-      if (inserindo && flag("IMPRIME_NOTA_DEVOLUCAO") == 1) {
-        reabreParametros();
-        if (Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() != 1 && Situacao() != "F") {
-          ReabreDataSet(Q_EspecieSerie);
-          if (!Q_EspecieSerie->IsEmpty()) {
-            if (!Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
-              Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_PADRAO")->Value());
-            Nota("ESPECIE")->SetValue(Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->Value());
-            if (!Q_EspecieSerie->FieldByName("FORMATO_SERIE")->IsNull())
-              Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_FORMATADA")->Value());
-          }
-          produtorRural();
-        }
-        if (Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() == 1) {
-          Nota("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA")->Value());
-          Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA")->Value());
-          if (Nota("NOTA_ENTRADA")->IsNull()) {
-            auto n = NovaConsulta(
-                "SELECT GREATEST(NVL((SELECT MAX(NOTA_SAIDA) FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA\n"
-                "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE), 0),\n"
-                "                NVL((SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA\n"
-                "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D'), 0)) + 1 NUMERO FROM DUAL");
-            n->ParamByName("EMPRESA")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
-            n->ParamByName("ESPECIE")->SetAsString(Nota("ESPECIE")->AsString());
-            n->ParamByName("SERIE")->SetAsString(Nota("SERIE")->AsString());
-            n->Open();
-            Nota("NOTA_ENTRADA")->SetValue(n->FieldByName("NUMERO")->Value());
-          }
-        }
-      }
-    } else {
-      HabilitaFornecedorOuCliente(0);
-      Nota("CODIGO_CLIENTE")->Clear();
+    // the issuer: a customer for a return, else a supplier; the other's code cleared
+    HabilitaFornecedorOuCliente(decisao.emitenteCliente ? 1 : 0);
+    Nota(decisao.emitenteCliente ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE")->Clear();
+    // series, species and number: from the parameters' values and the lookups they need
+    {
+      TNumeracaoEntrada numeracao;
+      numeracao.inserindo = inserindo;
+      numeracao.fechada = Situacao() == "F";
+      numeracao.numeroVazio = Nota("NOTA_ENTRADA")->IsNull();
+      numeracao.produtorRural = vNFE_Produtor_Rural == 1;
+      numeracao.utilizaNfe = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->utiliza_nfe == 1;
+      numeracao.codigoModelo = Nota("CODIGO_MODELO_DOCUMENTO")->AsString();
+      numeracao.seriePadraoCategoria = c->FieldByName("SERIE_PADRAO")->Value();
+      auto parametro = [this](const char *coluna) { return Q_Parametros->FieldByName(coluna)->Value(); };
+      numeracao.controlaNumeracao = Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() == 1;
+      numeracao.serieMateriaPrima = parametro("SERIE_MATERIA_PRIMA");
+      numeracao.especieMateriaPrima = parametro("ESPECIE_MATERIA_PRIMA");
+      numeracao.serieDevolucaoSaida = parametro("SERIE_DEVOLUCAO_SAIDA");
+      numeracao.especieDevolucaoSaida = parametro("ESPECIE_DEVOLUCAO_SAIDA");
+      numeracao.serieProdutorRural = parametro("SERIE_NFE_ENT_PRODUTOR_RURAL");
+      numeracao.especieProdutorRural = parametro("ESPECIE_NFE_ENT_PRODUTOR_RURAL");
+      TConsultasNumeracaoTela consultas(Q_EspecieSerie, Nota("CODIGO_EMPRESA")->AsFloat());
+      const TDecisaoNumeracao n = DecideNumeracaoEntrada(categoriaLida, numeracao, consultas);
+      if (n.serie) Nota("SERIE")->SetValue(*n.serie);
+      if (n.especie) Nota("ESPECIE")->SetValue(*n.especie);
+      if (n.numero) Nota("NOTA_ENTRADA")->SetValue(*n.numero);
+      if (n.origem) Nota("ORIGEM")->SetAsString(*n.origem);
+      for (TDBEdit *e : {DBEdit2, DBEdit3, DBEdit4, DBEdit_Documento, DBEdit_NumeroComplemento}) e->SetEnabled(n.numeracaoLivre);
     }
     // a complementary note names the note it complements
-    const bool complemento = flag("NOTA_COMPLEMENTO") == 1;
     for (TControl *x : std::initializer_list<TControl *>{dbNFOrigem, dbSerieNFOrigem, lblNFOrigem, lblSerieNFOrigem, b_NF_Origem})
-      x->SetVisible(complemento);
-    if (!complemento) {
+      x->SetVisible(decisao.complemento);
+    if (!decisao.complemento) {
       Nota("NOTA_COMPLEMENTO")->Clear();
       Nota("SERIE_COMPLEMENTO")->Clear();
     }
-    // a note the company issues as NF-e takes its series, species and next number; else the clerk types them
-    const bool propria = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->utiliza_nfe == 1 && flag("IMPRIME_NOTA_DEVOLUCAO") == 1;
-    const std::initializer_list<TDBEdit *> numeracao{DBEdit2, DBEdit3, DBEdit4, DBEdit_Documento, DBEdit_NumeroComplemento};
-    if (propria) {
-      reabreParametros();
-      if (inserindo) {
-        const bool devolucao = flag("DEVOLUCAO") == 1;
-        Nota("SERIE")->SetValue(Q_Parametros->FieldByName(devolucao ? "SERIE_DEVOLUCAO_SAIDA" : "SERIE_MATERIA_PRIMA")->Value());
-        Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName(devolucao ? "ESPECIE_DEVOLUCAO_SAIDA" : "ESPECIE_MATERIA_PRIMA")->Value());
-        // the number shown is the next one; the save takes it in its transaction
-        auto n = NovaConsulta("SELECT KOVRA_MAT.PROXIMO_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA) NUMERO_NOTA FROM DUAL");
-        n->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
-        n->ParamByName("TIPO_NOTA")->SetAsString(vNFE_Produtor_Rural == 1 ? "NEP" : devolucao ? "DS" : "NE");
-        n->Open();
-        Nota("NOTA_ENTRADA")->SetValue(n->FieldByName("NUMERO_NOTA")->Value());
-        Nota("ORIGEM")->SetAsString("D");
-      }
-      for (TDBEdit *e : numeracao) e->SetEnabled(false);
-    } else {
-      if (inserindo) Nota("ORIGEM")->SetAsString("M");
-      for (TDBEdit *e : numeracao) e->SetEnabled(true);
-      if (Situacao() != "F") {
-        ReabreDataSet(Q_EspecieSerie);
-        if (!Q_EspecieSerie->IsEmpty()) {
-          if (!Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
-            Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_PADRAO")->Value());
-          if (inserindo && !Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->IsNull())
-            Nota("ESPECIE")->SetValue(Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->Value());
-          if (!Q_EspecieSerie->FieldByName("FORMATO_SERIE")->IsNull() && !Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
-            Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_FORMATADA")->Value());
-        }
-        produtorRural();
-      }
-    }
-    // related documents, physical reception, CAT 108 import
-    tbsDocumentosRelacionados->SetTabVisible(flag("RELACIONAR_DOCUMENTOS") == 1);
-    grpRecepcaoFisica->SetVisible(flag("POSSUI_RECEPCAO_FISICA") == 1 || flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
-                                  flag("POSSUI_RECEPCAO_MATERIAL") == 1);
-    v_nf_importacao_cat108 = flag("IMPORTACAO") == 1 && flag("PORTARIA_CAT108_2013") == 1;
+    tbsDocumentosRelacionados->SetTabVisible(decisao.documentosRelacionados);
+    grpRecepcaoFisica->SetVisible(decisao.recepcaoFisica);
+    v_nf_importacao_cat108 = decisao.importacaoCat108;
   }
   // the requester panel only with workflow, without a required purchase order or expense contract
   if (!c->IsEmpty() && !c->FieldByName("OBRIGATORIO_ORDEM_COMPRA")->IsNull())

@@ -196,8 +196,8 @@ public:
   void LeParametros();
 
   TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem &NF);
-  // Whether the note's model (its read, opened here) asks for an access key the screen takes.
-  bool EletronicoComChaveHabilitada(TQuery &Modelo);
+  // The issuer's tax number the access key must carry (a rural property's: its read, opened here).
+  QString CNPJEmitente(TDataSet *d, TQuery *Propriedade);
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
@@ -246,8 +246,6 @@ private:
   int ContaMarcadas(const QString &Situacao) const;
   // The selector back on the session's company, with the box the clerk must answer.
   [[noreturn]] void RecusaTodas();
-  // The issuer's tax number the access key must carry (a rural property's: its read, opened here).
-  QString CNPJEmitente(TDataSet *d, TQuery *Propriedade);
 };
 
 extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;

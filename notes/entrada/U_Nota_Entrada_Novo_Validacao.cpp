@@ -1,7 +1,9 @@
-// The checks of every save of an incoming invoice, in their fixed order, and the fields
-// they complete. A refusal shows its message and aborts the post; the header's save then
-// rolls its transaction back, the number taken included.
+// Every save of an incoming invoice on the screen: the row and the header read, the lookups of
+// the checks answered from reads sent ahead, and the decision (U_Nota_Entrada_Gravacao_Regras)
+// applied. A refusal shows its message and aborts the post; the header's save then rolls its
+// transaction back, the number taken included.
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Gravacao_Regras.h"
 #include "U_Nota_Entrada_Novo.h"
 
 #include "Recusa.h"
@@ -13,7 +15,6 @@
 
 #include <QRegularExpression>
 
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -63,19 +64,15 @@ std::unique_ptr<TQuery> ConsultaDuplicada(TDataSet *d) {
   return q;
 }
 
-// A party of the note (its code, name and table) and what is said when its entity is inactive.
+// A party of the note (its code, name and table), in the order of TParteNota.
 struct Parte {
-  const char *codigo, *nome, *tabela, *chave, *mensagem;
+  const char *codigo, *nome, *tabela, *chave;
 };
-const Parte Partes[] = {
-    {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
-     "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE",
-     "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA",
-     "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-    {"CODIGO_FUNCIONARIO", "NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-     "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}};
+const Parte Partes[NumeroPartes] = {
+    {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR"},
+    {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE"},
+    {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA"},
+    {"CODIGO_FUNCIONARIO", "NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO"}};
 
 bool ParteInformada(TDataSet *d, const Parte &p) {
   const TField *codigo = d->FieldByName(p.codigo);
@@ -171,24 +168,162 @@ std::unique_ptr<TQuery> ConsultaPermissaoCategoria(const QVariant &Categoria) {
   return q;
 }
 
-std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d) {
+std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d, double Numero) {
   auto q = NovaConsulta("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
                         "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
                         " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
                         "   AND R.TIPO_DOCUMENTO = 'N' AND E.CODIGO_ENTIDADE = :FORNECEDOR");
-  q->ParamByName("NUMERO")->SetAsFloat(d->FieldByName("NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("NUMERO")->SetAsFloat(Numero);
   q->ParamByName("SERIE")->SetAsString(d->FieldByName("SERIE")->AsString());
   q->ParamByName("EMPRESA")->SetAsFloat(d->FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("FORNECEDOR")->SetAsFloat(d->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
   return q;
 }
 
-}  // namespace
+// The save's lookups over the reads sent ahead of the checks; a read whose values change on the
+// way (a complement's origin, the physical reception of a number just taken) is made when asked.
+class TLeiturasGravacao : public TConsultasGravacao {
+public:
+  TLeiturasGravacao(TF_Nota_Entrada_Novo &Tela, TDataSet *Nota, bool Timbrado, bool Fechando)
+      : tela(Tela), h(Tela.Detalhe), d(Nota), leitura(Tela.Q_Nota_Entrada->Database()) {
+    // The reads go to the server together, before the first check (inside the save's
+    // transaction under a savepoint of their own). A read made for a check that does not come
+    // costs a lookup in the same round trip. Nothing the checks write touches the rows read
+    // (the number's counter is not one of them).
+    duplicada = ConsultaDuplicada(d);
+    for (int i = 0; i < NumeroPartes; ++i)
+      if (ParteInformada(d, Partes[i])) partes[i] = ConsultaParteAtiva(Partes[i], campo(Partes[i].codigo)->AsFloat());
+    categoria = ConsultaCategoria(campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+    fornecedor = ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat());
+    modelo = ConsultaModeloEletronico(campo("ID_MODELO_DOCUMENTO_EFD")->Value());
+    estado = ConsultaEstado(campo("UF_CLIENTE_FORNECEDOR")->AsString());
+    if (!campo("ID_PROPRIEDADE_RURAL")->IsNull()) propriedade = ConsultaPropriedadeRural(campo("ID_PROPRIEDADE_RURAL")->Value());
+    ordens = ConsultaOrdensPosteriores(d);
+    if (tela.vFluxoEntrada == "EN")
+      recepcao = ConsultaRecepcao(campo("NOTA_ENTRADA")->AsFloat(), campo("SERIE")->AsString(),
+                                  campo("CODIGO_FORNECEDOR")->AsFloat());
+    if (Fechando && !campo("NOTA_COMPLEMENTO")->IsNull()) origem = ConsultaOrigemComplemento(d);
+    if (Timbrado) timbrado = ConsultaTimbrado(d);
+    permissao = ConsultaPermissaoCategoria(campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+    if (h->NotaAberta) recepcaoFisica = ConsultaRecepcaoFisica(d, campo("NOTA_ENTRADA")->AsFloat());
+    leitura.Add(duplicada.get());
+    for (const auto &q : partes)
+      if (q) leitura.Add(q.get());
+    for (TQuery *q : {categoria.get(), fornecedor.get(), modelo.get(), estado.get(), propriedade.get(), ordens.get(),
+                      recepcao.get(), origem.get(), timbrado.get(), permissao.get(), recepcaoFisica.get()})
+      if (q) leitura.Add(q);
+    cabecalho = h->LeituraGravacaoCabecalho(leitura);
+    leitura.Send();
+  }
 
-bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada(TQuery &Modelo) {
-  Modelo.Open();
-  return !Modelo.IsEmpty() && Modelo.Fields(0)->AsInteger() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
-}
+  int Duplicadas() override { return Conta(*duplicada); }
+  bool Confirma(const QString &Pergunta, TMsgDlgType Tipo) override {
+    return MessageDlg(Pergunta, Tipo, {mbYes, mbNo}) == mrYes;
+  }
+  bool ParteAtiva(TParteNota Parte) override {
+    TQuery &q = *partes[Parte];
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName("ATIVA")->AsInteger() != 0;
+  }
+  std::optional<TCategoriaGravacao> Categoria() override {
+    categoria->Open();
+    if (categoria->IsEmpty()) return std::nullopt;
+    return CategoriaGravacaoDe(*categoria);
+  }
+  std::optional<QString> FornecedorAtivo() override {
+    fornecedor->Open();
+    if (fornecedor->IsEmpty()) return std::nullopt;
+    return fornecedor->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
+  }
+  bool ModeloEletronico() override {
+    modelo->Open();
+    return !modelo->IsEmpty() && modelo->Fields(0)->AsInteger() == 1;
+  }
+  std::optional<int> OrgaoSefaz() override {
+    estado->Open();
+    if (estado->IsEmpty()) return std::nullopt;
+    return estado->FieldByName("CODIGO_ORGAO_SEFAZ")->AsInteger();
+  }
+  QString CNPJEmitente() override { return tela.CNPJEmitente(d, propriedade.get()); }
+  bool ValidaEmissaoCompra() override {
+    return cabecalho.EmissaoCompra ? h->validar_emissao_compra(*cabecalho.EmissaoCompra) : h->validar_emissao_compra();
+  }
+  int OrdensPosteriores() override { return Conta(*ordens); }
+  int Recepcoes(bool DaOrigem, int Devolucao) override {
+    if (DaOrigem) {
+      // the complement's origin is another note: its reception is read as it is found
+      TRetornoNFOrigem nf;
+      nf.codigo_empresa = campo("CODIGO_EMPRESA")->AsFloat();
+      nf.sequencial_nota_entrada = campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+      nf.Nota_Entrada = campo("NOTA_ENTRADA")->AsFloat();
+      nf.Serie = campo("SERIE")->AsString();
+      nf.Nota_Complemento = campo("NOTA_COMPLEMENTO")->AsFloat();
+      nf.Serie_Complemento = campo("SERIE_COMPLEMENTO")->AsString();
+      nf.cod_cli_for = campo("CODIGO_FORNECEDOR")->AsFloat();
+      nf.devolucao = Devolucao;
+      nf = tela.BuscaNFOrigem(nf);
+      recepcao = ConsultaRecepcao(nf.Nota_Entrada, nf.Serie, nf.cod_cli_for);
+    }
+    return Conta(*recepcao);
+  }
+  bool ContaContabilAceita() override {
+    try {
+      h->VerificaContaContabilGravacao();
+      return true;
+    } catch (const EAbort &) {
+      return false;  // it said why
+    }
+  }
+  bool OrigemComplementoExiste() override {
+    if (!origem) origem = ConsultaOrigemComplemento(d);
+    origem->Open();
+    return !origem->IsEmpty();
+  }
+  QString SituacaoNfe() override {
+    return cabecalho.SituacaoNfe ? h->retornaSituacaoNfe(*cabecalho.SituacaoNfe)
+                                 : h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  }
+  QVariant TomaNumero(const QString &Tipo) override {
+    TQuery *q = h->Q_NumeroNFe;
+    q->Close();
+    q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+    q->ParamByName("TIPO_NOTA")->SetAsString(Tipo);
+    q->Open();
+    const QVariant numero = q->FieldByName("NUMERO_NOTA")->Value();
+    q->Close();
+    return numero;
+  }
+  std::optional<TTimbrado> Timbrado() override {
+    timbrado->Open();
+    if (timbrado->IsEmpty()) return std::nullopt;
+    return TTimbrado{timbrado->FieldByName("ID_CONTROLE_TIMBRADO")->Value(), timbrado->FieldByName("DATA_VALIDADE")->Value()};
+  }
+  bool UsuarioPodeUsarCategoria() override { return Conta(*permissao) > 0; }
+  std::optional<TRecepcaoFisica> RecepcaoFisica(const std::optional<QVariant> &NumeroTomado) override {
+    // the physical reception is looked up by the number taken
+    if (NumeroTomado) recepcaoFisica = ConsultaRecepcaoFisica(d, NumeroTomado->toDouble());
+    recepcaoFisica->Open();
+    if (recepcaoFisica->IsEmpty()) return std::nullopt;
+    return TRecepcaoFisica{recepcaoFisica->FieldByName("ID_RECEPCAO_PRODUTO")->AsString(),
+                           recepcaoFisica->FieldByName("DATA_RECEPCAO")->AsDateTime().date()};
+  }
+
+private:
+  TField *campo(const char *nome) const { return d->FieldByName(nome); }
+  static int Conta(TQuery &q) {
+    q.Open();
+    return q.FieldByName("N")->AsInteger();
+  }
+  TF_Nota_Entrada_Novo &tela;
+  TF_Nota_Entrada_Detalhe_Novo *h;
+  TDataSet *d;
+  TDatabase::ReadAhead leitura;
+  std::unique_ptr<TQuery> duplicada, partes[NumeroPartes], categoria, fornecedor, modelo, estado, propriedade, ordens,
+      recepcao, origem, timbrado, permissao, recepcaoFisica;
+  TF_Nota_Entrada_Detalhe_Novo::TLeiturasCabecalho cabecalho;
+};
+
+}  // namespace
 
 QString TF_Nota_Entrada_Novo::CNPJEmitente(TDataSet *d, TQuery *Propriedade) {
   if (Propriedade) {
@@ -199,322 +334,89 @@ QString TF_Nota_Entrada_Novo::CNPJEmitente(TDataSet *d, TQuery *Propriedade) {
                                                        : d->FieldByName("CGC_FORNECEDOR")->AsString();
 }
 
+// The save's checks are decided apart (DecideGravacaoEntrada); here the row and the header are
+// read, the lookups answered, and the decision applied: what it sets is written, then its
+// refusal shown with the focus on the control at fault, and the post aborted.
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   TF_Nota_Entrada_Detalhe_Novo *h = Detalhe;
-  const bool naTela = h && h->Showing();
-  auto foca = [naTela](TWinControl *c) {
-    if (naTela && c->CanFocus()) c->SetFocus();
-  };
   auto campo = [d](const char *nome) { return d->FieldByName(nome); };
-  const bool inserindo = d->State() == dsInsert;
-  const bool aberta = h->NotaAberta;
-  const bool fechando = campo("SITUACAO")->AsString() == "F" && campo("SITUACAO")->OldValue().toString() != "F";
-  const QVariant categoria = campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+  auto data = [&campo](const char *nome) { return campo(nome)->AsDateTime().date(); };
 
-  // The reads of the checks below go to the server together, before the first check (inside
-  // the save's transaction under a savepoint of their own). A read made for a check that does
-  // not come (its category flag off) costs a lookup in the same round trip. Nothing the checks
-  // write touches the rows read (the number's counter is not one of them); a read whose
-  // values change on the way (the number taken at 21, a complement's origin) is read when its
-  // check comes, as they then stand.
-  // Each read is made once: its check opens the query the read-ahead sent.
-  TDatabase::ReadAhead leitura(Q_Nota_Entrada->Database());
-  const bool timbrado = Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
-                        !campo("NUMERO_TIMBRADO")->IsNull();
-  const auto duplicada = ConsultaDuplicada(d);
-  std::unique_ptr<TQuery> partes[std::size(Partes)];
-  for (size_t i = 0; i < std::size(Partes); ++i)
-    if (ParteInformada(d, Partes[i])) partes[i] = ConsultaParteAtiva(Partes[i], campo(Partes[i].codigo)->AsFloat());
-  const auto categoriaLida = ConsultaCategoria(categoria);
-  const auto fornecedor = ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat());
-  const auto modelo = ConsultaModeloEletronico(campo("ID_MODELO_DOCUMENTO_EFD")->Value());
-  const auto estado = ConsultaEstado(campo("UF_CLIENTE_FORNECEDOR")->AsString());
-  const auto propriedade = campo("ID_PROPRIEDADE_RURAL")->IsNull()
-                               ? nullptr
-                               : ConsultaPropriedadeRural(campo("ID_PROPRIEDADE_RURAL")->Value());
-  const auto ordens = ConsultaOrdensPosteriores(d);
-  auto recepcao = vFluxoEntrada == "EN" ? ConsultaRecepcao(campo("NOTA_ENTRADA")->AsFloat(), campo("SERIE")->AsString(),
-                                                           campo("CODIGO_FORNECEDOR")->AsFloat())
-                                        : nullptr;
-  auto origem = fechando && !campo("NOTA_COMPLEMENTO")->IsNull() ? ConsultaOrigemComplemento(d) : nullptr;
-  const auto timbradoLido = timbrado ? ConsultaTimbrado(d) : nullptr;
-  const auto permissao = ConsultaPermissaoCategoria(categoria);
-  auto recepcaoFisica = aberta ? ConsultaRecepcaoFisica(d) : nullptr;
-  leitura.Add(duplicada.get());
-  for (const auto &q : partes)
-    if (q) leitura.Add(q.get());
-  for (TQuery *q : {categoriaLida.get(), fornecedor.get(), modelo.get(), estado.get(), propriedade.get(), ordens.get(),
-                    recepcao.get(), origem.get(), timbradoLido.get(), permissao.get(), recepcaoFisica.get()})
-    if (q) leitura.Add(q);
-  const auto cabecalho = h->LeituraGravacaoCabecalho(leitura);
-  leitura.Send();
+  TNotaGravacao n;
+  n.inserindo = d->State() == dsInsert;
+  n.aberta = h->NotaAberta;
+  n.situacao = campo("SITUACAO")->AsString();
+  const QString situacaoAntes = campo("SITUACAO")->OldValue().toString();
+  n.fechando = n.situacao == "F" && situacaoAntes != "F";
+  n.deFechada = d->State() == dsEdit && situacaoAntes == "F";
+  n.importadaPelaApi = !campo("IMPORTACAO_ALBIRON_API")->IsNull();
+  n.importada = campo("IMPORTADA")->AsInteger() == 1;
+  n.notaImportada = vNotaImportada;
+  n.chave = campo("CHAVE_ACESSO_NFE")->AsString().trimmed();
+  n.erroChaveSefaz = h->ErroChaveAcessoSefaz;
+  n.serie = campo("SERIE")->AsString();
+  n.produtorRural = h->vNFE_Produtor_Rural == 1;
+  n.emitente = campo(h->DBEdit1->DataField().toUtf8().constData())->AsString().trimmed();
+  n.rotuloEmitente = h->Label1->Caption();
+  for (int i = 0; i < NumeroPartes; ++i) n.parteInformada[i] = ParteInformada(d, Partes[i]);
+  n.codigoModelo = campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+  n.chaveHabilitada = h->DBEdit_ChaveAcessoNFe->Enabled();
+  n.uf = campo("UF_CLIENTE_FORNECEDOR")->AsString();
+  n.cnpjEmpresa = Digitos(Q_Empresa->Active() ? Q_Empresa->FieldByName("CNPJ")->AsString() : QString());
+  n.dataEmissao = campo("DATA_EMISSAO")->AsDateTime();
+  n.dataEntrada = data("DATA_ENTRADA");
+  n.numero = campo("NOTA_ENTRADA")->AsFloat();
+  n.numeroInteiro = campo("NOTA_ENTRADA")->AsInteger();
+  n.numeroTexto = campo("NOTA_ENTRADA")->AsString();
+  n.temComplemento = !campo("NOTA_COMPLEMENTO")->IsNull();
+  n.complemento = campo("NOTA_COMPLEMENTO")->AsFloat();
+  n.complementoTexto = campo("NOTA_COMPLEMENTO")->AsString();
+  n.serieComplemento = campo("SERIE_COMPLEMENTO")->AsString();
+  n.nomeCategoria = campo("NOME_CATEGORIA")->AsString();
+  n.fluxoEntrada = vFluxoEntrada == "EN";
+  n.temRecepcao = !campo("ID_RECEPCAO_PRODUTO")->IsNull();
+  n.planoContasUnificado = h->plano_contas_unificado == 1;
+  n.imprimeNota = campo("IMPRIME_NOTA")->AsInteger() == 1;
+  n.validaOrdemAnimais = h->valida_ordem_compra_animais;
+  n.temOrdemAnimais = h->qryOrdCompAnimais->Active() && !h->qryOrdCompAnimais->IsEmpty();
+  n.valorTotal = campo("VALOR_TOTAL")->AsFloat();
+  n.timbrado = Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
+               !campo("NUMERO_TIMBRADO")->IsNull();
+  n.contratoDespesa = h->contrato_despesa == 1;
+  n.temContrato = !campo("ID_CONTRATO")->IsNull();
+  if (!campo("VENCIMENTO_PARCELA")->IsNull()) n.vencimentoParcela = data("VENCIMENTO_PARCELA");
+  n.temOrigemFrete = !campo("ORIGEM_FRETE")->IsNull();
+  n.temDestinoFrete = !campo("DESTINO_FRETE")->IsNull();
 
-  // 1-3
-  if (!campo("IMPORTACAO_ALBIRON_API")->IsNull())
-    Recusa("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o "
-           "cadastro de Manutenção Nota Entrada! ");
-  const QString chave = campo("CHAVE_ACESSO_NFE")->AsString().trimmed();
-  const QString erroSefaz = h->ErroChaveAcessoSefaz.trimmed();
-  if ((erroSefaz == "CANCELADA" || erroSefaz == "NÃO LOCALIZADA") && !chave.isEmpty())
-    Recusa("Não é permitido gravar essa Nota com a Chave de acesso " + chave + " pois ela se encontra com a situação " +
-           h->ErroChaveAcessoSefaz + ", na SEFAZ! Por favor,verifique! ");
-  const QString serie = campo("SERIE")->AsString();
-  if (h->vNFE_Produtor_Rural == 1 && !serie.isEmpty()) {
-    bool numerica = false;
-    const int s = serie.trimmed().toInt(&numerica);
-    if (!numerica || s < 920 || s > 969)
-      Recusa("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique "
-             "configuração nos Parametros Comerciais, aba Faturamento!");
+  TLeiturasGravacao consultas(*this, d, n.timbrado, n.fechando);
+  const TDecisaoGravacao decisao = DecideGravacaoEntrada(n, consultas);
+
+  if (decisao.formaCalculoDifal) campo("FORMA_CALCULO_DIFAL")->SetAsString(*decisao.formaCalculoDifal);
+  if (decisao.limpaChave) campo("CHAVE_ACESSO_NFE")->Clear();
+  if (decisao.origem) campo("ORIGEM")->SetAsString(*decisao.origem);
+  if (decisao.situacao) campo("SITUACAO")->SetAsString(*decisao.situacao);
+  if (decisao.numero) campo("NOTA_ENTRADA")->SetValue(*decisao.numero);
+  if (decisao.timbrado) {
+    campo("ID_CONTROLE_TIMBRADO")->SetValue(decisao.timbrado->id);
+    campo("DATA_VALIDADE")->SetValue(decisao.timbrado->validade);
   }
-  // 4. Issuer present
-  if (!vNotaImportada && campo(h->DBEdit1->DataField().toUtf8().constData())->AsString().trimmed().isEmpty())
-    Recusa("Informe o " + h->Label1->Caption() + " para prosseguir com o cadastro da Nota de Entrada");
+  if (decisao.dataEntrada) campo("DATA_ENTRADA")->SetAsDateTime(QDateTime(*decisao.dataEntrada, QTime(0, 0)));
 
-  // 5. Possible duplicate
-  {
-    TQuery *q = duplicada.get();
-    q->Open();
-    if (q->FieldByName("N")->AsInteger() > 0 &&
-        MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
-                   "maiúsculo ou minúsculo no campo \"Espécie\".\nDeseja realmente gravar essa Nota Fiscal?",
-                   mtConfirmation, {mbYes, mbNo}) != mrYes)
-      Abort();
+  if (!decisao.recusa) return;
+  const TRecusaGravacao &r = *decisao.recusa;
+  if (r.mensagem.isEmpty()) Abort();
+  if (!r.titulo.isEmpty()) Recusa(r.mensagem, r.titulo, MB_ICONWARNING);
+  // the focus moves only on the header showing
+  TWinControl *foco = nullptr;
+  switch (r.foco) {
+  case TFocoGravacao::Nenhum: break;
+  case TFocoGravacao::Emitente: foco = h->DBEdit1; break;
+  case TFocoGravacao::Modelo: foco = h->DBEdtModeloDocumento; break;
+  case TFocoGravacao::Chave: foco = h->DBEdit_ChaveAcessoNFe; break;
+  case TFocoGravacao::Serie: foco = h->DBEdit3; break;
   }
-
-  // 6. Inactive parties
-  for (size_t i = 0; i < std::size(Partes); ++i) {
-    TQuery *q = partes[i].get();
-    if (!q) continue;
-    q->Open();
-    if (q->IsEmpty() || q->FieldByName("ATIVA")->AsInteger() == 0) Recusa(Partes[i].mensagem);
-  }
-
-  // 7. Document model
-  if (aberta && campo("CODIGO_MODELO_DOCUMENTO")->AsString().trimmed().isEmpty()) {
-    MessageDlg("É necessário informar o Modelo do Documento na Aba Dados! ", mtError, {mbOK});
-    h->PageControl1->SetActivePage(h->TabSheetItens);
-    foca(h->DBEdtModeloDocumento);
-    Abort();
-  }
-
-  // 8. Category
-  categoriaLida->Open();
-  TQuery *cat = categoriaLida->IsEmpty() ? nullptr : categoriaLida.get();
-  auto flag = [cat](const char *nome) { return cat ? cat->FieldByName(nome)->AsInteger() : 0; };
-  const int devolucao = flag("DEVOLUCAO");
-  if (cat) {
-    if (devolucao != 1) {
-      TQuery *f = fornecedor.get();
-      f->Open();
-      if (f->IsEmpty()) {
-        MessageDlg("Fornecedor inexistente ou inativo!", mtError, {mbOK});
-        foca(h->DBEdit1);
-        Abort();
-      }
-      if (!f->FieldByName("FORMA_CALCULO_DIFAL")->AsString().isEmpty())
-        campo("FORMA_CALCULO_DIFAL")->SetAsString(f->FieldByName("FORMA_CALCULO_DIFAL")->AsString());
-    }
-    if (flag("ATIVA") == 0 && inserindo) Recusa("Categoria informada não está ativa!");
-  }
-
-  // 9-10. Electronic document
-  if (EletronicoComChaveHabilitada(*modelo)) {
-    if (chave.isEmpty()) {
-      MessageDlg("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!", mtWarning, {mbOK});
-      foca(h->DBEdit_ChaveAcessoNFe);
-      Abort();
-    }
-    bool numerica = false;
-    const int serieNumero = serie.trimmed().toInt(&numerica);
-    if (!numerica) {
-      MessageDlg("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!", mtWarning, {mbOK});
-      foca(h->DBEdit3);
-      Abort();
-    }
-    const QString uf = campo("UF_CLIENTE_FORNECEDOR")->AsString();
-    estado->Open();
-    if (estado->IsEmpty())
-      Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
-             "Favor Verifique o Cadastro!",
-             mtWarning);
-    const int orgao = estado->FieldByName("CODIGO_ORGAO_SEFAZ")->AsInteger();
-    if (orgao == 0)
-      Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
-                 ", Esse Código deve ser informado no Cadastro de estado!",
-             mtWarning);
-    const QString empresa = Digitos(Q_Empresa->Active() ? Q_Empresa->FieldByName("CNPJ")->AsString() : QString());
-    QString erro;
-    ValidaChaveAcesso(chave, orgao, Digitos(CNPJEmitente(d, propriedade.get())), QDateTimeToDateTime(campo("DATA_EMISSAO")->AsDateTime()),
-                      campo("CODIGO_MODELO_DOCUMENTO")->AsString().toInt(), serieNumero,
-                      campo("NOTA_ENTRADA")->AsInteger(), empresa, erro);
-    // a key that does not match the note is refused also when an import saves it unseen
-    if (!erro.isEmpty()) {
-      MessageDlg(erro, mtWarning, {mbOK});
-      foca(h->DBEdit_ChaveAcessoNFe);
-      Abort();
-    }
-  } else if (campo("IMPORTADA")->AsInteger() != 1) {
-    // an imported note keeps the key of its XML (the update statement never writes over it):
-    // cleared here it would only leave the screen, and the next save, without it
-    campo("CHAVE_ACESSO_NFE")->Clear();
-  }
-
-  // 11. Complement of itself
-  if (!campo("NOTA_COMPLEMENTO")->IsNull() && campo("NOTA_COMPLEMENTO")->AsFloat() == campo("NOTA_ENTRADA")->AsFloat() &&
-      campo("SERIE_COMPLEMENTO")->AsString() == serie)
-    Recusa("O N° da NF(" + campo("NOTA_ENTRADA")->AsString() + "/" + serie + ")" +
-           " não pode ser igual ao N° da NF Complementar(" + campo("NOTA_COMPLEMENTO")->AsString() + "/" +
-               campo("SERIE_COMPLEMENTO")->AsString() + ")",
-           ".:: Advertência ::.", MB_ICONWARNING);
-
-  // 12. Purchase orders issued after the note
-  if (cabecalho.EmissaoCompra ? h->validar_emissao_compra(*cabecalho.EmissaoCompra) : h->validar_emissao_compra()) {
-    TQuery *q = ordens.get();
-    q->Open();
-    if (q->FieldByName("N")->AsInteger() > 0)
-      Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
-  }
-
-  // 13-14
-  if (inserindo && devolucao == 1) campo("ORIGEM")->SetAsString(flag("IMPRIME_NOTA_DEVOLUCAO") == 1 ? "D" : "M");
-  const bool pedeRecepcao = flag("SOLICITA_NUMERO_RECEPCAO") == 1;
-  const bool exigeAnimais = flag("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1;
-
-  // 15. Reception in the entry flow
-  if (vFluxoEntrada == "EN" && devolucao != 1) {
-    TRetornoNFOrigem nf;
-    nf.codigo_empresa = campo("CODIGO_EMPRESA")->AsFloat();
-    nf.sequencial_nota_entrada = campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
-    nf.Nota_Entrada = campo("NOTA_ENTRADA")->AsFloat();
-    nf.Serie = serie;
-    nf.Nota_Complemento = campo("NOTA_COMPLEMENTO")->AsFloat();
-    nf.Serie_Complemento = campo("SERIE_COMPLEMENTO")->AsString();
-    nf.cod_cli_for = campo("CODIGO_FORNECEDOR")->AsFloat();
-    nf.devolucao = devolucao;
-    // the complement's origin is another note: its reception is read as it is found
-    if (flag("NOTA_COMPLEMENTO") == 1) {
-      nf = BuscaNFOrigem(nf);
-      recepcao = ConsultaRecepcao(nf.Nota_Entrada, nf.Serie, nf.cod_cli_for);
-    }
-    TQuery *q = recepcao.get();
-    q->Open();
-    const bool existeRecepcao = q->FieldByName("N")->AsInteger() > 0;
-    if (cat && cat->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
-      if (existeRecepcao && pedeRecepcao && campo("ID_RECEPCAO_PRODUTO")->IsNull())
-        Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.");
-    } else if (existeRecepcao) {
-      Recusa("A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\n"
-             "Não é possível gravar a nota.");
-    }
-  }
-
-  // 16. Reception required
-  if (pedeRecepcao && campo("ID_RECEPCAO_PRODUTO")->IsNull())
-    Recusa("A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\n"
-           "Informe uma Recepção!");
-
-  // 17. Accounting account (the unified chart)
-  if (h->plano_contas_unificado == 1) h->VerificaContaContabilGravacao();
-
-  // 18. Origin of a complementary return
-  if (flag("NOTA_COMPLEMENTO") == 1 && devolucao == 1 && fechando) {
-    if (!origem) origem = ConsultaOrigemComplemento(d);
-    TQuery *q = origem.get();
-    q->Open();
-    if (q->IsEmpty())
-      Recusa("A categoria Informada (" + campo("NOME_CATEGORIA")->AsString() +
-                 ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \nA NF informada (" +
-                 campo("NOTA_COMPLEMENTO")->AsString() + "-" + campo("SERIE_COMPLEMENTO")->AsString() +
-                 ") não existe.",
-             ".:: Advertência ::.", MB_ICONWARNING);
-  }
-
-  // 19-20. The numbering is serialised by the counter row GERAR_NUMERO_NFE locks (below).
-  const QString situacaoNfe = cabecalho.SituacaoNfe ? h->retornaSituacaoNfe(*cabecalho.SituacaoNfe)
-                                                    : h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-  if (situacaoNfe == "C" && campo("SITUACAO")->AsString() != "C")
-    campo("SITUACAO")->SetAsString("C");
-
-  // 21. Number of a note the company prints, taken in the save's transaction
-  if (inserindo && campo("IMPRIME_NOTA")->AsInteger() == 1) {
-    h->Q_NumeroNFe->Close();
-    h->Q_NumeroNFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
-    h->Q_NumeroNFe->ParamByName("TIPO_NOTA")->SetAsString(devolucao == 1 ? "DS" : h->vNFE_Produtor_Rural == 1 ? "NEP" : "NE");
-    h->Q_NumeroNFe->Open();
-    campo("NOTA_ENTRADA")->SetValue(h->Q_NumeroNFe->FieldByName("NUMERO_NOTA")->Value());
-    h->Q_NumeroNFe->Close();
-    // the physical reception is looked up by the number taken
-    if (recepcaoFisica) recepcaoFisica = ConsultaRecepcaoFisica(d);
-  }
-
-  // 22-23
-  if (exigeAnimais && h->valida_ordem_compra_animais &&
-      (!h->qryOrdCompAnimais->Active() || h->qryOrdCompAnimais->IsEmpty()))
-    Recusa("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!");
-  if (campo("VALOR_TOTAL")->AsFloat() < 0)
-    Recusa("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total dos "
-           "Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da nota com valor Negativo!",
-           mtWarning);
-
-  // 24. Fiscal stamp
-  if (timbrado) {
-    TQuery *q = timbradoLido.get();
-    q->Open();
-    if (q->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!");
-    campo("ID_CONTROLE_TIMBRADO")->SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
-    campo("DATA_VALIDADE")->SetValue(q->FieldByName("DATA_VALIDADE")->Value());
-  }
-
-  // 25. Contract instalment
-  if (h->contrato_despesa == 1 && !campo("ID_CONTRATO")->IsNull() && !campo("VENCIMENTO_PARCELA")->IsNull() &&
-      campo("VENCIMENTO_PARCELA")->AsDateTime().date() < campo("DATA_ENTRADA")->AsDateTime().date())
-    Recusa("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
-           "contrato!");
-
-  // 26. Category permission
-  {
-    bool permitida = cat && flag("ATIVA") == 1;
-    if (permitida && flag("UTILIZA_PERMISSAO_USUARIO") == 1) {
-      TQuery *q = permissao.get();
-      q->Open();
-      permitida = q->FieldByName("N")->AsInteger() > 0;
-    }
-    if (!permitida) Recusa("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
-  }
-
-  // 27. Open note only
-  if (aberta) {
-    if (flag("POSSUI_RECEPCAO_FISICA") == 1) {
-      TQuery *q = recepcaoFisica.get();
-      q->Open();
-      if (!q->IsEmpty()) {
-        const QDate recepcao = q->FieldByName("DATA_RECEPCAO")->AsDateTime().date();
-        if (campo("DATA_ENTRADA")->AsDateTime().date() != recepcao) {
-          const QString qual = q->FieldByName("ID_RECEPCAO_PRODUTO")->AsString() + " feita na data: " +
-                               recepcao.toString("dd/MM/yyyy") + "!";
-          if (campo("DATA_EMISSAO")->AsDateTime().date() > recepcao)
-            Recusa("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está "
-                   "maior que a Data da Recepção Física das mercadorias! Recepção Física no. " +
-                       qual + " Verifique!",
-                   mtWarning);
-          if (MessageDlg("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das mercadorias! "
-                         "Recepção Física no. " +
-                             qual + " Deseja atualizar a Data Entrada da Nota? (S/N)",
-                         mtInformation, {mbYes, mbNo}) != mrYes)
-            Abort();
-          campo("DATA_ENTRADA")->SetAsDateTime(QDateTime(recepcao, QTime(0, 0)));
-        }
-      }
-    }
-    const QString modelo = campo("CODIGO_MODELO_DOCUMENTO")->AsString();
-    const bool deFechada = d->State() == dsEdit && campo("SITUACAO")->OldValue().toString() == "F";
-    if ((modelo == "57" || modelo == "63" || modelo == "67") && !deFechada) {
-      if (campo("ORIGEM_FRETE")->IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por "
-               "favor, verifique!");
-      if (campo("DESTINO_FRETE")->IsNull())
-        Recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. "
-               "Por favor, verifique!");
-    }
-  }
+  MessageDlg(r.mensagem, r.tipo, {mbOK});
+  if (r.foco == TFocoGravacao::Modelo) h->PageControl1->SetActivePage(h->TabSheetItens);
+  if (foco && h->Showing() && foco->CanFocus()) foco->SetFocus();
+  Abort();
 }

@@ -134,6 +134,27 @@ TEST_F(NotaEntrada, RefusedSavesShowTheirMessageAndWriteNothing) {
   }
 }
 
+TEST_F(NotaEntrada, ARefusalAtAFieldShowsItsPageAndPutsTheFocusThere) {
+  dialogs.Answer(mrOk, "É necessário informar o Modelo do Documento na Aba Dados!");
+  dialogs.Answer(mrNo, "Dados alterados");
+  bool recusada = false;
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    f.DBEdit1->SetFocus();
+    Digita(f.MainTable);
+    f.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->Clear();
+    f.PageControl1->SetActivePage(f.tbsFinanceiro);
+    Clica(f.B_Grava);
+    EXPECT_EQ(dialogs.Pending(), 1);  // the message read; the leaving question still to come
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetItens);
+    EXPECT_TRUE(f.DBEdtModeloDocumento->Focused());
+    recusada = true;
+  });
+  browser->Detalhe->NovoRegistro(nota);
+  EXPECT_TRUE(recusada);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where nota_entrada = 7001"), "0");
+}
+
 TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
   auto comVencimento = [&](int dias) {
     return [&, dias](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
