@@ -279,6 +279,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   btnCalcularDifal->SetCaption("Calcular");
   btnCalcularDifal->SetBounds(532, 106, 80, 24);
   btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
+  edtDifalValorPobreza->OnExit = [this](TComponent *) { DeduzPobrezaDasBasesPisCofins(); };
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
                                 "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);

@@ -197,6 +197,8 @@ public:
   void AjustaRotulosMonofasico(bool Monofasico);
   // The rates of the fuel's situation from its ad rem table at the entry date.
   void CarregaAliquotasMonofasicas();
+  bool ProdutoMonofasico();
+  double materialDoDifal = -1;  // the material the rate differential was last refreshed for
   void CalculaICMSMonofasico();
 
   // ---- DIFAL
@@ -214,6 +216,7 @@ public:
   void CKLIBERABASEDIFClick(TComponent *Sender);
   // "Calcular": the DIFAL shared between the states and the poverty fund.
   void CalculaDifalPartilha();
+  void DeduzPobrezaDasBasesPisCofins();
 
   // ---- values and cost
   void Valor_Unitario(TComponent *Sender) override;

@@ -231,6 +231,13 @@ TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
       Digita(t.DBEdit1, 103);
       EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 91001);
       EXPECT_FALSE(t.MainTable->FieldByName("NOME_MATERIAL")->AsString().isEmpty());
+      // the material's unit and fiscal classification show as soon as it is typed
+      EXPECT_EQ(t.MainTable->FieldByName("DESC_UNIDADE_ENTRADA")->AsString(),
+                Committed("select u.descricao from kovra_mat.material m join kovra_mat.unidade_medida u "
+                          "on u.codigo_unidade_medida = m.codigo_unidade_medida where m.codigo_material = 103"));
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_NCM")->AsString(),
+                Committed("select cf.codigo_ncm from kovra_mat.material m join kovra_fis.classificacao_fiscal cf "
+                          "on cf.id_classificacao_fiscal = m.id_classificacao_fiscal where m.codigo_material = 103"));
       Digita(t.DBEdit13, 10);
       EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND")->AsFloat(), 10);
       Digita(t.edtValorUnitario, 50);
@@ -570,6 +577,10 @@ TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurr
 
 TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
+  // an incoming item in cubic metres of a product taxed by the kilo keeps its quantity
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("mc", "KG", 40), 40);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("MC", "KG", -1), 0);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("KG", "TON", 2500), 2.5);
   struct Caso {
     const char *nome, *sufixo;
     double quantidade, adRem, mistura, adRemReten, destino, diferido, adRemRet;
@@ -684,6 +695,36 @@ TEST_F(NotaEntradaItem, EachFuelSituationOpensTheFieldsItTakesAndComputesItsIcms
   }
 }
 
+// A new fuel item moved from one single-phase situation to another keeps only what the new one
+// uses; the tab follows the product, whatever the situation typed.
+TEST_F(NotaEntradaItem, AFuelItemMovedToAnotherSituationKeepsOnlyTheColumnsItUses) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      DigitaItem(t, 91101, 1000, 4, 1102, "061");
+      Digita(t.edtAdRemRet, 1.1);
+      EXPECT_EQ(t.MainTable->FieldByName("VICMSMONORET")->AsFloat(), 1100);
+      Digita(t.DBEdit20, "002");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());
+      Digita(t.DBEdit20, "000");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());  // biodiesel stays a single-phase product
+      Digita(t.DBEdit20, "002");
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      Clica(t.B_Grava);
+    });
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      DigitaItem(t, 103, 10, 50, 1102, "002");
+      EXPECT_FALSE(t.tsMonofasica->TabVisible());  // not a fuel
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("icms, base_calculo_icms, valor_icms_nfe, adremicmsret, qbcmonoret, vicmsmonoret, motredadrem",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+            "1.2000|1000.00|1200.00|0.0000|0.0000|0.00|9");
+}
+
 TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePisBase) {
   db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
           "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1");
@@ -697,6 +738,31 @@ TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePis
   EXPECT_EQ(Linha("base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
                   "sequencial_item_entrada = 102001"),
             "880.00|14.52|1000.00|76.00");
+}
+
+// Under the injunction the poverty fund "Calcular" works out leaves the PIS base with the highlighted ICMS.
+TEST_F(NotaEntradaItem, ThePovertyFundOfAnOutOfStateItemLeavesThePisBaseUnderTheInjunction) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0, deduz_fecp_base_pis = 1, "
+          "deduz_fecp_base_cofins = 0 where codigo_empresa = 1;"
+          "update kovra_mat.item_entrada set codigo_natureza_operacao = 2102 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtICMSDestacado, 120);
+      EXPECT_EQ(t.MainTable->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 880);
+      ASSERT_TRUE(t.tsDIFAL->TabVisible());
+      t.pgcImpostos->SetActivePage(t.tsDIFAL);
+      Digita(t.edtDifalAliquotaDestino, 18);
+      Digita(t.edtDifalInterestadual, 12);
+      Digita(t.edtDifalPobreza, 2);
+      Clica(t.btnCalcularDifal);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("difal_valor_combate_pobreza, base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "20.00|860.00|14.19|1000.00|76.00");
 }
 
 // An item stored with bases that ignore its highlighted ICMS: the screen's own check on showing,
