@@ -367,6 +367,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Exit(TComponent *) {
   Valor_Unitario(this);
   const bool mudou = Item("QUANTIDADE_CONVERSAO")->AsFloat() != quantidade_Old;
   RecalculaValores(mudou);
+  // one unit may be added to an asset
+  tsAgregado->SetTabVisible(vOperacaoControlePatrimonial == "A" && Item("QUANTIDADE_CONVERSAO")->AsFloat() == 1);
   quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
 }
 
