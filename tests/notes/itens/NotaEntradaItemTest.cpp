@@ -547,6 +547,25 @@ TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
   }
 }
 
+// A material that comes back on the note's occurrence report is named as it was invoiced.
+TEST_F(NotaEntradaItem, AMaterialOnTheNotesOccurrenceReportTakesItsInvoicedName) {
+  db.Exec("update kovra_ven.produto set codigo_material = 101, descricao_faturamento = 'PICANHA DEVOLVIDA' "
+          "where sequencial_produto = 1;"
+          "update kovra_ven.boletim_ocorrencia_dev set sequencial_nota_entrada = 102001 where id_boletim_ocorrencia_dev = 100001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 101);
+      EXPECT_EQ(t.MainTable->FieldByName("NOME_MATERIAL")->AsString(), "PICANHA DEVOLVIDA");
+      Digita(t.DBEdit1, 103);  // not on the report
+      EXPECT_EQ(t.MainTable->FieldByName("NOME_MATERIAL")->AsString(),
+                Committed("select descricao from kovra_mat.material where codigo_material = 103"));
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // The guideline-price box only reads the item's modality, and only where occurrence reports apply.
 TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurrenceReports) {
   db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1 where sequencial_item_entrada = 102001");
