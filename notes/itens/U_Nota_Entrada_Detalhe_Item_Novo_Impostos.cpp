@@ -103,7 +103,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   }
   // 8: ST with credit, or ST charged before in one of its formats
   for (TDBEdit *e : {DBEditBaseST, DBEditValorST}) Pinta(e, substituicao == 1);
-  if (!vImpostoEntradaAutomatico) Pinta(DBEditAliquotaST, substituicao == 1);
+  if (!vImpostoEntradaAutomatico)
+    for (TDBEdit *e : {DBEditAliquotaST, DBEditReducaoST}) Pinta(e, substituicao == 1);
   Pinta(rgFormatoST, substituicao != 1);
   Pinta(edtValorSTRetido, substituicao != 1);
   const int formato = f("FORMATO_ICMS_ST_RETIDO")->AsInteger();
@@ -705,7 +706,7 @@ std::vector<std::pair<TControl *, const char *>> TF_Nota_Entrada_Detalhe_Item_No
   return {{DBEdit18, "CODIGO_NATUREZA_OPERACAO"}, {b_cfop, nullptr}, {DBEdit20, "CODIGO_SITUACAO_TRIBUTARIA"},
           {b_STributaria, nullptr}, {edtAliquotaICMS, "ICMS"}, {DBEdit16, "REDUCAO_ICMS"},
           {edtICMSDiferido, "ICMS_DIFERIDO"}, {DBEdit37, "ALIQUOTA_ICMS_INTERNO"},
-          {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
+          {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {DBEditReducaoST, "ALIQUOTA_REDUCAO_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
           {rgFormatoST, "FORMATO_ICMS_ST_RETIDO"}, {DBEdit38, "SITUACAO_TRIBUTARIA_IPI"}, {edtAliquotaIPI, "IPI"},
           {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
           {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}};

@@ -105,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegraICMS(const TRetornaRegra
     Item("DIFERENCIAL_ALIQUOTA")->SetValue(r[riDiferencial]);
     AtualizaDifalItem();
   }
-  for (auto [campo, posicao, edit] : {std::tuple{"ALIQUOTA_REDUCAO_ICMS_ST", riSTReducao, (TDBEdit *)nullptr},
+  for (auto [campo, posicao, edit] : {std::tuple{"ALIQUOTA_REDUCAO_ICMS_ST", riSTReducao, DBEditReducaoST},
                                       {"ALIQUOTA_ICMS_ST", riSTMVA, DBEditAliquotaST}}) {
     const bool dado = Dado(r[posicao]);
     if (dado) Item(campo)->SetValue(r[posicao]);

@@ -804,13 +804,16 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_TRUE(t.DBEditBaseST->Enabled());
       EXPECT_FALSE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
-      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
-      Clica(t.B_Sair);
+      // the substitution base's reduction is the clerk's to type
+      ASSERT_TRUE(t.DBEditReducaoST->Enabled());
+      Digita(t.DBEditReducaoST, 30);
+      Clica(t.B_Grava);
     });
   });
   Abre(102004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "060": charged before
     Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
       EXPECT_FALSE(t.DBEditBaseST->Enabled());
+      EXPECT_FALSE(t.DBEditReducaoST->Enabled());
       EXPECT_TRUE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
       t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
@@ -825,6 +828,7 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
             "1|12.34|12.34");
+  EXPECT_EQ(Linha("aliquota_reducao_icms_st", "sequencial_item_entrada = 102003"), "30.0000");
 }
 
 TEST(NotaEntradaItemCalculo, ReliefByTheBillingMethod) {
