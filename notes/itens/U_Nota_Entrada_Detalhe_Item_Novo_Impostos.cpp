@@ -5,6 +5,7 @@
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_ImpostoArredondamento.h"
 #include "U_ImpostoItem.h"
@@ -639,6 +640,38 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
   Valor_Unitario(this);
 }
 
+// ---- the PIS/COFINS credit base and type, among those the item's CFOP allows
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CreditoPisCofinsClick(bool Base) {
+  TDBEdit *edit = Base ? edtBaseCredito : edtTipoCredito;
+  FocaControle(edit);
+  const QString tabela = Base ? "base_credito" : "tipo_credito";
+  const QVariant codigo = nota_entrada::Pesquisa2(
+      "SELECT C.CODIGO_CREDITO \"Código\", C.DESCRICAO \"Descrição\" FROM KOVRA_FIS." + tabela + "_PIS_COFINS C\n"
+      "WHERE C.CODIGO_CREDITO IN (SELECT F.CODIGO_" + tabela + " FROM KOVRA_FIS." + tabela +
+          "_CFOP F WHERE F.CODIGO_NATUREZA_OPERACAO = TO_NUMBER(:CFOP))\nORDER BY 1",
+      {{"CFOP", Item("CODIGO_NATUREZA_OPERACAO")->AsString()}}, 1);
+  if (codigo.isNull() || !Editando()) return;
+  Item(Base ? "CODIGO_BASE_CREDITO" : "CODIGO_TIPO_CREDITO")->SetValue(codigo);
+  CreditoPisCofinsExit(Base);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CreditoPisCofinsExit(bool Base) {
+  if (!Editando()) return;
+  TField *codigo = Item(Base ? "CODIGO_BASE_CREDITO" : "CODIGO_TIPO_CREDITO");
+  if (codigo->AsString().trimmed().isEmpty()) {
+    Item(Base ? "DESCRICAO_BASE_CREDITO" : "DESCRICAO_TIPO_CREDITO")->Clear();
+    return;
+  }
+  const double cfop = Item("CODIGO_NATUREZA_OPERACAO")->AsFloat();
+  const bool valido = Base ? ValidaBaseCreditoPisCofins(dbBaseCredito, cfop, codigo->AsFloat())
+                           : ValidaTipoCreditoPisCofins(dbTipoCredito, cfop, codigo->AsFloat());
+  if (valido) return;
+  TDBEdit *edit = Base ? edtBaseCredito : edtTipoCredito;
+  if (edit->CanFocus()) edit->SetFocus();
+  Abort();
+}
+
 // ---- release boxes
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Sender) {
@@ -708,8 +741,9 @@ std::vector<std::pair<TControl *, const char *>> TF_Nota_Entrada_Detalhe_Item_No
           {edtICMSDiferido, "ICMS_DIFERIDO"}, {DBEdit37, "ALIQUOTA_ICMS_INTERNO"},
           {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {DBEditReducaoST, "ALIQUOTA_REDUCAO_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
           {rgFormatoST, "FORMATO_ICMS_ST_RETIDO"}, {DBEdit38, "SITUACAO_TRIBUTARIA_IPI"}, {edtAliquotaIPI, "IPI"},
-          {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
-          {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}};
+          {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtBaseCredito, "CODIGO_BASE_CREDITO"}, {b_BaseCredito, nullptr},
+          {edtTipoCredito, "CODIGO_TIPO_CREDITO"}, {b_TipoCredito, nullptr}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
+          {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}, {edtCreditoPresumido, "CREDITO_PRESUMIDO_PIS_COFINS"}};
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CorCamposImposto(TColor Cor) {

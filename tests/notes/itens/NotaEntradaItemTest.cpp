@@ -547,6 +547,36 @@ TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
   }
 }
 
+// The PIS/COFINS credit base is the clerk's to choose among those the item's CFOP allows.
+TEST_F(NotaEntradaItem, TheCreditBaseIsChosenAmongThoseTheCfopAllows) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      t.pgcImpostos->SetActivePage(t.tsPisCofins);
+      ASSERT_TRUE(t.edtBaseCredito->Enabled());
+      int oferecidas = 0;
+      dialogs.OnModal("F_PesquisaGlobal2", [&oferecidas](TForm &f) {
+        auto &l = static_cast<TF_PesquisaGlobal2 &>(f);
+        oferecidas = l.Query->RecordCount();
+        ASSERT_TRUE(l.Query->Locate("Código", 1));
+        l.B_OK->Click();
+      });
+      t.edtBaseCredito->SetFocus();
+      QTest::keyClick(t.edtBaseCredito->Widget(), Qt::Key_F3);
+      EXPECT_EQ(oferecidas, 2);  // 0 and 1 for CFOP 1102
+      EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(), "Aquisição de bens para revenda");
+      dialogs.Answer(mrOk, "Base de Crédito não permitido para o CFOP 1102! ");
+      Digita(t.edtBaseCredito, 3);
+      EXPECT_EQ(t.ActiveControl(), t.edtBaseCredito);
+      Digita(t.edtBaseCredito, 0);
+      EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(), "Sem crédito");
+      Digita(t.edtCreditoPresumido, 50);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_base_credito, credito_presumido_pis_cofins", "sequencial_item_entrada = 102001"), "0|50.0000");
+}
+
 // A material that comes back on the note's occurrence report is named as it was invoiced.
 TEST_F(NotaEntradaItem, AMaterialOnTheNotesOccurrenceReportTakesItsInvoicedName) {
   db.Exec("update kovra_ven.produto set codigo_material = 101, descricao_faturamento = 'PICANHA DEVOLVIDA' "
