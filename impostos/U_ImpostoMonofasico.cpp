@@ -32,6 +32,11 @@ double QuantidadeTributavel(const QString &UnidadeItem, const QString &UnidadeTr
   return Quantidade;
 }
 
+double QuantidadeTributavelEntrada(const QString &UnidadeItem, const QString &UnidadeTributavel, double Quantidade) {
+  if (UnidadeTributavel.toUpper() == "KG" && UnidadeItem.toUpper() == "MC") return Quantidade > 0 ? Quantidade : 0;
+  return QuantidadeTributavel(UnidadeItem, UnidadeTributavel, Quantidade);
+}
+
 QString RecusaIndiceMistura(double Indice) {
   return QString("O índice de mistura (%1%) deve ser menor que 100%.").arg(QString::number(Indice, 'f', 2).replace('.', ','));
 }

@@ -10,6 +10,8 @@ bool SituacaoMonofasica(const QString &Situacao);
 QString RecusaTrocaSituacaoICMS(const QString &Original, const QString &Nova);
 // The taxable quantity in the product's taxable unit: TON from KG / 1000, G from KG × 1000, none for KG from MC, else as is.
 double QuantidadeTributavel(const QString &UnidadeItem, const QString &UnidadeTributavel, double Quantidade);
+// The same on an incoming item, where KG from MC keeps the quantity (none when not above zero).
+double QuantidadeTributavelEntrada(const QString &UnidadeItem, const QString &UnidadeTributavel, double Quantidade);
 
 // The ad rem values of one item; a manual base keeps the stored base.
 struct TMonofasico {

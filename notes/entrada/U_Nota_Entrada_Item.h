@@ -39,7 +39,7 @@ public:
   TSpeedButton *SpeedButton8 = nullptr;  // its lookup
   TPageControl *PageControl1 = nullptr;
   TTabSheet *tsICMSST = nullptr, *tsImportacao = nullptr;  // the ICMS ST tab and the "DI" page
-  TDBEdit *DBEditBaseST = nullptr, *DBEditAliquotaST = nullptr, *DBEditValorST = nullptr;
+  TDBEdit *DBEditBaseST = nullptr, *DBEditAliquotaST = nullptr, *DBEditReducaoST = nullptr, *DBEditValorST = nullptr;
   TDBRadioGroup *rgFormatoST = nullptr;  // FORMATO_ICMS_ST_RETIDO
   // the import tab's pages the header's checks of the declaration and its values show
   TPageControl *pgcImportacao = nullptr;

@@ -187,6 +187,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
   DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
+  DBEditReducaoST = edit(tsICMSST, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 334, 4, 90);
   // ST charged before: its format from the database's list
   rgFormatoST = CreateControl<TDBRadioGroup>(this, tsICMSST, "rgFormatoST");
   rgFormatoST->SetCaption("Sem Aproveitamento de Crédito");
@@ -225,7 +226,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   chkLiberadoIPI = libera(tsIPI, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto", 312, 48);
 
   DBEdit51 = edit(tsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 4, 50);
-  CriaTextoDados(this, tsPisCofins, "dbDescricaoSituacaoPis", ds, "DESCRICAO_SITUACAO_PIS_COFINS", 140, 24, 400);
+  CriaTextoDados(this, tsPisCofins, "dbDescricaoSituacaoPis", ds, "DESCRICAO_SITUACAO_PIS_COFINS", 140, 24, 300);
+  edtCreditoPresumido =
+      edit(tsPisCofins, "edtCreditoPresumido", "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS", 452, 4, 80);
   edtAliquotaPis = edit(tsPisCofins, "edtAliquotaPis", "% PIS", "ALIQUOTA_PERCENTUAL_PIS", 8, 48, 80);
   edtBasePis = edit(tsPisCofins, "edtBasePis", "Base PIS", "BASE_CALCULO_PIS", 100, 48, 100);
   edtValorPis = edit(tsPisCofins, "edtValorPis", "Valor PIS", "VALOR_PIS_NFE", 210, 48, 100);
@@ -235,10 +238,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtValorCofins = edit(tsPisCofins, "edtValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 210, 92, 100);
   chkLiberadoCOFINS =
       libera(tsPisCofins, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", 312, 92);
-  CriaRotulo(this, tsPisCofins, "lblBaseCredito", "Base Crédito", 344, 48, 100);
-  dbBaseCredito = CriaTextoDados(this, tsPisCofins, "dbBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 344, 68, 270);
-  CriaRotulo(this, tsPisCofins, "lblTipoCredito", "Tipo Crédito", 344, 92, 100);
-  dbTipoCredito = CriaTextoDados(this, tsPisCofins, "dbTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 344, 112, 270);
+  edtBaseCredito = edit(tsPisCofins, "edtBaseCredito", "Base de Crédito", "CODIGO_BASE_CREDITO", 344, 48, 50);
+  b_BaseCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_BaseCredito", 396, 64);
+  dbBaseCredito = CriaTextoDados(this, tsPisCofins, "dbBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 424, 68, 190);
+  edtTipoCredito = edit(tsPisCofins, "edtTipoCredito", "Tipo de Crédito", "CODIGO_TIPO_CREDITO", 344, 92, 50);
+  b_TipoCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_TipoCredito", 396, 108);
+  dbTipoCredito = CriaTextoDados(this, tsPisCofins, "dbTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 424, 112, 190);
 
   edtBaseISS = edit(tsISS, "edtBaseISS", "Base Cálculo", "BASE_CALCULO_ISS", 8, 4, 100);
   edtAliquotaISS = edit(tsISS, "edtAliquotaISS", "Alíquota", "ALIQUOTA_ISS", 120, 4, 80);
@@ -279,6 +284,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   btnCalcularDifal->SetCaption("Calcular");
   btnCalcularDifal->SetBounds(532, 106, 80, 24);
   btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
+  edtDifalValorPobreza->OnExit = [this](TComponent *) { DeduzPobrezaDasBasesPisCofins(); };
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
                                 "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
@@ -351,8 +357,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtNotaRemessa->OnExit = [this](TComponent *) { edtNotaRemessaExit(); };
   for (auto [e, b] : std::initializer_list<std::pair<TWinControl *, TSpeedButton *>>{
            {DBEdit1, b_fornecedor}, {DBEdit11, b_almoxarifado}, {DBEdit18, b_cfop}, {DBEdit20, b_STributaria},
-           {edtIvaRubro, b_IvaRubro}, {DBEditCSTOBS, b_cst_obsicms}, {edtNotaRemessa, btnNotaRemessa}})
+           {edtIvaRubro, b_IvaRubro}, {DBEditCSTOBS, b_cst_obsicms}, {edtNotaRemessa, btnNotaRemessa},
+           {edtBaseCredito, b_BaseCredito}, {edtTipoCredito, b_TipoCredito}})
     LigaF3(e, b);
+  for (const bool base : {true, false}) {
+    (base ? b_BaseCredito : b_TipoCredito)->OnClick = [this, base](TComponent *) { CreditoPisCofinsClick(base); };
+    (base ? edtBaseCredito : edtTipoCredito)->OnExit = [this, base](TComponent *) { CreditoPisCofinsExit(base); };
+  }
   cbTipoAplicacao->OnClick = [this](TComponent *s) { cbTipoAplicacaoClick(s); };
   Edit1->OnExit = [this](TComponent *s) { Edit1Exit(s); };
   DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };

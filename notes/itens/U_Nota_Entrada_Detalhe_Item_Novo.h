@@ -68,6 +68,9 @@ public:
           *edtValorPis = nullptr, *edtValorCofins = nullptr;
   TDBCheckBox *chkLiberadoPIS = nullptr, *chkLiberadoCOFINS = nullptr;
   TDBText *dbBaseCredito = nullptr, *dbTipoCredito = nullptr;
+  // the PIS/COFINS credit base and type the CFOP allows, and the presumed credit
+  TDBEdit *edtBaseCredito = nullptr, *edtTipoCredito = nullptr, *edtCreditoPresumido = nullptr;
+  TSpeedButton *b_BaseCredito = nullptr, *b_TipoCredito = nullptr;
   TDBEdit *edtBaseISS = nullptr, *edtAliquotaISS = nullptr, *edtValorISS = nullptr;
   TDBCheckBox *chkLiberadoISS = nullptr;
   TDBEdit *edtBaseDifal = nullptr, *edtValorDifal = nullptr, *edtAliquotaOrigem = nullptr;
@@ -197,6 +200,10 @@ public:
   void AjustaRotulosMonofasico(bool Monofasico);
   // The rates of the fuel's situation from its ad rem table at the entry date.
   void CarregaAliquotasMonofasicas();
+  bool ProdutoMonofasico();
+  void CreditoPisCofinsClick(bool Base);
+  void CreditoPisCofinsExit(bool Base);
+  double materialDoDifal = -1;  // the material the rate differential was last refreshed for
   void CalculaICMSMonofasico();
 
   // ---- DIFAL
@@ -214,6 +221,7 @@ public:
   void CKLIBERABASEDIFClick(TComponent *Sender);
   // "Calcular": the DIFAL shared between the states and the poverty fund.
   void CalculaDifalPartilha();
+  void DeduzPobrezaDasBasesPisCofins();
 
   // ---- values and cost
   void Valor_Unitario(TComponent *Sender) override;

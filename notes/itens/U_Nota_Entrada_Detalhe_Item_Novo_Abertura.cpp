@@ -122,7 +122,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   // 12
   V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica =
       SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
-  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(ProdutoMonofasico());
 
   // 14, 15
   if (!novo) cbTipoAplicacao->SetEnabled(true);
@@ -258,5 +258,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   ConfiguraCamposDesoneracao();
   edtValorDifal->SetEnabled(false);
   edtValorDifal->SetColor(clInactiveBorder);
+  materialDoDifal = Item("CODIGO_MATERIAL")->AsFloat();
   AtualizaDiferencialAliquota();
 }

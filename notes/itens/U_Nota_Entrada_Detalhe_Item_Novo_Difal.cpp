@@ -102,7 +102,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaDifalPartilha() {
     ~Grava() { t->Item("FORMA_CALCULO_DIFAL")->SetAsString(forma); }
   } grava{this, forma};
   if (Item("DIFAL_PERCENTUAL_PARTILHA")->AsFloat() == 0) Item("DIFAL_PERCENTUAL_PARTILHA")->SetAsFloat(100);
-  if (Item("DIFAL_PERCENTUAL_POBREZA")->AsFloat() < 0) Item("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(0);
+  if (Item("DIFAL_PERCENTUAL_POBREZA")->IsNull() || Item("DIFAL_PERCENTUAL_POBREZA")->AsFloat() < 0)
+    Item("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(0);
   const double destino = Item("DIFAL_ALIQUOTA_ICMS_DESTINO")->AsFloat(),
                interestadual = Item("DIFAL_ALIQUOTA_INTERESTADUAL")->AsFloat(),
                partilha = Item("DIFAL_PERCENTUAL_PARTILHA")->AsFloat();
@@ -132,4 +133,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaDifalPartilha() {
   Item("DIFAL_VALOR_ICMS_DESTINO")->SetAsFloat(r.ValorDestino);
   Item("DIFAL_VALOR_ICMS_INICIO")->SetAsFloat(r.ValorInicio);
   Item("DIFAL_VALOR_COMBATE_POBREZA")->SetAsFloat(r.Fundo);
+  DeduzPobrezaDasBasesPisCofins();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DeduzPobrezaDasBasesPisCofins() {
+  // under the supplier's injunction the fund comes out of the PIS/COFINS bases with the highlighted ICMS
+  if (!Editando() || !LiminarExcluiICMSBasePis() || Item("VALOR_ICMS_DESTACADO_NFE")->AsFloat() <= 0) return;
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, true, false,
+                    chkLiberadoPIS->Field()->AsInteger() != 1, chkLiberadoCOFINS->Field()->AsInteger() != 1, false, false);
 }

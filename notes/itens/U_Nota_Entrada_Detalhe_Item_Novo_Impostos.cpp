@@ -5,6 +5,7 @@
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_ImpostoArredondamento.h"
 #include "U_ImpostoItem.h"
@@ -103,7 +104,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   }
   // 8: ST with credit, or ST charged before in one of its formats
   for (TDBEdit *e : {DBEditBaseST, DBEditValorST}) Pinta(e, substituicao == 1);
-  if (!vImpostoEntradaAutomatico) Pinta(DBEditAliquotaST, substituicao == 1);
+  if (!vImpostoEntradaAutomatico)
+    for (TDBEdit *e : {DBEditAliquotaST, DBEditReducaoST}) Pinta(e, substituicao == 1);
   Pinta(rgFormatoST, substituicao != 1);
   Pinta(edtValorSTRetido, substituicao != 1);
   const int formato = f("FORMATO_ICMS_ST_RETIDO")->AsInteger();
@@ -240,40 +242,86 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercador
 
 // ---- monophasic fuel ICMS
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ProdutoMonofasico() {
+  auto q = NovaConsulta("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_MATERIAL = :M "
+                        "ORDER BY SEQUENCIAL_PRODUTO FETCH FIRST 1 ROWS ONLY",
+                        {{"M", Item("CODIGO_MATERIAL")->AsFloat()}});
+  q->Open();
+  return RetornaTributacaoMonofasicaProduto("P", q->IsEmpty() ? 0 : q->Fields(0)->AsFloat()) == 1;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaAliquotasMonofasicas() {
-  if (!Editando()) return;
   const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-  const QString sufixo = situacao.right(2);
-  auto zera = [this](std::initializer_list<const char *> campos) {
-    for (const char *c : campos) Item(c)->SetAsFloat(0);
-  };
-  if (!VerificaCSTMonofasico(situacao)) {
-    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
-          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
-    Item("MOTREDADREM")->SetAsInteger(9);
-    return;
+  // 1: an occurrence report's item takes the rates of its product's ICMS group line for the
+  // customer's region; any other item the fuel's rates of the entry date and its own figures
+  double adRem = 0, adRemReten = 0, adRemRet = 0, reducao = 0, diferido = 0, destino = 0, mistura = 0;
+  int motivo = 9;
+  if (detalhe->solicita_boletim_ocorrencia == 1) {
+    auto g = NovaConsulta(
+        "SELECT NVL(G.ALIQUOTA_ICMS, 0), NVL(G.ADREMICMSRET, 0), NVL(G.REDUCAO, 0), NVL(G.MOTREDADREM, 9),\n"
+        "  NVL(G.ICMS_DIFERIDO, 0), NVL(G.ALIQUOTA_DESTINO, 0), NVL(P.INDICE_MISTURA, 0)\n"
+        "FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.ITEM_GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+        "WHERE P.CODIGO_MATERIAL = :M AND G.CODIGO_SITUACAO_TRIBUTARIA = :S AND G.DESTINO = :D\n"
+        "ORDER BY G.ID_ITEM_GRUPO_ICMS FETCH FIRST 1 ROWS ONLY",
+        {{"M", Item("CODIGO_MATERIAL")->AsFloat()},
+         {"S", situacao},
+         {"D", RetornaRegiaoUFCliente(Nota("CODIGO_CLIENTE")->AsFloat())}});
+    g->Open();
+    if (!g->IsEmpty()) {
+      adRem = adRemReten = g->Fields(0)->AsFloat();
+      adRemRet = g->Fields(1)->AsFloat();
+      reducao = g->Fields(2)->AsFloat();
+      motivo = g->Fields(3)->AsInteger();
+      diferido = g->Fields(4)->AsFloat();
+      destino = g->Fields(5)->AsFloat();
+      mistura = g->Fields(6)->AsFloat();
+    }
+  } else {
+    RetornaAdRemICMSCombustivel(adRem, mistura, Item("CODIGO_MATERIAL")->AsFloat(),
+                                QDateTimeToDateTime(Nota("DATA_ENTRADA")->AsDateTime()));
+    reducao = Item("REDUCAO_ICMS")->AsFloat();
+    diferido = Item("ICMS_DIFERIDO")->AsFloat();
+    adRemReten = Item("ADREMICMSRETEN")->AsFloat();
+    motivo = Item("MOTREDADREM")->IsNull() ? 9 : Item("MOTREDADREM")->AsInteger();
+    destino = Item("PERCENTUAL_DESTINO")->AsFloat();
+    adRemRet = vImpostoEntradaAutomatico ? Item("ADREMICMSRET")->AsFloat() : adRem;
   }
-  double adRem = 0, mistura = 0;
-  RetornaAdRemICMSCombustivel(adRem, mistura, Item("CODIGO_MATERIAL")->AsFloat(), QDateTimeToDateTime(Nota("DATA_ENTRADA")->AsDateTime()));
+  // 2
+  ConfiguraAbaMonofasica(ProdutoMonofasico());
+  // 3: each situation keeps only the columns it uses
+  if (!Editando()) return;
+  const QString sufixo = VerificaCSTMonofasico(situacao) ? situacao.right(2) : QString();
   // a blend of 100 % or more would leave no base to gross up
-  if (mistura >= 100) {
+  if (sufixo == "15" && mistura >= 100) {
     MessageDlg(RecusaIndiceMistura(mistura), mtError, {mbOK});
     Abort();
   }
-  const double reducao = Item("REDUCAO_ICMS")->AsFloat();
-  if (sufixo == "02") {
-    Item("ICMS")->SetAsFloat(adRem);
-  } else if (sufixo == "53") {
-    Item("ICMS")->SetAsFloat(adRem);
-    Item("MOTREDADREM")->SetAsInteger(9);
-  } else if (sufixo == "61") {
+  auto zera = [this](std::initializer_list<const char *> campos) {
+    for (const char *c : campos) Item(c)->SetAsFloat(0);
+  };
+  if (sufixo == "61") {
     Item("ICMS")->SetAsFloat(0);
-    if (!vImpostoEntradaAutomatico) Item("ADREMICMSRET")->SetAsFloat(adRem);
+    Item("ADREMICMSRET")->SetAsFloat(adRemRet);
     Item("MOTREDADREM")->SetAsInteger(9);
+    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA",
+          "PERCENTUAL_DESTINO"});
   } else if (sufixo == "15") {
     Item("ICMS")->SetAsFloat(Redonda(adRem - adRem * reducao / 100, 4));
-    Item("ADREMICMSRETEN")->SetAsFloat(Redonda(Item("ADREMICMSRETEN")->AsFloat(), 4));
+    Item("ADREMICMSRETEN")->SetAsFloat(Redonda(adRemReten, 4));
+    Item("REDUCAO_ICMS")->SetAsFloat(reducao);
+    Item("MOTREDADREM")->SetAsInteger(motivo);
     Item("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(mistura);
+    Item("PERCENTUAL_DESTINO")->SetAsFloat(destino);
+    zera({"QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF"});
+  } else {
+    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    Item("MOTREDADREM")->SetAsInteger(9);
+    Item("ICMS")->SetAsFloat(sufixo == "02" || sufixo == "53" ? adRem : 0);
+    if (sufixo == "53") {
+      Item("REDUCAO_ICMS")->SetAsFloat(reducao);
+      Item("ICMS_DIFERIDO")->SetAsFloat(diferido);
+    }
   }
 }
 
@@ -371,7 +419,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
   TMonofasico m;
   m.sufixo = situacao.right(2);
   m.quantidadeTributavel =
-      QuantidadeTributavel(Item("CODIGO_UNIDADE_MEDIDA")->AsString(), unidade, Item("QUANTIDADE_UND")->AsFloat());
+      QuantidadeTributavelEntrada(Item("CODIGO_UNIDADE_MEDIDA")->AsString(), unidade, Item("QUANTIDADE_UND")->AsFloat());
   m.casasBase = 4;
   m.arredonda = [](int casas, double v) { return Redonda(v, casas); };
   m.baseManual = liberado("TRIBUTACAO_ALTERADA_MANUAL");
@@ -391,7 +439,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
   Item("BASE_DIFERENCIAL_ALIQUOTA")->SetAsFloat(0);
   Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
   Item("BASE_CALCULO_ICMS")->SetAsFloat(r.base);
-  if (!liberado("LIBERADO_VALOR_ICMS_NFE1")) Item("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  if (!liberado("LIBERADO_VALOR_ICMS_NFE1") || m.sufixo == "61") Item("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
   // a released quantity or value keeps what the clerk typed
   if (!liberado("LIBERA_QBCMONORETEN")) Item("QBCMONORETEN")->SetAsFloat(r.qBCMonoReten);
   if (!liberado("LIBERA_VICMSMONORETEN")) Item("VICMSMONORETEN")->SetAsFloat(r.vICMSMonoReten);
@@ -478,12 +526,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
   // 8
   if (mudou) {
     Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
-    if (V_TributacaoMonofasica)
+    if (V_TributacaoMonofasica) {
       for (const char *c : {"LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"})
         Item(c)->SetAsInteger(0);
-    CarregaAliquotasMonofasicas();
+      CarregaAliquotasMonofasicas();
+    } else {
+      for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                            "VICMSMONOOP", "VICMSMONODIF"})
+        Item(c)->SetAsFloat(0);
+      Item("MOTREDADREM")->SetAsInteger(9);
+    }
   }
-  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(ProdutoMonofasico());
   // 9
   verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
                     false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,
@@ -586,6 +640,38 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
   Valor_Unitario(this);
 }
 
+// ---- the PIS/COFINS credit base and type, among those the item's CFOP allows
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CreditoPisCofinsClick(bool Base) {
+  TDBEdit *edit = Base ? edtBaseCredito : edtTipoCredito;
+  FocaControle(edit);
+  const QString tabela = Base ? "base_credito" : "tipo_credito";
+  const QVariant codigo = nota_entrada::Pesquisa2(
+      "SELECT C.CODIGO_CREDITO \"Código\", C.DESCRICAO \"Descrição\" FROM KOVRA_FIS." + tabela + "_PIS_COFINS C\n"
+      "WHERE C.CODIGO_CREDITO IN (SELECT F.CODIGO_" + tabela + " FROM KOVRA_FIS." + tabela +
+          "_CFOP F WHERE F.CODIGO_NATUREZA_OPERACAO = TO_NUMBER(:CFOP))\nORDER BY 1",
+      {{"CFOP", Item("CODIGO_NATUREZA_OPERACAO")->AsString()}}, 1);
+  if (codigo.isNull() || !Editando()) return;
+  Item(Base ? "CODIGO_BASE_CREDITO" : "CODIGO_TIPO_CREDITO")->SetValue(codigo);
+  CreditoPisCofinsExit(Base);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CreditoPisCofinsExit(bool Base) {
+  if (!Editando()) return;
+  TField *codigo = Item(Base ? "CODIGO_BASE_CREDITO" : "CODIGO_TIPO_CREDITO");
+  if (codigo->AsString().trimmed().isEmpty()) {
+    Item(Base ? "DESCRICAO_BASE_CREDITO" : "DESCRICAO_TIPO_CREDITO")->Clear();
+    return;
+  }
+  const double cfop = Item("CODIGO_NATUREZA_OPERACAO")->AsFloat();
+  const bool valido = Base ? ValidaBaseCreditoPisCofins(dbBaseCredito, cfop, codigo->AsFloat())
+                           : ValidaTipoCreditoPisCofins(dbTipoCredito, cfop, codigo->AsFloat());
+  if (valido) return;
+  TDBEdit *edit = Base ? edtBaseCredito : edtTipoCredito;
+  if (edit->CanFocus()) edit->SetFocus();
+  Abort();
+}
+
 // ---- release boxes
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Sender) {
@@ -653,10 +739,11 @@ std::vector<std::pair<TControl *, const char *>> TF_Nota_Entrada_Detalhe_Item_No
   return {{DBEdit18, "CODIGO_NATUREZA_OPERACAO"}, {b_cfop, nullptr}, {DBEdit20, "CODIGO_SITUACAO_TRIBUTARIA"},
           {b_STributaria, nullptr}, {edtAliquotaICMS, "ICMS"}, {DBEdit16, "REDUCAO_ICMS"},
           {edtICMSDiferido, "ICMS_DIFERIDO"}, {DBEdit37, "ALIQUOTA_ICMS_INTERNO"},
-          {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
+          {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {DBEditReducaoST, "ALIQUOTA_REDUCAO_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
           {rgFormatoST, "FORMATO_ICMS_ST_RETIDO"}, {DBEdit38, "SITUACAO_TRIBUTARIA_IPI"}, {edtAliquotaIPI, "IPI"},
-          {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
-          {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}};
+          {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtBaseCredito, "CODIGO_BASE_CREDITO"}, {b_BaseCredito, nullptr},
+          {edtTipoCredito, "CODIGO_TIPO_CREDITO"}, {b_TipoCredito, nullptr}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
+          {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}, {edtCreditoPresumido, "CREDITO_PRESUMIDO_PIS_COFINS"}};
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CorCamposImposto(TColor Cor) {

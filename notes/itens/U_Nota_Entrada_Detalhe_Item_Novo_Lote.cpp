@@ -236,6 +236,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AdicionaLoteClick() {
       const QVariant produto = p->FieldByName("SEQUENCIAL_PRODUTO")->Value();
       ReabreLotes();
       if (l->Locate("SEQUENCIAL_PRODUTO", produto)) l->Edit();
+      // the new batch, the last of the list, is the one the clerk goes on typing
+      l->Last();
       FocaControle(grdLote);
     }
   }

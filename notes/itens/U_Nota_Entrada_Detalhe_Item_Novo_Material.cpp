@@ -46,19 +46,47 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
         "SELECT M.DESCRICAO, M.CODIGO_UNIDADE_MEDIDA, NVL(M.SITUACAO, 'D') SITUACAO, M.ID_CLASSIFICACAO_FISCAL,\n"
         "  NVL(M.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI, M.CODIGO_PRODUTO_ANP, M.CODIGO_ALMOXARIFADO,\n"
         "  NVL(M.UTILIZA_LOTE_VALIDADE, 'N') UTILIZA_LOTE_VALIDADE, M.TIPO_MATERIAL, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,\n"
-        "  U.DESCRICAO DESC_UNIDADE,\n"
+        "  U.DESCRICAO DESC_UNIDADE, CF.CODIGO_NCM,\n"
+        "  NVL((SELECT P.INDICE_MISTURA FROM KOVRA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "       ORDER BY P.SEQUENCIAL_PRODUTO FETCH FIRST 1 ROWS ONLY), 0) INDICE_MISTURA,\n"
+        // the names of the material's product on the note's occurrence reports: as exported when
+        // the report's order shipped it in a container, as invoiced
+        "  (SELECT MAX(P.DESCRICAO_EXPORTACAO) FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+        "     JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "     JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+        "   WHERE B.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "     AND EXISTS (SELECT 1 FROM KOVRA_VEN.CONTAINER C JOIN KOVRA_VEN.CONTAINER_PRODUTO CP\n"
+        "                   ON CP.SEQUENCIAL_CONTAINER = C.SEQUENCIAL_CONTAINER\n"
+        "                 WHERE C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO))\n"
+        "    DESCRICAO_EXPORTACAO,\n"
+        "  (SELECT MAX(P.DESCRICAO_FATURAMENTO) FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+        "     JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "     JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+        "   WHERE B.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) DESCRICAO_FATURAMENTO,\n"
         "  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
         "                    WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO\n"
         "FROM KOVRA_MAT.MATERIAL M LEFT JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA\n"
+        "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
         "WHERE M.CODIGO_MATERIAL = :M",
-        {{"M", material}});
+        {{"M", material}, {"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
     m->Open();
     if (m->IsEmpty()) Recusa("Código Informado não é um material cadastrado!", mtError, DBEdit1);
     if (m->FieldByName("SITUACAO")->AsString() == "B")
       MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation, {mbOK});
     // A3
-    Item("NOME_MATERIAL")->SetAsString(m->FieldByName("DESCRICAO")->AsString());
+    QString nome = m->FieldByName("DESCRICAO")->AsString();
+    TQuery *boletins = detalhe->Q_BO;
+    if (boletins->Active() && !boletins->IsEmpty()) {
+      boletins->First();
+      if (boletins->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat() > 0)
+        for (const char *c : {"DESCRICAO_FATURAMENTO", "DESCRICAO_EXPORTACAO"})
+          if (!m->FieldByName(c)->AsString().isEmpty()) nome = m->FieldByName(c)->AsString();
+    }
+    Item("NOME_MATERIAL")->SetAsString(nome);
     Item("UNIDADE_ENTRADA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    Item("DESC_UNIDADE_ENTRADA")->SetValue(m->FieldByName("DESC_UNIDADE")->Value());
+    Item("CODIGO_NCM")->SetValue(m->FieldByName("CODIGO_NCM")->Value());
+    Item("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(m->FieldByName("INDICE_MISTURA")->AsFloat());
     Item("UNIDADE_ESTOQUE")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     Item("DESTACA_IPI_BASE_CALCULO_ICMS")->SetAsInteger(m->FieldByName("DESTACA_IPI")->AsInteger());
     Item("ID_CLASSIFICACAO_FISCAL")->SetValue(m->FieldByName("ID_CLASSIFICACAO_FISCAL")->Value());
@@ -98,9 +126,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
       Item("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
       DBEdit11Exit(this);
     }
+    // A7: the fuel's tab follows its product
+    ConfiguraAbaMonofasica(ProdutoMonofasico());
     // A9
     if (Nota("TRANSFERENCIA")->AsInteger() == 0) {
       Item("UTILIZA_LOTE_VALIDADE")->SetAsString(m->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString());
+      tsLote->SetTabVisible(m->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString() == "S");
       if (m->FieldByName("TIPO_MATERIAL")->AsString() == "S") Item("APLICACAO_DIRETA")->SetAsInteger(1);
       cbTipoAplicacao->SetEnabled(Item("APLICACAO_DIRETA")->AsInteger() != 1);
     }
@@ -111,7 +142,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
   // C
   VerificaAplicacaoDiretaMaterial();
   AjustaForm();
+  if (item->State() == dsInsert && TabSheet2->TabVisible()) PageControl1->SetActivePage(TabSheet2);
   ValorUnitarioAntigo = Item("VALOR_UNITARIO")->AsFloat();
+  // a material entered: leaving it again unchanged keeps the clerk's "DIF (+)"
+  if (material != materialDoDifal) {
+    materialDoDifal = material;
+    AtualizaDiferencialAliquota();
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::b_fornecedorClick() {
@@ -330,6 +367,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Exit(TComponent *) {
   Valor_Unitario(this);
   const bool mudou = Item("QUANTIDADE_CONVERSAO")->AsFloat() != quantidade_Old;
   RecalculaValores(mudou);
+  // one unit may be added to an asset
+  tsAgregado->SetTabVisible(vOperacaoControlePatrimonial == "A" && Item("QUANTIDADE_CONVERSAO")->AsFloat() == 1);
   quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
 }
 

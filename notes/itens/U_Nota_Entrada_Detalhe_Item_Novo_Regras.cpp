@@ -105,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegraICMS(const TRetornaRegra
     Item("DIFERENCIAL_ALIQUOTA")->SetValue(r[riDiferencial]);
     AtualizaDifalItem();
   }
-  for (auto [campo, posicao, edit] : {std::tuple{"ALIQUOTA_REDUCAO_ICMS_ST", riSTReducao, (TDBEdit *)nullptr},
+  for (auto [campo, posicao, edit] : {std::tuple{"ALIQUOTA_REDUCAO_ICMS_ST", riSTReducao, DBEditReducaoST},
                                       {"ALIQUOTA_ICMS_ST", riSTMVA, DBEditAliquotaST}}) {
     const bool dado = Dado(r[posicao]);
     if (dado) Item(campo)->SetValue(r[posicao]);
@@ -143,9 +143,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegraIPI(const TRetornaRegra 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegraPisCofins(const TRetornaRegra &r) {
   Item("ID_PARAMETRO_IMP_ENT_PISCOFINS")->SetValue(r[rcID]);
-  // the credit base and type the CFOP allows are checked by the CFOP's exit, already run
-  for (auto [campo, posicao] : {std::pair{"CODIGO_BASE_CREDITO", rcBaseCredito}, {"CODIGO_TIPO_CREDITO", rcTipoCredito}})
-    if (Dado(r[posicao])) Item(campo)->SetValue(r[posicao]);
+  // the rule's credit base and type, checked against the CFOP as if typed, and then locked
+  for (auto [campo, posicao, base] : {std::tuple{"CODIGO_BASE_CREDITO", rcBaseCredito, true},
+                                      {"CODIGO_TIPO_CREDITO", rcTipoCredito, false}}) {
+    const bool dado = Dado(r[posicao]);
+    if (dado) {
+      Item(campo)->SetValue(r[posicao]);
+      CreditoPisCofinsExit(base);
+    }
+    Trava({base ? edtBaseCredito : edtTipoCredito, base ? b_BaseCredito : b_TipoCredito}, dado);
+  }
   const bool cst = CodigoDado(r[rcCST]);
   if (cst) AplicaValorRegra(DBEdit51, r[rcCST], true);
   Trava({DBEdit51}, cst);

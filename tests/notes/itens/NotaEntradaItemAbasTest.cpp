@@ -362,6 +362,37 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
             "121002:1.0000");
 }
 
+// A second batch of a product that already has one: the clerk types into the new batch.
+TEST_F(NotaEntradaItemAbas, AnAddedBatchIsTheRowTheClerkGoesOnTyping) {
+  double novo = 0;
+  Item(121004, [this, &novo](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    t.PageControl1->SetActivePage(t.tsLote);
+    t.PageControl1->OnChange(t.PageControl1);
+    ASSERT_EQ(t.Q_LoteValidade->RecordCount(), 3);  // made by the database, one per product
+    dialogs.OnModal("F_PesquisaGlobal", [](TForm &f) {
+      auto &l = static_cast<TF_PesquisaGlobal &>(f);
+      ASSERT_TRUE(l.Query->Locate("Código", "121002"));
+      Clica(l.B_OK);
+    });
+    Clica(t.btnAdicionaLote);
+    ASSERT_EQ(t.Q_LoteValidade->RecordCount(), 4);
+    novo = Committed("select max(id_lote_validade) from kovra_mat.lote_validade where sequencial_item_entrada = 121004")
+               .toDouble();
+    EXPECT_EQ(t.Q_LoteValidade->FieldByName("ID_LOTE_VALIDADE")->AsFloat(), novo);
+    t.Q_LoteValidade->Edit();
+    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(1);
+    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
+    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("QMF-2703");
+    Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  // the batches left at 0, the one the database made among them, go with the close
+  EXPECT_EQ(Committed("select string_agg(id_lote_validade || ':' || quantidade || ':' || numero_lote_fabrica, ',') "
+                      "from kovra_mat.lote_validade where sequencial_item_entrada = 121004"),
+            QString::number(novo, 'f', 0) + ":1.0000:QMF-2703");
+}
+
 // The item's only lower tab is "Lote Validade": the screen opens on it with the batches made,
 // and the clerk's click on it (no change of tab) makes no more.
 TEST_F(NotaEntradaItemAbas, AnItemOpenedOnItsBatchTabHasEnteredIt) {

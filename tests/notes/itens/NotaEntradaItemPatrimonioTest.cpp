@@ -37,6 +37,22 @@ protected:
   }
 };
 
+// Only a single unit bought for the asset register can be added to an existing asset.
+TEST_F(NotaEntradaItemPatrimonio, TheAggregateTabFollowsAPurchaseOfOneUnit) {
+  Item(121005, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    Digita(t.DBEdit1, 121002);
+    EXPECT_FALSE(t.tsAgregado->TabVisible());
+    Digita(t.DBEdit13, 1);
+    EXPECT_TRUE(t.tsAgregado->TabVisible());
+    Digita(t.DBEdit13, 6);
+    EXPECT_FALSE(t.tsAgregado->TabVisible());
+    dialogs.Answer(mrYes, "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo");
+    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    Clica(t.B_Sair);
+  }, true);
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // A new item of six saws: a code the register holds is refused at the field; one another clerk
 // takes while this save waits for the register moves on to the next free code, and each unit
 // becomes an asset with its series row.

@@ -231,6 +231,13 @@ TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
       Digita(t.DBEdit1, 103);
       EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 91001);
       EXPECT_FALSE(t.MainTable->FieldByName("NOME_MATERIAL")->AsString().isEmpty());
+      // the material's unit and fiscal classification show as soon as it is typed
+      EXPECT_EQ(t.MainTable->FieldByName("DESC_UNIDADE_ENTRADA")->AsString(),
+                Committed("select u.descricao from kovra_mat.material m join kovra_mat.unidade_medida u "
+                          "on u.codigo_unidade_medida = m.codigo_unidade_medida where m.codigo_material = 103"));
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_NCM")->AsString(),
+                Committed("select cf.codigo_ncm from kovra_mat.material m join kovra_fis.classificacao_fiscal cf "
+                          "on cf.id_classificacao_fiscal = m.id_classificacao_fiscal where m.codigo_material = 103"));
       Digita(t.DBEdit13, 10);
       EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND")->AsFloat(), 10);
       Digita(t.edtValorUnitario, 50);
@@ -540,6 +547,55 @@ TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
   }
 }
 
+// The PIS/COFINS credit base is the clerk's to choose among those the item's CFOP allows.
+TEST_F(NotaEntradaItem, TheCreditBaseIsChosenAmongThoseTheCfopAllows) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      t.pgcImpostos->SetActivePage(t.tsPisCofins);
+      ASSERT_TRUE(t.edtBaseCredito->Enabled());
+      int oferecidas = 0;
+      dialogs.OnModal("F_PesquisaGlobal2", [&oferecidas](TForm &f) {
+        auto &l = static_cast<TF_PesquisaGlobal2 &>(f);
+        oferecidas = l.Query->RecordCount();
+        ASSERT_TRUE(l.Query->Locate("Código", 1));
+        l.B_OK->Click();
+      });
+      t.edtBaseCredito->SetFocus();
+      QTest::keyClick(t.edtBaseCredito->Widget(), Qt::Key_F3);
+      EXPECT_EQ(oferecidas, 2);  // 0 and 1 for CFOP 1102
+      EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(), "Aquisição de bens para revenda");
+      dialogs.Answer(mrOk, "Base de Crédito não permitido para o CFOP 1102! ");
+      Digita(t.edtBaseCredito, 3);
+      EXPECT_EQ(t.ActiveControl(), t.edtBaseCredito);
+      Digita(t.edtBaseCredito, 0);
+      EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(), "Sem crédito");
+      Digita(t.edtCreditoPresumido, 50);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_base_credito, credito_presumido_pis_cofins", "sequencial_item_entrada = 102001"), "0|50.0000");
+}
+
+// A material that comes back on the note's occurrence report is named as it was invoiced.
+TEST_F(NotaEntradaItem, AMaterialOnTheNotesOccurrenceReportTakesItsInvoicedName) {
+  db.Exec("update kovra_ven.produto set codigo_material = 101, descricao_faturamento = 'PICANHA DEVOLVIDA' "
+          "where sequencial_produto = 1;"
+          "update kovra_ven.boletim_ocorrencia_dev set sequencial_nota_entrada = 102001 where id_boletim_ocorrencia_dev = 100001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 101);
+      EXPECT_EQ(t.MainTable->FieldByName("NOME_MATERIAL")->AsString(), "PICANHA DEVOLVIDA");
+      Digita(t.DBEdit1, 103);  // not on the report
+      EXPECT_EQ(t.MainTable->FieldByName("NOME_MATERIAL")->AsString(),
+                Committed("select descricao from kovra_mat.material where codigo_material = 103"));
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // The guideline-price box only reads the item's modality, and only where occurrence reports apply.
 TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurrenceReports) {
   db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1 where sequencial_item_entrada = 102001");
@@ -570,6 +626,10 @@ TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurr
 
 TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
+  // an incoming item in cubic metres of a product taxed by the kilo keeps its quantity
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("mc", "KG", 40), 40);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("MC", "KG", -1), 0);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavelEntrada("KG", "TON", 2500), 2.5);
   struct Caso {
     const char *nome, *sufixo;
     double quantidade, adRem, mistura, adRemReten, destino, diferido, adRemRet;
@@ -684,6 +744,36 @@ TEST_F(NotaEntradaItem, EachFuelSituationOpensTheFieldsItTakesAndComputesItsIcms
   }
 }
 
+// A new fuel item moved from one single-phase situation to another keeps only what the new one
+// uses; the tab follows the product, whatever the situation typed.
+TEST_F(NotaEntradaItem, AFuelItemMovedToAnotherSituationKeepsOnlyTheColumnsItUses) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      DigitaItem(t, 91101, 1000, 4, 1102, "061");
+      Digita(t.edtAdRemRet, 1.1);
+      EXPECT_EQ(t.MainTable->FieldByName("VICMSMONORET")->AsFloat(), 1100);
+      Digita(t.DBEdit20, "002");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());
+      Digita(t.DBEdit20, "000");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());  // biodiesel stays a single-phase product
+      Digita(t.DBEdit20, "002");
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      Clica(t.B_Grava);
+    });
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      DigitaItem(t, 103, 10, 50, 1102, "002");
+      EXPECT_FALSE(t.tsMonofasica->TabVisible());  // not a fuel
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("icms, base_calculo_icms, valor_icms_nfe, adremicmsret, qbcmonoret, vicmsmonoret, motredadrem",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+            "1.2000|1000.00|1200.00|0.0000|0.0000|0.00|9");
+}
+
 TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePisBase) {
   db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
           "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1");
@@ -697,6 +787,31 @@ TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePis
   EXPECT_EQ(Linha("base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
                   "sequencial_item_entrada = 102001"),
             "880.00|14.52|1000.00|76.00");
+}
+
+// Under the injunction the poverty fund "Calcular" works out leaves the PIS base with the highlighted ICMS.
+TEST_F(NotaEntradaItem, ThePovertyFundOfAnOutOfStateItemLeavesThePisBaseUnderTheInjunction) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0, deduz_fecp_base_pis = 1, "
+          "deduz_fecp_base_cofins = 0 where codigo_empresa = 1;"
+          "update kovra_mat.item_entrada set codigo_natureza_operacao = 2102 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtICMSDestacado, 120);
+      EXPECT_EQ(t.MainTable->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 880);
+      ASSERT_TRUE(t.tsDIFAL->TabVisible());
+      t.pgcImpostos->SetActivePage(t.tsDIFAL);
+      Digita(t.edtDifalAliquotaDestino, 18);
+      Digita(t.edtDifalInterestadual, 12);
+      Digita(t.edtDifalPobreza, 2);
+      Clica(t.btnCalcularDifal);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("difal_valor_combate_pobreza, base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "20.00|860.00|14.19|1000.00|76.00");
 }
 
 // An item stored with bases that ignore its highlighted ICMS: the screen's own check on showing,
@@ -719,13 +834,16 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_TRUE(t.DBEditBaseST->Enabled());
       EXPECT_FALSE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
-      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
-      Clica(t.B_Sair);
+      // the substitution base's reduction is the clerk's to type
+      ASSERT_TRUE(t.DBEditReducaoST->Enabled());
+      Digita(t.DBEditReducaoST, 30);
+      Clica(t.B_Grava);
     });
   });
   Abre(102004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "060": charged before
     Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
       EXPECT_FALSE(t.DBEditBaseST->Enabled());
+      EXPECT_FALSE(t.DBEditReducaoST->Enabled());
       EXPECT_TRUE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
       t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
@@ -740,6 +858,7 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
             "1|12.34|12.34");
+  EXPECT_EQ(Linha("aliquota_reducao_icms_st", "sequencial_item_entrada = 102003"), "30.0000");
 }
 
 TEST(NotaEntradaItemCalculo, ReliefByTheBillingMethod) {
