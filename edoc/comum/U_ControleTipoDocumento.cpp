@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "Dialogs.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -149,6 +150,14 @@ const char *const SQLParametrosVendasEdoc =
     " P.NAO_ENVIAR_TRANSP_OP_INTERMUN, P.ID_DOCUMENTO_TERMO_COMPROMISSO, E.TIPO_PESSOA"
     " FROM KOVRA_VEN.PARAMETROS P, KOVRA_FIS.EMPRESA E"
     " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+TIntegracoesVendas AbreParametrosVendasEdoc(TQuery *Consulta, double Empresa) {
+  Consulta->Close();
+  Consulta->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Empresa);
+  Consulta->Open();
+  return {Consulta->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1,
+          Consulta->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1};
+}
 
 bool MostraCertificadosNFe(bool AbaNFe, TQuery *Notas) {
   // (the certificates print with the stand-alone notes' module: Vendix has not that print)
@@ -508,6 +517,22 @@ bool PermiteContingenciaFSDA(double CodigoEmpresa) {
   q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
   q.Open();
   return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
+}
+
+TFaixaCertificado MontaFaixaCertificado(TComponent *Dono, TWinControl *Pai) {
+  TFaixaCertificado f;
+  f.painel = CreateControl<TPanel>(Dono, Pai, "pnlVerificaCertificado");
+  f.painel->SetAlign(alTop);
+  f.painel->SetHeight(26);
+  f.info = RotuloEdoc(Dono, f.painel, "lblInfoCertificado", "", 8, 5, 530);
+  f.info->Font()->SetColor(clRed);
+  f.info->Font()->SetStyle(fsBold);
+  // the certificate's expiry date, under the caption that says what it is
+  RotuloEdoc(Dono, f.painel, "lblDataCertificado", "Data Certificado", 544, 5, 112);
+  f.data = RotuloEdoc(Dono, f.painel, "lblInfoDataCertificado", "", 660, 5, 320);
+  f.data->Font()->SetColor(clNavy);
+  f.data->Font()->SetStyle(fsBold);
+  return f;
 }
 
 void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data) {

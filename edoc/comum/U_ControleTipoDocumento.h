@@ -112,6 +112,15 @@ void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
 // in red; an empty date says the date was not found.
 class TLabel;
 void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data);
+// That banner across the top of a manager (panel "pnlVerificaCertificado", 26 high): the notice
+// in bold red on the left, the caption "Data Certificado" and the date in bold navy.
+class TPanel;
+class TWinControl;
+struct TFaixaCertificado {
+  TPanel *painel;
+  TLabel *info, *data;
+};
+TFaixaCertificado MontaFaixaCertificado(TComponent *Dono, TWinControl *Pai);
 
 // What both managers share: a query on "Data_Base" owned by the form; one line of the
 // progress log (0 black, 255 red, 32768 green, coloured lines bold; with country 5860
@@ -127,6 +136,12 @@ TDataSource *NovaFonteEdoc(TComponent *Owner, const QString &Nome, TDataSet *Dat
 // receipt, NF-e use, traceability, intercity carriers, the commitment term's document and the
 // company's person type.
 extern const char *const SQLParametrosVendasEdoc;
+// That query (Consulta) opened again for the company; whether the company monitors its trips
+// and sends the traceability integration.
+struct TIntegracoesVendas {
+  bool monitoramento, safeTrace;
+};
+TIntegracoesVendas AbreParametrosVendasEdoc(TQuery *Consulta, double Empresa);
 // "Certificados" shows on the NF-e tab for the current note of Notas (open) when it is a
 // stand-alone note that is authorised and the module prints certificates.
 bool MostraCertificadosNFe(bool AbaNFe, TQuery *Notas);

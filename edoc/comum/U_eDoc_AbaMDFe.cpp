@@ -1,6 +1,7 @@
 #include "U_eDoc_AbaMDFe.h"
 
 #include "DBTables.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 #include "cxGrid.h"
 
@@ -11,7 +12,11 @@ void FormatosMDFe(TDataSet *Manifestos) {
   if (auto *f = Manifestos->FindField("TOTAL_QUANTIDADE_DOC")) f->SetDisplayFormat("#,0");
 }
 
-void GradeMDFe(TcxGridDBTableView *Grade) {
+TcxGridDBTableView *GradeMDFe(TComponent *Dono, TWinControl *Aba, TQuery *Manifestos, TDataSource *&Fonte) {
+  Fonte = NovaFonteEdoc(Dono, "DS_MDFe", Manifestos);
+  auto *Grade = CreateControl<TcxGridDBTableView>(Dono, Aba, "cxGridDBTVMDFe");
+  Grade->SetAlign(alClient);
+  Grade->SetDataSource(Fonte);
   Grade->CreateColumn("cxGridDBTVMDFeSEL", "SEL", "", 24)->SetCheckBox("1", "0");
   const std::pair<const char *, const char *> colunas[] = {
       {"MODELO", "Mod"}, {"ESPECIE", "Esp"}, {"SERIE", "Série"}, {"NUMERO_MDFE", "Documento"}, {"ID_MDFE", "MDFe"},
@@ -27,6 +32,7 @@ void GradeMDFe(TcxGridDBTableView *Grade) {
                         c == "CHAVE_ACESSO" ? 320 : c == "EMITENTE_RAZAO_SOCIAL" ? 220 : 80);
   }
   for (const char *oculta : {"ID_MDFE", "EMITENTE_ID_ENTIDADE"}) Grade->ColumnByFieldName(oculta)->SetVisible(false);
+  return Grade;
 }
 
 TQuery *SelecaoMDFe(TcxGridDBTableView *Grade, TQuery *Selecionado) {

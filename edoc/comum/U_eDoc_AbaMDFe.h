@@ -7,9 +7,13 @@ class TcxGridDBTableView;
 
 // The amounts' display formats of the manifests' query (an AfterOpen).
 void FormatosMDFe(TDataSet *Manifestos);
-// The grid's columns: the tick, then model, kind, series, number, situation, mode, issuer kind,
+// The manifests' grid filling the tab ("cxGridDBTVMDFe", over the source "DS_MDFe" of
+// Manifestos, both owned by Dono); its columns: the tick, then model, kind, series, number, situation, mode, issuer kind,
 // issuer, plate, issue date, load value, creator, documents, canceller, cancellation date and
 // key (the manifest's and the issuer's ids hidden).
-void GradeMDFe(TcxGridDBTableView *Grade);
+class TComponent;
+class TDataSource;
+class TWinControl;
+TcxGridDBTableView *GradeMDFe(TComponent *Dono, TWinControl *Aba, TQuery *Manifestos, TDataSource *&Fonte);
 // The ticked manifests on key list 1, then Selecionado (which reads that list) opened again.
 TQuery *SelecaoMDFe(TcxGridDBTableView *Grade, TQuery *Selecionado);

@@ -122,18 +122,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   };
 
   // Certificate banner across the top.
-  pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
-  pnlVerificaCertificado->SetAlign(alTop);
-  pnlVerificaCertificado->SetHeight(26);
+  const TFaixaCertificado faixa = MontaFaixaCertificado(this, this);
+  pnlVerificaCertificado = faixa.painel;
+  lblInfoCertificado = faixa.info;
+  lblInfoDataCertificado = faixa.data;
   pnlVerificaCertificado->SetBevelOuter(bvNone);
-  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 530);
-  lblInfoCertificado->Font()->SetColor(clRed);
-  lblInfoCertificado->Font()->SetStyle(fsBold);
-  // the certificate's expiry date, under the caption that says what it is
-  label(pnlVerificaCertificado, "lblDataCertificado", "Data Certificado", 544, 5, 112);
-  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
-  lblInfoDataCertificado->Font()->SetColor(clNavy);
-  lblInfoDataCertificado->Font()->SetStyle(fsBold);
 
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
@@ -331,11 +324,9 @@ void TF_eDoc::abreParametros(double empresa) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
   Q_Parametros->Open();
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1;
-  utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
+  const TIntegracoesVendas integracoes = AbreParametrosVendasEdoc(Q_ParametrosVendas, empresa);
+  utilizaSistemaMonitoramento = integracoes.monitoramento;
+  utilizaIntegracaoSafeTrace = integracoes.safeTrace;
 }
 
 void TF_eDoc::preparaPainelImpressao() {

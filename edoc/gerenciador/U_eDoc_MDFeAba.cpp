@@ -40,25 +40,15 @@ void TF_eDoc::criarAbaMDFe() {
   Q_MDFeSelecionado = NovaQueryEdoc(this, "Q_MDFeSelecionado", MDFeSQL::Selecionado());
   Q_MDFeRomaneioViagem = NovaQueryEdoc(this, "Q_MDFeRomaneioViagem", MDFeSQL::RomaneioViagem());
   Q_VerificaFatVia_MDFe = NovaQueryEdoc(this, "Q_VerificaFatVia_MDFe", MDFeSQL::VerificaFatVia());
-  DS_MDFe = new TDataSource(this);
-  DS_MDFe->SetName("DS_MDFe");
-  DS_MDFe->SetDataSet(Q_MDFe);
-  cxGridDBTVMDFe = CreateControl<TcxGridDBTableView>(this, TabSheetMDFe, "cxGridDBTVMDFe");
-  cxGridDBTVMDFe->SetAlign(alClient);
-  cxGridDBTVMDFe->SetDataSource(DS_MDFe);
-  GradeMDFe(cxGridDBTVMDFe);
-  btnInserirCondutor = new TButton(this);
-  btnInserirCondutor->SetName("btnInserirCondutor");
-  btnInserirCondutor->SetParent(Panel4);
+  cxGridDBTVMDFe = GradeMDFe(this, TabSheetMDFe, Q_MDFe, DS_MDFe);
+  btnInserirCondutor = CreateControl<TButton>(this, Panel4, "btnInserirCondutor");
   btnInserirCondutor->SetCaption("Inserir Condutor");
   // Beside the tick buttons, in the slots the spreadsheet export leaves on this tab.
   btnInserirCondutor->SetBounds(btnExportaPlanilha->Left() + 2 * (btnExportaPlanilha->Left() - btnInverteSelecao->Left()),
                                 btnExportaPlanilha->Top(), btnExportaPlanilha->Width() + 20, btnExportaPlanilha->Height());
   btnInserirCondutor->SetVisible(false);
   btnInserirCondutor->OnClick = [this](TComponent *s) { btnInserirCondutorClick(s); };
-  btnObservacaoMDFe = new TButton(this);
-  btnObservacaoMDFe->SetName("btnObservacaoMDFe");
-  btnObservacaoMDFe->SetParent(Panel4);
+  btnObservacaoMDFe = CreateControl<TButton>(this, Panel4, "btnObservacaoMDFe");
   btnObservacaoMDFe->SetCaption("Observações");
   btnObservacaoMDFe->SetBounds(btnExportaPlanilha->Left(), btnExportaPlanilha->Top(), btnExportaPlanilha->Width(),
                                btnExportaPlanilha->Height());

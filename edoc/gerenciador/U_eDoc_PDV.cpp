@@ -1,7 +1,6 @@
 // The point-of-sale family of the e-document manager: the instance set-up, the point of
 // sale's connection, the coupon's log and situation writers, and the small look-ups.
 #include "Dialogs.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"

@@ -146,17 +146,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     LinhaBotoesEdoc(this, pai, y, botoes, 92, 130);
   };
 
-  pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
-  pnlVerificaCertificado->SetAlign(alTop);
-  pnlVerificaCertificado->SetHeight(26);
-  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 530);
-  lblInfoCertificado->Font()->SetColor(clRed);
-  lblInfoCertificado->Font()->SetStyle(fsBold);
-  // the certificate's expiry date, under the caption that says what it is
-  label(pnlVerificaCertificado, "lblDataCertificado", "Data Certificado", 544, 5, 112);
-  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
-  lblInfoDataCertificado->Font()->SetColor(clNavy);
-  lblInfoDataCertificado->Font()->SetStyle(fsBold);
+  const TFaixaCertificado faixa = MontaFaixaCertificado(this, this);
+  pnlVerificaCertificado = faixa.painel;
+  lblInfoCertificado = faixa.info;
+  lblInfoDataCertificado = faixa.data;
 
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
@@ -443,11 +436,9 @@ void TF_eDoc_Nativo::abreParametrosEmpresa(double empresa) {
   Caminho_Logo = Q_Parametros->FieldByName("arquivo_logo")->AsString();
   Caminho_RTM = Q_Parametros->FieldByName("arquivo_rtm")->AsString();
   if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdNFe->DiretorioTemplates(), "Danfe\\retrato.rtm");
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1;
-  utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
+  const TIntegracoesVendas integracoes = AbreParametrosVendasEdoc(Q_ParametrosVendas, empresa);
+  utilizaSistemaMonitoramento = integracoes.monitoramento;
+  utilizaIntegracaoSafeTrace = integracoes.safeTrace;
 }
 
 void TF_eDoc_Nativo::abrirParametros() {

@@ -87,24 +87,14 @@ void TF_eDoc_Nativo::criarAbaMDFe() {
   Q_MDFeSelecionado = NovaQueryEdoc(this, "Q_MDFeSelecionado", SQLMDFeSelecionado());
   Q_MDFeRomaneioViagem = NovaQueryEdoc(this, "Q_MDFeRomaneioViagem", SQLMDFeRomaneioViagem());
   Q_VerificaFatVia_MDFe = NovaQueryEdoc(this, "Q_VerificaFatVia_MDFe", SQLVerificaFatViaMDFe);
-  DS_MDFe = new TDataSource(this);
-  DS_MDFe->SetName("DS_MDFe");
-  DS_MDFe->SetDataSet(Q_MDFe);
-  cxGridDBTVMDFe = CreateControl<TcxGridDBTableView>(this, TabSheetMDFe, "cxGridDBTVMDFe");
-  cxGridDBTVMDFe->SetAlign(alClient);
-  cxGridDBTVMDFe->SetDataSource(DS_MDFe);
-  GradeMDFe(cxGridDBTVMDFe);
+  cxGridDBTVMDFe = GradeMDFe(this, TabSheetMDFe, Q_MDFe, DS_MDFe);
   // On the MDF-e tab, hidden whenever the tab is set up.
-  btnInserirCondutor = new TButton(this);
-  btnInserirCondutor->SetName("btnInserirCondutor");
-  btnInserirCondutor->SetParent(Panel4);
+  btnInserirCondutor = CreateControl<TButton>(this, Panel4, "btnInserirCondutor");
   btnInserirCondutor->SetCaption("Inserir Condutor");
   btnInserirCondutor->SetBounds(4 + 4 * 134, 3, 130, 26);
   btnInserirCondutor->SetVisible(false);
   btnInserirCondutor->OnClick = [this](TComponent *s) { btnInserirCondutorClick(s); };
-  btnObservacaoMDFe = new TButton(this);
-  btnObservacaoMDFe->SetName("btnObservacaoMDFe");
-  btnObservacaoMDFe->SetParent(Panel4);
+  btnObservacaoMDFe = CreateControl<TButton>(this, Panel4, "btnObservacaoMDFe");
   btnObservacaoMDFe->SetCaption("Observações");
   btnObservacaoMDFe->SetBounds(4 + 5 * 134, 3, 130, 26);
   btnObservacaoMDFe->SetVisible(false);

@@ -1,6 +1,5 @@
 // The document-manager server of the coupon and service-note operations.
 #include "Dialogs.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_eDoc_CupomPDV.h"

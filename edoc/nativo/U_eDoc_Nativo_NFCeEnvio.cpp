@@ -2,7 +2,6 @@
 // after it and the coupon's situation.
 #include "Dialogs.h"
 #include "Forms.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
