@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "Dialogs.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -134,6 +135,36 @@ void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
                 query->FieldByName("arquivo_logo")->AsString()};
 }
 
+bool NotasEmPapel() { return RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860; }
+
+TDataSource *NovaFonteEdoc(TComponent *Owner, const QString &Nome, TDataSet *DataSet) {
+  auto *ds = new TDataSource(Owner);
+  ds->SetName(Nome);
+  ds->SetDataSet(DataSet);
+  return ds;
+}
+
+const char *const SQLParametrosVendasEdoc =
+    "SELECT CASE WHEN P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END"
+    " UTILIZA_MONITORAMENTO_VIAGEM, P.IMPRIME_RECIBO_PGTO_ENTREGA, P.UTILIZA_NFE, P.INTEGRA_SAFE_TRACE,"
+    " P.NAO_ENVIAR_TRANSP_OP_INTERMUN, P.ID_DOCUMENTO_TERMO_COMPROMISSO, E.TIPO_PESSOA"
+    " FROM KOVRA_VEN.PARAMETROS P, KOVRA_FIS.EMPRESA E"
+    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+TIntegracoesVendas AbreParametrosVendasEdoc(TQuery *Consulta, double Empresa) {
+  Consulta->Close();
+  Consulta->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Empresa);
+  Consulta->Open();
+  return {Consulta->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1,
+          Consulta->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1};
+}
+
+bool MostraCertificadosNFe(bool AbaNFe, TQuery *Notas) {
+  // (the certificates print with the stand-alone notes' module: Vendix has not that print)
+  return AbaNFe && Notas->Active() && !Notas->IsEmpty() && Notas->FieldByName("ORIGEM")->AsString() == "A" &&
+         Notas->FieldByName("SITUACAO")->AsString() == "A" && bool(ImpressaoCertificadosNotasAvulsas());
+}
+
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL) {
   auto *q = new TQuery(Owner);
   q->SetName(Nome);
@@ -248,7 +279,7 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   Log->Lines()->Add(Texto);
   if (Log->CanFocus()) Log->SetFocus();
   // Only error lines are worth a box: progress lines would stop every step.
-  if (!Texto.isEmpty() && Cor == clRed && RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860)
+  if (!Texto.isEmpty() && Cor == clRed && NotasEmPapel())
     MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + Texto,
                mtWarning, {mbOK}, 0);
   // Paint the line now, but take no clicks or keys: they would start a second action
@@ -357,6 +388,12 @@ const char *const SQLDanfeConferenciaFatura =
 
 // The report as designed: a title with the three captions and the logo, a group per note
 // with its header and duplicates, and a detail with the note's items.
+void ReabreDaNota(TQuery *Consulta, TQuery *Notas) {
+  Consulta->Close();
+  Consulta->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(Notas->FieldByName("id_nota_fiscal")->AsFloat());
+  Consulta->Open();
+}
+
 TDanfeConferencia MontaDanfeConferencia(TComponent *Dono) {
   TDanfeConferencia d;
   auto *r = d.relatorio = new TppReport(Dono);
@@ -480,6 +517,22 @@ bool PermiteContingenciaFSDA(double CodigoEmpresa) {
   q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
   q.Open();
   return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
+}
+
+TFaixaCertificado MontaFaixaCertificado(TComponent *Dono, TWinControl *Pai) {
+  TFaixaCertificado f;
+  f.painel = CreateControl<TPanel>(Dono, Pai, "pnlVerificaCertificado");
+  f.painel->SetAlign(alTop);
+  f.painel->SetHeight(26);
+  f.info = RotuloEdoc(Dono, f.painel, "lblInfoCertificado", "", 8, 5, 530);
+  f.info->Font()->SetColor(clRed);
+  f.info->Font()->SetStyle(fsBold);
+  // the certificate's expiry date, under the caption that says what it is
+  RotuloEdoc(Dono, f.painel, "lblDataCertificado", "Data Certificado", 544, 5, 112);
+  f.data = RotuloEdoc(Dono, f.painel, "lblInfoDataCertificado", "", 660, 5, 320);
+  f.data->Font()->SetColor(clNavy);
+  f.data->Font()->SetStyle(fsBold);
+  return f;
 }
 
 void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data) {
@@ -637,6 +690,45 @@ void TConexaoManagerEdoc::Configura(const TParametrosManagerEdoc &p) {
   Cliente.Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + p.cnpj + "&grupo=" + p.grupo +
                                               "&usuario=" + p.usuario + "&senha=" + p.senha + ";"};
   delimitador = p.delimitador;
+}
+
+void ExportaXmlEdoc(const std::function<void()> &Grava, const std::function<void()> &Reabilita) {
+  try {
+    Grava();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    const QString texto = "Problemas ao exportar XML!\r" + QString::fromUtf8(E.what());
+    MessageDlg(texto, mtError, {mbOK}, 0);
+    Reabilita();
+    throw Exception(texto);
+  }
+}
+
+void GravaEdoc(const QString &Sql, const std::function<void(TQuery &)> &Parametros, const QString &Falha) {
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(Sql);
+    Parametros(q);
+    q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(Falha + QString::fromUtf8(E.what()));
+  }
+}
+
+void ConfiguraManagerDosParametros(TConexaoManagerEdoc &Manager, TDataSet *Parametros) {
+  const std::pair<const char *, const char *> obrigatorios[] = {
+      {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
+      {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
+      {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+  const auto valor = [Parametros](const char *campo) { return Parametros->FieldByName(campo)->AsString().trimmed(); };
+  for (const auto &[campo, mensagem] : obrigatorios)
+    if (valor(campo).isEmpty()) throw Exception(mensagem);
+  Manager.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"), valor("edoc_usuario"),
+                     valor("edoc_senha"), valor("edoc_delimitador")});
 }
 
 QString TConexaoManagerEdoc::Get(const QString &caminho) {

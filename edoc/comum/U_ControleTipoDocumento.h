@@ -85,6 +85,9 @@ const TParametrosEdocEmpresa &ParametrosEdocEmpresa();
 IImplementsEdoc *CriaGerenciadorEdoc(unsigned char Flag, double CodigoEmpresa);
 // Replaces the stored settings by the company's; no parameters row leaves them empty.
 void CarregaParametrosEdocEmpresa(double CodigoEmpresa);
+// The company's notes are on paper, not sent to an authority (its country code, setting
+// CODIGO_PAIS_EMPRESA, is 5860).
+bool NotasEmPapel();
 // The company's MENSAGEIRO, without touching the stored settings.
 QString RetornaMensageiroEmpresa(int CodigoEmpresa);
 
@@ -109,6 +112,15 @@ void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
 // in red; an empty date says the date was not found.
 class TLabel;
 void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data);
+// That banner across the top of a manager (panel "pnlVerificaCertificado", 26 high): the notice
+// in bold red on the left, the caption "Data Certificado" and the date in bold navy.
+class TPanel;
+class TWinControl;
+struct TFaixaCertificado {
+  TPanel *painel;
+  TLabel *info, *data;
+};
+TFaixaCertificado MontaFaixaCertificado(TComponent *Dono, TWinControl *Pai);
 
 // What both managers share: a query on "Data_Base" owned by the form; one line of the
 // progress log (0 black, 255 red, 32768 green, coloured lines bold; with country 5860
@@ -116,7 +128,27 @@ void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao,
 // company allows FS-DA contingency.
 class TRichEdit;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
+// A data source named Nome on DataSet, owned by the form.
+class TDataSource;
+class TDataSet;
+TDataSource *NovaFonteEdoc(TComponent *Owner, const QString &Nome, TDataSet *DataSet);
+// The sales parameters both managers read (by :CODIGO_EMPRESA): trip monitoring, delivery
+// receipt, NF-e use, traceability, intercity carriers, the commitment term's document and the
+// company's person type.
+extern const char *const SQLParametrosVendasEdoc;
+// That query (Consulta) opened again for the company; whether the company monitors its trips
+// and sends the traceability integration.
+struct TIntegracoesVendas {
+  bool monitoramento, safeTrace;
+};
+TIntegracoesVendas AbreParametrosVendasEdoc(TQuery *Consulta, double Empresa);
+// "Certificados" shows on the NF-e tab for the current note of Notas (open) when it is a
+// stand-alone note that is authorised and the module prints certificates.
+bool MostraCertificadosNFe(bool AbaNFe, TQuery *Notas);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
+// One statement on "Data_Base" in the caller's transaction; a failure raises Falha followed by
+// the database's text.
+void GravaEdoc(const QString &Sql, const std::function<void(TQuery &)> &Parametros, const QString &Falha);
 // One row in KOVRA.LOG_KOVRA on the audit connection: it stays when the caller rolls back, and
 // the caller's open work is not committed with it. Its own errors are ignored.
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs);
@@ -171,6 +203,9 @@ struct TDanfeConferencia {
   TppDetailBand *detalhe;
 };
 TDanfeConferencia MontaDanfeConferencia(TComponent *Dono);
+// A conference report's query of the note (titles, items) reopened for the current row of Notas,
+// by :ID_NOTA_FISCAL.
+void ReabreDaNota(TQuery *Consulta, TQuery *Notas);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning
@@ -192,6 +227,9 @@ QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao);
 class TConexaoManagerEdoc;
 QString BaixaArquivoManagerEdoc(TConexaoManagerEdoc &Manager, const QString &Endereco, const QString &Arquivo,
                                 const QString &Tipo);
+// An XML export step (Grava): its failure is shown ("Problemas ao exportar XML!" and the
+// reason), Reabilita gives the screen back, and the same text is raised.
+void ExportaXmlEdoc(const std::function<void()> &Grava, const std::function<void()> &Reabilita);
 // Writes a text file in UTF-8; a failure names the file.
 void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
 // A supplier's document that the incoming-invoice screen ("Ex_F_Nota_Entrada_Novo") hands a
@@ -347,6 +385,12 @@ public:
 private:
   QString serverURL, delimitador;
 };
+
+// The wire configured from a parameters row (the company's or the terminal's): host, port,
+// group, user, password and delimiter must each be filled, the first empty one raises
+// "Atenção! Host não configurado!" (…); the tax number is the row's "cnpj".
+class TDataSet;
+void ConfiguraManagerDosParametros(TConexaoManagerEdoc &Manager, TDataSet *Parametros);
 
 // ---- Tax-authority replies ------------------------------------------------------
 // Each reader raises the XML parser's error on a text that is not well-formed, and

@@ -9,6 +9,7 @@
 #include "ReportDesigner.h"
 #include "ReportTemplate.h"
 #include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 
 const char *const SQLNotaFiscalLayout =
@@ -253,6 +254,20 @@ void TF_LayoutNotaFiscal::SetCustomForm(const QString &FormName, int ax, int ay)
   const QString impressora = printers::Current();
   if (impressora.isEmpty()) return;
   printers::SetCustomForm(impressora, FormName, ax * 10.0, ay * 10.0);
+}
+
+TLayoutsDaNota NovosLayoutsDaNota(TComponent *Dono) {
+  TLayoutsDaNota l;
+  l.consulta = NovaQueryEdoc(Dono, "ppQ_Reports",
+                             "select id_layout_nota_fiscal, descricao, layout from kovra_fis.layout_nota_fiscal"
+                             " where id_layout_nota_fiscal = :id_layout_nota_fiscal");
+  l.fonte = new TDataSource(Dono);
+  l.fonte->SetName("ppDS_Reports");
+  l.fonte->SetDataSet(l.consulta);
+  l.pipeline = new TppDBPipeline(Dono);
+  l.pipeline->SetName("pp_Reports");
+  l.pipeline->SetDataSource(l.fonte);
+  return l;
 }
 
 void CarregaLayoutDaNota(TppReport *Relatorio, TQuery *Layouts, TppDBPipeline *Pipeline, TQuery *Nota) {

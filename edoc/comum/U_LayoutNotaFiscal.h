@@ -25,6 +25,14 @@ extern const char *const SQLComprovanteRetencaoLayout;
 // Layouts (KOVRA_FIS.LAYOUT_NOTA_FISCAL by :id_layout_nota_fiscal) and its Pipeline; a
 // category without a layout is refused, naming the category.
 void CarregaLayoutDaNota(TppReport *Relatorio, TQuery *Layouts, TppDBPipeline *Pipeline, TQuery *Nota);
+// The layouts' query ("ppQ_Reports", by :id_layout_nota_fiscal), its source ("ppDS_Reports") and
+// pipeline ("pp_Reports") that CarregaLayoutDaNota reads, owned by Dono.
+struct TLayoutsDaNota {
+  TQuery *consulta;
+  TDataSource *fonte;
+  TppDBPipeline *pipeline;
+};
+TLayoutsDaNota NovosLayoutsDaNota(TComponent *Dono);
 
 class TF_LayoutNotaFiscalDetalhe : public TF_DetailGrid5 {
 public:

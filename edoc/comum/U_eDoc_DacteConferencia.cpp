@@ -1,7 +1,11 @@
 #include "U_eDoc_DacteConferencia.h"
 
 #include "DBTables.h"
+#include "Dialogs.h"
+#include "SysUtils.h"
 #include "U_KOVRA.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -70,5 +74,37 @@ bool SeparaDacteConferencia(TQuery *Selecao, bool &Conferencia, bool &Manual) {
   const bool manual = Selecao->FieldByName("documento_manual")->AsInteger() != 0;
   InsereClausulaIn(manual ? 25 : 5, Selecao->FieldByName("id_cte")->AsFloat());
   (manual ? Manual : Conferencia) = true;
+  return true;
+}
+
+bool DactesDaSelecao(const std::function<TQuery *()> &Seleciona, const std::function<QString(TQuery *)> &Pdf,
+                     const std::function<void(const QString &)> &Falha, const std::function<void(bool)> &Botoes,
+                     bool &Conferencia, bool &Manual) {
+  Botoes(false);
+  struct TReliga {
+    const std::function<void(bool)> &botoes;
+    ~TReliga() { botoes(true); }
+  } religa{Botoes};
+  LimpaClausulaIn(5);
+  LimpaClausulaIn(25);
+  TQuery *selecao = Seleciona();
+  if (selecao->IsEmpty()) {
+    MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK}, 0);
+    return false;
+  }
+  try {
+    QStringList pdfs;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      if (SeparaDacteConferencia(selecao, Conferencia, Manual)) continue;
+      pdfs << Pdf(selecao);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!pdfs.isEmpty())
+      AbreArquivo(MesclaPDFs(pdfs, "Dactes" + DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss") + ".pdf"));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    Falha(QString::fromUtf8(E.what()));
+  }
   return true;
 }

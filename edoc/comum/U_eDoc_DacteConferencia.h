@@ -5,6 +5,8 @@
 // between the manager's DACTE and the conference. The managers keep their layouts.
 #include "U_ControleTipoDocumento.h"
 
+#include <functional>
+
 // The managers' members that hold the report's statements.
 struct TConsultasDacte {
   TQuery *&conferencia, *&documentos, *&servicos, *&transportador;
@@ -31,3 +33,13 @@ void AbreConferenciaDacte(TQuery *Conferencia, bool Manual);
 // A selected CT-e neither authorised nor cancelled nor in contingency form 5 goes to the
 // conference: into key list 25 when manual (Manual set), else 5 (Conferencia set); true then.
 bool SeparaDacteConferencia(TQuery *Selecao, bool &Conferencia, bool &Manual);
+
+// The DACTE preview of the selection up to its conference reports, the screen's buttons off
+// meanwhile (Botoes false, then true however it ends): key lists 5 and 25 cleared,
+// the selection made (Seleciona); none selected warns "Nenhum Documento Selecionado para ser
+// Impresso!" and gives false. Each CT-e goes to the conference (SeparaDacteConferencia) or
+// gives its PDF (Pdf, the manager's own), the PDFs merged into "Dactes<ddMMyyyyhhmmss>.pdf" and
+// opened. A failure ends the PDFs and is told to Falha; the conference reports still follow.
+bool DactesDaSelecao(const std::function<TQuery *()> &Seleciona, const std::function<QString(TQuery *)> &Pdf,
+                     const std::function<void(const QString &)> &Falha, const std::function<void(bool)> &Botoes,
+                     bool &Conferencia, bool &Manual);

@@ -94,3 +94,13 @@ void CancelaNFeBanco(const TCancelamentoNFeBanco &c) {
     throw Exception(TraduzMensagemErro(QString::fromUtf8(e.what())));
   }
 }
+
+bool NotaImpressaCancelavel(TQuery *Cancelamento, double IdNota) {
+  Cancelamento->Close();
+  Cancelamento->ParamByName("id_nota_fiscal")->SetAsFloat(IdNota);
+  Cancelamento->Open();
+  if (Cancelamento->FieldByName("situacao")->AsString() == "A") return true;
+  MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
+             {mbOK}, 0);
+  return false;
+}

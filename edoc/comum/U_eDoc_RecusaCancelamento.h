@@ -36,3 +36,7 @@ struct TCancelamentoNFeBanco {
   double destino = 0, destinoNota = 0, destinoEscolhido = 0;
 };
 void CancelaNFeBanco(const TCancelamentoNFeBanco &c);
+
+// A printed paper note is cancelled only while printed: Cancelamento (by :id_nota_fiscal) is
+// opened on the note, and one in any other situation is refused with a warning (false).
+bool NotaImpressaCancelavel(TQuery *Cancelamento, double IdNota);

@@ -2,6 +2,7 @@
 
 #include "DBTables.h"
 #include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 
 TRemessaBoletos RemessaBoletos(const QString &Tipo) {
@@ -10,7 +11,7 @@ TRemessaBoletos RemessaBoletos(const QString &Tipo) {
 }
 
 TAcoesDesligadas::TAcoesDesligadas(std::function<void(bool)> Painel, std::function<void(bool)> Botoes)
-    : liga(RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 ? std::move(Painel) : std::move(Botoes)) {
+    : liga(NotasEmPapel() ? std::move(Painel) : std::move(Botoes)) {
   liga(false);
 }
 

@@ -31,13 +31,6 @@ const char *const SQLParametros =
     " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = pf.codigo_empresa (+)"
     " and p.codigo_empresa = :codigo_empresa";
 
-const char *const SQLParametrosVendas =
-    "SELECT CASE WHEN P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END"
-    " UTILIZA_MONITORAMENTO_VIAGEM, P.IMPRIME_RECIBO_PGTO_ENTREGA, P.UTILIZA_NFE, P.INTEGRA_SAFE_TRACE,"
-    " P.NAO_ENVIAR_TRANSP_OP_INTERMUN, P.ID_DOCUMENTO_TERMO_COMPROMISSO, E.TIPO_PESSOA"
-    " FROM KOVRA_VEN.PARAMETROS P, KOVRA_FIS.EMPRESA E"
-    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
-
 const char *const SQLNFe =
     "select nf.id_nota_fiscal, nf.codigo_empresa, nf.numero, nf.serie, nf.chave_acesso, nf.situacao, nf.origem,"
     " nf.sequencial_nota, nf.valor_total, nf.destinatario, nf.data_emissao, v.cnpj_emit,"
@@ -101,20 +94,14 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
   for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);  // the ticks stay in memory
   Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
-  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendasEdoc);
   Q_NFe->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   Q_OrdemCompra->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
-  const auto fonte = [this](const QString &nome, TDataSet *d) {
-    auto *ds = new TDataSource(this);
-    ds->SetName(nome);
-    ds->SetDataSet(d);
-    return ds;
-  };
-  DS_NFe = fonte("DS_NFe", Q_NFe);
-  DS_NotasDestinadas = fonte("DS_NotasDestinadas", Q_NotasDestinadas);
-  DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
-  DS_OrdemCompra = fonte("DS_OrdemCompra", Q_OrdemCompra);
+  DS_NFe = NovaFonteEdoc(this, "DS_NFe", Q_NFe);
+  DS_NotasDestinadas = NovaFonteEdoc(this, "DS_NotasDestinadas", Q_NotasDestinadas);
+  DS_Romaneio = NovaFonteEdoc(this, "DS_Romaneio", Q_Romaneio);
+  DS_OrdemCompra = NovaFonteEdoc(this, "DS_OrdemCompra", Q_OrdemCompra);
 
   IdHTTP1 = &Manager.Cliente;
 
@@ -135,18 +122,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   };
 
   // Certificate banner across the top.
-  pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
-  pnlVerificaCertificado->SetAlign(alTop);
-  pnlVerificaCertificado->SetHeight(26);
+  const TFaixaCertificado faixa = MontaFaixaCertificado(this, this);
+  pnlVerificaCertificado = faixa.painel;
+  lblInfoCertificado = faixa.info;
+  lblInfoDataCertificado = faixa.data;
   pnlVerificaCertificado->SetBevelOuter(bvNone);
-  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 530);
-  lblInfoCertificado->Font()->SetColor(clRed);
-  lblInfoCertificado->Font()->SetStyle(fsBold);
-  // the certificate's expiry date, under the caption that says what it is
-  label(pnlVerificaCertificado, "lblDataCertificado", "Data Certificado", 544, 5, 112);
-  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
-  lblInfoDataCertificado->Font()->SetColor(clNavy);
-  lblInfoDataCertificado->Font()->SetStyle(fsBold);
 
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
@@ -320,10 +300,7 @@ void TF_eDoc::FormShow(TComponent *Sender) {
     GroupBoxEdoc->SetVisible(false);
     return;
   }
-  // (the certificates print with the stand-alone notes' module: Vendix has not that print)
-  BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
-                              Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
-                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A" && ImpressaoCertificadosNotasAvulsas());
+  BtnCertificados->SetVisible(MostraCertificadosNFe(TabSheetNFe->TabVisible(), Q_NFe));
   btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() ||
                             TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
@@ -347,11 +324,9 @@ void TF_eDoc::abreParametros(double empresa) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
   Q_Parametros->Open();
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1;
-  utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
+  const TIntegracoesVendas integracoes = AbreParametrosVendasEdoc(Q_ParametrosVendas, empresa);
+  utilizaSistemaMonitoramento = integracoes.monitoramento;
+  utilizaIntegracaoSafeTrace = integracoes.safeTrace;
 }
 
 void TF_eDoc::preparaPainelImpressao() {

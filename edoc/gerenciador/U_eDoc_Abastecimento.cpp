@@ -9,6 +9,7 @@
 #include "U_Preview.h"
 #include "U_RelatoriosDocumentos.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ViagensCTe.h"
 
 namespace {
 
@@ -56,23 +57,9 @@ void TF_eDoc::ppDetailBand12BeforePrint() {
 }
 
 void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir) {
-  LimpaClausulaIn(5);
-  try {
-    TQuery *selecao = selecionarCTe();
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) InsereClausulaIn(5, selecao->FieldByName("id_cte")->AsFloat());
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // The orders of the CT-e collected so far are printed.
-  }
-  if (!Q_CTE_Viagem_Abastecimento)
-    Q_CTE_Viagem_Abastecimento = NovaQueryEdoc(this, "Q_CTE_Viagem_Abastecimento", SQLCTeViagemAbastecimento);
-  Q_CTE_Viagem_Abastecimento->Close();
-  Q_CTE_Viagem_Abastecimento->Open();
-  if (Q_CTE_Viagem_Abastecimento->IsEmpty()) {
-    MessageDlg("Não foi Encontrado Dados para a Impressão!", mtWarning, {mbOK}, 0);
+  if (!AbreAbastecimentoDosCTe(this, [this] { return selecionarCTe(); }, Q_CTE_Viagem_Abastecimento,
+                               SQLCTeViagemAbastecimento))
     return;
-  }
   if (!ppRViagemAbastecimento) montarRelatorioAbastecimento();
   ppImage1->SetTag(0);
   if (p_imprimir) {

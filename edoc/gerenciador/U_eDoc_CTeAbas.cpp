@@ -135,14 +135,8 @@ void TF_eDoc::criarAbasCTe() {
   Q_CTeSelecionado = NovaQueryEdoc(this, "Q_CTeSelecionado", SQLCTeSelecionado);
   for (TQuery *q : {Q_Cte, Q_Viagem}) q->SetCachedUpdates(true);
   for (TQuery *q : {Q_Cte, Q_Viagem, Q_ViagemCteNfe}) q->AfterOpen = [](TDataSet *d) { FormatoValores(d); };
-  const auto fonte = [this](const QString &nome, TDataSet *d) {
-    auto *ds = new TDataSource(this);
-    ds->SetName(nome);
-    ds->SetDataSet(d);
-    return ds;
-  };
-  DS_Cte = fonte("DS_Cte", Q_Cte);
-  DS_Viagem = fonte("DS_Viagem", Q_Viagem);
+  DS_Cte = NovaFonteEdoc(this, "DS_Cte", Q_Cte);
+  DS_Viagem = NovaFonteEdoc(this, "DS_Viagem", Q_Viagem);
   using Colunas = std::vector<std::pair<const char *, const char *>>;
   const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds, const Colunas &colunas) {
     auto *g = CreateControl<TDBGrid>(this, pai, nome);
@@ -262,11 +256,9 @@ void TF_eDoc::inverterSelecaoCTe() { MarcaLinhasCTe(cxGridDBTCTeAvulso, Q_Cte, -
 // ---- Undo of a CT-e's invoicing -----------------------------------------------------------
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick(TComponent *) {
-  VerificaPermissaoManifestarCTe();
-  TQuery *selecao = selecionarCTe();
-  verificaSelecaoFaturamento(selecao);
-  if (MessageDlg("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
-    return;
+  TQuery *selecao = SelecaoParaDesfazerFaturamentoCTe([this] { return selecionarCTe(); },
+                                                      [this](TQuery *s) { verificaSelecaoFaturamento(s); });
+  if (!selecao) return;
   habilitarBotoes(false);
   try {
     // The rows are read first: each undo removes its CT-e from the list.

@@ -805,22 +805,18 @@ bool TF_eDoc::verificaSelecaoExportaXMLCTe(TQuery *selecao) {
 }
 
 void TF_eDoc::exportarXMLCTe(const QString &chave, const QString &pasta) {
-  try {
-    exibirLog("Recuperando XML", clBlack);
-    if (!Q_Parametros->Active()) abreParametros(codigoEmpresaAtual());
-    // The key names the file: only its digits may go into the path.
-    if (!QRegularExpression("^\\d{44}$").match(chave).hasMatch()) throw Exception("Chave de acesso inválida: " + chave);
-    const QString retorno = Manager.Get("/ManagerAPIWeb/cte/xml?Grupo=" + Q_Parametros->FieldByName("edoc_grupo")->AsString() +
-                                        "&CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString() + "&chavenota=" + chave);
-    validaException(retorno);
-    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), retorno);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    MessageDlg("Problemas ao exportar XML!\r" + Mensagem(e), mtError, {mbOK}, 0);
-    habilitarBotoes(true);
-    throw Exception("Problemas ao exportar XML!\r" + Mensagem(e));
-  }
+  ExportaXmlEdoc(
+      [&] {
+        exibirLog("Recuperando XML", clBlack);
+        if (!Q_Parametros->Active()) abreParametros(codigoEmpresaAtual());
+        // The key names the file: only its digits may go into the path.
+        if (!QRegularExpression("^\\d{44}$").match(chave).hasMatch()) throw Exception("Chave de acesso inválida: " + chave);
+        const QString retorno = Manager.Get("/ManagerAPIWeb/cte/xml?Grupo=" + Q_Parametros->FieldByName("edoc_grupo")->AsString() +
+                                            "&CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString() + "&chavenota=" + chave);
+        validaException(retorno);
+        GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), retorno);
+      },
+      [this] { habilitarBotoes(true); });
 }
 
 bool TF_eDoc::verificaSelecaoReenviarEmailCTe(TQuery *selecao) {

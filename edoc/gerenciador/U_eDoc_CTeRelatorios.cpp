@@ -160,8 +160,6 @@ const char *const SQLCanhotos =
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 13) and upper(nf.especie) = 'NFE'"
     " order by 8, nf.data_emissao, nf.numero";
 
-QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
-
 // The company's logo into the image once per print; the report goes on without it.
 void Logotipo(TppImage *imagem) {
   if (!imagem || !imagem->Visible() || imagem->Tag() != 0) return;
@@ -304,32 +302,16 @@ TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
 }
 
 void TF_eDoc::previewCTe() {
-  LimpaClausulaIn(5);
-  LimpaClausulaIn(25);
-  habilitarBotoes(false);
   paginaDacte = 0;
-  TQuery *selecao = selecionarCTe();
-  if (selecao->IsEmpty()) {
-    habilitarBotoes(true);
-    MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK}, 0);
-    return;
-  }
   bool conferencia = false, manual = false;
-  try {
-    QStringList pdfs;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      if (SeparaDacteConferencia(selecao, conferencia, manual)) continue;
-      pdfs << baixarPdfManager("cte", selecao->FieldByName("chave_acesso")->AsString().trimmed());
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!pdfs.isEmpty()) AbreArquivo(MesclaPDFs(pdfs, "Dactes" + Carimbo() + ".pdf"));
-  } catch (const EAbort &) {
-    habilitarBotoes(true);
-    throw;
-  } catch (const std::exception &) {
-    // Ignored: the conference reports of the CT-e listed so far still follow.
-  }
-  habilitarBotoes(true);
+  // The clerk learns why a DACTE is missing; the conference reports of the others still follow.
+  if (!DactesDaSelecao([this] { return selecionarCTe(); },
+                       [this](TQuery *cte) {
+                         return baixarPdfManager("cte", cte->FieldByName("chave_acesso")->AsString().trimmed());
+                       },
+                       [this](const QString &falha) { exibirLog(falha, clRed); },
+                       [this](bool ligados) { habilitarBotoes(ligados); }, conferencia, manual))
+    return;
   const auto mostra = [this](bool comoManual) {
     TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
     if (!relatorio) relatorio = montaDacteConferencia(comoManual);

@@ -133,7 +133,7 @@ void TF_eDoc::resolverFacade() {
 }
 
 void TF_eDoc::statusFacade() {
-  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
+  if (NotasEmPapel()) return;
   if (abaMDFeAtiva()) return LogaFalha(this, [&] { consultarStatusMDFe(); });
   if (abaCTeAtiva()) return LogaFalha(this, [&] { consultarStatusCTe(); });
   if (abaNFSeAtiva()) return atualizarStatusNFSe();

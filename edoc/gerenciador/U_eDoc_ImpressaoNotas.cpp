@@ -10,6 +10,7 @@
 #include "U_KOVRA.h"
 #include "U_LayoutNotaFiscal.h"
 #include "U_eDoc.h"
+#include "U_eDoc_RecusaCancelamento.h"
 #include "U_eDocValidaNumeroNota.h"
 
 #include <QDir>
@@ -177,15 +178,10 @@ void TF_eDoc::CriaNovoReport() {
   CurrentReport = new TppReport(this);
   CurrentReport->SetName("CurrentReport");
   if (!ppQ_Reports) {
-    ppQ_Reports = NovaQueryEdoc(this, "ppQ_Reports",
-                                "select * from kovra_fis.layout_nota_fiscal"
-                                " where id_layout_nota_fiscal = :id_layout_nota_fiscal");
-    ppDS_Reports = new TDataSource(this);
-    ppDS_Reports->SetName("ppDS_Reports");
-    ppDS_Reports->SetDataSet(ppQ_Reports);
-    pp_Reports = new TppDBPipeline(this);
-    pp_Reports->SetName("pp_Reports");
-    pp_Reports->SetDataSource(ppDS_Reports);
+    const TLayoutsDaNota layouts = NovosLayoutsDaNota(this);
+    ppQ_Reports = layouts.consulta;
+    ppDS_Reports = layouts.fonte;
+    pp_Reports = layouts.pipeline;
   }
   TQuery preferencia;
   preferencia.SetDatabaseName("Data_Base");
@@ -330,14 +326,7 @@ void TF_eDoc::cancelarNotaImpressa(double idNota) {
                                    " nvl(t.data_cancelamento, SYSDATE) data_cancelamento_nfe"
                                    " from kovra_nfe.nota_fiscal t where t.id_nota_fiscal = :id_nota_fiscal");
   }
-  Q_cancelamento->Close();
-  Q_cancelamento->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  Q_cancelamento->Open();
-  if (Q_cancelamento->FieldByName("situacao")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
-               {mbOK}, 0);
-    return;
-  }
+  if (!NotaImpressaCancelavel(Q_cancelamento, idNota)) return;
   if (!DadosCancelamento.confirmado) return;
   TDatabase *db = DataModule_Library->Database1;
   try {
@@ -352,7 +341,7 @@ void TF_eDoc::cancelarNotaImpressa(double idNota) {
     q.ExecSQL();
     db->Commit();
   } catch (const std::exception &E) {
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860)
+    if (!NotasEmPapel())
       MessageDlg("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo"
                  " \"\"Progresso\"\" !",
                  mtError, {mbOK}, 0);

@@ -18,21 +18,6 @@ namespace {
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
-// One writer on the manifest: a failure raises the writer's text followed by the database's.
-void GravaMDFe(const QString &sql, const std::function<void(TQuery &)> &parametros, const QString &falha) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    parametros(q);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    throw Exception(falha + Mensagem(e));
-  }
-}
-
 QString Valor(const QString &coluna, const char *mascara = "fm999999990.00") {
   return "to_char(" + coluna + ", '" + mascara + "')";
 }
@@ -278,7 +263,7 @@ TF_eDoc::TFormaEmissao TF_eDoc::retornaFormaEmissaoMDFe() const {
 void TF_eDoc::setarFormaEmissaoMDFe(TMDFe &mdfe) {
   const TFormaEmissao forma = retornaFormaEmissaoMDFe();
   mdfe.descricaoFormaEmissao = forma.descricao;
-  GravaMDFe("update kovra_fis.mdfe set forma_emissao = :forma, contingencia_data = null,"
+  GravaEdoc("update kovra_fis.mdfe set forma_emissao = :forma, contingencia_data = null,"
             " contingencia_justificativa = null where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
               q.ParamByName("forma")->SetAsInteger(forma.codigo);
@@ -288,14 +273,14 @@ void TF_eDoc::setarFormaEmissaoMDFe(TMDFe &mdfe) {
 }
 
 void TF_eDoc::setarSituacaoMDFeProcessamento(double idMdfe) {
-  GravaMDFe("update kovra_fis.mdfe set situacao = 'P', usuario_transmissao = trim(user) where id_mdfe = :id_mdfe",
+  GravaEdoc("update kovra_fis.mdfe set situacao = 'P', usuario_transmissao = trim(user) where id_mdfe = :id_mdfe",
             [&](TQuery &q) { q.ParamByName("id_mdfe")->SetAsFloat(idMdfe); },
             "Problemas ao setar a MDFe em processamento\r");
 }
 
 void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager &resultado) {
   if (resultado.situacao != "A") return;
-  GravaMDFe("update kovra_fis.mdfe set situacao = 'A',"
+  GravaEdoc("update kovra_fis.mdfe set situacao = 'A',"
             " data_autorizacao = to_date(nullif(:data_autorizacao, ''), 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
             " where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
@@ -308,7 +293,7 @@ void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager &resultado) {
 
 void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager &resultado) {
   if (resultado.situacao != "E") return;
-  GravaMDFe("update kovra_fis.mdfe set situacao = 'E',"
+  GravaEdoc("update kovra_fis.mdfe set situacao = 'E',"
             " data_encerramento = to_date(nullif(:data_encerramento, ''), 'dd/MM/YYYY HH24:MI:ss'),"
             " numero_protocolo_encerramento = :protocolo, usuario_encerramento = trim(user) where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
@@ -323,7 +308,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(double id_mdfe, const QString &chave_ac
   TRetornoManager consulta;
   consultarMDFe(chave_acesso, consulta, id_mdfe);
   const QString xml = retornaXMLCancelamentoMDFe(chave_acesso);
-  GravaMDFe("begin\n"
+  GravaEdoc("begin\n"
             "  kovra.pkg_rpl.enable_replication_mode;\n"
             "  update kovra_fis.mdfe set situacao = 'C', usuario_cancelamento = user, xml_cancelamento = :xml,"
             " data_cancelamento = to_date(nullif(:data_cancelamento, ''), 'DD/MM/YYYY HH24:MI:SS') where id_mdfe = :id_mdfe;\n"
@@ -341,7 +326,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(double id_mdfe, const QString &chave_ac
 }
 
 void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
-  GravaMDFe("begin\n"
+  GravaEdoc("begin\n"
             "  kovra.pkg_rpl.enable_replication_mode;\n"
             "  update kovra_fis.mdfe set situacao = 'G' where id_mdfe = :id_mdfe;\n"
             "  kovra.pkg_rpl.disable_replication_mode;\n"
@@ -354,7 +339,7 @@ void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
 }
 
 void TF_eDoc::setarSituacaoMDFeDigitacao(double id_mdfe) {
-  GravaMDFe("update kovra_fis.mdfe set situacao = 'D', forma_emissao = 1 where id_mdfe = :id_mdfe",
+  GravaEdoc("update kovra_fis.mdfe set situacao = 'D', forma_emissao = 1 where id_mdfe = :id_mdfe",
             [&](TQuery &q) { q.ParamByName("id_mdfe")->SetAsFloat(id_mdfe); },
             "Problemas ao setar a MDFe em digitação\r");
 }
@@ -389,7 +374,7 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager &resultado) {
   if (validaExceptionSemRetornarExcecao(xml)) return;
   if (xml.startsWith("<![CDATA[")) xml = TConexaoManagerEdoc::XmlRetorno(xml, "</mdfeProc>");
   if (!xml.trimmed().startsWith('<')) return;
-  GravaMDFe("update kovra_fis.mdfe set arquivo_mdfe = :xml where id_mdfe = :id_mdfe",
+  GravaEdoc("update kovra_fis.mdfe set arquivo_mdfe = :xml where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
               q.ParamByName("xml")->SetAsMemo(xml);
               q.ParamByName("id_mdfe")->SetAsFloat(resultado.id_documento);

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_eDoc_AbaMDFe.h"
 #include "U_MDFeSQL.h"
 #include "U_eDoc.h"
 #include "U_eDocObservacao.h"
@@ -35,46 +36,19 @@ QString ForaDe(TQuery *q, const QString &letras) {
 void TF_eDoc::criarAbaMDFe() {
   Q_MDFe = NovaQueryEdoc(this, "Q_MDFe", MDFeSQL::Aba());
   Q_MDFe->SetCachedUpdates(true);
-  Q_MDFe->AfterOpen = [](TDataSet *d) {
-    if (auto *f = d->FindField("TOTAL_VALOR_MERCADORIA_TRANSP")) f->SetDisplayFormat("#,0.00");
-    if (auto *f = d->FindField("TOTAL_QUANTIDADE_DOC")) f->SetDisplayFormat("#,0");
-  };
+  Q_MDFe->AfterOpen = [](TDataSet *d) { FormatosMDFe(d); };
   Q_MDFeSelecionado = NovaQueryEdoc(this, "Q_MDFeSelecionado", MDFeSQL::Selecionado());
   Q_MDFeRomaneioViagem = NovaQueryEdoc(this, "Q_MDFeRomaneioViagem", MDFeSQL::RomaneioViagem());
   Q_VerificaFatVia_MDFe = NovaQueryEdoc(this, "Q_VerificaFatVia_MDFe", MDFeSQL::VerificaFatVia());
-  DS_MDFe = new TDataSource(this);
-  DS_MDFe->SetName("DS_MDFe");
-  DS_MDFe->SetDataSet(Q_MDFe);
-  cxGridDBTVMDFe = CreateControl<TcxGridDBTableView>(this, TabSheetMDFe, "cxGridDBTVMDFe");
-  cxGridDBTVMDFe->SetAlign(alClient);
-  cxGridDBTVMDFe->SetDataSource(DS_MDFe);
-  cxGridDBTVMDFe->CreateColumn("cxGridDBTVMDFeSEL", "SEL", "", 24)->SetCheckBox("1", "0");
-  const std::pair<const char *, const char *> colunas[] = {
-      {"MODELO", "Mod"}, {"ESPECIE", "Esp"}, {"SERIE", "Série"}, {"NUMERO_MDFE", "Documento"}, {"ID_MDFE", "MDFe"},
-      {"DESCRICAO_SITUACAO", "Situação"}, {"MODO", "Modo"}, {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe"},
-      {"EMITENTE_ID_ENTIDADE", "EMITENTE_ID_ENTIDADE"}, {"EMITENTE_RAZAO_SOCIAL", "Emitente"},
-      {"VEICULO1_PLACA", "Placa"}, {"DATA_EMISSAO", "Emissão"}, {"TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Carga"},
-      {"USUARIO_CRIACAO", "Usuário Criação"}, {"TOTAL_QUANTIDADE_DOC", "Qtd Doc."},
-      {"USUARIO_CANCELAMENTO", "Usuário Cancelamento"}, {"DATA_CANCELAMENTO", "Data Cancelamento"},
-      {"CHAVE_ACESSO", "Chave Acesso"}};
-  for (const auto &[campo, titulo] : colunas) {
-    const QString c(campo);
-    cxGridDBTVMDFe->CreateColumn("cxGridDBTVMDFe" + c, c, titulo,
-                                 c == "CHAVE_ACESSO" ? 320 : c == "EMITENTE_RAZAO_SOCIAL" ? 220 : 80);
-  }
-  for (const char *oculta : {"ID_MDFE", "EMITENTE_ID_ENTIDADE"}) cxGridDBTVMDFe->ColumnByFieldName(oculta)->SetVisible(false);
-  btnInserirCondutor = new TButton(this);
-  btnInserirCondutor->SetName("btnInserirCondutor");
-  btnInserirCondutor->SetParent(Panel4);
+  cxGridDBTVMDFe = GradeMDFe(this, TabSheetMDFe, Q_MDFe, DS_MDFe);
+  btnInserirCondutor = CreateControl<TButton>(this, Panel4, "btnInserirCondutor");
   btnInserirCondutor->SetCaption("Inserir Condutor");
   // Beside the tick buttons, in the slots the spreadsheet export leaves on this tab.
   btnInserirCondutor->SetBounds(btnExportaPlanilha->Left() + 2 * (btnExportaPlanilha->Left() - btnInverteSelecao->Left()),
                                 btnExportaPlanilha->Top(), btnExportaPlanilha->Width() + 20, btnExportaPlanilha->Height());
   btnInserirCondutor->SetVisible(false);
   btnInserirCondutor->OnClick = [this](TComponent *s) { btnInserirCondutorClick(s); };
-  btnObservacaoMDFe = new TButton(this);
-  btnObservacaoMDFe->SetName("btnObservacaoMDFe");
-  btnObservacaoMDFe->SetParent(Panel4);
+  btnObservacaoMDFe = CreateControl<TButton>(this, Panel4, "btnObservacaoMDFe");
   btnObservacaoMDFe->SetCaption("Observações");
   btnObservacaoMDFe->SetBounds(btnExportaPlanilha->Left(), btnExportaPlanilha->Top(), btnExportaPlanilha->Width(),
                                btnExportaPlanilha->Height());
@@ -125,16 +99,7 @@ void TF_eDoc::carregarModosMDFe() {
   comboModo->SetItemIndex(0);
 }
 
-TQuery *TF_eDoc::selecionarMDFe() {
-  LimpaClausulaIn(1);
-  TColumn *sel = cxGridDBTVMDFe->ColumnByFieldName("SEL"), *id = cxGridDBTVMDFe->ColumnByFieldName("ID_MDFE");
-  for (int row = 0; row < cxGridDBTVMDFe->RowCount(); ++row)
-    if (cxGridDBTVMDFe->RowValue(row, sel).toString() == "1")
-      InsereClausulaIn(1, cxGridDBTVMDFe->RowValue(row, id).toDouble());
-  Q_MDFeSelecionado->Close();
-  Q_MDFeSelecionado->Open();
-  return Q_MDFeSelecionado;
-}
+TQuery *TF_eDoc::selecionarMDFe() { return SelecaoMDFe(cxGridDBTVMDFe, Q_MDFeSelecionado); }
 
 void TF_eDoc::marcarTodosMDFe(int valor) {
   Q_MDFe->Close();

@@ -78,11 +78,6 @@ bool ParaManager(TDataSet *nota) {
   return nota->FieldByName("situacao")->AsString() == "A" || nota->FieldByName("forma_emissao")->AsInteger() != 1;
 }
 
-void ReabreDaNota(TQuery *q, TQuery *notas) {
-  q->Close();
-  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
-  q->Open();
-}
 
 struct TBotoesDeVolta {
   TF_eDoc *tela;

@@ -737,7 +737,7 @@ bool TF_eDoc::verificarCertificadoVencido(const QString &retorno) {
 
 void TF_eDoc::consultarStatusServico() {
   const int forma = retornaFormaEmissao().codigo;
-  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 || !btnAtualiza->Enabled() || forma == 5 || forma == 4)
+  if (NotasEmPapel() || !btnAtualiza->Enabled() || forma == 5 || forma == 4)
     return;
   btnAtualiza->SetEnabled(false);
   exibirLog("Consultando Status do Serviço...", clBlack);

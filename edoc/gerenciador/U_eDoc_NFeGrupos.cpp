@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_PagamentosNFe.h"
 #include "U_eDoc_ItensTX2.h"
 
 #include <QSet>
@@ -256,72 +257,29 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   const QString perfil = identificacaoPerfilCategoria(idNota);
   const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
   const QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
-  const QDateTime agora = DateTimeToQDateTime(RetornaDataHoraServidor());
-
-  const auto abre = [&](TQuery *q, const QString &campoNota) {
+  TPagamentosNFe pagamentos{Q_TagsNFePagamentoCartao, Q_ParteNFe, Q_Parte_YB};
+  pagamentos.abre = [&](TQuery *q, const QString &campoNota) {
     parametrosPagamentoNFe(q, campoNota, idNota, enviou, nota);
     q->Open();
   };
-  const auto abreYB = [&] {
+  pagamentos.abreIntermediador = [&] {
     parametrosPagamentoNFe(Q_Parte_YB, "id_nota_fiscal", idNota, enviou, nota);
     Q_Parte_YB->Open();
   };
-  // Codes 16 to 19 (bank deposit, PIX, transfer, loyalty) are valid only from the
-  // technical note's date: the note goes back to typing and its send ends here.
-  const auto confereCodigos = [&](TQuery *q) {
-    const QDateTime hoje = CurrentDateTime();
-    for (q->First(); !q->Eof(); q->Next()) {
-      const int codigo = q->FieldByName("TPAG_YA02")->AsInteger();
-      if (codigo < 16 || codigo > 19 || !vigencia.isValid() || hoje >= vigencia) continue;
-      exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                    vigencia.toString("dd/MM/yyyy hh:mm:ss") + " para o ambiente de " + lblAmbiente->Caption() + ".",
-                clRed);
-      TQuery volta;
-      volta.SetDatabaseName("Data_Base");
-      volta.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota");
-      volta.ParamByName("id_nota")->SetAsFloat(idNota);
-      volta.ExecSQL();
-      q->Close();
-      Abort();
-    }
-    q->First();
+  pagamentos.campos = [this](QStringList &tx2, TQuery *q) { adicionarTagsTX2(tx2, q); };
+  pagamentos.recusa = [&](const QString &aviso) {
+    exibirLog(aviso, clRed);
+    TQuery volta;
+    volta.SetDatabaseName("Data_Base");
+    volta.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota");
+    volta.ParamByName("id_nota")->SetAsFloat(idNota);
+    volta.ExecSQL();
   };
-  const auto grupos = [&](TQuery *q) {
-    for (q->First(); !q->Eof(); q->Next()) {
-      lista << "INCLUIRPARTE=YA";
-      adicionarTagsTX2(lista, q);
-      lista << "SALVARPARTE=YA";
-    }
-    q->Close();
-  };
-  const auto grupoYB = [&] {
-    lista << "INCLUIRPARTE=YB";
-    adicionarTagsTX2(lista, Q_Parte_YB);
-    lista << "SALVARPARTE=YB";
-  };
-
-  abre(Q_TagsNFePagamentoCartao, "id_nota_fiscal");
-  confereCodigos(Q_TagsNFePagamentoCartao);
-  abreYB();
-  if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
-    grupos(Q_TagsNFePagamentoCartao);
-    if (enviou == "1" && saida && vigencia.isValid() && CurrentDateTime() >= vigencia && !Q_Parte_YB->IsEmpty())
-      grupoYB();
-    Q_Parte_YB->Close();
-    return;
-  }
-  Q_TagsNFePagamentoCartao->Close();
-  const bool vigente = vigencia.isValid() && vigencia > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && agora >= vigencia;
-  if (!vigente && linhaIntermed > 0) {
-    lista.removeAt(linhaIntermed);
-    enviou = "0";
-  }
-  abre(Q_ParteNFe, "ID_NOTA_FISCAL");
-  confereCodigos(Q_ParteNFe);
-  abreYB();
-  grupos(Q_ParteNFe);
-  if (enviou == "1" && saida && !Q_Parte_YB->IsEmpty()) grupoYB();
-  Q_Parte_YB->Close();
+  pagamentos.vigencia = vigencia;
+  pagamentos.ambiente = lblAmbiente->Caption();
+  pagamentos.saida = saida;
+  pagamentos.linhaIntermed = linhaIntermed;
+  GruposPagamentoNFe(lista, enviou, pagamentos);
 }
 
 void TF_eDoc::atualizaControleICMSSTRetido(const QString &sequencialNotaSaida) {

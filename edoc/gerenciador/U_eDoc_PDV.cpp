@@ -1,11 +1,11 @@
 // The point-of-sale family of the e-document manager: the instance set-up, the point of
 // sale's connection, the coupon's log and situation writers, and the small look-ups.
 #include "Dialogs.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CupomPDV.h"
 #include "U_eDoc_RetornoCupom.h"
 
 #include <QDir>
@@ -104,15 +104,7 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
                         .arg(tipoConexao == tcDBE && Sequencial_PDV > 0
                                  ? QString(" e o PDV %1").arg(Sequencial_PDV, 0, 'f', 0)
                                  : QString()));
-  const std::pair<const char *, const char *> obrigatorios[] = {
-      {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
-      {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
-      {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
-  for (const auto &[campo, mensagem] : obrigatorios)
-    if (parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
-  const auto valor = [parametros](const char *campo) { return parametros->FieldByName(campo)->AsString().trimmed(); };
-  Manager.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
-                     valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador")});
+  ConfiguraManagerDosParametros(Manager, parametros);
   if (Manager.ServerURL().isEmpty()) throw Exception("Atenção! Parâmetros do Manager e-Doc inválidos!");
   fOrigemEnvioNota = Origem_Envio_log;
   FEmpresaNFCe = empresa;
@@ -131,14 +123,7 @@ QString TF_eDoc::caminhoNFCe(TTipoEnvioNFCe TipoEnvio) {
 }
 
 void TF_eDoc::executaCupom(const QString &sql, const std::function<void(TQuery &)> &parametros) {
-  TDatabase *db = ConexaoPDV(FtipoConexao);
-  TQuery q;
-  q.SetDatabase(db);
-  q.SQL()->SetText(sql);
-  parametros(q);
-  TOwnTransaction transacao(db);
-  q.ExecSQL();
-  transacao.Commit();
+  ExecutaNoPDV(ConexaoPDV(FtipoConexao), sql, parametros);
 }
 
 void TF_eDoc::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom) {
@@ -147,32 +132,9 @@ void TF_eDoc::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, dou
 
 void TF_eDoc::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom, TColor cor) {
   const bool grava = Ocorrencia == "Gravar";
-  if ((fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) && idCupom > 0) {
-    try {
-      if (!mmFita) {
-        executaCupom("UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
-                     [&](TQuery &q) {
-                       q.ParamByName("LOG")->SetAsString(Ocorrencia);
-                       q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-                     });
-      } else {
-        // The manager screen adds its memo to what the point of sale already stored.
-        const bool acrescenta = fOrigemEnvioNota == oeGerenciadoreDOC && grava;
-        executaCupom(acrescenta ? "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = CASE WHEN LOG_OPERACAO_VENDA IS NULL"
-                                  " THEN :LOG ELSE LOG_OPERACAO_VENDA || CHR(10) || :LOG END WHERE ID_CUPOM = :ID_CUPOM"
-                                : "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM",
-                     [&](TQuery &q) {
-                       q.ParamByName("LOG")->SetAsMemo(mmFita->Text());
-                       q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-                     });
-      }
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      throw Exception("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: " +
-                      QString::fromUtf8(E.what()));
-    }
-  }
+  // The manager screen adds its memo to what the point of sale already stored.
+  if ((fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) && idCupom > 0)
+    GravaLogCupom(ConexaoPDV(FtipoConexao), idCupom, Ocorrencia, mmFita, fOrigemEnvioNota == oeGerenciadoreDOC && grava);
   if (!mmFita || grava) return;
   if (cor != clBlack) {
     mmFita->SelAttributes()->SetColor(cor);

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_SAT.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CupomPDV.h"
 
 #include <QUrl>
 
@@ -206,31 +207,10 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit *mmFita, const 
 bool TF_eDoc::ReenviarCFe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
                           const QString &, TTipoEnvioNFCe) {
   criarConsultasNFCe();
-  Q_NFCe->Close();
-  Q_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
-  Q_NFCe->Open();
-  const QString situacaoCupom = Q_NFCe->FieldByName("SITUACAO")->AsString();
-  TRetornoManager retorno;
-  try {
-    TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
-    retorno = sat.ConsultarCFeSAT();
-  } catch (const TRegistroNaoEncontrado &) {
-    // The SAT manager never received it: sent again below.
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(Texto(E));
-  }
-  if (retorno.situacao == "A" || retorno.situacao == "C") {
-    RegistrarLogNFCe("Atualização realizada!", mmFita, idCupom);
-    RegistrarLogNFCe(retorno.descricaoRetorno, mmFita, idCupom);
-    if (situacaoCupom != retorno.situacao) {
-      Q_NFCe->Close();
-      Q_NFCe->Open();
-    }
+  if (CFeResolvidoNoSAT(idCupom, ConexaoPDV(FtipoConexao), Q_NFCe,
+                        {[&](const QString &t) { RegistrarLogNFCe(t, mmFita, idCupom); },
+                         [this](double id) { setarCupomDigitacao(id); }}))
     return true;
-  }
-  if (situacaoCupom == "P") setarCupomDigitacao(idCupom);
   return EnviarCFeSAT(idCupom, mmFita, FormaEmissaoSelecionada, TeCFE).situacao == "A";
 }
 

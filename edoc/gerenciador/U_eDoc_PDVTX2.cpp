@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CupomPDV.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ const char *const SQLCabecalho =
     " TO_CHAR(E.CODIGO_MUNICIPIO) AS \"CMUNFG_B12\","
     " CASE WHEN " NFE " THEN '1' ELSE '4' END AS \"TPIMP_B21\","
     " TO_CHAR(NVL(C.TIPO_EMISSAO_NFCE, 1)) AS \"TPEMIS_B22\", SUBSTR(C.CHAVE_ACESSO, 44, 1) AS \"CDV_B23\","
-    // A coupon in contingency states when (the terminal's entry, at the latest its emission) and why.
-    " CASE WHEN NVL(C.TIPO_EMISSAO_NFCE, 1) <> 1 THEN CONCAT(TO_CHAR(LEAST(NVL(PV.CONTINGENCIA_DATA, C.DATA_EMISSAO),"
-    "  C.DATA_EMISSAO), 'YYYY-MM-DD\"T\"HH24:MI:SS'), '-03:00') END AS \"DHCONT_B28\","
-    " CASE WHEN NVL(C.TIPO_EMISSAO_NFCE, 1) <> 1 THEN NVL(PV.CONTINGENCIA_MOTIVO, NVL(P.CONTINGENCIA_MOTIVO,"
-    "  'Contingência OFFLINE configurada automaticamente pelo sistema')) END AS \"XJUST_B29\","
+    SQL_CONTINGENCIA_CUPOM_TX2
     " TO_CHAR(NVL(P.IDENTIFICACAO_AMBIENTE_NFCE, 2)) AS \"TPAMB_B24\", '1' AS \"FINNFE_B25\","
     " CASE WHEN " NOVO_LAYOUT " THEN '1' END AS \"INDFINAL_B25A\", CASE WHEN " NOVO_LAYOUT " THEN '1' END AS \"INDPRES_B25B\","
     " CASE WHEN " VIGENTE("1.10") " THEN TO_CHAR(NVL(CAT.UTILIZA_INTERMEDIADOR, 0)) END AS \"indIntermed_b25c\","
@@ -289,13 +286,7 @@ void TF_eDoc::gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita) {
   const int existeCST900 = Q_existeCST900_NFCe->Fields(0)->IsNull() ? 0 : 1;
   Q_existeCST900_NFCe->Close();
   // The point of sale's layout versions and printing.
-  if (!Q_Parametros_NFCe_DBE->Active()) {
-    Q_Parametros_NFCe_DBE->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-    Q_Parametros_NFCe_DBE->ParamByName("SEQUENCIAL_PDV")->SetAsFloat(0);
-    Q_Parametros_NFCe_DBE->Open();
-  }
-  const QString versaoNFCe = Q_Parametros_NFCe_DBE->FieldByName("VERSAO_XML_NFCE")->AsString();
-  const QString versao = Q_Parametros_NFCe_DBE->FieldByName("VERSAO_XML")->AsString();
+  const auto [versaoNFCe, versao] = VersoesLayoutCupom(Q_Parametros_NFCe_DBE, empresa);
   const QMap<QString, QVariant> valores{{"P_ID_CUPOM", rNFCe.id_NFCe},
                                         {"PTIPO_ENVIO", QString(nfe ? "NFE" : "NFCE")},
                                         {"PVERSAO_XML", versaoNFCe},

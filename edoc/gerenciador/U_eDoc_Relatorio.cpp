@@ -4,16 +4,6 @@
 #include "U_eDoc.h"
 #include "U_RelatoriosDocumentos.h"
 
-namespace {
-
-void ReabreDaNota(TQuery *q, TQuery *notas) {
-  q->Close();
-  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
-  q->Open();
-}
-
-}  // namespace
-
 void TF_eDoc::RelatorioBeforePrint() { LogoDocumento(ppImageLogo); }
 
 void TF_eDoc::ppGroupHeaderBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaFatura, Q_DanfeConferencia); }

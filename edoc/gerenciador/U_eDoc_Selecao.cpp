@@ -222,25 +222,20 @@ void TF_eDoc::gerenciaExportacao(TQuery *selecao, const QString &pasta) {
 
 void TF_eDoc::exportarXMLNFe(const QString &chave, const QString &pasta, double) {
   exibirLog("Recuperando XML", clBlack);
-  try {
-    // The key names the file: only the 44 digits of an access key may reach the path.
-    if (!QRegularExpression("^[0-9]{44}$").match(chave).hasMatch())
-      throw Exception("Chave de acesso inválida: " + chave);
-    const QString xml = Manager.Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + chave);
-    validaException(xml);
-    pugi::xml_document documento;
-    const QByteArray texto = xml.toUtf8();
-    if (!documento.load_buffer(texto.constData(), size_t(texto.size())) || !documento.document_element())
-      throw Exception("O Manager não devolveu um XML para a chave " + chave);
-    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    const QString texto = "Problemas ao exportar XML!\r" + QString::fromUtf8(E.what());
-    MessageDlg(texto, mtError, {mbOK}, 0);
-    Panel1->SetEnabled(true);
-    throw Exception(texto);
-  }
+  ExportaXmlEdoc(
+      [&] {
+        // The key names the file: only the 44 digits of an access key may reach the path.
+        if (!QRegularExpression("^[0-9]{44}$").match(chave).hasMatch())
+          throw Exception("Chave de acesso inválida: " + chave);
+        const QString xml = Manager.Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + chave);
+        validaException(xml);
+        pugi::xml_document documento;
+        const QByteArray texto = xml.toUtf8();
+        if (!documento.load_buffer(texto.constData(), size_t(texto.size())) || !documento.document_element())
+          throw Exception("O Manager não devolveu um XML para a chave " + chave);
+        GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
+      },
+      [this] { Panel1->SetEnabled(true); });
 }
 
 // ---- Undo of the invoicing --------------------------------------------------------------

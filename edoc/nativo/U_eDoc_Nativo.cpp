@@ -43,13 +43,6 @@ const char *const SQLParametros =
     " from kovra_nfe.parametros p, kovra_fis.empresa e"
     " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = :codigo_empresa";
 
-const char *const SQLParametrosVendas =
-    "SELECT CASE WHEN P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END"
-    " UTILIZA_MONITORAMENTO_VIAGEM, P.IMPRIME_RECIBO_PGTO_ENTREGA, P.UTILIZA_NFE, P.INTEGRA_SAFE_TRACE,"
-    " P.NAO_ENVIAR_TRANSP_OP_INTERMUN, P.ID_DOCUMENTO_TERMO_COMPROMISSO, E.TIPO_PESSOA"
-    " FROM KOVRA_VEN.PARAMETROS P, KOVRA_FIS.EMPRESA E"
-    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
-
 // The notes of the load lists of key list 14; the ones still to send come ticked.
 const char *const SQLRomaneio =
     "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, nf.modelo, 'NFE' especie, nf.serie,"
@@ -113,7 +106,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
 
   Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
   Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
-  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendasEdoc);
   Q_RomaneioXMLSafeTrace = NovaQueryEdoc(this, "Q_RomaneioXMLSafeTrace", SQLRomaneioXMLSafeTrace);
   Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
@@ -129,16 +122,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
       v_sequencial_romaneio_selecionado = d->FieldByName("sequencial_romaneio")->AsInteger();
   };
   for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra}) q->AfterOpen = formatos;
-  const auto fonte = [this](const QString &nome, TDataSet *d) {
-    auto *ds = new TDataSource(this);
-    ds->SetName(nome);
-    ds->SetDataSet(d);
-    return ds;
-  };
-  DS_NFe = fonte("DS_NFe", Q_NFe);
-  DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
-  DS_OrdemCompra = fonte("DS_OrdemCompra", Q_OrdemCompra);
-  DS_NotasDestinadas = fonte("DS_NotasDestinadas", Q_NotasDestinadas);
+  DS_NFe = NovaFonteEdoc(this, "DS_NFe", Q_NFe);
+  DS_Romaneio = NovaFonteEdoc(this, "DS_Romaneio", Q_Romaneio);
+  DS_OrdemCompra = NovaFonteEdoc(this, "DS_OrdemCompra", Q_OrdemCompra);
+  DS_NotasDestinadas = NovaFonteEdoc(this, "DS_NotasDestinadas", Q_NotasDestinadas);
 
   TimerAtualizaStatus = new TTimer(this);
   TimerAtualizaStatus->SetName("TimerAtualizaStatus");
@@ -159,17 +146,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     LinhaBotoesEdoc(this, pai, y, botoes, 92, 130);
   };
 
-  pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
-  pnlVerificaCertificado->SetAlign(alTop);
-  pnlVerificaCertificado->SetHeight(26);
-  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 530);
-  lblInfoCertificado->Font()->SetColor(clRed);
-  lblInfoCertificado->Font()->SetStyle(fsBold);
-  // the certificate's expiry date, under the caption that says what it is
-  label(pnlVerificaCertificado, "lblDataCertificado", "Data Certificado", 544, 5, 112);
-  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
-  lblInfoDataCertificado->Font()->SetColor(clNavy);
-  lblInfoDataCertificado->Font()->SetStyle(fsBold);
+  const TFaixaCertificado faixa = MontaFaixaCertificado(this, this);
+  pnlVerificaCertificado = faixa.painel;
+  lblInfoCertificado = faixa.info;
+  lblInfoDataCertificado = faixa.data;
 
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
@@ -326,7 +306,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   TabSheetDFe = aba("TabSheetDFe", " DFe ");
 
   btnAtualizaStatus->OnClick = [this](TComponent *) {
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
+    if (NotasEmPapel()) return;
     try {
       atualizarStatusNFe();
     } catch (const EAbort &) {
@@ -427,10 +407,7 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
     GroupBoxEdoc->SetVisible(false);
     return;
   }
-  // (the certificates print with the stand-alone notes' module: Vendix has not that print)
-  BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
-                              Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
-                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A" && ImpressaoCertificadosNotasAvulsas());
+  BtnCertificados->SetVisible(MostraCertificadosNFe(TabSheetNFe->TabVisible(), Q_NFe));
   btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
@@ -459,11 +436,9 @@ void TF_eDoc_Nativo::abreParametrosEmpresa(double empresa) {
   Caminho_Logo = Q_Parametros->FieldByName("arquivo_logo")->AsString();
   Caminho_RTM = Q_Parametros->FieldByName("arquivo_rtm")->AsString();
   if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdNFe->DiretorioTemplates(), "Danfe\\retrato.rtm");
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1;
-  utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
+  const TIntegracoesVendas integracoes = AbreParametrosVendasEdoc(Q_ParametrosVendas, empresa);
+  utilizaSistemaMonitoramento = integracoes.monitoramento;
+  utilizaIntegracaoSafeTrace = integracoes.safeTrace;
 }
 
 void TF_eDoc_Nativo::abrirParametros() {

@@ -99,14 +99,8 @@ void TF_eDoc_Nativo::criarAbasCTe() {
       if (auto *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
   };
   Q_Viagem->AfterOpen = Q_Cte->AfterOpen;
-  const auto fonte = [this](const QString &nome, TDataSet *d) {
-    auto *ds = new TDataSource(this);
-    ds->SetName(nome);
-    ds->SetDataSet(d);
-    return ds;
-  };
-  DS_Cte = fonte("DS_Cte", Q_Cte);
-  DS_Viagem = fonte("DS_Viagem", Q_Viagem);
+  DS_Cte = NovaFonteEdoc(this, "DS_Cte", Q_Cte);
+  DS_Viagem = NovaFonteEdoc(this, "DS_Viagem", Q_Viagem);
   const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds) {
     auto *g = CreateControl<TcxGridDBTableView>(this, pai, nome);
     g->SetAlign(alClient);

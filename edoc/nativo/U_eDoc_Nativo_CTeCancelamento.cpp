@@ -212,17 +212,12 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery *query) {
 
 void TF_eDoc_Nativo::exportarXMLCTe(const QString &chave, const QString &pasta, const QString &xml) {
   exibirLog("Recuperando XML", clBlack);
-  try {
-    validaException(xml);
-    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    const QString texto = "Problemas ao exportar XML!\r" + QString::fromUtf8(E.what());
-    MessageDlg(texto, mtError, {mbOK}, 0);
-    habilitarBotoes(true, true);
-    throw Exception(texto);
-  }
+  ExportaXmlEdoc(
+      [&] {
+        validaException(xml);
+        GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
+      },
+      [this] { habilitarBotoes(true, true); });
 }
 
 // ---- E-mail to the payer -------------------------------------------------------------------

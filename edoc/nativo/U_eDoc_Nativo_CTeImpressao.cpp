@@ -23,8 +23,6 @@ namespace {
 
 const QString NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
 
-QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
-
 const char *const SQLDacteConferencia =
     "select c.id_cte, c.especie, c.serie, c.numero_documento, c.data_emissao, c.cfop, c.natureza_operacao,"
     " substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100) situacao_cte,"
@@ -167,39 +165,23 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
 }
 
 void TF_eDoc_Nativo::previewCTe() {
-  LimpaClausulaIn(5);
-  LimpaClausulaIn(25);
-  habilitarBotoes(false);
   paginaDacte = 0;
-  TQuery *selecao = selecionarCTe();
-  if (selecao->IsEmpty()) {
-    habilitarBotoes(true);
-    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
-    return;
-  }
   bool conferencia = false, manual = false;
-  sDanfes.clear();
-  try {
-    if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm");
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      if (SeparaDacteConferencia(selecao, conferencia, manual)) continue;
-      const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
-      spdCTe->ExportarDACTEParaPDF(XmlParaImpressao(selecao, "arquivo_cte", "situacao", "KOVRA_FIS.CTE", "id_cte"),
-                                   Caminho_RTM, arquivo);
-      sDanfes << arquivo;
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!sDanfes.isEmpty()) AbreArquivo(MesclaPDFs(sDanfes, "Dactes" + Carimbo() + ".pdf"));
-  } catch (const EAbort &) {
-    habilitarBotoes(true);
-    throw;
-  } catch (const std::exception &E) {
-    // The conference reports still follow; the clerk learns why a DACTE is missing.
-    exibirLog(QString::fromUtf8(E.what()), clRed);
-  }
-  habilitarBotoes(true);
+  if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm");
+  // The conference reports still follow; the clerk learns why a DACTE is missing.
+  if (!DactesDaSelecao([this] { return selecionarCTe(); },
+                       [this](TQuery *cte) {
+                         const QString arquivo =
+                             GetNomeDiretorioTemp() + cte->FieldByName("chave_acesso")->AsString() + ".pdf";
+                         spdCTe->ExportarDACTEParaPDF(
+                             XmlParaImpressao(cte, "arquivo_cte", "situacao", "KOVRA_FIS.CTE", "id_cte"), Caminho_RTM,
+                             arquivo);
+                         return arquivo;
+                       },
+                       [this](const QString &falha) { exibirLog(falha, clRed); },
+                       [this](bool ligados) { habilitarBotoes(ligados); }, conferencia, manual))
+    return;
   paginaDacte = 0;
-  sDanfes.clear();
   const auto mostra = [this](bool comoManual) {
     TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
     if (!relatorio) relatorio = montaDacteConferencia(comoManual);

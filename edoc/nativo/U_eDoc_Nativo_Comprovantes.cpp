@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_eDoc_ViagensCTe.h"
 #include "U_LayoutNotaFiscal.h"
 #include "U_eDoc_ComprovanteEntrega.h"
 #include "U_eDoc_Impressao_Comprovantes.h"
@@ -232,15 +233,10 @@ void TF_eDoc_Nativo::ligarComprovantes() {
     Q_ItemNota->ParamByName("id_nota_fiscal")->SetAsFloat(Q_NotaFiscal->FieldByName("id_nota_fiscal")->AsFloat());
     Q_ItemNota->Open();
   };
-  ppQ_Reports = NovaQueryEdoc(this, "ppQ_Reports",
-                              "select id_layout_nota_fiscal, descricao, layout from kovra_fis.layout_nota_fiscal"
-                              " where id_layout_nota_fiscal = :id_layout_nota_fiscal");
-  ppDS_Reports = new TDataSource(this);
-  ppDS_Reports->SetName("ppDS_Reports");
-  ppDS_Reports->SetDataSet(ppQ_Reports);
-  pp_Reports = new TppDBPipeline(this);
-  pp_Reports->SetName("pp_Reports");
-  pp_Reports->SetDataSource(ppDS_Reports);
+  const TLayoutsDaNota layouts = NovosLayoutsDaNota(this);
+  ppQ_Reports = layouts.consulta;
+  ppDS_Reports = layouts.fonte;
+  pp_Reports = layouts.pipeline;
 }
 
 void TF_eDoc_Nativo::btnComprovanteClick(TComponent *) {
@@ -350,11 +346,9 @@ void TF_eDoc_Nativo::BtnCertificadosClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(TComponent *) {
-  VerificaPermissaoManifestarCTe();
-  TQuery *selecao = selecionarCTe();
-  verificaSelecaoFaturamento(selecao);
-  if (MessageDlg("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
-    return;
+  TQuery *selecao = SelecaoParaDesfazerFaturamentoCTe([this] { return selecionarCTe(); },
+                                                      [this](TQuery *s) { verificaSelecaoFaturamento(s); });
+  if (!selecao) return;
   habilitarBotoes(false);
   TDataSet *dados = TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
   try {

@@ -5,6 +5,7 @@
 #include "U_KOVRA.h"
 #include "U_LayoutNotaFiscal.h"
 #include "U_eDocValidaNumeroNota.h"
+#include "U_eDoc_RecusaCancelamento.h"
 #include "U_eDoc_Nativo.h"
 
 // Notes of a company without NF-e, printed on pre-printed paper by the layout of their
@@ -161,14 +162,7 @@ void TF_eDoc_Nativo::cancelarImpressao(int pImprime) {
 }
 
 void TF_eDoc_Nativo::cancelaNotaImpressa(double idNota) {
-  Q_cancelamento->Close();
-  Q_cancelamento->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  Q_cancelamento->Open();
-  if (Q_cancelamento->FieldByName("situacao")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!", mtWarning,
-               {mbOK}, 0);
-    return;
-  }
+  if (!NotaImpressaCancelavel(Q_cancelamento, idNota)) return;
   vUltimaMensagemCancelamentoNFe.clear();
   if (!vCancelar) return;
   TDatabase *db = DataModule_Library->Database1;
@@ -183,7 +177,7 @@ void TF_eDoc_Nativo::cancelaNotaImpressa(double idNota) {
     cancelada->ExecSQL();
     db->Commit();
   } catch (const std::exception &) {
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860)
+    if (NotasEmPapel())
       MessageDlg("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo"
                  " \"\"Progresso\"\" !",
                  mtError, {mbOK}, 0);

@@ -108,17 +108,12 @@ void TF_eDoc_Nativo::exportarXMLMDFe(TQuery *query, const QString &pasta) {
   for (query->First(); !query->Eof(); query->Next()) {
     exibirLog("Recuperando XML", clBlack);
     const QString xml = query->FieldByName("arquivo_mdfe")->AsString();
-    try {
-      validaException(xml);
-      GravaArquivoEdoc(FileInFolder(pasta, query->FieldByName("chave_acesso")->AsString() + ".xml"), xml);
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      const QString texto = "Problemas ao exportar XML!\r" + Texto(E);
-      MessageDlg(texto, mtError, {mbOK}, 0);
-      habilitarBotoes(true, true);
-      throw Exception(texto);
-    }
+    ExportaXmlEdoc(
+        [&] {
+          validaException(xml);
+          GravaArquivoEdoc(FileInFolder(pasta, query->FieldByName("chave_acesso")->AsString() + ".xml"), xml);
+        },
+        [this] { habilitarBotoes(true, true); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDocObservacao.h"
+#include "U_eDoc_ViagensCTe.h"
 #include "U_eDoc_Nativo.h"
 #include "U_RelatoriosDocumentos.h"
 #include "spdNFe.h"
@@ -156,24 +157,9 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(TComponent *) {
 void TF_eDoc_Nativo::ppRViagemAbastecimentoBeforePrint() { LogoDocumento(ppImage1); }
 
 void TF_eDoc_Nativo::previewAbastecimentoViagem(bool imprimir) {
-  LimpaClausulaIn(5);
-  try {
-    TQuery *selecao = selecionarCTe();
-    for (selecao->First(); !selecao->Eof(); selecao->Next())
-      InsereClausulaIn(5, selecao->FieldByName("id_cte")->AsFloat());
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // The report shows whatever was collected.
-  }
-  if (!Q_CTE_Viagem_Abastecimento)
-    Q_CTE_Viagem_Abastecimento = NovaQueryEdoc(this, "Q_CTE_Viagem_Abastecimento", SQLCTeViagemAbastecimento);
-  Q_CTE_Viagem_Abastecimento->Close();
-  Q_CTE_Viagem_Abastecimento->Open();
-  if (Q_CTE_Viagem_Abastecimento->IsEmpty()) {
-    MessageDlg("Não foi Encontrado Dados para a Impressão!", mtWarning, {mbOK}, 0);
+  if (!AbreAbastecimentoDosCTe(this, [this] { return selecionarCTe(); }, Q_CTE_Viagem_Abastecimento,
+                               SQLCTeViagemAbastecimento))
     return;
-  }
   if (!ppRViagemAbastecimento) {
     auto *r = ppRViagemAbastecimento = new TppReport(this);
     r->SetName("ppRViagemAbastecimento");

@@ -1,8 +1,8 @@
 // The document-manager server of the coupon and service-note operations.
 #include "Dialogs.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_eDoc_CupomPDV.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QUrl>
@@ -23,15 +23,7 @@ void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConex
   }
   parametros->Open();
   if (parametros->IsEmpty()) return;
-  const std::pair<const char *, const char *> obrigatorios[] = {
-      {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
-      {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
-      {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
-  for (const auto &[campo, mensagem] : obrigatorios)
-    if (parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
-  const auto valor = [parametros](const char *campo) { return parametros->FieldByName(campo)->AsString().trimmed(); };
-  ManagerNFCe.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
-                         valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador")});
+  ConfiguraManagerDosParametros(ManagerNFCe, parametros);
   delimitador = ManagerNFCe.Delimitador();
   fOrigemEnvioNota = Origem_Envio_log;
 }
@@ -107,23 +99,11 @@ TDatabase *TF_eDoc_Nativo::ConexaoPDV(TTipoConexao conexao) {
   return FConexaoPDV;
 }
 
-namespace {
-// One statement in a transaction of its own on the connection.
-void ExecutaComCommit(TDatabase *db, const QString &sql, const std::function<void(TQuery &)> &parametros) {
-  TQuery q;
-  q.SetDatabase(db);
-  q.SQL()->SetText(sql);
-  parametros(q);
-  TOwnTransaction transacao(db);
-  q.ExecSQL();
-  transacao.Commit();
-}
-}  // namespace
 
 void TF_eDoc_Nativo::AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoConexao conexao,
                                               const QDateTime &dataContingencia, const QString &motivo,
                                               double codigoEmpresa) {
-  ExecutaComCommit(ConexaoPDV(conexao),
+  ExecutaNoPDV(ConexaoPDV(conexao),
                    "UPDATE KOVRA_PDV.PDV SET TIPO_EMISSAO = :TIPO_EMISSAO,"
                    " CONTINGENCIA_DATA = KOVRA_PDV.FORMAT_DATE_PDV(:CONTINGENCIA_DATA),"
                    " CONTINGENCIA_MOTIVO = :CONTINGENCIA_MOTIVO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ATIVO = 1",
@@ -142,7 +122,7 @@ void TF_eDoc_Nativo::AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoC
 void TF_eDoc_Nativo::InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
                                            double contingenciaForma, double codigoEmpresa, double idUsuario,
                                            double tipoEmissao, double numeroPDV) {
-  ExecutaComCommit(
+  ExecutaNoPDV(
       ConexaoPDV(conexao),
       "INSERT INTO KOVRA_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,"
       " TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"
@@ -279,31 +259,8 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
   // During a cancellation the coupon's row is held by the point-of-sale connection's open
   // transaction: the tape goes there too, or another connection would wait on that row.
   TDatabase *conexao = FConexaoPDV && FConexaoPDV->InTransaction() ? FConexaoPDV : ConexaoPDV(FtipoConexao);
-  try {
-    if (!mmFita) {
-      ExecutaComCommit(conexao,
-                       "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
-                       [&](TQuery &q) {
-                         q.ParamByName("LOG")->SetAsString(Ocorrencia);
-                         q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-                       });
-      return;
-    }
-    // The document manager adds its tape to what the terminal already wrote.
-    const bool acrescenta = fOrigemEnvioNota == oeGerenciadoreDOC && grava;
-    ExecutaComCommit(conexao,
-                     acrescenta ? "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = CASE WHEN LOG_OPERACAO_VENDA IS NULL"
-                                  " THEN :LOG ELSE LOG_OPERACAO_VENDA || CHR(10) || :LOG END WHERE ID_CUPOM = :ID_CUPOM"
-                                : "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM",
-                     [&](TQuery &q) {
-                       q.ParamByName("LOG")->SetAsMemo(mmFita->Text());
-                       q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-                     });
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: " + QString::fromUtf8(E.what()));
-  }
+  // The document manager adds its tape to what the terminal already wrote.
+  GravaLogCupom(conexao, idCupom, Ocorrencia, mmFita, fOrigemEnvioNota == oeGerenciadoreDOC && grava);
 }
 
 void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {

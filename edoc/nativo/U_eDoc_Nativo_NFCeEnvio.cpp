@@ -2,10 +2,10 @@
 // after it and the coupon's situation.
 #include "Dialogs.h"
 #include "Forms.h"
-#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_eDoc_CupomPDV.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDoc_RetornoCupom.h"
 
@@ -46,11 +46,7 @@ const char *const SQLTagsNFCe =
     " '1' AS \"TPNF_B11\", '1' AS \"IDDEST_B11A\", TO_CHAR(E.CODIGO_MUNICIPIO) AS \"CMUNFG_B12\","
     " CASE WHEN CAST(:PTIPO_ENVIO AS VARCHAR(10)) = 'NFE' THEN '1' ELSE '4' END AS \"TPIMP_B21\","
     " TO_CHAR(NVL(C.TIPO_EMISSAO_NFCE, 1)) AS \"TPEMIS_B22\", SUBSTR(C.CHAVE_ACESSO, 44, 1) AS \"CDV_B23\","
-    // A coupon in contingency states when (the terminal's entry, at the latest its emission) and why.
-    " CASE WHEN NVL(C.TIPO_EMISSAO_NFCE, 1) <> 1 THEN CONCAT(TO_CHAR(LEAST(NVL(PV.CONTINGENCIA_DATA, C.DATA_EMISSAO),"
-    "  C.DATA_EMISSAO), 'YYYY-MM-DD\"T\"HH24:MI:SS'), '-03:00') END AS \"DHCONT_B28\","
-    " CASE WHEN NVL(C.TIPO_EMISSAO_NFCE, 1) <> 1 THEN NVL(PV.CONTINGENCIA_MOTIVO, NVL(P.CONTINGENCIA_MOTIVO,"
-    "  'Contingência OFFLINE configurada automaticamente pelo sistema')) END AS \"XJUST_B29\","
+    SQL_CONTINGENCIA_CUPOM_TX2
     " TO_CHAR(NVL(P.IDENTIFICACAO_AMBIENTE_NFCE, 2)) AS \"TPAMB_B24\", '1' AS \"FINNFE_B25\","
     " '1' AS \"INDFINAL_B25A\", '1' AS \"INDPRES_B25B\","
     " CASE WHEN KOVRA_PDV.DATAVIGENCIANOTATECNICA('2020.006', CAST(:EMPRESA AS NUMERIC), NVL(CAST(:MODELO_DOC AS VARCHAR(10)), '65'), 1.10, CAST(:AMBIENTE AS VARCHAR(10)))"
@@ -137,14 +133,7 @@ void TF_eDoc_Nativo::corFita(TRichEdit *mmFita, TColor cor) {
 }
 
 void TF_eDoc_Nativo::executaCupom(const QString &sql, const std::function<void(TQuery &)> &parametros) {
-  TDatabase *db = ConexaoPDV(tcDBE);
-  TQuery q;
-  q.SetDatabase(db);
-  q.SQL()->SetText(sql);
-  parametros(q);
-  TOwnTransaction transacao(db);
-  q.ExecSQL();
-  transacao.Commit();
+  ExecutaNoPDV(ConexaoPDV(tcDBE), sql, parametros);
 }
 
 // ---- Sending -----------------------------------------------------------------------------
@@ -271,13 +260,7 @@ void TF_eDoc_Nativo::gerarTX2NFCe(TNFCe &rNFCe) {
   if (cupom.IsEmpty()) throw Exception("Cupom não encontrado!");
   const double empresa = cupom.Fields(0)->AsFloat();
   const QString modelo = rNFCe.TipoEnvio == TeNFE ? "55" : cupom.Fields(1)->AsString();
-  if (!Q_Parametros_NFCe_DBE->Active()) {
-    Q_Parametros_NFCe_DBE->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-    Q_Parametros_NFCe_DBE->ParamByName("SEQUENCIAL_PDV")->SetAsFloat(0);
-    Q_Parametros_NFCe_DBE->Open();
-  }
-  const QString versaoNFCe = Q_Parametros_NFCe_DBE->FieldByName("VERSAO_XML_NFCE")->AsString();
-  const QString versao = Q_Parametros_NFCe_DBE->FieldByName("VERSAO_XML")->AsString();
+  const auto [versaoNFCe, versao] = VersoesLayoutCupom(Q_Parametros_NFCe_DBE, empresa);
   rNFCe.NFCe << "INCLUIR";
   TQuery cabecalho, totais;
   for (TQuery *q : {&cabecalho, &totais}) q->SetDatabase(db);

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_SAT.h"
+#include "U_eDoc_CupomPDV.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QRegularExpression>
@@ -313,31 +314,11 @@ void TF_eDoc_Nativo::ReenviarCFe(TRichEdit *mmFita, const TFormaEmissao &forma, 
                                  double idCupom, bool &resultado) {
   resultado = false;
   criarConsultasNFCe();
-  Q_NFCe->Close();
-  Q_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
-  Q_NFCe->Open();
-  TRetornoManager retorno;
-  try {
-    TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
-    retorno = sat.ConsultarCFeSAT();
-  } catch (const TRegistroNaoEncontrado &) {
-    // Unknown to the SAT manager: sent again below.
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(QString::fromUtf8(E.what()));
-  }
-  if (retorno.situacao == "A" || retorno.situacao == "C") {
-    RegistrarLogNFCe("Atualização realizada!", mmFita, idCupom);
-    RegistrarLogNFCe(retorno.descricaoRetorno, mmFita, idCupom);
-    if (Q_NFCe->FieldByName("SITUACAO")->AsString() != retorno.situacao) {
-      Q_NFCe->Close();
-      Q_NFCe->Open();
-    }
-    resultado = true;
-    return;
-  }
-  if (Q_NFCe->FieldByName("SITUACAO")->AsString() == "P") setarCupomDigitacao(idCupom);
+  resultado = CFeResolvidoNoSAT(idCupom, ConexaoPDV(FtipoConexao), Q_NFCe,
+                                {[&](const QString &t) { RegistrarLogNFCe(t, mmFita, idCupom); },
+                                 [this](double id) { setarCupomDigitacao(id); }});
+  if (resultado) return;
+  // Sent again: its outcome is on the tape and the coupon (resultado stays false).
   EnviarCFeSAT(mmFita, forma, TeCFE, UserName, idCupom);
 }
 

@@ -55,11 +55,6 @@ const char *const SQLDanfeConferenciaFaturaNFSe =
     " AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
     " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
 
-void ReabreDaNota(TQuery *q, TQuery *notas) {
-  q->Close();
-  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
-  q->Open();
-}
 
 // The report as designed: title with the captions and the logo, a group per note with its
 // header and titles, and a detail with the note's services.

@@ -78,20 +78,15 @@ void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
 
 void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, double idNota) {
   exibirLog("Recuperando XML", clBlack);
-  try {
-    if (abaNFSeAtiva()) return exportarXMLNFSe(idNota, pasta);
-    if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
-    const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
-    validaException(xml);
-    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    const QString texto = "Problemas ao exportar XML!\r" + QString::fromUtf8(E.what());
-    MessageDlg(texto, mtError, {mbOK}, 0);
-    habilitarBotoes(true, true);
-    throw Exception(texto);
-  }
+  ExportaXmlEdoc(
+      [&] {
+        if (abaNFSeAtiva()) return exportarXMLNFSe(idNota, pasta);
+        if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
+        const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
+        validaException(xml);
+        GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
+      },
+      [this] { habilitarBotoes(true, true); });
 }
 
 // ---- E-mail ---------------------------------------------------------------------------

@@ -57,16 +57,6 @@ QString XmlParaImpressao(TDataSet *documento, const QString &campoXml, const QSt
 
 void TF_eDoc_Nativo::RelatorioBeforePrint() { LogoDocumento(ppImageLogo); }
 
-namespace {
-
-void ReabreDaNota(TQuery *q, TQuery *notas) {
-  q->Close();
-  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
-  q->Open();
-}
-
-}  // namespace
-
 void TF_eDoc_Nativo::ppDetailBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaItem, Q_DanfeConferencia); }
 
 void TF_eDoc_Nativo::ppGroupHeaderBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaFatura, Q_DanfeConferencia); }

@@ -17,17 +17,7 @@ namespace {
 
 // One statement on the note; a refusal names the step, then the database's text.
 void GravaNota(const QString &passo, const QString &sql, const std::function<void(TQuery &)> &parametros) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    parametros(q);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(passo + "\r" + QString::fromUtf8(E.what()));
-  }
+  GravaEdoc(sql, parametros, passo + "\r");
 }
 
 std::function<void(TQuery &)> SoNota(double idNota) {

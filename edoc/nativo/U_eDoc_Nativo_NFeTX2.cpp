@@ -7,6 +7,7 @@
 #include "U_Utils.h"
 #include "U_HashCSRT.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_PagamentosNFe.h"
 #include "U_eDoc_CategoriaNotaEntrada.h"
 #include "U_eDoc_ItensTX2.h"
 #include "U_eDoc_VeiculoNFe.h"
@@ -199,11 +200,6 @@ QVariant Valor(const QString &sql, const std::function<void(TQuery &)> &parametr
   parametros(q);
   q.Open();
   return q.IsEmpty() || q.Fields(0)->IsNull() ? QVariant() : q.Fields(0)->Value();
-}
-
-bool PagamentoPorIntermediarioSemVigencia(TQuery *q) {
-  const int tpag = q->FieldByName("tpag_ya02")->AsInteger();
-  return tpag >= 16 && tpag <= 19;
 }
 
 }  // namespace
@@ -517,9 +513,8 @@ void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {
   const QString cnpjIntermed = nota.FieldByName("cnpj_intermediador")->AsString();
   const QString perfil = nota.FieldByName("identificacao_perfil")->AsString();
   const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
-  QDateTime vigencia = retornaDataVigenciaNotaTecnica("2020.006", modelo, ambiente, 1, empresa);
-
-  const auto abre = [&](TQuery *q, const QString &campoNota) {
+  TPagamentosNFe pagamentos{Q_TagsNFePagamentoCartao, Q_ParteNFe, Q_Parte_YB};
+  pagamentos.abre = [&](TQuery *q, const QString &campoNota) {
     q->Close();
     q->ParamByName(campoNota)->SetAsFloat(idNota);
     q->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
@@ -529,59 +524,24 @@ void TF_eDoc_Nativo::incluiPartesPagamento(QStringList &tx2, double idNota) {
     q->ParamByName("AMBIENTE")->SetAsString(ambiente);
     q->Open();
   };
-  // Codes 16 to 19 exist only from the technical note's date on: the note goes back to typing.
-  const auto confereCodigos = [&](TQuery *q) {
-    if (q->IsEmpty() || !PagamentoPorIntermediarioSemVigencia(q) || !vigencia.isValid() ||
-        CurrentDate() >= vigencia.date())
-      return;
-    exibirLog("", clBlack);
-    exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                  vigencia.toString("dd/MM/yyyy hh:mm:ss") + " para o ambiente de " + textoAmbiente + ".",
-              clRed);
-    setarSituacaoNFeDigitacao(idNota);
-    Abort();
-  };
-  const auto abreYB = [&] {
+  pagamentos.abreIntermediador = [&] {
     Q_Parte_YB->Close();
     Q_Parte_YB->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
     Q_Parte_YB->ParamByName("CNPJ_INTERMED")->SetAsString(cnpjIntermed);
     Q_Parte_YB->ParamByName("ID_PERFIL")->SetAsString(perfil);
     Q_Parte_YB->Open();
   };
-  const auto grupos = [&](TQuery *q) {
-    for (q->First(); !q->Eof(); q->Next()) {
-      tx2 << "INCLUIRPARTE=YA";
-      incluirCamposTX2(tx2, q);
-      tx2 << "SALVARPARTE=YA";
-    }
+  pagamentos.campos = [this](QStringList &linhas, TQuery *q) { incluirCamposTX2(linhas, q); };
+  pagamentos.recusa = [&](const QString &aviso) {
+    exibirLog("", clBlack);
+    exibirLog(aviso, clRed);
+    setarSituacaoNFeDigitacao(idNota);
   };
-  const auto grupoYB = [&] {
-    tx2 << "INCLUIRPARTE=YB";
-    incluirCamposTX2(tx2, Q_Parte_YB);
-    tx2 << "SALVARPARTE=YB";
-  };
-
-  abre(Q_TagsNFePagamentoCartao, "id_nota_fiscal");
-  confereCodigos(Q_TagsNFePagamentoCartao);
-  abreYB();
-  if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
-    grupos(Q_TagsNFePagamentoCartao);
-    if (enviou == "1" && saida && vigencia.isValid() && CurrentDate() >= vigencia.date() && !Q_Parte_YB->IsEmpty())
-      grupoYB();
-    return;
-  }
-  vigencia = retornaDataVigenciaNotaTecnica("2020.006", modelo, ambiente, 1, empresa);
-  const bool vigente = vigencia.isValid() && vigencia.date() > QDate(2021, 1, 1) &&
-                       DateTimeToQDateTime(RetornaDataHoraServidor()) >= vigencia;
-  if (!vigente && linhaIntermed >= 0) {
-    tx2.removeAt(linhaIntermed);
-    enviou = "0";
-  }
-  abre(Q_ParteNFe, "ID_NOTA_FISCAL");
-  confereCodigos(Q_ParteNFe);
-  abreYB();
-  grupos(Q_ParteNFe);
-  if (enviou == "1" && saida && !Q_Parte_YB->IsEmpty()) grupoYB();
+  pagamentos.vigencia = retornaDataVigenciaNotaTecnica("2020.006", modelo, ambiente, 1, empresa);
+  pagamentos.ambiente = textoAmbiente;
+  pagamentos.saida = saida;
+  pagamentos.linhaIntermed = linhaIntermed;
+  GruposPagamentoNFe(tx2, enviou, pagamentos);
 }
 
 void TF_eDoc_Nativo::gravarTX2NFe(const TNFe &nfe) {

@@ -397,6 +397,15 @@ TEST_F(NFeTexto, PixBeforeTheTechnicalNoteStopsTheNoteAndPutsItBackInTyping) {
   EXPECT_EQ(Campo(Monta(29106).NFe, "tpag_ya02"), "17");
 }
 
+// In force from its day: on the day itself, before the hour stored with the date, PIX goes out.
+TEST_F(NFeTexto, PixGoesOutOnTheTechnicalNotesDayWhateverItsHour) {
+  Vigencia("2020.006", "1", 0);
+  db.Exec("UPDATE kovra_pdv.nota_tecnica_vigencia_empresa SET data_vigencia ="
+          " least(oracle.sysdate() + interval '1 minute', trunc(oracle.sysdate()) + interval '86399 seconds')"
+          " WHERE codigo_nota_tecnica = '2020.006' AND versao = 1");
+  EXPECT_EQ(Campo(Monta(29106).NFe, "tpag_ya02"), "17");
+}
+
 TEST_F(NFeTexto, TechnicalResponsiblesHashUsesTheSecretWithTheNotesOwnKey) {
   const QString csrt = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
   db.Exec("UPDATE kovra_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1,"

@@ -273,6 +273,23 @@ TEST_F(NativoEnvio, PaymentCode17BeforeItsDateAbortsAndReturnsTheNoteToTyping) {
   EXPECT_EQ(Campo(Tx2(24001), "tPag_YA02"), "17");
 }
 
+// The technical note is in force from its day: a code 16 to 19 in any payment row before that
+// day stops the note; on the day itself, before the hour stored with the date, it goes out.
+TEST_F(NativoEnvio, PaymentCodesWaitForTheTechnicalNotesDayInEveryRow) {
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, valor) VALUES"
+          " (24001, 0, '01', 10.00), (24001, 0, '16', 20.00)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 24001");
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia_empresa VALUES ('2020.006', 1, '55', 1, 'H', current_date + 1)");
+  EXPECT_THROW(Tx2(24001), EAbort);
+  EXPECT_EQ(Coluna(24001, "situacao"), "D");
+  db.Exec("UPDATE kovra_pdv.nota_tecnica_vigencia_empresa SET data_vigencia ="
+          " least(oracle.sysdate() + interval '1 minute', trunc(oracle.sysdate()) + interval '86399 seconds')"
+          " WHERE codigo_nota_tecnica = '2020.006'");
+  const QStringList tx2 = Tx2(24001);
+  EXPECT_EQ(Comecam(tx2, "INCLUIRPARTE=YA").size(), 3);
+  EXPECT_TRUE(tx2.contains("tPag_YA02=16", Qt::CaseInsensitive));
+}
+
 TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
   // 51 notes: refused for sending, allowed for resolving.
   db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao)"
