@@ -30,6 +30,15 @@ namespace {
 const char *const NSPedido = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido";
 const char *const NSCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga";
 
+// A note of the load list counts when its order is no re-delivery, or is this load list's
+// finished re-delivery: the grid's rows and the number of orders the delivery order counts.
+QString NotaDoRomaneio(const QString &ns, const QString &p) {
+  return QString("(NVL(%2.REENTREGA, 0) <> 1 OR EXISTS (SELECT 1 FROM KOVRA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
+                 "        WHERE CPE.SEQUENCIAL_PEDIDO = %2.SEQUENCIAL_PEDIDO AND CPE.SITUACAO = 'F'\n"
+                 "          AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = %1.SEQUENCIAL_ROMANEIO))")
+      .arg(ns, p);
+}
+
 // History: a cancelled cargo and the item rows of its orders.
 const char *const ItemAtual =
     "NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO_MULTICTE RC WHERE RC.SEQUENCIAL_ROMANEIO = IM.SEQUENCIAL_ROMANEIO\n"
@@ -118,8 +127,10 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
               "  C.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_DEST, C.TIPO_PESSOA TIPO_DEST, 3 CODIGO_ATIVIDADE_DEST,\n"
               "  '0' NUMERO_CARTAO_CIOT_DEST, NF.VALOR_TOTAL, NF.PESO_BRUTO, NF.PESO_LIQUIDO, NF.ID_NOTA_FISCAL,\n"
               "  NF.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,\n"
-              "  (SELECT COUNT(DISTINCT NS2.SEQUENCIAL_PEDIDO) FROM KOVRA_MAT.NOTA_SAIDA NS2\n"
-              "    WHERE NS2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND NS2.ID_NOTA_FISCAL IS NOT NULL) + 1\n"
+              "  (SELECT COUNT(DISTINCT P2.SEQUENCIAL_PEDIDO) FROM KOVRA_MAT.NOTA_SAIDA NS2\n"
+              "    JOIN KOVRA_NFE.NOTA_FISCAL NF2 ON NF2.ID_NOTA_FISCAL = NS2.ID_NOTA_FISCAL\n"
+              "    JOIN KOVRA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = NS2.SEQUENCIAL_PEDIDO\n"
+              "    WHERE NS2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND %2) + 1\n"
               "    - NVL(P.ORDEM_CARREGAMENTO, 0) ORDEM_ENTREGA,\n"
               "  CASE WHEN ABS(NVL(R.KM_FINAL, 0) - NVL(R.KM_INICIAL, 0)) = 0 THEN NVL(SE.DISTANCIA_KM, 0)\n"
               "       ELSE ABS(NVL(R.KM_FINAL, 0) - NVL(R.KM_INICIAL, 0)) END TOTAL_KM,\n"
@@ -144,11 +155,9 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
               "  LEFT JOIN KOVRA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
               "  LEFT JOIN KOVRA_VEN.ITEM_MULTICTE IM ON IM.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND %1\n"
               "WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-              "  AND (NVL(P.REENTREGA, 0) <> 1 OR EXISTS (SELECT 1 FROM KOVRA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
-              "        WHERE CPE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CPE.SITUACAO = 'F'\n"
-              "          AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = NS.SEQUENCIAL_ROMANEIO))\n"
+              "  AND %3\n"
               "ORDER BY NF.NUMERO, NF.ID_NOTA_FISCAL")
-          .arg(ItemAtual));
+          .arg(ItemAtual, NotaDoRomaneio("NS2", "P2"), NotaDoRomaneio("NS", "P")));
   Q_NotasFiscais->SetCachedUpdates(true);
   auto *marcas = new TUpdateSQL(this);  // the marks stay in the dataset
   marcas->SetName("Upd_NotasFiscais");
