@@ -237,6 +237,17 @@ TEST_F(MultiCTe, AnOrderNotListedDoesNotShiftTheDeliveryOrder) {
   EXPECT_EQ(ordens, (QStringList{"160001=3", "160002=2", "160003=1"}));
 }
 
+// "Mod." shows the note's model, else the model of its order's category.
+TEST_F(MultiCTe, ANoteWithoutItsModelShowsItsOrderCategorysModel) {
+  testDb.Exec("UPDATE kovra_ven.categoria_pedido SET id_modelo_documento_efd = 100001 WHERE sequencial_categoria_pedido = 1");
+  testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET modelo = NULL WHERE id_nota_fiscal = 160002");
+  auto t = Tela();
+  QStringList modelos;
+  for (int row = 0; row < t->viewNotas->RowCount(); ++row)
+    modelos << t->viewNotas->RowValue(row, t->viewNotas->ColumnByFieldName("MODELO")).toString();
+  EXPECT_EQ(modelos, (QStringList{"55", "01", "55"}));
+}
+
 // What each other operation carried, as the service reads it: the call's arguments in order,
 // the members of the contracts set and nothing else, each in its namespace.
 TEST_F(MultiCTe, EachOperationCarriesOnlyItsContractsMembersInOrder) {
