@@ -30,6 +30,15 @@ namespace {
 const char *const NSPedido = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido";
 const char *const NSCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga";
 
+// A note of the load list counts when its order is no re-delivery, or is this load list's
+// finished re-delivery: the grid's rows and the number of orders the delivery order counts.
+QString NotaDoRomaneio(const QString &ns, const QString &p) {
+  return QString("(NVL(%2.REENTREGA, 0) <> 1 OR EXISTS (SELECT 1 FROM KOVRA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
+                 "        WHERE CPE.SEQUENCIAL_PEDIDO = %2.SEQUENCIAL_PEDIDO AND CPE.SITUACAO = 'F'\n"
+                 "          AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = %1.SEQUENCIAL_ROMANEIO))")
+      .arg(ns, p);
+}
+
 // History: a cancelled cargo and the item rows of its orders.
 const char *const ItemAtual =
     "NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO_MULTICTE RC WHERE RC.SEQUENCIAL_ROMANEIO = IM.SEQUENCIAL_ROMANEIO\n"
@@ -109,7 +118,8 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
       "WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND NVL(RM.SITUACAO_CANCELAMENTO, ' ') <> 'C'");
   Q_NotasFiscais = ConsultaNomeada(
       this, "Q_NotasFiscais",
-      QString("SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.MODELO, NF.ESPECIE, NF.SERIE,\n"
+      QString("SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NVL(NF.MODELO, MD.CODIGO) MODELO, NF.ESPECIE,\n"
+              "  NF.SERIE,\n"
               "  NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO,\n"
               "  SUBSTR(KOVRA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
               "  C.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, C.RAZAO_SOCIAL NOME_DEST, C.CGC CNPJ_CPF_DEST,\n"
@@ -118,8 +128,10 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
               "  C.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_DEST, C.TIPO_PESSOA TIPO_DEST, 3 CODIGO_ATIVIDADE_DEST,\n"
               "  '0' NUMERO_CARTAO_CIOT_DEST, NF.VALOR_TOTAL, NF.PESO_BRUTO, NF.PESO_LIQUIDO, NF.ID_NOTA_FISCAL,\n"
               "  NF.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,\n"
-              "  (SELECT COUNT(DISTINCT NS2.SEQUENCIAL_PEDIDO) FROM KOVRA_MAT.NOTA_SAIDA NS2\n"
-              "    WHERE NS2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND NS2.ID_NOTA_FISCAL IS NOT NULL) + 1\n"
+              "  (SELECT COUNT(DISTINCT P2.SEQUENCIAL_PEDIDO) FROM KOVRA_MAT.NOTA_SAIDA NS2\n"
+              "    JOIN KOVRA_NFE.NOTA_FISCAL NF2 ON NF2.ID_NOTA_FISCAL = NS2.ID_NOTA_FISCAL\n"
+              "    JOIN KOVRA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = NS2.SEQUENCIAL_PEDIDO\n"
+              "    WHERE NS2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND %2) + 1\n"
               "    - NVL(P.ORDEM_CARREGAMENTO, 0) ORDEM_ENTREGA,\n"
               "  CASE WHEN ABS(NVL(R.KM_FINAL, 0) - NVL(R.KM_INICIAL, 0)) = 0 THEN NVL(SE.DISTANCIA_KM, 0)\n"
               "       ELSE ABS(NVL(R.KM_FINAL, 0) - NVL(R.KM_INICIAL, 0)) END TOTAL_KM,\n"
@@ -136,6 +148,8 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
               "  JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
               "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
               "  JOIN KOVRA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+              "  LEFT JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+              "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CP.ID_MODELO_DOCUMENTO_EFD\n"
               "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
               "  LEFT JOIN KOVRA_FIN.CEP CE ON CE.CEP = C.CEP\n"
               "  LEFT JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
@@ -144,11 +158,9 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
               "  LEFT JOIN KOVRA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
               "  LEFT JOIN KOVRA_VEN.ITEM_MULTICTE IM ON IM.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND %1\n"
               "WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-              "  AND (NVL(P.REENTREGA, 0) <> 1 OR EXISTS (SELECT 1 FROM KOVRA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
-              "        WHERE CPE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CPE.SITUACAO = 'F'\n"
-              "          AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = NS.SEQUENCIAL_ROMANEIO))\n"
+              "  AND %3\n"
               "ORDER BY NF.NUMERO, NF.ID_NOTA_FISCAL")
-          .arg(ItemAtual));
+          .arg(ItemAtual, NotaDoRomaneio("NS2", "P2"), NotaDoRomaneio("NS", "P")));
   Q_NotasFiscais->SetCachedUpdates(true);
   auto *marcas = new TUpdateSQL(this);  // the marks stay in the dataset
   marcas->SetName("Upd_NotasFiscais");

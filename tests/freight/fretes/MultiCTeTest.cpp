@@ -210,6 +210,44 @@ TEST_F(MultiCTe, TheFirstSendHandsEachNoteOverAsAnOrderAndOnlyTheLastClosesTheCa
   t->GrabToFile(QDir::temp().filePath("multicte-enviado.png"));
 }
 
+// A re-delivery order whose note sits on the load list but was not re-delivered by it is no
+// row of the grid, nor one of the orders the delivery order counts: the three notes go out
+// as the last, second and first to deliver, as without it.
+TEST_F(MultiCTe, AnOrderNotListedDoesNotShiftTheDeliveryOrder) {
+  testDb.Exec("INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, reentrega, ordem_carregamento) "
+              "SELECT 160009, 160009, 1, 4 FROM kovra_ven.pedido WHERE sequencial_pedido = 160003");
+  testDb.Exec("INSERT INTO kovra_nfe.nota_fiscal SELECT (jsonb_populate_record(n, jsonb_build_object("
+              "'id_nota_fiscal', 160009, 'numero', 160009, 'chave_acesso', NULL))).* "
+              "FROM kovra_nfe.nota_fiscal n WHERE id_nota_fiscal = 160003");
+  testDb.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, "
+              "sequencial_pedido, id_nota_fiscal, codigo_cliente, situacao) "
+              "SELECT 160009, codigo_empresa, sequencial_romaneio, 160009, 160009, codigo_cliente, situacao "
+              "FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 160003");
+  auto t = Tela();
+  EXPECT_EQ(t->Q_NotasFiscais->RecordCount(), 3);
+  Envia(*t);
+  EXPECT_EQ(Vermelhas(*t), "") << Linhas(*t).join('\n').toStdString();
+  QStringList ordens;
+  for (const FakeRequest &r : fake.Requests("AdicionarCarga")) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(r.Body.constData(), size_t(r.Body.size())));
+    const pugi::xml_node carga = Filho(Filho(Filho(doc.document_element(), "Body"), "AdicionarCarga"), "cargaIntegracao");
+    ordens << Filho(carga, "NumeroPedidoEmbarcador").text().get() + QString("=") + Filho(carga, "OrdemEntrega").text().get();
+  }
+  EXPECT_EQ(ordens, (QStringList{"160001=3", "160002=2", "160003=1"}));
+}
+
+// "Mod." shows the note's model, else the model of its order's category.
+TEST_F(MultiCTe, ANoteWithoutItsModelShowsItsOrderCategorysModel) {
+  testDb.Exec("UPDATE kovra_ven.categoria_pedido SET id_modelo_documento_efd = 100001 WHERE sequencial_categoria_pedido = 1");
+  testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET modelo = NULL WHERE id_nota_fiscal = 160002");
+  auto t = Tela();
+  QStringList modelos;
+  for (int row = 0; row < t->viewNotas->RowCount(); ++row)
+    modelos << t->viewNotas->RowValue(row, t->viewNotas->ColumnByFieldName("MODELO")).toString();
+  EXPECT_EQ(modelos, (QStringList{"55", "01", "55"}));
+}
+
 // What each other operation carried, as the service reads it: the call's arguments in order,
 // the members of the contracts set and nothing else, each in its namespace.
 TEST_F(MultiCTe, EachOperationCarriesOnlyItsContractsMembersInOrder) {
