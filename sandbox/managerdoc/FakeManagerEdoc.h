@@ -72,6 +72,7 @@ struct FakeEdocDocumento {
       protocoloCancelamento, justificativa, dtEncerramento, protocoloEncerramento, numero, serie, xml, xmlCancelamento,
       tx2, pdf;
   QStringList emails;
+  QStringList impressoes;  // printed by the server: "printer:copies"
   std::vector<FakeEdocEvento> eventos;
 };
 
@@ -190,6 +191,8 @@ private:
   QString EnviaCCe(const QMap<QString, QString> &campos);
   QString ConsultaEventos(const QMap<QString, QString> &query);
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
+  // An NF-e the state's authority could not be reached for: refused, or, in EPEC, queued.
+  void AutoridadeForaDoAr(FakeEdocDocumento &d, const QString &assinada, const QString &falha);
   // Whether the printed forms can be drawn here (a GUI application, a PDF folder), and the
   // form of the kind drawn from the XML into the PDF.
   bool Desenha() const;
