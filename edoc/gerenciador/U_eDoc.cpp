@@ -292,10 +292,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
   ligarSelecao();
   criarAbaMDFe();
-  // NF-e emission cycle: the status timer and the mode combo's choice (its close-up, which asks for
-  // the mode change, is not bound: the combo also closes up when the screen closes).
+  // NF-e emission cycle: the status timer, the mode combo's choice and its close-up, which asks
+  // for the mode change (a combo closes up only when its list was open).
   TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
+  comboModo->OnCloseUp = [this](TComponent *c) { comboModoCloseUp(c); };
   criarAbasCTe();
   criarRomaneioViagem();
   ligarDocumentos();

@@ -12,7 +12,11 @@
 //   the document with it, rejected, denied …) and its printed form a PDF; without it,
 //   or for NFS-e, a document gets
 //   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
-//   the TX2 as received, marked as not signed. An MDF-e batch ("Formato=tx2", one
+//   the TX2 as received, marked as not signed. Through the engine, an NF-e whose state's
+//   authority cannot be reached is REJEITADA with "Falha de comunicação com a SEFAZ: …"; in
+//   the mode EPEC the engine registers each note's EPEC at the national environment
+//   (RECEBIDA, 124 "EPEC RECEBIDO …"), and the note sent again alone ("ignorarmodo=true")
+//   while the state is down waits RECEBIDA (124) until a resolve transmits it. An MDF-e batch ("Formato=tx2", one
 //   "incluirenviMDFe" block per manifest, each with its key in "id_3=MDFe…") is answered
 //   one line per manifest: "handle|key".
 // - consulta answers "Campos=" in order, one line per document that matches
