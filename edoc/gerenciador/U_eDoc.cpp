@@ -154,6 +154,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   lblTextoDocumentosPendentes = label(pnlAlerta, "lblTextoDocumentosPendentes", "", 8, 4, 600);
   lblTextoDocumentosPendentes->Font()->SetColor(clRed);
   lblTextoDocumentosPendentes->Font()->SetStyle(fsBold);
+  btnContingencia = CreateControl<TButton>(this, pnlAlerta, "btnContingencia");
+  btnContingencia->SetCaption("EPEC");
+  btnContingencia->SetHint("Visualizar e Transmitir Documentos EPEC não Autorizados");
+  btnContingencia->SetBounds(612, 1, 98, 22);
+  btnContingencia->OnClick = [this](TComponent *c) { btnContingenciaClick(c); };
 
   // Operations, progress and the manager group at the bottom.
   Panel1 = CreateControl<TPanel>(this, this, "Panel1");

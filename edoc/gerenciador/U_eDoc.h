@@ -450,6 +450,9 @@ public:
   void enviarEmailNFe(const QString &chave, const QString &nomeDestinatario, const QString &numero, double entidade);
   void TimerAtualizaStatusTimer(TComponent *Sender);
   void TimerStandByTimer(TComponent *Sender);
+  // The alert's "EPEC": the notes in EPEC not yet authorised, transmitted from their monitor.
+  TButton *btnContingencia = nullptr;
+  void btnContingenciaClick(TComponent *Sender);
   int vIndiceModoAnterior = 0;
 
   // ---- Point of sale: NFC-e, coupon NF-e and the shared state of the family ----

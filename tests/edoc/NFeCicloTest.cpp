@@ -5,6 +5,7 @@
 #include "ModuleFixture.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc.h"
+#include "U_eDocContingenciaEPEC.h"
 
 #include <QDir>
 #include <QFile>
@@ -764,7 +765,35 @@ TEST_F(NFeCiclo, WithTheStateDownTheLoadListGoesOutInEpecAndIsAuthorisedOnceItIs
     dialogs.Answer(mrYes, "Deseja realmente mudar o Modo de Transmissão?");
     dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
     edoc->comboModoCloseUp(edoc->comboModo);
-    marca();
+    // the EPEC control names the notes in EPEC not yet authorised; its monitor transmits the first
+    db.Exec("UPDATE kovra_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 5 WHERE codigo_empresa = 2");
+    edoc->Q_Parametros->Close();
+    edoc->TrataIndicadoresContingencia(1);
+    EXPECT_EQ(edoc->lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 2 (Transmitir)");
+    EXPECT_TRUE(edoc->pnlAlerta->Visible());
+    dialogs.OnModal("F_eDocContingenciaEPEC", [&](TForm &m) {
+      auto &monitor = static_cast<TF_eDocContingenciaEPEC &>(m);
+      monitor.marcar(0);
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 29200));
+      monitor.Q_Nota->Edit();
+      monitor.Q_Nota->FieldByName("SEL")->SetAsInteger(1);
+      monitor.Q_Nota->Post();
+      monitor.B_Transmitir->Click();
+      EXPECT_TRUE(monitor.RichProgresso->Lines()->Text().contains("Processo Concluído"));
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 29200));
+      EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "A") << monitor.RichProgresso->Lines()->Text().toStdString();
+      EXPECT_EQ(monitor.lblAutorizados->Caption(), "Autorizados: 1");
+      monitor.B_Sair->Click();
+    });
+    edoc->btnContingenciaClick(edoc->btnContingencia);
+    EXPECT_EQ(Committed(notas), "A44,P44") << registro().toStdString();
+    EXPECT_FALSE(registro().contains("Exception")) << registro().toStdString();
+    // "Resolve" of the other
+    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(edoc->Q_Romaneio->FieldByName("id_nota_fiscal")->AsInteger() == 29201);
+      edoc->Q_Romaneio->Post();
+    }
     edoc->btnResolveClick(edoc->btnResolve);
     EXPECT_EQ(Committed(notas), "A44,A44") << registro().toStdString();
     EXPECT_EQ(authority.NoteState(chave), "100");
