@@ -393,6 +393,8 @@ public:
   // one that does not resolve shows its error while the button goes on.
   void imprimirDuplicatas();
   void montarRelatoriosDocumentos();  // the vouchers and the pending stubs, at their first use
+  // The pallet voucher of a note whose order went out on pallets, previewed; its failure is ignored.
+  void visualizarValePallet(double idNota);
   void ppVoucherBeforePrint();
   void ValePalletBeforePrint();
   // VALOR_TOTAL "#,0.00", PESO_BRUTO "#,0.000"; the load list is remembered.

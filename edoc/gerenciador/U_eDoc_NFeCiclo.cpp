@@ -142,7 +142,8 @@ void TF_eDoc::enviarNFeFacade(TQuery *selecao) {
     selecao->Close();
     selecao->Open();
     gerarBoletosCarga(selecao);
-    // The pallet voucher: its report is not built; an error here is ignored anyway.
+    selecao->First();
+    if (!selecao->IsEmpty()) visualizarValePallet(selecao->FieldByName("id_nota_fiscal")->AsFloat());
     reselecionarNotas(selecao);
     if (utilizaSistemaMonitoramento) enviarViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviarRomaneioSafeTrace();

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "ModuleFixture.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Preview.h"
 #include "U_eDoc.h"
 #include "U_eDocContingenciaEPEC.h"
 
@@ -803,4 +804,24 @@ TEST_F(NFeCiclo, WithTheStateDownTheLoadListGoesOutInEpecAndIsAuthorisedOnceItIs
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// After a send, the first selected note whose order went out on pallets has its pallet
+// voucher previewed.
+TEST_F(NFeCiclo, SendPreviewsThePalletVoucherOfTheFirstNote) {
+  // note 20 of an order of the branch that went out on four pallets
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = (select min(sequencial_pedido) from kovra_ven.pedido "
+          "where codigo_empresa = 2) WHERE id_nota_fiscal = 20");
+  db.Exec("UPDATE kovra_ven.pedido SET quantidade_pallet = 4 WHERE sequencial_pedido = (select sequencial_pedido "
+          "from kovra_mat.nota_saida where id_nota_fiscal = 20)");
+  QStringList paginas;
+  dialogs.OnModal("F_Preview", [&](TForm &f) {
+    TCustomReport *r = static_cast<TF_Preview &>(f).ppViewer1->Report();
+    for (int p = 0; r && p < r->PageCount(); ++p) paginas << r->PageTexts(p);
+    f.SetModalResult(mrCancel);
+  });
+  tela->enviarNFeFacade(MarcaTodas(tela));
+  const QString texto = paginas.join(" ");
+  EXPECT_TRUE(texto.contains("VALE PALLET")) << texto.toStdString() << Log().join("\n").toStdString();
+  EXPECT_TRUE(texto.contains("Recebi(emos) os pallets acima em empréstimo")) << texto.toStdString();
 }
