@@ -134,6 +134,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   lblTextoDocumentosPendentes = label(pnlAlerta, "lblTextoDocumentosPendentes", "", 8, 4, 600);
   lblTextoDocumentosPendentes->Font()->SetColor(clRed);
   lblTextoDocumentosPendentes->Font()->SetStyle(fsBold);
+  btnContingencia = CreateControl<TButton>(this, pnlAlerta, "btnContingencia");
+  btnContingencia->SetCaption("EPEC");
+  btnContingencia->SetHint("Visualizar e Transmitir Documentos EPEC não Autorizados");
+  btnContingencia->SetBounds(612, 1, 98, 22);
+  btnContingencia->OnClick = [this](TComponent *c) { btnContingenciaClick(c); };
 
   // Operations, progress and the manager group at the bottom.
   Panel1 = CreateControl<TPanel>(this, this, "Panel1");
@@ -272,10 +277,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
   ligarSelecao();
   criarAbaMDFe();
-  // NF-e emission cycle: the status timer and the mode combo's choice (its close-up, which asks for
-  // the mode change, is not bound: the combo also closes up when the screen closes).
+  // NF-e emission cycle: the status timer, the mode combo's choice and its close-up, which asks
+  // for the mode change (a combo closes up only when its list was open).
   TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
+  comboModo->OnCloseUp = [this](TComponent *c) { comboModoCloseUp(c); };
   criarAbasCTe();
   criarRomaneioViagem();
   ligarDocumentos();

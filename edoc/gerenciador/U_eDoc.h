@@ -393,6 +393,8 @@ public:
   // one that does not resolve shows its error while the button goes on.
   void imprimirDuplicatas();
   void montarRelatoriosDocumentos();  // the vouchers and the pending stubs, at their first use
+  // The pallet voucher of a note whose order went out on pallets, previewed; its failure is ignored.
+  void visualizarValePallet(double idNota);
   void ppVoucherBeforePrint();
   void ValePalletBeforePrint();
   // VALOR_TOTAL "#,0.00", PESO_BRUTO "#,0.000"; the load list is remembered.
@@ -450,6 +452,9 @@ public:
   void enviarEmailNFe(const QString &chave, const QString &nomeDestinatario, const QString &numero, double entidade);
   void TimerAtualizaStatusTimer(TComponent *Sender);
   void TimerStandByTimer(TComponent *Sender);
+  // The alert's "EPEC": the notes in EPEC not yet authorised, transmitted from their monitor.
+  TButton *btnContingencia = nullptr;
+  void btnContingenciaClick(TComponent *Sender);
   int vIndiceModoAnterior = 0;
 
   // ---- Point of sale: NFC-e, coupon NF-e and the shared state of the family ----

@@ -195,9 +195,14 @@ void TF_eDoc::btnDocumentosClick(TComponent *) {
     Q_Relatorio->Open();
     if (!Q_Relatorio->IsEmpty()) VisualizaRelatorio(ppRelatorio);
   });
+  visualizarValePallet(primeiraNota);
+}
+
+void TF_eDoc::visualizarValePallet(double idNota) {
   SemErro([&] {
+    montarRelatoriosDocumentos();
     Q_ValePallet->Close();
-    Q_ValePallet->ParamByName("id_nota_fiscal")->SetAsFloat(primeiraNota);
+    Q_ValePallet->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
     Q_ValePallet->Open();
     if (!Q_ValePallet->IsEmpty()) VisualizaRelatorio(ValePallet);
   });

@@ -7,6 +7,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDocContingenciaEPEC.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -141,7 +142,8 @@ void TF_eDoc::enviarNFeFacade(TQuery *selecao) {
     selecao->Close();
     selecao->Open();
     gerarBoletosCarga(selecao);
-    // The pallet voucher: its report is not built; an error here is ignored anyway.
+    selecao->First();
+    if (!selecao->IsEmpty()) visualizarValePallet(selecao->FieldByName("id_nota_fiscal")->AsFloat());
     reselecionarNotas(selecao);
     if (utilizaSistemaMonitoramento) enviarViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviarRomaneioSafeTrace();
@@ -886,3 +888,23 @@ void TF_eDoc::TimerAtualizaStatusTimer(TComponent *) {
 }
 
 void TF_eDoc::TimerStandByTimer(TComponent *) { TrataIndicadoresContingencia(retornaFormaEmissao().codigo); }
+
+void TF_eDoc::btnContingenciaClick(TComponent *) {
+  if (retornaFormaEmissao().descricao.toUpper() != "NORMAL") {
+    MessageDlg("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique",
+               mtWarning, {mbOK}, 0);
+    return;
+  }
+  selecionarNFe();
+  // The server keeps each note in EPEC until it can transmit it: the monitor's selection (key
+  // list 1) goes through this manager's resolve, and each note resolved is passed on the
+  // monitor's list so that its counter follows.
+  const auto transmite = [this](TQuery *lista) {
+    RichProgresso->Clear();
+    resolverNFeFacade(Q_NFeSelecionada);
+    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
+      lista->Locate("ID_NOTA_FISCAL", Q_NFeSelecionada->FieldByName("id_nota_fiscal")->AsFloat());
+  };
+  TF_eDocContingenciaEPEC monitor(this, {Q_NFeSelecionada, transmite, RichProgresso});
+  monitor.ShowModal();
+}

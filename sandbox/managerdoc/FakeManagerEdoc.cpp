@@ -307,9 +307,12 @@ std::optional<FakeReply> FakeManagerEdoc::DanfeRecebida(const QString &kind, con
 
 FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {
   if (chave.isEmpty()) return nullptr;
+  // A note discarded and sent again is the one sent last.
+  FakeEdocDocumento *achado = nullptr;
   for (auto &d : documentos[kind])
-    if (d.chave == chave || (kind == "nfse" && (QString::number(d.handle) == chave || d.idintegracao == chave))) return &d;
-  return nullptr;
+    if (d.chave == chave || (kind == "nfse" && (QString::number(d.handle) == chave || d.idintegracao == chave)))
+      if (!achado || (kind != "nfse" && achado->situacao == "DESCARTADA")) achado = &d;
+  return achado;
 }
 
 FakeEdocDocumento *FakeManagerEdoc::LocalizaHandle(const QString &kind, const QString &handle) {
@@ -408,9 +411,17 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
     if (kind == "nfe") {
       TspdNFe nfe;
       ConfiguraMotor(nfe, motor->ConfigNFe);
+      // In EPEC the server registers each note's EPEC event at the national environment.
+      if (modos["nfe"] == "EPEC") nfe.SetModoOperacao(moEPEC);
       const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
       chave(assinada, "NFe");
-      const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
+      QString recibo;
+      try {
+        recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
+      } catch (const EspdUnreachableError &E) {
+        AutoridadeForaDoAr(d, assinada, E.Descricao());
+        return;
+      }
       resposta = nfe.ConsultarRecibo(recibo);
       for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
       prot = "protNFe/infProt/";
@@ -438,7 +449,8 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       d.cstat = campo(resposta, "cStat");
       d.motivo = campo(resposta, "xMotivo");
     }
-    d.situacao = d.cstat == "999" ? "REGISTRADA" : SituacaoPorCStat(d.cstat);
+    // An EPEC registered is no authorisation: the note itself waits to be transmitted.
+    d.situacao = d.cstat == "999" ? "REGISTRADA" : kind == "nfe" && d.cstat == "124" ? "RECEBIDA" : SituacaoPorCStat(d.cstat);
     d.protocolo = campo(resposta, (prot + "nProt").toUtf8().constData());
     if (!d.protocolo.isEmpty()) d.dtAutorizacao = Agora();
   } catch (const std::exception &E) {
@@ -447,6 +459,29 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
     d.cstat = "225";
     d.motivo = "Rejeição: " + QString::fromUtf8(E.what());
   }
+}
+
+void FakeManagerEdoc::AutoridadeForaDoAr(FakeEdocDocumento &d, const QString &assinada, const QString &falha) {
+  // A note of emission type 4 whose EPEC the server registered waits here, queued, until the
+  // state's authority is back (a resolve transmits it); any other note is refused, for nothing
+  // of it reached the authority.
+  const FakeEdocDocumento *epec = nullptr;
+  if (d.chave.mid(34, 1) == "4")
+    for (const FakeEdocDocumento &outro : documentos["nfe"])
+      if (outro.chave == d.chave && outro.cstat == "124") epec = &outro;
+  if (!epec) {
+    d.situacao = "REJEITADA";
+    d.cstat = {};
+    d.motivo = "Falha de comunicação com a SEFAZ: " + falha;
+    return;
+  }
+  d.situacao = "RECEBIDA";
+  d.cstat = "124";
+  d.motivo = epec->motivo.section(" - ", 0, 0) + " - NF-e aguardando a SEFAZ para ser transmitida (" + falha + ")";
+  d.xml = assinada;
+  if (!Desenha()) return;
+  d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+  DesenhaPdf("nfe", d.xml, d.pdf);
 }
 
 QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
@@ -570,7 +605,10 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     } else if (!config.isEmpty() && kind == "nfce") {
       EmiteNFCe(d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
     } else if (!config.isEmpty()) {
-      Emite(kind, d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
+      // "ignorarmodo=true" after a note's text sends it to the state whatever the server's mode.
+      const bool ignora = kind == "nfe" && QRegularExpression("^ignorarmodo=true\\s*$", linhas).match(tx2).hasMatch();
+      Emite(kind, d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + (ignora ? "\nignorarmodo=true" : "") +
+                         "\nSALVAR\n");
     } else if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
       d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
       d.dtAutorizacao = Agora();
@@ -598,7 +636,13 @@ QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QStri
     if (c.contains('=')) condicoes.append({c.section('=', 0, 0).trimmed().toLower(), c.section('=', 1).trimmed()});
   const int limite = query.value("limite").toInt();
   QStringList linhas;
-  for (const auto &d : documentos[kind]) {
+  const auto &lista = documentos[kind];
+  for (auto i = lista.begin(); i != lista.end(); ++i) {
+    const FakeEdocDocumento &d = *i;
+    // A note discarded and sent again is known by its new sending.
+    if (d.situacao == "DESCARTADA" && !d.chave.isEmpty() &&
+        std::any_of(i + 1, lista.end(), [&](const FakeEdocDocumento &o) { return o.chave == d.chave; }))
+      continue;
     const auto valor = [&](const QString &campo) -> QString {
       const QString c = campo.toLower();
       if (c == "handle") return QString::number(d.handle);
@@ -767,6 +811,11 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     d->dtAutorizacao = Agora();
     return texto("OK");
   }
+  if (op == "resolve" && kind == "nfe" && motor && d->situacao == "RECEBIDA" && d->cstat == "124") {
+    // A note in EPEC waiting for the state's authority is transmitted now (or waits on).
+    Emite(kind, *d, "INCLUIR\n" + d->tx2 + "\nignorarmodo=true\nSALVAR\n");
+    return texto("OK");
+  }
   if (op == "resolve") {
     if (d->situacao == "ENVIADA" && (outcomeCStat == "108" || outcomeCStat == "109"))
       return texto(outcomeCStat + "|" + outcomeMotivo);
@@ -841,6 +890,7 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   if (op == "imprime") {
     if (query.value("url") == "1")
       return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=" + kind + "&handle=" + QString::number(d->handle));
+    d->impressoes << query.value("impressora") + ":" + query.value("quantidade");
     return texto("OK");
   }
   return naoEncontrado();

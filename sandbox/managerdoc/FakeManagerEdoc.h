@@ -12,7 +12,11 @@
 //   the document with it, rejected, denied …) and its printed form a PDF; without it,
 //   or for NFS-e, a document gets
 //   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
-//   the TX2 as received, marked as not signed. An MDF-e batch ("Formato=tx2", one
+//   the TX2 as received, marked as not signed. Through the engine, an NF-e whose state's
+//   authority cannot be reached is REJEITADA with "Falha de comunicação com a SEFAZ: …"; in
+//   the mode EPEC the engine registers each note's EPEC at the national environment
+//   (RECEBIDA, 124 "EPEC RECEBIDO …"), and the note sent again alone ("ignorarmodo=true")
+//   while the state is down waits RECEBIDA (124) until a resolve transmits it. An MDF-e batch ("Formato=tx2", one
 //   "incluirenviMDFe" block per manifest, each with its key in "id_3=MDFe…") is answered
 //   one line per manifest: "handle|key".
 // - consulta answers "Campos=" in order, one line per document that matches
@@ -72,6 +76,7 @@ struct FakeEdocDocumento {
       protocoloCancelamento, justificativa, dtEncerramento, protocoloEncerramento, numero, serie, xml, xmlCancelamento,
       tx2, pdf;
   QStringList emails;
+  QStringList impressoes;  // printed by the server: "printer:copies"
   std::vector<FakeEdocEvento> eventos;
 };
 
@@ -190,6 +195,8 @@ private:
   QString EnviaCCe(const QMap<QString, QString> &campos);
   QString ConsultaEventos(const QMap<QString, QString> &query);
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
+  // An NF-e the state's authority could not be reached for: refused, or, in EPEC, queued.
+  void AutoridadeForaDoAr(FakeEdocDocumento &d, const QString &assinada, const QString &falha);
   // Whether the printed forms can be drawn here (a GUI application, a PDF folder), and the
   // form of the kind drawn from the XML into the PDF.
   bool Desenha() const;

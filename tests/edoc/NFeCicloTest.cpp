@@ -4,13 +4,16 @@
 #include "Forms.h"
 #include "ModuleFixture.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Preview.h"
 #include "U_eDoc.h"
+#include "U_eDocContingenciaEPEC.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <iostream>
 #include <QImage>
+#include <QProcess>
 #include <QPainter>
 
 namespace {
@@ -676,4 +679,149 @@ TEST_F(NFeCiclo, BatchAuthorisationsStopAtTheNoteWhoseXmlIsRefused) {
   };
   EXPECT_TRUE(mostrada(primeira)) << Log().join('\n').toStdString();
   EXPECT_FALSE(mostrada(ultima)) << Log().join('\n').toStdString();
+}
+
+// The state's authority down, as the manager of company 2 meets it on load list 29200: the
+// server refuses the notes for the connection (back in typing, discarded there); in EPEC it
+// registers each note's EPEC at the national environment and keeps the note queued for the
+// state, which the clerk sees in processing in form 4 with its contingency DANFE; the
+// authority back, "Resolve" in Normal has the server transmit them, authorised.
+TEST_F(NFeCiclo, WithTheStateDownTheLoadListGoesOutInEpecAndIsAuthorisedOnceItIsBack) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  FakeTaxAuthority authority(SchemaDir(), certs.caPem);
+  authority.ServeNationalEnvironment();
+  QTemporaryDir dir;
+  QFile ini(dir.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n"
+                    "Homologacao.EPEC=%5/epec\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL(), authority.NationalURL())
+                .toUtf8());
+  ini.close();
+  fake.UseFiscalEngine({ini.fileName(), "11222333000262", "MT", certs.a1, certs.password, dir.filePath("pdf"), {}, {}, {}});
+  const QString notas = "select string_agg(situacao || forma_emissao || substr(chave_acesso, 35, 1), ',' order by "
+                        "id_nota_fiscal) from kovra_nfe.nota_fiscal where id_nota_fiscal in (29200, 29201)";
+
+  auto *edoc = dynamic_cast<TF_eDoc *>(CriaGerenciadorEdoc(0, 2));
+  ASSERT_NE(edoc, nullptr);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 29200);
+  const auto marca = [&] {
+    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
+      edoc->Q_Romaneio->Post();
+    }
+  };
+  const auto registro = [&] { return edoc->RichProgresso->Lines()->Text(); };
+  dialogs.OnModal("F_eDoc", [&](TForm &f) {
+    authority.Down();
+    marca();
+    edoc->btnEnviaClick(edoc->btnEnvia);
+    EXPECT_EQ(Committed(notas), "D11,D11");
+    EXPECT_TRUE(registro().contains("Falha de comunicação com a SEFAZ: NFeAutorizacao4 em https://127.0.0.1:")) << registro().toStdString();
+    EXPECT_TRUE(registro().contains("conexão recusada")) << registro().toStdString();
+    for (const FakeEdocDocumento &d : fake.Documents("nfe")) EXPECT_EQ(d.situacao, "DESCARTADA") << d.motivo.toStdString();
+
+    // EPEC, with its reason
+    edoc->comboModo->SetItemIndex(3);
+    dialogs.Answer(mrYes, "Deseja realmente mudar o Modo de Transmissão?");
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência EPEC");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    EXPECT_EQ(fake.Mode("nfe"), "EPEC");
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    const QString motivo = edoc->ComboBoxMotivoContingencia->Text();
+    ASSERT_FALSE(motivo.isEmpty());
+    const size_t pedidos = authority.Requests().size();
+    marca();
+    edoc->btnEnviaClick(edoc->btnEnvia);
+    EXPECT_EQ(Committed(notas), "P44,P44") << registro().toStdString();
+    EXPECT_EQ(Committed("select string_agg(distinct motivo_contingencia, ',') from kovra_nfe.nota_fiscal where "
+                        "id_nota_fiscal in (29200, 29201)"),
+              motivo);
+    int epec = 0;
+    const auto feitos = authority.Requests();
+    for (size_t i = pedidos; i < feitos.size(); ++i) {
+      EXPECT_TRUE(feitos[i].National) << feitos[i].Path.toStdString();
+      epec += feitos[i].Message.contains("<tpEvento>110140</tpEvento>");
+    }
+    EXPECT_EQ(epec, 2);
+    for (const char *numero : {"29200", "29201"})
+      EXPECT_TRUE(registro().contains(QString("NFe: %1 : NFe emitida em Contingência EPEC").arg(numero)))
+          << registro().toStdString();
+    // the contingency DANFE the server draws of a queued note
+    const QString chave = Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 29200");
+    const QString pdf = edoc->baixarPdfManager("nfe", chave);
+    QProcess texto;
+    texto.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString folha = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(folha.contains("DANFE impresso em contingência - EPEC regularmente recebida pela Receita Federal do Brasil"))
+        << folha.toStdString();
+
+    // the authority back: Normal, "Resolve"
+    authority.Up();
+    edoc->comboModo->SetItemIndex(0);
+    dialogs.Answer(mrYes, "Deseja realmente mudar o Modo de Transmissão?");
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    // the EPEC control names the notes in EPEC not yet authorised; its monitor transmits the first
+    db.Exec("UPDATE kovra_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 5 WHERE codigo_empresa = 2");
+    edoc->Q_Parametros->Close();
+    edoc->TrataIndicadoresContingencia(1);
+    EXPECT_EQ(edoc->lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 2 (Transmitir)");
+    EXPECT_TRUE(edoc->pnlAlerta->Visible());
+    dialogs.OnModal("F_eDocContingenciaEPEC", [&](TForm &m) {
+      auto &monitor = static_cast<TF_eDocContingenciaEPEC &>(m);
+      monitor.marcar(0);
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 29200));
+      monitor.Q_Nota->Edit();
+      monitor.Q_Nota->FieldByName("SEL")->SetAsInteger(1);
+      monitor.Q_Nota->Post();
+      monitor.B_Transmitir->Click();
+      EXPECT_TRUE(monitor.RichProgresso->Lines()->Text().contains("Processo Concluído"));
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 29200));
+      EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "A") << monitor.RichProgresso->Lines()->Text().toStdString();
+      EXPECT_EQ(monitor.lblAutorizados->Caption(), "Autorizados: 1");
+      monitor.B_Sair->Click();
+    });
+    edoc->btnContingenciaClick(edoc->btnContingencia);
+    EXPECT_EQ(Committed(notas), "A44,P44") << registro().toStdString();
+    EXPECT_FALSE(registro().contains("Exception")) << registro().toStdString();
+    // "Resolve" of the other
+    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(edoc->Q_Romaneio->FieldByName("id_nota_fiscal")->AsInteger() == 29201);
+      edoc->Q_Romaneio->Post();
+    }
+    edoc->btnResolveClick(edoc->btnResolve);
+    EXPECT_EQ(Committed(notas), "A44,A44") << registro().toStdString();
+    EXPECT_EQ(authority.NoteState(chave), "100");
+    EXPECT_EQ(Committed("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal in (29200, 29201) and "
+                        "numero_protocolo is not null and arquivo_nfe like '<nfeProc%<tpEmis>4</tpEmis>%<nProt>%'"),
+              "2");
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
+}
+
+// After a send, the first selected note whose order went out on pallets has its pallet
+// voucher previewed.
+TEST_F(NFeCiclo, SendPreviewsThePalletVoucherOfTheFirstNote) {
+  // note 20 of an order of the branch that went out on four pallets
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = (select min(sequencial_pedido) from kovra_ven.pedido "
+          "where codigo_empresa = 2) WHERE id_nota_fiscal = 20");
+  db.Exec("UPDATE kovra_ven.pedido SET quantidade_pallet = 4 WHERE sequencial_pedido = (select sequencial_pedido "
+          "from kovra_mat.nota_saida where id_nota_fiscal = 20)");
+  QStringList paginas;
+  dialogs.OnModal("F_Preview", [&](TForm &f) {
+    TCustomReport *r = static_cast<TF_Preview &>(f).ppViewer1->Report();
+    for (int p = 0; r && p < r->PageCount(); ++p) paginas << r->PageTexts(p);
+    f.SetModalResult(mrCancel);
+  });
+  tela->enviarNFeFacade(MarcaTodas(tela));
+  const QString texto = paginas.join(" ");
+  EXPECT_TRUE(texto.contains("VALE PALLET")) << texto.toStdString() << Log().join("\n").toStdString();
+  EXPECT_TRUE(texto.contains("Recebi(emos) os pallets acima em empréstimo")) << texto.toStdString();
 }

@@ -2,8 +2,11 @@
 // closes, then "e&Doc" while the authority's server is down. The status query and the send
 // tell him in Portuguese which server could not be reached and why; the note, never sent, is
 // in typing again and goes out once the authority is back, or, the authority staying down, in
-// EPEC through the national environment.
+// EPEC through the national environment. The branch's clerk meets the same on the document
+// manager, whose server is refused the connection by the state and registers the EPEC at the
+// national environment.
 #include "DiaDoFaturista.h"
+#include "FakeManagerEdoc.h"
 #include "FiscalFixtures.h"
 #include "XmlSchema.h"
 
@@ -160,6 +163,116 @@ TEST_F(WalkPolimento4, ComAAutoridadeForaDoArANotaSaiEmEPECEDepoisEAutorizada) {
     EXPECT_TRUE(daNota("arquivo_nfe").contains("<nProt>")) << daNota("arquivo_nfe").toStdString();
     EXPECT_EQ(ValidateXml(daNota("arquivo_nfe").toUtf8(), QDir(SchemaDir()).filePath("nfe/procNFe_v4.00.xsd")),
               QStringList());
+    c.Grab();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+  });
+}
+
+// The branch's load list 160003 on the document manager, the state's authority down: "Envia"
+// is refused for the connection and the notes are in typing again; in EPEC with its reason the
+// server registers each note's EPEC at the national environment and keeps the note for the
+// state, the notes in processing in form 4; "Imprime" has the server print their contingency
+// DANFE; once the authority is back, "Resolve" in Normal has them transmitted and authorised.
+TEST_F(WalkPolimento4, PeloGerenciadorComAAutoridadeForaDoArORomaneioSaiEmEPECEDepoisEAutorizado) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  auto gerenciador = std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"));
+  // the server's fiscal engine signs for the branch and talks to the authority's stand-ins
+  gerenciador->UseFiscalEngine({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", certs.a1, certs.password,
+                                sandboxDados.filePath("managerdoc/pdf"), {}, {}, {}});
+  Caminha([&](Clerk &c) {
+    const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1", Edoc = "F_eDoc", Notas = "GridRomaneio";
+    const QString situacoes = "select string_agg(situacao || forma_emissao || substr(chave_acesso, 35, 1), ',' order by "
+                              "id_nota_fiscal) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033";
+    const auto registro = [&] { return c.Text(Edoc, "RichProgresso"); };
+
+    c.Step("gerenciador-fora-do-ar-envio");
+    Autoridade().Down();
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, true);
+    c.Click(Fat, "B_Localiza");
+    venda::MarcaSo(c, "160003");
+    c.Click(Fat, "b_eDoc");
+    c.Window(Edoc);
+    c.SeeInGrid(Edoc, Notas, "Número", "160033");
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "D11,D11,D11"; }, "as notas de volta em digitação", 90000);
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnEnvia"); }, "o fim do envio", 60000);
+    // the log names the state's service and the refused connection, in Portuguese
+    EXPECT_TRUE(registro().contains("Falha de comunicação com a SEFAZ: NFeAutorizacao4 em https://127.0.0.1:" +
+                                    QString::number(Autoridade().Port())))
+        << registro().toStdString();
+    EXPECT_TRUE(registro().contains("conexão recusada")) << registro().toStdString();
+    EXPECT_EQ(c.Column(Edoc, Notas, "Situação"), QStringList({"Em Digitação", "Em Digitação", "Em Digitação"}));
+    c.Grab();
+
+    c.Step("gerenciador-epec-modo");
+    c.Choose(Edoc, "comboModo", "EPEC");
+    c.Answer("Deseja realmente mudar o Modo de Transmissão?", "Sim");
+    c.Answer("Modo de Emissão alterado com sucesso para Contingência EPEC", "OK");
+    EXPECT_EQ(gerenciador->Mode("nfe"), "EPEC");
+    if (!c.Visible(Edoc, "GroupBoxContingencia")) c.Fail("o motivo da contingência não aparece");
+    c.Choose(Edoc, "ComboBoxMotivoContingencia", "Falha de comunicação com a SEFAZ");
+    c.Grab();
+
+    c.Step("gerenciador-epec-envio");
+    const size_t pedidos = Autoridade().Requests().size();
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "P44,P44,P44"; }, "as notas em EPEC", 90000);
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnEnvia"); }, "o fim do envio", 60000);
+    for (const char *numero : {"160031", "160032", "160033"})
+      EXPECT_TRUE(registro().contains(QString("NFe: %1 : NFe emitida em Contingência EPEC").arg(numero)))
+          << registro().toStdString();
+    // each EPEC went to the national environment, and nothing reached the state
+    int epec = 0;
+    const auto feitos = Autoridade().Requests();
+    for (size_t i = pedidos; i < feitos.size(); ++i) {
+      EXPECT_TRUE(feitos[i].National) << feitos[i].Path.toStdString();
+      epec += feitos[i].Message.contains("<tpEvento>110140</tpEvento>");
+    }
+    EXPECT_EQ(epec, 3);
+    EXPECT_EQ(Banco("select string_agg(distinct motivo_contingencia, ',') from kovra_nfe.nota_fiscal where "
+                    "id_nota_fiscal between 160031 and 160033"),
+              "Falha de comunicação com a SEFAZ");
+    EXPECT_EQ(c.Column(Edoc, Notas, "Situação"),
+              QStringList({"Em Processamento", "Em Processamento", "Em Processamento"}));
+    c.Grab();
+
+    // the contingency DANFE, printed by the server
+    c.Step("gerenciador-epec-danfe");
+    c.Click(Edoc, "btnImprime");
+    c.Answer("Documentos impressos na impressora padrão!", "OK");
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 160031");
+    const FakeEdocDocumento *impresso = nullptr;
+    const auto documentos = gerenciador->Documents("nfe");
+    for (const FakeEdocDocumento &d : documentos)
+      if (d.chave == chave && d.situacao != "DESCARTADA") impresso = &d;
+    ASSERT_NE(impresso, nullptr);
+    EXPECT_EQ(impresso->impressoes.size(), 1);
+    const QString folha = TextoDoPdf(impresso->pdf).simplified();
+    for (const char *texto : {"DANFE", "CHAVE DE ACESSO",
+                              "DANFE impresso em contingência - EPEC regularmente recebida pela Receita Federal do Brasil",
+                              "Entrada em contingência:"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.toStdString();
+    EXPECT_FALSE(folha.contains("PROTOCOLO DE AUTORIZAÇÃO DE USO")) << folha.toStdString();
+
+    // the authority back: in Normal, "Resolve" has the server transmit them
+    c.Step("gerenciador-epec-resolve");
+    Autoridade().Up();
+    c.Choose(Edoc, "comboModo", "Normal");
+    c.Answer("Deseja realmente mudar o Modo de Transmissão?", "Sim");
+    c.Answer("Modo de Emissão alterado com sucesso para Normal", "OK");
+    c.Click(Edoc, "btnResolve");
+    c.WaitFor([&] { return Banco(situacoes) == "A44,A44,A44"; }, "as notas em EPEC autorizadas", 90000);
+    c.WaitFor([&] { return c.Enabled(Edoc, "btnResolve"); }, "o fim do Resolve", 60000);
+    EXPECT_EQ(Autoridade().NoteState(chave), "100");
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033 and "
+                    "numero_protocolo is not null and arquivo_nfe like '<nfeProc%<tpEmis>4</tpEmis>%<nProt>%'"),
+              "3");
+    const QString xml = Banco("select arquivo_nfe from kovra_nfe.nota_fiscal where id_nota_fiscal = 160031");
+    EXPECT_EQ(ValidateXml(xml.toUtf8(), QDir(SchemaDir()).filePath("nfe/procNFe_v4.00.xsd")), QStringList());
+    EXPECT_EQ(c.Column(Edoc, Notas, "Situação"), QStringList({"Autorizada", "Autorizada", "Autorizada"}));
     c.Grab();
     c.Close(Edoc);
     c.Gone(Edoc);

@@ -897,3 +897,30 @@ TEST_F(Authority, TheNationalEnvironmentTakesTheEpecWhileTheStateIsDown) {
   EXPECT_EQ(authority.NoteState(DemoNFeKey("4601", "4")), "100");
   EXPECT_EQ(autoriza(DemoNFeTx2("4603", "4")), "468");
 }
+
+// A note of emission type 4 is the one its EPEC registered: sent for another recipient than
+// the event named, the state refuses it (467) and knows no note of that key; the note as
+// registered is then authorised.
+TEST_F(Authority, TheStateRefusesANoteOfType4UnlikeItsEpec) {
+  authority.ServeNationalEnvironment();
+  QFile f(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.NationalURL()).toUtf8());
+  f.close();
+  nfe.LoadConfig(f.fileName());
+  const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4604", "4"))));
+  const QString registro = nfe.ConsultarRecibo(field(sent, "infRec/nRec"));
+  ASSERT_EQ(field(registro, "protNFe/infProt/cStat"), "124") << registro.toStdString();
+
+  const auto transmite = [&](const QString &tx2) {
+    const QString lote = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2 + "\nignorarmodo=true")));
+    const QString recibo = nfe.ConsultarRecibo(field(lote, "infRec/nRec"));
+    return field(recibo, "protNFe/infProt/cStat") + " " + field(recibo, "protNFe/infProt/xMotivo");
+  };
+  const QString outra = DemoNFeTx2("4604", "4").replace("CNPJ_E02=33000167000101", "CNPJ_E02=45997418000153");
+  ASSERT_NE(outra, DemoNFeTx2("4604", "4"));
+  EXPECT_EQ(transmite(outra), "467 Rejeição: Dados da NF-e divergentes do EPEC");
+  EXPECT_EQ(authority.NoteState(DemoNFeKey("4604", "4")), "");
+  EXPECT_TRUE(transmite(DemoNFeTx2("4604", "4")).startsWith("100 "));
+  EXPECT_EQ(authority.NoteState(DemoNFeKey("4604", "4")), "100");
+}

@@ -185,11 +185,6 @@ void TF_eDocContingenciaEPEC::regerarNFe(double idNota) {
 }
 
 void TF_eDocContingenciaEPEC::transmitir(bool regerar) {
-  if (!gerenciador.resolverNFeFacade) {
-    MessageDlg("O envio de NF-e em contingência EPEC por este Gerenciador e-Doc ainda não está disponível.",
-               mtWarning, {mbOK}, 0);
-    return;
-  }
   const auto habilita = [this](bool sim) {
     for (TSpeedButton *b : {B_Transmitir, B_Resolver, B_Grava}) b->SetEnabled(sim);
     DBTVNota->SetReadOnly(!sim);
