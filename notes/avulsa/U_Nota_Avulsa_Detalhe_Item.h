@@ -119,6 +119,11 @@ public:
   // ---- operations
   void Valor_Total();
   void Valor_Unitario();
+  // A customer's product on a plain note is valued and taxed by the outbound rules the invoicing
+  // run uses (impostos/U_ImpostoRegraSaida), on what the clerk typed and set by hand; false,
+  // writing nothing, for a sale the rules cannot tax.
+  bool PelaRegraSaida() const;
+  bool Valor_Total_Regra();
   double RetornaCfopGrupoIcms(double SequencialNota);
   void CalculaDifal();
   // The note's customer as the invoicing run's ICMS rule reads him: his recipient indicator (1

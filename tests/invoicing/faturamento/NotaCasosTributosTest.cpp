@@ -324,9 +324,10 @@ protected:
 };
 
 TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
-  // the consumers: in Goiás by the box with IPI and a discount; in São Paulo by weight and by
-  // the box, with his DIFAL
-  for (const Caso *c : {&Casos()[4], &Casos()[3]}) {
+  // the consumers: in Goiás by the box with IPI and a discount, then with freight as well; in
+  // São Paulo by weight and by the box, with his DIFAL; the taxpayers' ST from the margin, in
+  // Goiás and in São Paulo with the freight shared over both items
+  for (const Caso *c : {&Casos()[4], &Casos()[2], &Casos()[3], &Casos()[0], &Casos()[1]}) {
     SCOPED_TRACE(c->romaneio);
     falhas.clear();
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
@@ -354,11 +355,11 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
           Digita(it.DBEditPis, i, 1.65);
           Digita(it.DBEditCofins, i, 7.6);
           Grab(&it, QString("avulsa-caso-%1-item-%2").arg(c->romaneio).arg(produto));
-          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts worked out
+          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts
+          // worked out by the rules as the clerk types
           if (c->indicadores.startsWith("2 1")) {
             EXPECT_TRUE(it.TabDIFAL->Enabled());
-            EXPECT_TRUE(it.btnCalculoDifal1->Enabled());
-            Clica(it.btnCalculoDifal1);
+            EXPECT_GT(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 0);
           }
           Clica(it.B_Grava);
         });
