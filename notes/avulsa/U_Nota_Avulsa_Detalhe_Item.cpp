@@ -1136,6 +1136,8 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   parametros_pis_cofins_metodo_b();
   if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
   CalculaDesoneracaoResolucao33();
+  // the product is loaded: leaving the edit again without changing it keeps what was typed since
+  old_produto = produto;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {

@@ -349,8 +349,10 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
           if (desconto > 0) Digita(it.DBEdit6, i, desconto);
           // the situations the clerk types: PIS/COFINS taxed at the classification's rates, the
           // soap's IPI taxed, the sausage's none
-          Digita(it.DBEditCstPis, i, "01");
           Digita(it.DBEditCstIpi, i, produto == 72902 ? "50" : "53");
+          Digita(it.DBEditCstPis, i, "01");
+          // the PIS/COFINS situation typed after the IPI one leaves that one as typed
+          EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), produto == 72902 ? "50" : "53");
           EXPECT_TRUE(it.DBEditPis->Enabled() && it.DBEditCofins->Enabled());
           Digita(it.DBEditPis, i, 1.65);
           Digita(it.DBEditCofins, i, 7.6);
