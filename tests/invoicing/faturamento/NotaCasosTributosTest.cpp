@@ -15,6 +15,7 @@
 #include "XmlSchema.h"
 #include "spdNFe.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QProcess>
 #include <pugixml.hpp>
@@ -396,5 +397,60 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
       EXPECT_EQ(Totais(inf), c->totais);
     }
   }
+}
+// What the clerk sets by hand on the stand-alone item overrides the rules, as he typed it and
+// again when the note's freight is shared at its close: the Goiás consumer's discounted soap
+// (rule: base 239.40 with the IPI at 12 %, ICMS 28.73) at a typed 7 %, then on a typed base.
+TEST_F(NotaCasosAvulsa, WhatTheClerkSetsByHandOnTheItemOverridesTheRules) {
+  const Caso &c = Casos()[2];
+  dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
+    auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(f);
+    TQuery *n = lista->Q_Nota_Saida;
+    Digita(e.DBEdit17, n, 90001);
+    Digita(e.DBEdit1, n, c.cliente);
+    n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
+    Digita(e.DBEdit14, n, c.frete);
+    Clica(e.B_Grava);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &t) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(t);
+      TQuery *i = e.Q_Item_Servico;
+      Digita(it.DBEdit9, i, "72902");
+      Digita(it.DBEdit2, i, 4);
+      Digita(it.DBEdit3, i, 40);
+      Digita(it.DBEdit4, i, 60);
+      Digita(it.DBEdit6, i, 5);
+      Digita(it.DBEditCstIpi, i, "50");
+      Digita(it.DBEditCstPis, i, "01");
+      auto icms = [&] {
+        return i->FieldByName("BASE_CALCULO_ICMS")->AsString() + " " + i->FieldByName("VALOR_ICMS_NFE")->AsString();
+      };
+      EXPECT_EQ(icms(), "239,4 28,73");
+      Digita(it.DBEditIcms, i, 7);
+      EXPECT_EQ(icms(), "239,4 16,76");
+      // the box that frees the base, ticked as the clerk ticks it
+      ASSERT_TRUE(it.chkLiberadaBaseICMS->Enabled());
+      Application->Invoke(it.chkLiberadaBaseICMS,
+                          [&] { static_cast<QAbstractButton *>(it.chkLiberadaBaseICMS->Widget())->click(); });
+      ASSERT_EQ(i->FieldByName("BASE_ICMS_MANUAL")->AsInteger(), 1);
+      Digita(it.DBEditBaseIcms, i, 200);
+      EXPECT_EQ(icms(), "200 14");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    Clica(e.b_conferir_nota);
+    if (e.ModalResult() == mrNone) {
+      ADD_FAILURE() << Coluna(e.Q_Divergencias, "DESCRICAO").join("; ").toStdString();
+      Clica(e.B_Sair);
+    }
+  });
+  Clica(lista->B_Novo);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // the NF-e: the freight on the item and in its IPI, the clerk's base and rate on its ICMS
+  EXPECT_EQ(TelaFixture::Committed(
+                QString("select concat_ws(' ', i.valor_frete, i.valor_ipi, i.base_icms, i.aliquota_icms, i.valor_icms)"
+                        " from kovra_nfe.item_nota_fiscal i where i.id_nota_fiscal = (select max(id_nota_fiscal)"
+                        " from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1)")
+                    .arg(c.cliente)),
+            "150.00 18.90 200.00 7.0000 14.00");
 }
 }  // namespace
