@@ -1,8 +1,9 @@
 #pragma once
 // One item of a stand-alone note: a product or a service with its quantity, weight, prices,
 // discount and taxes, bound to the editor's DS_Item_Servico. The values follow what the
-// clerk types (impostos/U_ImpostoItem); the pages follow the order category:
-// the simple taxes, the complement note's taxes or the service note's ISS.
+// clerk types: a customer's product by the outbound rules the invoicing run uses
+// (impostos/U_ImpostoRegraSaida), the rest by impostos/U_ImpostoItem; the pages follow the
+// order category: the simple taxes, the complement note's taxes or the service note's ISS.
 #include "C_DetailGrid2.h"
 
 #include <ComCtrls.h>
