@@ -208,6 +208,7 @@ END $$;
 CREATE OR REPLACE FUNCTION kovra_nfe."pkg_nota_fiscal.gerar_nfe"(p_sequencial_nota_fiscal numeric, p_tipo varchar, p_gera numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE n kovra_mat.nota_saida; v_id numeric; v_modelo varchar; v_entidade numeric; v_nome varchar; i record;
+  v_acrescimo numeric;
 BEGIN
   IF p_tipo IS DISTINCT FROM 'A' THEN
     UPDATE kovra_mat.nota_saida SET nfe_gerada = coalesce(nfe_gerada, 0) + 1 WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
@@ -232,6 +233,22 @@ BEGIN
   UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE sequencial_nota_saida = n.sequencial_nota_saida
      AND id_nota_fiscal IN (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE origem = 'A' AND situacao = 'D');
   DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D';
+  -- the note's freight shared over its items and inside their bases before they are written;
+  -- the note's IPI, ST and total follow what the freight added to its items'
+  IF coalesce(n.frete, 0) > 0 THEN
+    SELECT coalesce(sum(ipi_valor), 0) + coalesce(sum(valor_icms_st), 0) INTO v_acrescimo
+      FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = n.sequencial_nota_saida;
+    PERFORM kovra_mat."pkg_item_nota_servico.rateio_valor_frete"(n.sequencial_nota_saida);
+    FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = n.sequencial_nota_saida LOOP
+      PERFORM kovra_mat."pkg_item_nota_servico.tributa_item"(i.sequencial_item_nota_servico);
+    END LOOP;
+    UPDATE kovra_mat.nota_saida s
+       SET valor_total = s.valor_total + x.ipi + x.st - v_acrescimo, valor_ipi = x.ipi, valor_icms_st = x.st
+      FROM (SELECT coalesce(sum(ipi_valor), 0) ipi, coalesce(sum(valor_icms_st), 0) st FROM kovra_mat.item_nota_servico
+             WHERE sequencial_nota_saida = n.sequencial_nota_saida) x
+     WHERE s.sequencial_nota_saida = n.sequencial_nota_saida;
+    SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
+  END IF;
   v_id := nextval('kovra_nfe.sq_nota_fiscal');
   INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
       tipo_documento, origem, sequencial_nota, sequencial_nota_saida, data_emissao, data_saida_entrada, valor_total,
@@ -246,13 +263,6 @@ BEGIN
          0, coalesce(kovra_fis.consumidor_final_cliente(n.codigo_cliente), 0), upper(session_user::text), localtimestamp
     FROM kovra_ven.categoria_pedido c RIGHT JOIN (SELECT 1) x ON c.sequencial_categoria_pedido = n.sequencial_categoria_pedido;
   UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(v_id) WHERE id_nota_fiscal = v_id;
-  -- the note's freight shared over its items and inside their bases before they are written
-  IF coalesce(n.frete, 0) > 0 THEN
-    PERFORM kovra_mat."pkg_item_nota_servico.rateio_valor_frete"(n.sequencial_nota_saida);
-    FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = n.sequencial_nota_saida LOOP
-      PERFORM kovra_mat."pkg_item_nota_servico.tributa_item"(i.sequencial_item_nota_servico);
-    END LOOP;
-  END IF;
   FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico
             WHERE sequencial_nota_saida = n.sequencial_nota_saida ORDER BY sequencial_item_nota_servico LOOP
     PERFORM kovra_nfe."pkg_item_nota.gerar_item_nfe"(i.sequencial_item_nota_servico, 'A', p_gera);

@@ -380,6 +380,11 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
     const QString nota = TelaFixture::Committed(
         QString("select max(id_nota_fiscal) from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1").arg(c->cliente));
     ASSERT_FALSE(nota.isEmpty());
+    // the note's own total, its receivables' sum, is what its NF-e charges
+    EXPECT_EQ(TelaFixture::Committed(
+                  QString("select to_char(valor_total, 'FM999999990.00') from kovra_mat.nota_saida where id_nota_fiscal = %1")
+                      .arg(nota)),
+              c->totais.section(' ', -1));
     for (const bool nativo : {false, true}) {
       SCOPED_TRACE(nativo ? "nativo" : "gerenciador");
       const QString xml = XmlAssinado(nota.toInt(), nativo);
