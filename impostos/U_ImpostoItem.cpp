@@ -161,7 +161,8 @@ TValoresItem CalculaValorTotal(const TEntradaValorItem &e) {
 }
 
 TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double TotalProdutosDigitado, double IpiAtual,
-                              double DescontosNota, double DespesasNota, bool IncideIss, bool ComplementoPorTotal) {
+                              double DescontosNota, double DespesasNota, bool IncideIss, bool ComplementoPorTotal,
+                              double FreteNota) {
   double produtos = 0, desconto = DescontosNota, peso = 0, quantidade = 0, inss = 0, irrf = 0, iss = 0, ipi = 0, st = 0,
          mono = 0;
   for (const TItemTotais &i : Itens) {
@@ -176,8 +177,7 @@ TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double Tota
     if (i.inss > 0) inss += i.valorTotal * i.inss / 100;
     if (i.irrf > 0) irrf += i.valorTotal * i.irrf / 100;
     if (i.iss > 0) iss += i.valorTotal * i.iss / 100;
-    if (i.ipi > 0) ipi += i.ipi / 100 * ((kg ? i.peso : i.quantidade) * i.valorUnitario);
-    else ipi += i.ipiValor;
+    ipi += i.ipiValor;
     st += i.valorIcmsSt;
     mono += i.vIcmsMonoReten;
   }
@@ -191,6 +191,7 @@ TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double Tota
   if (IncideIss) total -= iss;
   if (st > 0) total += st;
   if (DespesasNota > 0) total += DespesasNota;
+  if (FreteNota > 0) total += FreteNota;
   t.vIcmsMonoReten = mono;
   if (mono > 0) total += mono;
   t.valorTotal = total < 0 ? 0 : total;

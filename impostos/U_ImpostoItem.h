@@ -92,6 +92,8 @@ struct TTotaisNota {
   double peso = 0, quantidade = 0, valorIcmsSt = 0, vIcmsMonoReten = 0;
   bool escreveTotalProdutos = false, escreveIpi = false, escreveDesconto = false;
 };
-// The stand-alone note's totals (Calcula_Valores): its items, its own discounts, expenses, ISS when it lowers the total.
+// The stand-alone note's totals (Calcula_Valores): its items, its own discounts, expenses and freight, ISS when it
+// lowers the total. The IPI is the items' own (what each NF-e item carries), the freight what the NF-e charges.
 TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double TotalProdutosDigitado, double IpiAtual,
-                              double DescontosNota, double DespesasNota, bool IncideIss, bool ComplementoPorTotal);
+                              double DescontosNota, double DespesasNota, bool IncideIss, bool ComplementoPorTotal,
+                              double FreteNota = 0);

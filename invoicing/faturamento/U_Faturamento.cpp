@@ -18,6 +18,8 @@
 #include "U_Utils.h"
 #include "U_Nota_Faturada.h"
 
+#include <QRegularExpression>
+
 TF_Faturamento *F_Faturamento = nullptr;
 
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) {
@@ -30,8 +32,10 @@ void EtapaRomaneio(const QString &Acao, double Romaneio, const std::function<voi
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
+    // a routine's own refusal is written for the clerk: its application-error codes are not shown
+    static const QRegularExpression codigos("^(ORA-20\\d{3}: )+");
     throw Exception("Não foi possível " + Acao + " Romaneio " + QString::number(qint64(Romaneio)) + ": " +
-                    QString::fromUtf8(e.what()));
+                    QString::fromUtf8(e.what()).remove(codigos));
   }
 }
 

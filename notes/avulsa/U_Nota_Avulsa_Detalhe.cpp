@@ -793,6 +793,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
   DBEdit17->OnEnter = [this](TComponent *s) { DBEdit17Enter(s); };
   DBEdit17->OnExit = [this](TComponent *s) { DBEdit17Exit(s); };
+  // the note's expenses and freight are in its total: typed after the items, the totals follow
+  DBEdit24->OnExit = DBEdit14->OnExit = [this](TComponent *) {
+    if (NotaAberta && !itensLidos->Itens().empty()) Calcula_Valores();
+  };
   DBEdit4->OnExit = DBEdit5->OnExit = [this](TComponent *) { AtualizaNumeroNota(); };
   DBEdtNotaRef->OnExit = [this](TComponent *s) { DBEdtNotaRefExit(s); };
   DBEdit26->OnExit = [this](TComponent *s) { DBEdit26Exit(s); };
@@ -1862,7 +1866,8 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   const double descontosNota = ValorNota(DescontosDaNota, {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toDouble();
   const TTotaisNota t = CalculaTotaisNota(itens, n->FieldByName("TOTAL_PRODUTOS")->AsFloat(), n->FieldByName("VALOR_IPI")->AsFloat(),
                                           descontosNota, n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), lista->Incide_ISS == 1,
-                                          form->v_lancar_item_valor_total == 1 && form->v_nota_complementar == 1);
+                                          form->v_lancar_item_valor_total == 1 && form->v_nota_complementar == 1,
+                                          n->FieldByName("FRETE")->AsFloat());
   if (n->State() != dsEdit && n->State() != dsInsert) n->Edit();
   if (t.escreveTotalProdutos) n->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(t.totalProdutos);
   if (t.escreveIpi) n->FieldByName("VALOR_IPI")->SetAsFloat(t.valorIpi);

@@ -14,6 +14,7 @@
 #include "U_ImpostoMonofasico.h"
 #include "U_ImpostoDifal.h"
 #include "U_ImpostoDesoneracao.h"
+#include "U_ImpostoRegraSaida.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>
@@ -1135,6 +1136,8 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   parametros_pis_cofins_metodo_b();
   if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
   CalculaDesoneracaoResolucao33();
+  // the product is loaded: leaving the edit again without changing it keeps what was typed since
+  old_produto = produto;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
@@ -1260,6 +1263,7 @@ void TF_Nota_Avulsa_Detalhe_Item::b_situacaoClick(TComponent *) {
 void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   TQuery *i = editor->Q_Item_Servico;
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  if (PelaRegraSaida() && Valor_Total_Regra()) return;
   TEntradaValorItem e;
   e.agri = RetornaRamoAtividade(n->FieldByName("CODIGO_EMPRESA")->AsFloat()) == "AGRI";
   e.unidade = i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
@@ -1323,6 +1327,101 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   if (i->FieldByName("TIPO")->AsString() != "S" && Pn_TributacaoMonofasica->Visible() && r.monofasica &&
       !i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull())
     CalculaTributacaoMonofasica();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::PelaRegraSaida() const {
+  TQuery *i = editor->Q_Item_Servico;
+  // a customer's product on a plain note; the complement, the IVA layout, the monophasic fuel
+  // and the ICMS transfer keep their own computations
+  return i->FieldByName("TIPO")->AsString() != "S" && !i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull() &&
+         !F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_CLIENTE")->IsNull() && v_nota_complementar != 1 &&
+         !tsIVA->Visible() && editor->NFE_transferencia_icms != 1 &&
+         !SituacaoMonofasica(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::Valor_Total_Regra() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  auto campo = [&](const char *c) { return i->FieldByName(c)->AsFloat(); };
+  auto digitado = [&](const char *c) -> std::optional<double> {
+    return i->FieldByName(c)->IsNull() ? std::nullopt : std::optional<double>(i->FieldByName(c)->AsFloat());
+  };
+  auto positivo = [&](const char *c) -> std::optional<double> {
+    return campo(c) > 0 ? std::optional<double>(campo(c)) : std::nullopt;
+  };
+  TEntradaRegraSaida e;
+  e.produto = i->FieldByName("SEQUENCIAL_PRODUTO")->Value();
+  e.cliente = n->FieldByName("CODIGO_CLIENTE")->Value();
+  e.categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
+  e.empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  e.quantidade = campo("QUANTIDADE");
+  e.peso = campo("PESO");
+  e.porPeso = RetornaRamoAtividade(n->FieldByName("CODIGO_EMPRESA")->AsFloat()) != "AGRI" &&
+              i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().toUpper() == "KG";
+  e.valorUnitario = campo("VALOR_UNITARIO");
+  if (campoDesconto == "PERC") e.descontoPercentual = std::max(0.0, campo("DESCONTO_PERCENTUAL"));
+  else if (campoDesconto == "VALOR") e.descontoValor = std::max(0.0, campo("DESCONTO_VALOR"));
+  // the note's other expenses by the item's share of its products, as the close shares them
+  const double bruto = RedondaValores((e.porPeso ? e.peso : e.quantidade) * e.valorUnitario);
+  valorTotalProdutosNota = n->FieldByName("TOTAL_PRODUTOS")->AsFloat();
+  if (valorTotalProdutosNota == 0) valorTotalProdutosNota = bruto;
+  e.outras = valorTotalProdutosNota != 0 ? RedondaValores(n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat() * bruto / valorTotalProdutosNota) : 0;
+  // what the clerk set on the item: its situation, rates and reduction, a typed base or IPI amount
+  e.cst = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  e.aliquotaIcms = campo("ICMS");
+  e.reducao = campo("REDUCAO_BASE_ICMS");
+  e.aliquotaIpi = campo("IPI");
+  if (campo("IPI") == 0) e.valorIpi = positivo("IPI_VALOR");
+  e.cstPisCofins = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  e.aliquotaPis = campo("ALIQUOTA_PERCENTUAL_PIS");
+  e.aliquotaCofins = campo("ALIQUOTA_PERCENTUAL_COFINS");
+  e.pauta = campo("VALOR_UNITARIO_PAUTA");
+  if (i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() != 0) e.baseIcms = digitado("BASE_CALCULO_ICMS");
+  if (i->FieldByName("BASE_PIS_MANUAL")->AsInteger() != 0) e.basePis = digitado("BASE_CALCULO_PIS");
+  if (i->FieldByName("BASE_COFINS_MANUAL")->AsInteger() != 0) e.baseCofins = digitado("BASE_CALCULO_COFINS");
+  e.aliquotaSt = positivo("ALIQUOTA_ICMS_ST");
+  e.reducaoSt = positivo("REDUCAO_BASE_ICMS_ST");
+  const TImpostosSaida r = ImpostosSaida(e);
+  // what the rules cannot tax was refused when the product was typed: its values go by hand
+  if (!r.recusa.isEmpty()) return false;
+  // the products total less the item's discount, as the note's expenses are shared by
+  valorTotalProdutosNota += r.valorLiquido - r.valorProduto;
+  v_base_cheia = r.baseCheia;
+  i->FieldByName("VALOR_TOTAL")->SetAsFloat(n->FieldByName("NOTA_PDV")->AsString() == "0" ? r.valorLiquido : r.valorProduto);
+  i->FieldByName("DESCONTO_VALOR")->SetAsFloat(r.valorDesconto);
+  if (campoDesconto != "PERC")
+    i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(r.valorProduto != 0 ? r.valorDesconto * 100 / r.valorProduto : 0);
+  i->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(r.despesas);
+  i->FieldByName("BASE_CALCULO_IPI")->SetAsFloat(r.valorLiquido + r.despesas);
+  i->FieldByName("IPI_VALOR")->SetAsFloat(r.valorIpi);
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(r.baseIcms);
+  // the deferred share of the ICMS is not charged
+  const double diferido = campo("ICMS_DIFERIDO");
+  i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(diferido > 0 ? RedondaValores(r.valorIcms * (1 - diferido / 100)) : r.valorIcms);
+  i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(r.basePis);
+  i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(r.valorPis);
+  i->FieldByName("BASE_CALCULO_COFINS")->SetAsFloat(r.baseCofins);
+  i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(r.valorCofins);
+  // ST worked from the rule's margin (or list price); without either the clerk's typed ST stands
+  if (r.st) {
+    i->FieldByName("MODALIDADE_ICMS_ST")->SetAsFloat(r.modalidadeSt.toDouble());
+    i->FieldByName("BASE_CALCULO_ICMS_ST")->SetAsFloat(r.baseSt);
+    i->FieldByName("ALIQUOTA_ICMS_ST")->SetAsFloat(r.aliquotaSt);
+    i->FieldByName("REDUCAO_BASE_ICMS_ST")->SetAsFloat(r.reducaoSt);
+    i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(r.valorSt);
+  }
+  // a consumer of another state: his DIFAL, all of it to the destination
+  if (r.difal) {
+    i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(r.baseDifal);
+    i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(r.aliquotaInternaDestino);
+    i->FieldByName("ALIQUOTA_ICMS_INTER")->SetAsFloat(r.aliquotaInter);
+    i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.fundoPobreza);
+    i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(100);
+    i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->SetAsFloat(r.valorDifal);
+    i->FieldByName("VALOR_ICMS_INTER_UF_REM")->SetAsFloat(0);
+    i->FieldByName("VALOR_COMBATE_POBREZA")->SetAsFloat(r.valorFcp);
+  }
+  return true;
 }
 
 QString TF_Nota_Avulsa_Detalhe_Item::RetornaFormaDifalConsumidorFinal() {

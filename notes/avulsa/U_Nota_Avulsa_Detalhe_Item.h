@@ -1,8 +1,9 @@
 #pragma once
 // One item of a stand-alone note: a product or a service with its quantity, weight, prices,
 // discount and taxes, bound to the editor's DS_Item_Servico. The values follow what the
-// clerk types (impostos/U_ImpostoItem); the pages follow the order category:
-// the simple taxes, the complement note's taxes or the service note's ISS.
+// clerk types: a customer's product by the outbound rules the invoicing run uses
+// (impostos/U_ImpostoRegraSaida), the rest by impostos/U_ImpostoItem; the pages follow the
+// order category: the simple taxes, the complement note's taxes or the service note's ISS.
 #include "C_DetailGrid2.h"
 
 #include <ComCtrls.h>
@@ -119,6 +120,11 @@ public:
   // ---- operations
   void Valor_Total();
   void Valor_Unitario();
+  // A customer's product on a plain note is valued and taxed by the outbound rules the invoicing
+  // run uses (impostos/U_ImpostoRegraSaida), on what the clerk typed and set by hand; false,
+  // writing nothing, for a sale the rules cannot tax.
+  bool PelaRegraSaida() const;
+  bool Valor_Total_Regra();
   double RetornaCfopGrupoIcms(double SequencialNota);
   void CalculaDifal();
   // The note's customer as the invoicing run's ICMS rule reads him: his recipient indicator (1

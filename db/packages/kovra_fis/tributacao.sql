@@ -182,9 +182,9 @@ LANGUAGE sql STABLE AS $$
    WHERE p.sequencial_pedido = p_sequencial_pedido AND r.recusa IS NOT NULL
 $$;
 
--- Stand-in of KOVRA_FIS.TRIBUTACAO: the taxes of one outbound note item, one row per tax in
--- TRIBUTACAO_SAIDA and the item's NF-e figures on the item itself, under the ICMS rule of
--- the sale (kovra_fis.regra_icms_saida) and the item's own CST, CFOP, rate and reduction.
+-- The taxes of one outbound item (kovra_fis.calculo_item_saida, below, for the run and the
+-- stand-alone note alike), under the ICMS rule of the sale (kovra_fis.regra_icms_saida) and
+-- the CST, rate and reduction the item was given.
 -- One rounding rule: every amount is rounded to the cent on its own from unrounded factors,
 -- halves away from zero (numeric ROUND); a note's totals are the sums of its items' amounts.
 --   Value: the quantity sold (units for a unit item, else the weight when the item has no
@@ -234,112 +234,180 @@ LANGUAGE sql STABLE AS $$
    WHERE x.id_item_saida_produto = p_id_item_saida_produto
 $$;
 
+-- The amounts of one outbound item, worked out once for the run and for the stand-alone note's
+-- item screen: the sale (product, customer, category, company), what was sold (quantity,
+-- weight and whether it goes by weight, unit price, discount as a percentage or an amount,
+-- the item's shares of freight, insurance and other expenses) and what the clerk may have set
+-- by hand (a null takes the rule's or the register's): the CST, the ICMS rate and reduction,
+-- the IPI rate (or, without one, a typed IPI amount), the PIS/COFINS situation and rates, the
+-- list price, a typed ICMS, PIS or COFINS base, the ST rate and reduction. It reads the rules
+-- and writes nothing; what the rule cannot tax comes back in recusa with no amounts.
+CREATE OR REPLACE FUNCTION kovra_fis.calculo_item_saida(p_sequencial_produto numeric, p_codigo_cliente numeric,
+    p_categoria numeric, p_codigo_empresa numeric, p_quantidade numeric, p_peso numeric, p_por_peso boolean,
+    p_valor_unitario numeric, p_desconto numeric DEFAULT 0, p_valor_desconto numeric DEFAULT NULL,
+    p_frete numeric DEFAULT 0, p_seguro numeric DEFAULT 0, p_outras numeric DEFAULT 0,
+    p_cst varchar DEFAULT NULL, p_aliquota_icms numeric DEFAULT NULL, p_reducao numeric DEFAULT NULL,
+    p_aliquota_ipi numeric DEFAULT NULL, p_valor_ipi numeric DEFAULT NULL, p_cst_pis_cofins varchar DEFAULT NULL,
+    p_aliquota_pis numeric DEFAULT NULL, p_aliquota_cofins numeric DEFAULT NULL, p_valor_unitario_pauta numeric DEFAULT NULL,
+    p_base_icms numeric DEFAULT NULL, p_base_pis numeric DEFAULT NULL, p_base_cofins numeric DEFAULT NULL,
+    p_aliquota_st numeric DEFAULT NULL, p_reducao_st numeric DEFAULT NULL,
+    OUT recusa varchar, OUT cst varchar, OUT cfop varchar, OUT consumidor_final boolean, OUT quantidade numeric,
+    OUT valor_produto numeric, OUT valor_desconto numeric, OUT valor_liquido numeric, OUT despesas numeric,
+    OUT cst_ipi varchar, OUT base_ipi numeric, OUT aliquota_ipi numeric, OUT valor_ipi numeric,
+    OUT tributa_icms boolean, OUT base_cheia numeric, OUT base_icms numeric, OUT aliquota_icms numeric, OUT reducao numeric,
+    OUT valor_icms numeric, OUT modalidade_st varchar, OUT mva_st numeric, OUT base_st numeric, OUT aliquota_st numeric,
+    OUT reducao_st numeric, OUT valor_st numeric, OUT cst_pis_cofins varchar, OUT base_pis numeric, OUT aliquota_pis numeric,
+    OUT valor_pis numeric, OUT base_cofins numeric, OUT aliquota_cofins numeric, OUT valor_cofins numeric,
+    OUT base_difal numeric, OUT aliquota_interna_destino numeric, OUT aliquota_inter numeric, OUT fundo_pobreza numeric,
+    OUT valor_difal numeric, OUT valor_fcp numeric)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record; cf record; v_bruto numeric;
+BEGIN
+  SELECT * INTO r FROM kovra_fis.regra_icms_saida(p_sequencial_produto, p_codigo_cliente, p_categoria, p_codigo_empresa);
+  IF r.recusa IS NOT NULL THEN recusa := r.recusa; RETURN; END IF;
+  SELECT coalesce(nullif(p.aliquota_ipi, 0), c.aliquota_ipi, 0) aliquota_ipi, c.codigo_situacao_ipi, c.codigo_situacao_pis_cofins,
+         coalesce(c.aliquota_pis, 0) aliquota_pis, coalesce(c.aliquota_cofins, 0) aliquota_cofins
+    INTO cf
+    FROM kovra_ven.produto p LEFT JOIN kovra_fis.classificacao_fiscal c ON c.id_classificacao_fiscal = p.id_classificacao_fiscal
+   WHERE p.sequencial_produto = p_sequencial_produto;
+  consumidor_final := r.consumidor_final;
+  cfop := r.cfop;
+  cst := coalesce(nullif(trim(p_cst), ''), r.cst);
+  -- a final consumer bears no ST, whatever the item was given
+  IF consumidor_final THEN cst := kovra_fis.cst_sem_st(cst); END IF;
+  aliquota_icms := coalesce(p_aliquota_icms, r.aliquota, 0);
+  reducao := coalesce(p_reducao, r.reducao, 0);
+
+  quantidade := coalesce(CASE WHEN p_por_peso THEN coalesce(p_peso, p_quantidade) ELSE p_quantidade END, 0);
+  v_bruto := quantidade * coalesce(p_valor_unitario, 0);
+  valor_produto := round(v_bruto, 2);
+  valor_liquido := CASE WHEN p_valor_desconto IS NOT NULL THEN valor_produto - round(p_valor_desconto, 2)
+                        ELSE round(v_bruto * (1 - coalesce(p_desconto, 0) / 100), 2) END;
+  valor_desconto := valor_produto - valor_liquido;
+  despesas := coalesce(p_frete, 0) + coalesce(p_seguro, 0) + coalesce(p_outras, 0);
+
+  aliquota_ipi := coalesce(p_aliquota_ipi, cf.aliquota_ipi);
+  valor_ipi := 0;
+  IF aliquota_ipi > 0 THEN
+    cst_ipi := '50';
+    base_ipi := valor_liquido + despesas;
+    valor_ipi := round(base_ipi * aliquota_ipi / 100, 2);
+  ELSE
+    cst_ipi := cf.codigo_situacao_ipi;
+    aliquota_ipi := NULL;
+    -- an amount typed without a rate stands
+    IF coalesce(p_valor_ipi, 0) > 0 THEN valor_ipi := round(p_valor_ipi, 2); base_ipi := valor_liquido + despesas; END IF;
+  END IF;
+
+  tributa_icms := substr(cst, 2, 2) NOT IN ('40', '41', '50', '51', '60') AND cst NOT IN ('102', '103', '300', '400', '500');
+  base_cheia := valor_liquido + despesas + CASE WHEN r.agrega_ipi THEN valor_ipi ELSE 0 END;
+  base_icms := 0;
+  valor_icms := 0;
+  IF tributa_icms THEN
+    base_icms := coalesce(p_base_icms, round(base_cheia * (1 - reducao / 100), 2));
+    valor_icms := round(base_icms * aliquota_icms / 100, 2);
+  END IF;
+
+  valor_st := 0;
+  base_st := 0;
+  IF NOT consumidor_final AND (substr(cst, 2, 2) IN ('10', '30', '70') OR cst IN ('201', '202', '203')) THEN
+    IF coalesce(r.mva, 0) > 0 THEN
+      modalidade_st := '4';
+      mva_st := r.mva;
+      base_st := (valor_liquido + despesas + valor_ipi) * (1 + r.mva / 100);
+    ELSIF coalesce(p_valor_unitario_pauta, (SELECT min(ip.preco) FROM kovra.config_kovra c JOIN kovra_ven.item_preco ip
+                                             ON ip.sequencial_tabela_preco = c.tabela_pauta
+                                            WHERE ip.sequencial_produto = p_sequencial_produto AND ip.preco > 0), 0) > 0 THEN
+      modalidade_st := '5';
+      base_st := quantidade * coalesce(p_valor_unitario_pauta, (SELECT min(ip.preco) FROM kovra.config_kovra c
+                                         JOIN kovra_ven.item_preco ip ON ip.sequencial_tabela_preco = c.tabela_pauta
+                                        WHERE ip.sequencial_produto = p_sequencial_produto AND ip.preco > 0));
+    END IF;
+    IF modalidade_st IS NOT NULL THEN
+      reducao_st := coalesce(p_reducao_st, r.reducao_st, 0);
+      base_st := round(base_st * (1 - reducao_st / 100), 2);
+      aliquota_st := coalesce(nullif(p_aliquota_st, 0), r.aliquota_st);
+      valor_st := greatest(round(base_st * aliquota_st / 100, 2) - valor_icms, 0);
+    END IF;
+  END IF;
+
+  IF r.difal AND tributa_icms AND aliquota_icms > 0 THEN
+    base_difal := base_icms;
+    aliquota_interna_destino := r.aliquota_interna_destino;
+    aliquota_inter := aliquota_icms;
+    fundo_pobreza := coalesce(r.fundo_pobreza, 0);
+    valor_difal := greatest(round(base_difal * aliquota_interna_destino / 100, 2) - valor_icms, 0);
+    valor_fcp := round(base_difal * fundo_pobreza / 100, 2);
+  END IF;
+
+  cst_pis_cofins := coalesce(p_cst_pis_cofins, cf.codigo_situacao_pis_cofins, '06');
+  aliquota_pis := coalesce(p_aliquota_pis, cf.aliquota_pis);
+  aliquota_cofins := coalesce(p_aliquota_cofins, cf.aliquota_cofins);
+  valor_pis := 0;
+  valor_cofins := 0;
+  IF cst_pis_cofins IN ('01', '02') THEN
+    base_pis := coalesce(p_base_pis, valor_liquido);
+    base_cofins := coalesce(p_base_cofins, valor_liquido);
+    valor_pis := round(base_pis * aliquota_pis / 100, 2);
+    valor_cofins := round(base_cofins * aliquota_cofins / 100, 2);
+  END IF;
+END $$;
+
+-- Stand-in of KOVRA_FIS.TRIBUTACAO for the run: the item's amounts (kovra_fis.calculo_item_saida
+-- on the item's own CST, rate and reduction and its shares of the note's freight and other
+-- expenses) written as one row per tax in TRIBUTACAO_SAIDA and as the item's NF-e figures.
 CREATE OR REPLACE FUNCTION kovra_fis.tributacao(p_id_item_saida_produto numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
-  it record; r record; v_cst varchar; v_q numeric; v_vprod numeric; v_liquido numeric; v_desp numeric;
-  v_ipi numeric := 0; v_pipi numeric; v_cst_ipi varchar; v_bc numeric := 0; v_icms numeric := 0; v_cheia numeric := 0;
-  v_bcst numeric := 0; v_pst numeric; v_st numeric := 0; v_modst varchar; v_pis numeric := 0; v_cofins numeric := 0;
-  v_cst_pc varchar; v_tributa boolean; v_bcdest numeric; v_dest numeric; v_fcp numeric;
+  it record; c record;
 BEGIN
-  SELECT i.quantidade, i.peso, i.valor_unitario, coalesce(i.desconto, 0) desconto, i.tipo_unidade_medida,
-         i.codigo_unidade_medida, i.codigo_situacao_tributaria cst, i.aliquota_icms, coalesce(i.aliquota_reducao, 0) reducao,
+  SELECT i.quantidade, i.peso, i.valor_unitario, coalesce(i.desconto, 0) desconto,
+         NOT (i.tipo_unidade_medida = 'U' OR i.codigo_unidade_medida IS NOT NULL) por_peso,
+         i.codigo_situacao_tributaria cst, i.aliquota_icms, coalesce(i.aliquota_reducao, 0) reducao,
          i.valor_unitario_pauta, coalesce(rt.frete, 0) frete, coalesce(rt.outras, 0) outras, i.sequencial_produto,
-         coalesce(nullif(p.aliquota_ipi, 0), cf.aliquota_ipi, 0) aliquota_ipi, cf.codigo_situacao_ipi,
-         cf.codigo_situacao_pis_cofins, coalesce(cf.aliquota_pis, 0) aliquota_pis,
-         coalesce(cf.aliquota_cofins, 0) aliquota_cofins, n.codigo_cliente, n.sequencial_categoria_pedido, n.codigo_empresa
+         n.codigo_cliente, n.sequencial_categoria_pedido, n.codigo_empresa
     INTO it
     FROM kovra_ven.item_saida_produto i
     JOIN kovra_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
-    JOIN kovra_ven.produto p ON p.sequencial_produto = i.sequencial_produto
     CROSS JOIN LATERAL kovra_fis.rateio_item_saida(i.id_item_saida_produto) rt
-    LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal
    WHERE i.id_item_saida_produto = p_id_item_saida_produto;
   IF NOT FOUND THEN RETURN; END IF;
-  SELECT * INTO r FROM kovra_fis.regra_icms_saida(it.sequencial_produto, it.codigo_cliente, it.sequencial_categoria_pedido,
-                                                  it.codigo_empresa);
-  IF r.recusa IS NOT NULL THEN RAISE EXCEPTION 'ORA-20101: %', r.recusa; END IF;
-  v_cst := coalesce(it.cst, r.cst);
-  -- a final consumer bears no ST, whatever the item was given
-  IF r.consumidor_final THEN v_cst := kovra_fis.cst_sem_st(v_cst); END IF;
-
-  SELECT v.quantidade, v.valor_produto, v.valor_liquido INTO v_q, v_vprod, v_liquido
-    FROM kovra_fis.valores_item_saida(p_id_item_saida_produto) v;
-  v_desp := it.frete + it.outras;
-
-  IF it.aliquota_ipi > 0 THEN
-    v_cst_ipi := '50';
-    v_pipi := it.aliquota_ipi;
-    v_ipi := round((v_liquido + v_desp) * it.aliquota_ipi / 100, 2);
-  ELSE
-    v_cst_ipi := it.codigo_situacao_ipi;
-  END IF;
-
-  v_tributa := substr(v_cst, 2, 2) NOT IN ('40', '41', '50', '51', '60')
-               AND v_cst NOT IN ('102', '103', '300', '400', '500');
-  v_cheia := v_liquido + v_desp + CASE WHEN r.agrega_ipi THEN v_ipi ELSE 0 END;
-  IF v_tributa THEN
-    v_bc := round(v_cheia * (1 - it.reducao / 100), 2);
-    v_icms := round(v_bc * coalesce(it.aliquota_icms, 0) / 100, 2);
-  END IF;
-
-  IF NOT r.consumidor_final AND (substr(v_cst, 2, 2) IN ('10', '30', '70') OR v_cst IN ('201', '202', '203')) THEN
-    IF coalesce(r.mva, 0) > 0 THEN
-      v_modst := '4';
-      v_bcst := (v_liquido + v_desp + v_ipi) * (1 + r.mva / 100);
-    ELSIF coalesce(it.valor_unitario_pauta, 0) > 0 THEN
-      v_modst := '5';
-      v_bcst := coalesce(v_q, 0) * it.valor_unitario_pauta;
-    END IF;
-    IF v_modst IS NOT NULL THEN
-      v_bcst := round(v_bcst * (1 - coalesce(r.reducao_st, 0) / 100), 2);
-      v_pst := r.aliquota_st;
-      v_st := greatest(round(v_bcst * v_pst / 100, 2) - v_icms, 0);
-    END IF;
-  END IF;
-
-  IF r.difal AND v_tributa AND coalesce(it.aliquota_icms, 0) > 0 THEN
-    v_bcdest := v_bc;
-    v_dest := greatest(round(v_bcdest * r.aliquota_interna_destino / 100, 2) - v_icms, 0);
-    v_fcp := round(v_bcdest * coalesce(r.fundo_pobreza, 0) / 100, 2);
-  END IF;
-
-  v_cst_pc := coalesce(it.codigo_situacao_pis_cofins, '06');
-  IF v_cst_pc IN ('01', '02') THEN
-    v_pis := round(v_liquido * it.aliquota_pis / 100, 2);
-    v_cofins := round(v_liquido * it.aliquota_cofins / 100, 2);
-  END IF;
+  SELECT * INTO c FROM kovra_fis.calculo_item_saida(it.sequencial_produto, it.codigo_cliente, it.sequencial_categoria_pedido,
+      it.codigo_empresa, it.quantidade, it.peso, it.por_peso, it.valor_unitario, it.desconto, NULL, it.frete, 0, it.outras,
+      it.cst, coalesce(it.aliquota_icms, 0), it.reducao, p_valor_unitario_pauta => coalesce(it.valor_unitario_pauta, 0));
+  IF c.recusa IS NOT NULL THEN RAISE EXCEPTION 'ORA-20101: %', c.recusa; END IF;
 
   DELETE FROM kovra_fis.tributacao_saida WHERE id_item_saida_produto = p_id_item_saida_produto;
   INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota,
       imposto_debitado, codigo_tipo_tributacao)
   SELECT nextval('kovra_fis.sq_tributacao_saida'), p_id_item_saida_produto, t.imposto, t.base, t.aliquota, t.valor, t.tipo
-    FROM (VALUES ('ICMS', v_bc, it.aliquota_icms, v_icms, 1, true),
-                 ('ICMSST', v_bcst, v_pst, v_st, 5, v_modst IS NOT NULL),
-                 ('IPI', v_liquido + v_desp, v_pipi, v_ipi, 1, v_ipi > 0),
-                 ('PIS', v_liquido, it.aliquota_pis, v_pis, 1, v_pis > 0),
-                 ('COFINS', v_liquido, it.aliquota_cofins, v_cofins, 1, v_cofins > 0))
+    FROM (VALUES ('ICMS', c.base_icms, it.aliquota_icms, c.valor_icms, 1, true),
+                 ('ICMSST', c.base_st, c.aliquota_st, c.valor_st, 5, c.modalidade_st IS NOT NULL),
+                 ('IPI', c.base_ipi, c.aliquota_ipi, c.valor_ipi, 1, c.valor_ipi > 0),
+                 ('PIS', c.base_pis, c.aliquota_pis, c.valor_pis, 1, c.valor_pis > 0),
+                 ('COFINS', c.base_cofins, c.aliquota_cofins, c.valor_cofins, 1, c.valor_cofins > 0))
          AS t(imposto, base, aliquota, valor, tipo, tem)
    WHERE t.tem;
 
   UPDATE kovra_ven.item_saida_produto
-     SET codigo_situacao_tributaria = v_cst, valor_total = v_liquido,
-         modalidade_bc_icms = '3', base_calculo_icms = v_bc, aliquota_icms_nfe = CASE WHEN v_tributa THEN it.aliquota_icms END,
-         valor_icms_nfe = v_icms,
-         modalidade_bc_st = v_modst, aliquota_reducao_st = CASE WHEN v_modst IS NOT NULL THEN nullif(r.reducao_st, 0) END,
-         base_calculo_st = CASE WHEN v_modst IS NOT NULL THEN v_bcst END, aliquota_icms_st = v_pst,
-         valor_icms_st = CASE WHEN v_modst IS NOT NULL THEN v_st END,
-         situacao_ipi = v_cst_ipi, base_calculo_ipi = CASE WHEN v_ipi > 0 THEN v_liquido + v_desp END,
-         aliquota_ipi_nfe = v_pipi, valor_ipi_nfe = CASE WHEN v_ipi > 0 THEN v_ipi END,
-         situacao_pis = v_cst_pc, base_calculo_pis = CASE WHEN v_pis > 0 THEN v_liquido END,
-         percentual_pis = CASE WHEN v_cst_pc IN ('01', '02') THEN it.aliquota_pis END, valor_pis_nfe = v_pis,
-         situacao_cofins = v_cst_pc, base_calculo_cofins = CASE WHEN v_cofins > 0 THEN v_liquido END,
-         percentual_cofins = CASE WHEN v_cst_pc IN ('01', '02') THEN it.aliquota_cofins END, valor_cofins_nfe = v_cofins,
-         base_calculo_icms_uf_destino = v_bcdest, aliq_icms_interna_uf_destino = CASE WHEN v_bcdest IS NOT NULL THEN r.aliquota_interna_destino END,
-         aliquota_icms_inter = CASE WHEN v_bcdest IS NOT NULL THEN it.aliquota_icms END,
-         percentual_icms_inter_part = CASE WHEN v_bcdest IS NOT NULL THEN 100 END,
-         percentual_combate_pobreza = CASE WHEN v_bcdest IS NOT NULL THEN coalesce(r.fundo_pobreza, 0) END,
-         valor_icms_inter_uf_destino = v_dest, valor_icms_inter_uf_rem = CASE WHEN v_bcdest IS NOT NULL THEN 0 END,
-         valor_combate_pobreza = v_fcp, forma_calculo_difal = CASE WHEN v_bcdest IS NOT NULL THEN 'U' END
+     SET codigo_situacao_tributaria = c.cst, valor_total = c.valor_liquido,
+         modalidade_bc_icms = '3', base_calculo_icms = c.base_icms,
+         aliquota_icms_nfe = CASE WHEN c.tributa_icms THEN it.aliquota_icms END, valor_icms_nfe = c.valor_icms,
+         modalidade_bc_st = c.modalidade_st, aliquota_reducao_st = CASE WHEN c.modalidade_st IS NOT NULL THEN nullif(c.reducao_st, 0) END,
+         base_calculo_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.base_st END, aliquota_icms_st = c.aliquota_st,
+         valor_icms_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.valor_st END,
+         situacao_ipi = c.cst_ipi, base_calculo_ipi = CASE WHEN c.valor_ipi > 0 THEN c.base_ipi END,
+         aliquota_ipi_nfe = c.aliquota_ipi, valor_ipi_nfe = CASE WHEN c.valor_ipi > 0 THEN c.valor_ipi END,
+         situacao_pis = c.cst_pis_cofins, base_calculo_pis = CASE WHEN c.valor_pis > 0 THEN c.base_pis END,
+         percentual_pis = CASE WHEN c.cst_pis_cofins IN ('01', '02') THEN c.aliquota_pis END, valor_pis_nfe = c.valor_pis,
+         situacao_cofins = c.cst_pis_cofins, base_calculo_cofins = CASE WHEN c.valor_cofins > 0 THEN c.base_cofins END,
+         percentual_cofins = CASE WHEN c.cst_pis_cofins IN ('01', '02') THEN c.aliquota_cofins END, valor_cofins_nfe = c.valor_cofins,
+         base_calculo_icms_uf_destino = c.base_difal, aliq_icms_interna_uf_destino = c.aliquota_interna_destino,
+         aliquota_icms_inter = c.aliquota_inter,
+         percentual_icms_inter_part = CASE WHEN c.base_difal IS NOT NULL THEN 100 END,
+         percentual_combate_pobreza = c.fundo_pobreza,
+         valor_icms_inter_uf_destino = c.valor_difal, valor_icms_inter_uf_rem = CASE WHEN c.base_difal IS NOT NULL THEN 0 END,
+         valor_combate_pobreza = c.valor_fcp, forma_calculo_difal = CASE WHEN c.base_difal IS NOT NULL THEN 'U' END
    WHERE id_item_saida_produto = p_id_item_saida_produto;
 END $$;

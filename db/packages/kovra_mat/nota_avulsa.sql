@@ -87,6 +87,49 @@ BEGIN
     resto := resto - parte;
   END LOOP;
 END $$;
+-- A stand-alone note's product sold to a customer, taxed again by the outbound rules the run
+-- and the item screen use (kovra_fis.calculo_item_saida), on what the clerk typed and set by
+-- hand and on its shares of the note's freight and other expenses, so that these enter its
+-- bases as the run's do. The complement, the ICMS transfer and the monophasic fuel keep what
+-- the screen worked out; so does an item the rules cannot tax (its screen refused it).
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_nota_servico.tributa_item"(p_item numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE i kovra_mat.item_nota_servico; n kovra_mat.nota_saida; c record;
+BEGIN
+  SELECT * INTO i FROM kovra_mat.item_nota_servico WHERE sequencial_item_nota_servico = p_item;
+  SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = i.sequencial_nota_saida;
+  IF i.tipo = 'S' OR i.sequencial_produto IS NULL OR n.codigo_cliente IS NULL OR coalesce(n.finalidade_emissao, '1') <> '1'
+     OR substr(i.codigo_situacao_tributaria, 2, 2) IN ('02', '15', '53', '61') THEN
+    RETURN;
+  END IF;
+  SELECT * INTO c FROM kovra_fis.calculo_item_saida(i.sequencial_produto, n.codigo_cliente, n.sequencial_categoria_pedido,
+      n.codigo_empresa, coalesce(i.quantidade, 0), coalesce(i.peso, 0), upper(i.codigo_unidade_medida) = 'KG',
+      coalesce(i.valor_unitario, 0), 0, coalesce(i.desconto_valor, 0), coalesce(i.valor_frete, 0), 0,
+      coalesce(i.despesas_acessorias, 0), i.codigo_situacao_tributaria, coalesce(i.icms, 0), coalesce(i.reducao_base_icms, 0),
+      coalesce(i.ipi, 0), CASE WHEN coalesce(i.ipi, 0) = 0 AND i.ipi_valor > 0 THEN i.ipi_valor END,
+      i.situacao_tributaria_pis, coalesce(i.aliquota_percentual_pis, 0), coalesce(i.aliquota_percentual_cofins, 0),
+      coalesce(i.valor_unitario_pauta, 0), CASE WHEN i.base_icms_manual = 1 THEN i.base_calculo_icms END,
+      CASE WHEN i.base_pis_manual = 1 THEN i.base_calculo_pis END, CASE WHEN i.base_cofins_manual = 1 THEN i.base_calculo_cofins END,
+      nullif(i.aliquota_icms_st, 0), nullif(i.reducao_base_icms_st, 0));
+  IF c.recusa IS NOT NULL THEN RETURN; END IF;
+  UPDATE kovra_mat.item_nota_servico
+     SET base_calculo_ipi = c.valor_liquido + c.despesas, ipi_valor = c.valor_ipi, valor_ipi_nfe = c.valor_ipi,
+         base_calculo_icms = c.base_icms,
+         -- the deferred share of the ICMS is not charged
+         valor_icms_nfe = CASE WHEN coalesce(i.icms_diferido, 0) > 0 THEN round(c.valor_icms * (1 - i.icms_diferido / 100), 2)
+                               ELSE c.valor_icms END,
+         base_calculo_pis = c.base_pis, valor_pis_nfe = c.valor_pis, base_calculo_cofins = c.base_cofins,
+         valor_cofins_nfe = c.valor_cofins,
+         modalidade_icms_st = coalesce(c.modalidade_st::numeric, i.modalidade_icms_st),
+         base_calculo_icms_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.base_st ELSE i.base_calculo_icms_st END,
+         aliquota_icms_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.aliquota_st ELSE i.aliquota_icms_st END,
+         reducao_base_icms_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.reducao_st ELSE i.reducao_base_icms_st END,
+         valor_icms_st = CASE WHEN c.modalidade_st IS NOT NULL THEN c.valor_st ELSE i.valor_icms_st END,
+         base_calculo_icms_uf_destino = CASE WHEN c.base_difal IS NOT NULL THEN c.base_difal ELSE i.base_calculo_icms_uf_destino END,
+         valor_icms_inter_uf_destino = CASE WHEN c.base_difal IS NOT NULL THEN c.valor_difal ELSE i.valor_icms_inter_uf_destino END,
+         valor_combate_pobreza = CASE WHEN c.base_difal IS NOT NULL THEN c.valor_fcp ELSE i.valor_combate_pobreza END
+   WHERE sequencial_item_nota_servico = p_item;
+END $$;
 CREATE OR REPLACE FUNCTION kovra_fis."pkg_tributacao_saida.gera_tributacao_nota_avulsa"(p_nota numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
@@ -165,6 +208,7 @@ END $$;
 CREATE OR REPLACE FUNCTION kovra_nfe."pkg_nota_fiscal.gerar_nfe"(p_sequencial_nota_fiscal numeric, p_tipo varchar, p_gera numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE n kovra_mat.nota_saida; v_id numeric; v_modelo varchar; v_entidade numeric; v_nome varchar; i record;
+  v_acrescimo numeric;
 BEGIN
   IF p_tipo IS DISTINCT FROM 'A' THEN
     UPDATE kovra_mat.nota_saida SET nfe_gerada = coalesce(nfe_gerada, 0) + 1 WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
@@ -189,6 +233,22 @@ BEGIN
   UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE sequencial_nota_saida = n.sequencial_nota_saida
      AND id_nota_fiscal IN (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE origem = 'A' AND situacao = 'D');
   DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D';
+  -- the note's freight shared over its items and inside their bases before they are written;
+  -- the note's IPI, ST and total follow what the freight added to its items'
+  IF coalesce(n.frete, 0) > 0 THEN
+    SELECT coalesce(sum(ipi_valor), 0) + coalesce(sum(valor_icms_st), 0) INTO v_acrescimo
+      FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = n.sequencial_nota_saida;
+    PERFORM kovra_mat."pkg_item_nota_servico.rateio_valor_frete"(n.sequencial_nota_saida);
+    FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = n.sequencial_nota_saida LOOP
+      PERFORM kovra_mat."pkg_item_nota_servico.tributa_item"(i.sequencial_item_nota_servico);
+    END LOOP;
+    UPDATE kovra_mat.nota_saida s
+       SET valor_total = s.valor_total + x.ipi + x.st - v_acrescimo, valor_ipi = x.ipi, valor_icms_st = x.st
+      FROM (SELECT coalesce(sum(ipi_valor), 0) ipi, coalesce(sum(valor_icms_st), 0) st FROM kovra_mat.item_nota_servico
+             WHERE sequencial_nota_saida = n.sequencial_nota_saida) x
+     WHERE s.sequencial_nota_saida = n.sequencial_nota_saida;
+    SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
+  END IF;
   v_id := nextval('kovra_nfe.sq_nota_fiscal');
   INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
       tipo_documento, origem, sequencial_nota, sequencial_nota_saida, data_emissao, data_saida_entrada, valor_total,

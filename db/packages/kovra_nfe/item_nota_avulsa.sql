@@ -88,6 +88,15 @@ BEGIN
     FROM (SELECT v_cst IN ('02', '15', '53', '61') sim) mono
          CROSS JOIN (SELECT coalesce(i.aliq_icms_interna_uf_destino, 0) > 0 AND coalesce(i.base_calculo_icms_uf_destino, 0) > 0 sim) difal
          LEFT JOIN kovra_mat.material m ON m.codigo_material = i.codigo_material;
+  -- the margin its ST base was raised by (modBCST 4): the sale's rule's, adjusted for a sale to
+  -- another state, as the item was taxed with; written by name, the demo's first notes being
+  -- closed before the NF-e item has the column
+  IF i.modalidade_icms_st = '4' THEN
+    EXECUTE 'UPDATE kovra_nfe.item_nota_fiscal SET percentual_mva_st = $1 WHERE id_item_nota_fiscal = $2'
+      USING (SELECT r.mva FROM kovra_mat.nota_saida n, kovra_fis.regra_icms_saida(i.sequencial_produto, n.codigo_cliente,
+                                    n.sequencial_categoria_pedido, n.codigo_empresa) r
+              WHERE n.sequencial_nota_saida = i.sequencial_nota_saida), i.sequencial_item_nota_servico;
+  END IF;
   -- the goods it exports: each link with its registration, the key of the note that brought or
   -- remitted them and the quantity, the drawback act on each; a drawback alone without links
   INSERT INTO kovra_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal, indireta, numero_drawnback, registro_exportacao,

@@ -253,7 +253,7 @@ TEST_F(FaturamentoTest, AProductWithoutIcmsGroupStopsTheWholeRun) {
   dialogs.Answer(mrYes, "Confirma");
   Clica(f.b_faturar);
   ASSERT_EQ(falhas.size(), 1);
-  EXPECT_TRUE(falhas[0].contains("ORA-20101")) << falhas[0].toStdString();
+  EXPECT_TRUE(falhas[0].contains("não possui grupo de ICMS (cadastre-o em Cadastros › Produtos)")) << falhas[0].toStdString();
   EXPECT_EQ(NotasDo(2002), 0);
   EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido "
                                    "where sequencial_pedido = 6002"),
@@ -1136,7 +1136,9 @@ TEST_F(FaturamentoTest, AFailingPackageCallNamesTheLoadList) {
   dialogs.Answer(mrYes, "Confirma");
   Clica(f.b_faturar);
   ASSERT_EQ(falhas.size(), 1);
-  EXPECT_TRUE(falhas[0].startsWith("Não foi possível faturar o Romaneio 2002: ORA-20101")) << falhas[0].toStdString();
+  // the routine's refusal as the clerk reads it, without its application-error code
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível faturar o Romaneio 2002: O produto ")) << falhas[0].toStdString();
+  EXPECT_FALSE(falhas[0].contains("ORA-")) << falhas[0].toStdString();
   EXPECT_EQ(NotasDo(2002), 0);
 }
 

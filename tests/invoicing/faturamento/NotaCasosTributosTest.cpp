@@ -15,6 +15,7 @@
 #include "XmlSchema.h"
 #include "spdNFe.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QProcess>
 #include <pugixml.hpp>
@@ -324,9 +325,10 @@ protected:
 };
 
 TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
-  // the consumers: in Goiás by the box with IPI and a discount; in São Paulo by weight and by
-  // the box, with his DIFAL
-  for (const Caso *c : {&Casos()[4], &Casos()[3]}) {
+  // the consumers: in Goiás by the box with IPI and a discount, then with freight as well; in
+  // São Paulo by weight and by the box, with his DIFAL; the taxpayers' ST from the margin, in
+  // Goiás and in São Paulo with the freight shared over both items
+  for (const Caso *c : {&Casos()[4], &Casos()[2], &Casos()[3], &Casos()[0], &Casos()[1]}) {
     SCOPED_TRACE(c->romaneio);
     falhas.clear();
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
@@ -348,17 +350,19 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
           if (desconto > 0) Digita(it.DBEdit6, i, desconto);
           // the situations the clerk types: PIS/COFINS taxed at the classification's rates, the
           // soap's IPI taxed, the sausage's none
-          Digita(it.DBEditCstPis, i, "01");
           Digita(it.DBEditCstIpi, i, produto == 72902 ? "50" : "53");
+          Digita(it.DBEditCstPis, i, "01");
+          // the PIS/COFINS situation typed after the IPI one leaves that one as typed
+          EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), produto == 72902 ? "50" : "53");
           EXPECT_TRUE(it.DBEditPis->Enabled() && it.DBEditCofins->Enabled());
           Digita(it.DBEditPis, i, 1.65);
           Digita(it.DBEditCofins, i, 7.6);
           Grab(&it, QString("avulsa-caso-%1-item-%2").arg(c->romaneio).arg(produto));
-          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts worked out
+          // the consumer of another state: the DIFAL page the rule's CFOP opens, its amounts
+          // worked out by the rules as the clerk types
           if (c->indicadores.startsWith("2 1")) {
             EXPECT_TRUE(it.TabDIFAL->Enabled());
-            EXPECT_TRUE(it.btnCalculoDifal1->Enabled());
-            Clica(it.btnCalculoDifal1);
+            EXPECT_GT(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 0);
           }
           Clica(it.B_Grava);
         });
@@ -376,6 +380,11 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
     const QString nota = TelaFixture::Committed(
         QString("select max(id_nota_fiscal) from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1").arg(c->cliente));
     ASSERT_FALSE(nota.isEmpty());
+    // the note's own total, its receivables' sum, is what its NF-e charges
+    EXPECT_EQ(TelaFixture::Committed(
+                  QString("select to_char(valor_total, 'FM999999990.00') from kovra_mat.nota_saida where id_nota_fiscal = %1")
+                      .arg(nota)),
+              c->totais.section(' ', -1));
     for (const bool nativo : {false, true}) {
       SCOPED_TRACE(nativo ? "nativo" : "gerenciador");
       const QString xml = XmlAssinado(nota.toInt(), nativo);
@@ -393,5 +402,60 @@ TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
       EXPECT_EQ(Totais(inf), c->totais);
     }
   }
+}
+// What the clerk sets by hand on the stand-alone item overrides the rules, as he typed it and
+// again when the note's freight is shared at its close: the Goiás consumer's discounted soap
+// (rule: base 239.40 with the IPI at 12 %, ICMS 28.73) at a typed 7 %, then on a typed base.
+TEST_F(NotaCasosAvulsa, WhatTheClerkSetsByHandOnTheItemOverridesTheRules) {
+  const Caso &c = Casos()[2];
+  dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
+    auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(f);
+    TQuery *n = lista->Q_Nota_Saida;
+    Digita(e.DBEdit17, n, 90001);
+    Digita(e.DBEdit1, n, c.cliente);
+    n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
+    Digita(e.DBEdit14, n, c.frete);
+    Clica(e.B_Grava);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &t) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(t);
+      TQuery *i = e.Q_Item_Servico;
+      Digita(it.DBEdit9, i, "72902");
+      Digita(it.DBEdit2, i, 4);
+      Digita(it.DBEdit3, i, 40);
+      Digita(it.DBEdit4, i, 60);
+      Digita(it.DBEdit6, i, 5);
+      Digita(it.DBEditCstIpi, i, "50");
+      Digita(it.DBEditCstPis, i, "01");
+      auto icms = [&] {
+        return i->FieldByName("BASE_CALCULO_ICMS")->AsString() + " " + i->FieldByName("VALOR_ICMS_NFE")->AsString();
+      };
+      EXPECT_EQ(icms(), "239,4 28,73");
+      Digita(it.DBEditIcms, i, 7);
+      EXPECT_EQ(icms(), "239,4 16,76");
+      // the box that frees the base, ticked as the clerk ticks it
+      ASSERT_TRUE(it.chkLiberadaBaseICMS->Enabled());
+      Application->Invoke(it.chkLiberadaBaseICMS,
+                          [&] { static_cast<QAbstractButton *>(it.chkLiberadaBaseICMS->Widget())->click(); });
+      ASSERT_EQ(i->FieldByName("BASE_ICMS_MANUAL")->AsInteger(), 1);
+      Digita(it.DBEditBaseIcms, i, 200);
+      EXPECT_EQ(icms(), "200 14");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    Clica(e.b_conferir_nota);
+    if (e.ModalResult() == mrNone) {
+      ADD_FAILURE() << Coluna(e.Q_Divergencias, "DESCRICAO").join("; ").toStdString();
+      Clica(e.B_Sair);
+    }
+  });
+  Clica(lista->B_Novo);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // the NF-e: the freight on the item and in its IPI, the clerk's base and rate on its ICMS
+  EXPECT_EQ(TelaFixture::Committed(
+                QString("select concat_ws(' ', i.valor_frete, i.valor_ipi, i.base_icms, i.aliquota_icms, i.valor_icms)"
+                        " from kovra_nfe.item_nota_fiscal i where i.id_nota_fiscal = (select max(id_nota_fiscal)"
+                        " from kovra_mat.nota_saida where origem = 'M' and codigo_cliente = %1)")
+                    .arg(c.cliente)),
+            "150.00 18.90 200.00 7.0000 14.00");
 }
 }  // namespace

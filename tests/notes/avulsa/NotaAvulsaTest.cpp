@@ -794,9 +794,10 @@ TEST_F(NotaAvulsa, AChangedItemShowsTheDiscountsSpreadOverTheOtherItems) {
             "440.00 10.00");
 }
 
-// The item form leaves the PIS and COFINS of 3 x 10.00 at 1.65 % and 7.6 % as they come (0.495,
-// 2.28) and the columns keep cents: the changed item shows what was stored, the row a reading
-// of the items gives, without the items read again; the note's totals take it in.
+// The item form works the PIS and COFINS of 3 x 10.00 at 1.65 % and 7.6 % to the cent by the
+// outbound rules the run uses (0.495 is 0.50, 2.28), as the columns keep them: the changed item
+// shows what was stored, the row a reading of the items gives, without the items read again;
+// the note's totals take it in.
 TEST_F(NotaAvulsa, AChangedItemShowsItsStoredCentsWithoutReadingTheItemsAgain) {
   db.Exec("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, quantidade, peso, "
           "descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm, "
@@ -834,7 +835,7 @@ TEST_F(NotaAvulsa, AChangedItemShowsItsStoredCentsWithoutReadingTheItemsAgain) {
     e.PageControl1->SetActivePage(e.TabSheet2);
     ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 90904));
     Clica(e.b_modifica_item);
-    EXPECT_DOUBLE_EQ(pisPostado, 0.495);
+    EXPECT_DOUBLE_EQ(pisPostado, 0.5);
     EXPECT_EQ(leituras, 0);
     EXPECT_EQ(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsString(), "90904");
     EXPECT_EQ(i->FieldByName("VALOR_TOTAL")->AsString() + " " + i->FieldByName("VALOR_PIS_NFE")->AsString() + " " +
