@@ -194,7 +194,10 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TComponent *) {
       FocaControle(conta);
       Abort();
     }
-  if (!Devolucao()) Grava();
+  // In a goods return the row is written too, inside the wizard's transaction, which the
+  // wizard confirms: what the clerk confirmed is what the settlement takes.
+  ConfirmaTransacao = !Devolucao();
+  Grava();
   SetTag(1);
   Close();
 }
