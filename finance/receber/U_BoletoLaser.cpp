@@ -614,7 +614,8 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
     gb->Cedente.Endereco.SetComplemento(Campo(q, "COMPLEMENTO_CEDENTE"));
   }
   gb->SetDataDocumento(q->FieldByName("DATA_EMISSAO")->AsDateTime().date());
-  gb->SetNumeroDocumento(Campo(q, "NUMERO_TITULO"));
+  // The slip form prints the document number as it names the slip's file.
+  gb->SetNumeroDocumento(b.Formulario ? RemoveCaracteresNomeArquivo(Campo(q, "NUMERO_TITULO")) : Campo(q, "NUMERO_TITULO"));
   gb->SetDataProcessamento(CurrentDateTime());
   gb->SetNossoNumero(NossoNumero);
 

@@ -194,7 +194,15 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TComponent *) {
       FocaControle(conta);
       Abort();
     }
-  if (!Devolucao()) Grava();
+  // In a goods return the row is written too, inside the wizard's transaction, which the
+  // wizard confirms: what the clerk confirmed is what the settlement takes. (The cheque
+  // dialog's own detail never commits: its OK does.)
+  struct Restaura {
+    bool &confirma, antes;
+    ~Restaura() { confirma = antes; }
+  } restaura{ConfirmaTransacao, ConfirmaTransacao};
+  if (Devolucao()) ConfirmaTransacao = false;
+  Grava();
   SetTag(1);
   Close();
 }

@@ -204,6 +204,26 @@ TEST_F(BoletosTitulosTest, ObservationTagsAndStoredInstructionLines) {
   }
 }
 
+// The slip's "Nº do Documento" is the title number with the characters a file name cannot
+// hold turned into dashes, as in the slip's file name.
+TEST_F(BoletosTitulosTest, TheDocumentNumberPrintsWithDashesForWhatAFileNameCannotHold) {
+  struct TCaso {
+    const char *numero, *impresso;
+  };
+  const TCaso casos[] = {{"22003/1", "22003-1"}, {"22003*2", "22003-2"}, {"22003-3", "22003-3"}};
+  for (const TCaso &c : casos) {
+    db.Exec(QString("update kovra_fin.titulo_receber set numero_titulo = '%1' where sequencial_titulo_receber = 22003")
+                .arg(c.numero));
+    impressos.clear();
+    Chaves(10, {22003});
+    ASSERT_TRUE(f->GerarBoleto("M", "I", 0, QDateTime(CurrentDate(), QTime()), "", true, false, false)) << c.numero;
+    ASSERT_EQ(impressos.size(), 1) << c.numero;
+    const QString pagina = Executa("pdftotext", {"-layout", impressos[0], "-"});
+    EXPECT_TRUE(pagina.contains(c.impresso)) << c.numero << "\n" << pagina.toStdString();
+    if (QString(c.numero) != c.impresso) EXPECT_FALSE(pagina.contains(c.numero)) << c.numero;
+  }
+}
+
 TEST_F(BoletosTitulosTest, BankNumberIsDrawnInTheCallersTransactionWithoutCommittingIt) {
   Database1()->StartTransaction();
   EXPECT_EQ(f->GeraNossoNumero(22003), "22001");

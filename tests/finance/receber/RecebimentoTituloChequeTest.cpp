@@ -312,6 +312,28 @@ TEST_F(RecebimentoTituloChequeTest, NothingStaysOfACancelledOrFailedSettlement) 
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// A title's amounts changed in the cheque dialog are part of its work: "Cancela" still
+// leaves no cheque of it behind.
+TEST_F(RecebimentoTituloChequeTest, ATitleChangedInTheDialogIsUndoneWithItsCheques) {
+  const QString antes = Committed("select count(*) from kovra_fin.cheque_pre");
+  BaixaPorCheque({36900}, [&](TF_Recebimento_Titulo_Cheque &d) {
+    Cheque(d, [&](TF_Recebimento_Titulo_Cheque_Detalhe &c) {
+      Digita(c, LinhaCmc7("237", "3210", "000401", "0000123456"));
+      c.MainTable->FieldByName("VALOR")->SetAsFloat(100);
+    });
+    dialogs.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [&](TForm &f) {
+      auto &t = static_cast<TF_Recebimento_Titulo_Banco_Detalhe &>(f);
+      t.MainTable->FieldByName("OBSERVACAO")->SetAsString("Em cheque");
+      Clica(t.B_Grava);
+    });
+    Clica(d.b_modifica);
+    EXPECT_EQ(Cheques("numero_cheque = '000401'"), "0");
+    Clica(d.B_Cancela);
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.cheque_pre"), antes);
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
 // The goods-return wizard's way: its transaction open; the cheque settlement joins it, and
 // the wizard's rollback leaves neither cheque nor settlement.
 TEST_F(RecebimentoTituloChequeTest, ReturnModeLeavesTheChequesToTheOpener) {

@@ -494,6 +494,28 @@ TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
   EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "0");
 }
 
+// In a goods return the amounts, date and remark the clerk confirms in the detail are what
+// the settlement writes (in the wizard's transaction), not the proposal the detail opened on.
+TEST_F(RecebimentoTituloTest, ReturnModeWritesWhatTheClerkConfirmed) {
+  TelaDevolucao();
+  VaiPara(36754);
+  Tipo(TipoAVista);
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    TQuery *t = d.MainTable;
+    t->FieldByName("VALOR_BRUTO")->SetAsFloat(50);
+    for (const char *c : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"}) t->FieldByName(c)->SetAsFloat(0);
+    t->FieldByName("OBSERVACAO")->SetAsString("Parte devolvida");
+    Clica(d.B_Grava);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(Database1()->InTransaction());
+  EXPECT_EQ(Visto("select valor_bruto || '/' || valor_liquido || '/' || acrescimo1 || '/' || observacao "
+                  "from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"),
+            "50.00/50.00/0.00/Parte devolvida");
+  Database1()->Rollback();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "0");
+}
+
 // Two sessions of one user staging at once keep their work rows apart.
 TEST_F(RecebimentoTituloTest, EachSessionKeepsItsOwnWorkRows) {
   PGconn *outra = db.ConnectAs("faturista", "faturista");
