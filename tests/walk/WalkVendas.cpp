@@ -480,12 +480,12 @@ void ConfereDanfe(const QString &folha, const NotaParaSP &n) {
   EXPECT_TRUE(folha.contains(n.consumidor ? "6107" : "6401")) << folha.toStdString();
 }
 
-// A clerk's own day in São Paulo: the rule of his product's ICMS group for SP typed in Cadastros ›
-// Regras de ICMS, a product sold by the box with its net weight, ST and IPI, a taxpayer and a
-// consumer (CPF, no registration, final consumer), a carrier, a truck and a trailer, all
-// through the menus; an order for each, their load lists loaded, closed on his truck, invoiced,
-// sent and printed; both DANFEs and XMLs carry what he works out from the
-// rates he typed.
+// A clerk's own day in São Paulo: his product's ICMS group (Cadastros › Grupos de ICMS) and its
+// rule for SP (Cadastros › Regras de ICMS), a product sold by the box with its net weight, ST and
+// IPI, a taxpayer and a consumer (CPF, no registration, final consumer), a carrier, a truck and a
+// trailer, all through the menus; an order for each, their load lists loaded, closed on his
+// truck, invoiced, sent and printed; both DANFEs and XMLs carry what he works out from the rates
+// he typed.
 TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
   using cadastro::Novo;
   using cadastro::Preenche;
@@ -495,10 +495,19 @@ TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
       consumidor{3, preco, ipi, interestadual, mva, interna, interna, true};
   QString doContribuinte, doConsumidor;
   Caminha([&](Clerk &c) {
+    // his product's ICMS group, and its rule for a sale to SP
+    c.Step("grupo-icms");
+    const QString grupos = "F_Cadastro_Grupos_Icms";
+    Preenche(c, Novo(c, "cadastro_grupos_icms", grupos),
+             {{"Edit_CODIGO_GRUPO_ICMS", "embst"}, {"Edit_DESCRICAO", "embutidos com substituicao"}});
+    cadastro::GravaEFecha(c, grupos);
+    const QString grupo = Banco("select id_grupo_icms from kovra_ven.grupo_icms where codigo_grupo_icms = 'EMBST'");
+    ASSERT_FALSE(grupo.isEmpty());
+
     c.Step("regra-icms-sp");
     const QString regras = "F_Cadastro_Regras_Icms";
     Preenche(c, Novo(c, "cadastro_regras_icms", regras),
-             {{"Lista_ID_GRUPO_ICMS", "ST - SUBSTITUICAO TRIBUTARIA"},
+             {{"Lista_ID_GRUPO_ICMS", "EMBST - EMBUTIDOS COM SUBSTITUICAO"},
               {"Lista_SEQUENCIAL_CATEGORIA_PEDIDO", "1 - VENDA MERCADO INTERNO"},
               {"Edit_DESTINO", "SP"},
               {"Edit_CODIGO_SITUACAO_TRIBUTARIA", "010"},
@@ -511,7 +520,7 @@ TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
     cadastro::GravaEFecha(c, regras);
     EXPECT_EQ(Banco("select codigo_situacao_tributaria || '/' || cfop || '/' || aliquota_icms || '/' || margem_lucro || '/' ||"
                     " icms_interno || '/' || aliquota_interna_dest_difal from kovra_ven.item_grupo_icms"
-                    " where id_grupo_icms = 72901 and destino = 'SP' and sequencial_categoria_pedido = 1"),
+                    " where destino = 'SP' and sequencial_categoria_pedido = 1 and id_grupo_icms = " + grupo),
               "010/5401/18.0000/40.0000/18.0000/18.0000");
 
     c.Step("produto-em-caixas");
@@ -522,7 +531,7 @@ TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
               {"Lista_CODIGO_MATERIAL", "72901 - LINGUICA CALABRESA DEFUMADA"},
               {"Lista_CODIGO_UNIDADE_MEDIDA", "CX - CAIXA"},
               {"Edit_CODIGO_NCM", "1601.00.00"},
-              {"Lista_ID_GRUPO_ICMS", "ST - SUBSTITUICAO TRIBUTARIA"},
+              {"Lista_ID_GRUPO_ICMS", "EMBST - EMBUTIDOS COM SUBSTITUICAO"},
               {"Edit_ALIQUOTA_IPI", Danfe(ipi)},
               {"Edit_PESO_LIQUIDO", "12"},
               {"Edit_PESO_BRUTO", "12,5"},
@@ -532,7 +541,7 @@ TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
     cadastro::GravaEFecha(c, "F_Cadastro_Produtos");
     EXPECT_EQ(Banco("select codigo_unidade_medida || '/' || peso_liquido || '/' || aliquota_ipi || '/' || id_grupo_icms || '/' ||"
                     " tipo_unidade_expedicao from kovra_ven.produto where codigo_produto = '74501'"),
-              "CX/12.000/5.0000/72901/U");
+              "CX/12.000/5.0000/" + grupo + "/U");
 
     c.Step("contribuinte-de-sp");
     const QString Cliente = "F_Cadastro_Clientes_Detalhe";
