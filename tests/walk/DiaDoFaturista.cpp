@@ -660,7 +660,8 @@ void Gerenciador(Clerk &c, const QString &romaneio) {
   c.SeeInGrid(Edoc, Notas, "Romaneio", romaneio);
 }
 
-void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora) {
+void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora,
+                    const QString &carreta) {
   const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
   c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
   c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
@@ -669,6 +670,7 @@ void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, c
   c.Type(detalhe, "DBEdit7", veiculo);
   c.Type(detalhe, "cmbUF", "SP");
   c.Type(detalhe, "DBEdit1", "VNV1A23");
+  if (!carreta.isEmpty()) c.Type(detalhe, "DBEdit17", carreta);
   c.Type(detalhe, "DBEdit6", "L-" + romaneio);
   c.Type(detalhe, "DBEdit2", transportadora);
   c.Type(detalhe, "edtHorarioSaida", "10:00");

@@ -157,9 +157,10 @@ void MarcaSo(Clerk &c, const QString &romaneio);
 void Fatura(Clerk &c, const QString &romaneio);
 // The e-document manager of the load list, ticked alone.
 void Gerenciador(Clerk &c, const QString &romaneio);
-// The pending load list's detail closed on the truck, its state and plate and the carrier,
-// leaving at ten, and saved.
-void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora);
+// The pending load list's detail closed on the truck, its state and plate (and its trailer's
+// plate, if any) and the carrier, leaving at ten, and saved.
+void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora,
+                    const QString &carreta = {});
 // The NF-e's situation of the load list's note (a query).
 QString SituacaoDaNFe(const QString &romaneio);
 }  // namespace venda

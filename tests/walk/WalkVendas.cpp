@@ -609,11 +609,16 @@ TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
       Carrega(c, romaneios.last());
     }
 
-    // both closed on his truck and invoiced one after the other ("Faturar" takes one load list),
+    // both closed on his truck and its trailer and invoiced one after the other ("Faturar" takes one load list),
     // each with one warning of the slips' range at most
     c.Step("romaneios-de-sp-faturados");
     Faturamento(c, {"cbPendentes"});
-    for (const QString &romaneio : romaneios) FechaNoVeiculo(c, romaneio, veiculo, transportadora);
+    for (const QString &romaneio : romaneios) {
+      FechaNoVeiculo(c, romaneio, veiculo, transportadora, "VNV2B34");
+      EXPECT_EQ(Banco("select codigo_veiculo || '/' || placa_veiculo || '/' || placa_carreta from kovra_ven.romaneio"
+                      " where sequencial_romaneio = " + romaneio),
+                veiculo + "/VNV1A23/VNV2B34");
+    }
     c.Check(Fat, "cbAptosFaturar", true);
     c.Click(Fat, "B_Localiza");
     for (const QString &romaneio : romaneios) {
