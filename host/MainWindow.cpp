@@ -102,6 +102,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
         std::tuple{"Preços das Tabe&las", "cadastro_precos", &CadastroPrecos},
         std::tuple{"Parâmetros Fiscais das Empresas", "cadastro_parametros_fiscais", &CadastroParametrosFiscais},
         std::tuple{"F&uncionários", "cadastro_funcionarios", &CadastroFuncionarios},
+        std::tuple{"&Grupos de ICMS", "cadastro_grupos_icms", &CadastroGruposIcms},
         std::tuple{"Regras de &ICMS", "cadastro_regras_icms", &CadastroRegrasIcms},
         std::tuple{"Regras de Imposto de Entra&da", "cadastro_regras_imposto_entrada", &CadastroRegrasImpostoEntrada},
         std::tuple{"Parâmetros das &Empresas", "cadastro_parametros_empresas", &CadastroParametrosEmpresas},

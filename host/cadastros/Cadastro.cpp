@@ -297,6 +297,8 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
   auto *painel = CreateControl<TPanel>(this, this, "Panel_Campos");
   painel->SetAlign(alClient);
   painel->SetBevelOuter(bvNone);
+  // a caption takes its column's width, so that a narrow field keeps its whole caption
+  const int rotulo = 330;
   for (size_t i = 0; i < d.Campos.size(); ++i) {
     const TCampoCadastro &c = d.Campos[i];
     const int x = i % 2 == 0 ? 12 : 352, y = topos[i / 2];
@@ -305,7 +307,7 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
     switch (c.Tipo) {
       case TTipoCampo::Texto:
       case TTipoCampo::Senha: {
-        CriaRotulo(this, painel, "Label_" + c.Campo, c.Rotulo, x, y, c.Largura);
+        CriaRotulo(this, painel, "Label_" + c.Campo, c.Rotulo, x, y, rotulo);
         const auto coluna = Lista->Colunas.find(c.Campo);
         auto *edit = new TEditCadastro(this, c.Rotulo, coluna == Lista->Colunas.end() ? TColuna() : coluna->second);
         edit->SetName("Edit_" + c.Campo);
@@ -342,7 +344,7 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
         break;
       }
       case TTipoCampo::Lista: {
-        CriaRotulo(this, painel, "Label_" + c.Campo, c.Rotulo, x, y, c.Largura);
+        CriaRotulo(this, painel, "Label_" + c.Campo, c.Rotulo, x, y, rotulo);
         TQuery *itens = ConsultaNomeada(this, "Q_Lista_" + c.Campo, c.ListaSql);
         auto *fonte = new TDataSource(this);
         fonte->SetDataSet(itens);

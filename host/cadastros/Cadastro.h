@@ -175,6 +175,7 @@ const TDescricaoCadastro &CadastroPrecos();
 const TDescricaoCadastro &CadastroClassificacoesFiscais();
 const TDescricaoCadastro &CadastroParametrosFiscais();
 const TDescricaoCadastro &CadastroFuncionarios();
+const TDescricaoCadastro &CadastroGruposIcms();
 const TDescricaoCadastro &CadastroRegrasIcms();
 const TDescricaoCadastro &CadastroRegrasImpostoEntrada();
 const TDescricaoCadastro &CadastroConfiguracoes();

@@ -2,7 +2,7 @@
 // agent (KOVRA_FIN.CLIENTE_REPRESENTANTE) and usual way of paying
 // (KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE), the tax data the notes carry, the addresses the orders
 // check and the NF-e's recipient is sent with (the entity's, KOVRA_VEN.ENTIDADE_ENDERECO), the
-// credit limit and block, the customer's situation, the e-mail his letters and slips go to (the
+// credit limit and block, whether he buys as a final consumer, the customer's situation, the e-mail his letters and slips go to (the
 // entity's), the region and the credit situation whose
 // payment conditions the orders offer.
 #include "Cadastro.h"
@@ -26,7 +26,7 @@ const TDescricaoCadastro &CadastroClientes() {
             "  FROM KOVRA_FIN.CLIENTE C LEFT JOIN KOVRA_FIN.REGIAO_VENDA R ON R.SEQUENCIAL_REGIAO_VENDA = C.SEQUENCIAL_REGIAO_VENDA";
     c.Gravadas = {"CODIGO_CLIENTE", "ID_ENTIDADE", "TIPO_PESSOA", "CGC", "RAZAO_SOCIAL", "NOME_FANTAZIA",
                   "INSCRICAO_ESTADUAL", "UF", "CIDADE", "ENDERECO", "NUMERO", "BAIRRO", "CEP", "TELEFONE", "E_MAIL",
-                  "LIMITE_CREDITO", "BLOQUEIO_LIMITE", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_SITUACAO_CLIENTE",
+                  "LIMITE_CREDITO", "BLOQUEIO_LIMITE", "CONSUMIDOR_FINAL", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_SITUACAO_CLIENTE",
                   "ID_SITUACAO_CLIENTE"};
     c.Colunas = {{"CODIGO_CLIENTE", "Código", 70}, {"RAZAO_SOCIAL", "Razão Social", 260}, {"CGC", "CNPJ/CPF", 130},
                  {"UF", "UF", 30}, {"CIDADE", "Cidade", 140}, {"REGIAO", "Região", 140}};
@@ -53,6 +53,8 @@ const TDescricaoCadastro &CadastroClientes() {
                                                                    : QString();
          }},
         {.Campo = "BLOQUEIO_LIMITE", .Rotulo = "Crédito bloqueado", .Largura = 200, .Tipo = TTipoCampo::Marca},
+        // buys for his own use: no ST, the IPI in the ICMS base and, from another state, the DIFAL
+        {.Campo = "CONSUMIDOR_FINAL", .Rotulo = "Consumidor final", .Largura = 200, .Tipo = TTipoCampo::Marca},
         // the customer's situation, which his orders are listed with
         {.Campo = "ID_SITUACAO_CLIENTE",
          .Rotulo = "Situação",
@@ -110,6 +112,7 @@ const TDescricaoCadastro &CadastroClientes() {
       l->FieldByName("TIPO_PESSOA")->SetAsString("J");
       l->FieldByName("LIMITE_CREDITO")->SetAsFloat(0);
       l->FieldByName("BLOQUEIO_LIMITE")->SetAsInteger(0);
+      l->FieldByName("CONSUMIDOR_FINAL")->SetAsInteger(0);
     };
     c.Normaliza = [](TDataSet *l) {
       NormalizaEndereco(l);

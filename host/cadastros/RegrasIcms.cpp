@@ -1,4 +1,5 @@
-// The ICMS rules: KOVRA_VEN.ITEM_GRUPO_ICMS, one row per ICMS group, order category and
+// The ICMS groups (KOVRA_VEN.GRUPO_ICMS) a product is registered under, and their rules:
+// KOVRA_VEN.ITEM_GRUPO_ICMS, one row per ICMS group, order category and
 // destination state, as the invoicing run, the order and the stand-alone note read it. The
 // row is written for a sale inside the destination state (its CST, its CFOP, the state's
 // internal rate for the goods); the rule of the sale derives the interstate rate, the CFOP of
@@ -149,6 +150,47 @@ const TDescricaoCadastro &CadastroRegrasIcms() {
       l->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsString(Numero(l, "CFOP"));
       l->FieldByName("TIPO_FUNDO_POBREZA_DIFAL")
           ->SetValue(l->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->AsFloat() > 0 ? QVariant("G") : QVariant());
+    };
+    return c;
+  }();
+  return d;
+}
+
+const TDescricaoCadastro &CadastroGruposIcms() {
+  static const TDescricaoCadastro d = [] {
+    TDescricaoCadastro c;
+    c.Nome = "F_Cadastro_Grupos_Icms";
+    c.Titulo = "Grupos de ICMS";
+    c.Singular = "o grupo de ICMS";
+    c.Tabela = "KOVRA_VEN.GRUPO_ICMS";
+    c.Chave = "ID_GRUPO_ICMS";
+    c.Sql = "SELECT G.*, (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_GRUPO_ICMS I WHERE I.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS) REGRAS\n"
+            "  FROM KOVRA_VEN.GRUPO_ICMS G";
+    c.Gravadas = {"ID_GRUPO_ICMS", "CODIGO_GRUPO_ICMS", "DESCRICAO"};
+    c.Colunas = {{"CODIGO_GRUPO_ICMS", "Código", 90}, {"DESCRICAO", "Descrição", 320}, {"REGRAS", "Regras", 60}};
+    c.Campos = {
+        {.Campo = "CODIGO_GRUPO_ICMS",
+         .Rotulo = "Código",
+         .Largura = 120,
+         .Obrigatorio = true,
+         .Verifica = [](TDataSet *l) {
+           const QString codigo = Numero(l, "CODIGO_GRUPO_ICMS");
+           return ExisteLinha("SELECT 1 FROM KOVRA_VEN.GRUPO_ICMS WHERE UPPER(CODIGO_GRUPO_ICMS) = UPPER(:CODIGO)\n"
+                              "   AND ID_GRUPO_ICMS <> :ID",
+                              {{"CODIGO", codigo}, {"ID", l->FieldByName("ID_GRUPO_ICMS")->AsFloat()}})
+                      ? QString("Código já usado por outro grupo de ICMS: %1.").arg(codigo)
+                      : QString();
+         }},
+        {.Campo = "DESCRICAO", .Rotulo = "Descrição", .Largura = 320, .Obrigatorio = true},
+    };
+    // a group that products or rules name stays
+    c.Referencias = {
+        {"produtos", "SELECT CODIGO_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE ID_GRUPO_ICMS = :CHAVE ORDER BY 1"},
+        {"regras de ICMS", "SELECT DESTINO FROM KOVRA_VEN.ITEM_GRUPO_ICMS WHERE ID_GRUPO_ICMS = :CHAVE ORDER BY 1"},
+    };
+    c.Normaliza = [](TDataSet *l) {
+      for (const char *campo : {"CODIGO_GRUPO_ICMS", "DESCRICAO"})
+        l->FieldByName(campo)->SetAsString(l->FieldByName(campo)->AsString().trimmed().toUpper());
     };
     return c;
   }();

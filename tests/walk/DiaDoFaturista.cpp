@@ -365,6 +365,103 @@ QString DigitaNotaAvulsa(Clerk &c, const QString &passo, const QString &produto,
   return numero;
 }
 
+void DiaDoFaturista::Avisou(Clerk &c, const QString &aviso) {
+  c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
+            "\"" + aviso + "\" na linha de status", 10000);
+}
+
+QString DiaDoFaturista::RegistraTransportadoraEVeiculo(Clerk &c) {
+  c.Step("transportadora");
+  const QString transportadora = cadastro::Novo(c, "cadastro_transportadoras", "F_Cadastro_Transportadoras");
+  cadastro::Preenche(c, transportadora,
+           {{"Edit_CGC", "51.357.924/0001-80"},
+            {"Edit_RAZAO_SOCIAL", "TRANSPORTES VILA NOVA LTDA"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_UF", "SP"},
+            {"Edit_INSCRICAO_ESTADUAL", "ISENTO"},
+            {"Edit_CEP", "01310100"},
+            {"Edit_ENDERECO", "RUA AUGUSTA"},
+            {"Edit_NUMERO", "1200"}});
+  cadastro::GravaEFecha(c, "F_Cadastro_Transportadoras");
+  Avisou(c, "Transportadora " +
+                Banco("select sequencial_transportadora from kovra_ven.transportadora where razao_social = "
+                      "'TRANSPORTES VILA NOVA LTDA'") +
+                " cadastrada.");
+  // its entity with the address the notes' transport block and the CT-e read, the city by the CEP
+  EXPECT_EQ(Banco("select concat_ws('/', t.rntrc, e.cpf_cnpj, p.descricao, a.logradouro, a.numero_endereco,"
+                  " a.codigo_municipio, a.municipio, a.cep) from kovra_ven.transportadora t"
+                  " join kovra_ven.entidade e on e.id_entidade = t.id_entidade"
+                  " join kovra_ven.entidade_endereco a on a.id_entidade = t.id_entidade"
+                  " join kovra_fro.proprietario p on p.cnpj_cpf = t.cgc where t.razao_social = 'TRANSPORTES VILA NOVA LTDA'"),
+            "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA/RUA AUGUSTA/1200/3550308/SAO PAULO/01310-100");
+
+  c.Step("veiculo-placa-errada");
+  const QString veiculo = cadastro::Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
+  cadastro::Preenche(c, veiculo,
+           {{"Edit_DESCRICAO", "TRUCK BAU VILA NOVA"},
+            {"Edit_NUMERO_PLACA", "VN12345"},
+            {"Edit_UF_PLACA", "SP"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_CAPACIDADE_CARGA", "14000"},
+            {"Lista_TIPO_RODADO", "01 - Truck"},
+            {"Lista_TIPO_CARROCERIA", "02 - Fechada/Baú"},
+            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
+  c.Click(veiculo, "B_Grava");
+  c.Answer("Placa inválida: VN12345", "OK");
+  c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
+  c.Grab();
+  cadastro::GravaEFecha(c, "F_Cadastro_Veiculos");
+  // and its trailer, a vehicle without traction, whose body type the documents read
+  const QString reboque = cadastro::Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
+  cadastro::Preenche(c, reboque,
+           {{"Edit_DESCRICAO", "CARRETA GRANELEIRA VILA NOVA"},
+            {"Edit_NUMERO_PLACA", "VNV2B34"},
+            {"Edit_UF_PLACA", "SP"},
+            {"Edit_RNTRC", "12345678"},
+            {"Edit_CAPACIDADE_CARGA", "30000"},
+            {"Lista_TIPO_RODADO", "00 - Reboque (carreta, sem tração)"},
+            {"Lista_TIPO_CARROCERIA", "03 - Graneleira"},
+            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
+  cadastro::GravaEFecha(c, "F_Cadastro_Veiculos");
+  EXPECT_EQ(Banco("select string_agg(numero_placa || '/' || rntrc || '/' || capacidade_carga || '/' || tipo_rodado || '/' ||"
+                  " tipo_carroceria, ',' order by numero_placa) from kovra_fro.equipamento"
+                  " where descricao in ('TRUCK BAU VILA NOVA', 'CARRETA GRANELEIRA VILA NOVA')"),
+            "VNV1A23/12345678/14000.000/01/02,VNV2B34/12345678/30000.000/00/03");
+  return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
+}
+
+QString DiaDoFaturista::DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem) {
+  using namespace venda;
+  c.Step("nfe-" + quem);
+  const QString situacao = SituacaoDaNFe(romaneio);
+  c.Check(Fat, "cbFaturados", true);
+  c.Click(Fat, "B_Localiza");
+  Gerenciador(c, romaneio);
+  c.Click(Edoc, "b_SelecionarTodos");
+  c.Click(Edoc, "btnEnvia");
+  c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+            "a NF-e autorizada", 120000);
+  if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
+  c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
+            "a NF-e autorizada", 90000);
+  EXPECT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
+  c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
+  c.Grab();
+
+  c.Step("danfe-" + quem);
+  c.Click(Edoc, "btnPreview");
+  c.Window("PrintPreview", 60000);
+  const QStringList antes = Impressos();
+  c.Click("PrintPreview", "Print");
+  c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
+  c.Close("PrintPreview");
+  c.Gone("PrintPreview");
+  const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-" + quem);
+  c.Close(Edoc);
+  c.Gone(Edoc);
+  return folha;
+}
+
 namespace cadastro {
 
 QString Novo(Clerk &c, const QString &menu, const QString &lista) {
@@ -387,6 +484,26 @@ QString Altera(Clerk &c, const QString &menu, const QString &lista, const QStrin
 void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos) {
   for (const auto &[campo, valor] : campos)
     campo.startsWith("Lista_") ? c.Choose(janela, campo, valor) : c.Type(janela, campo, valor);
+}
+
+void GravaEFecha(Clerk &c, const QString &lista) {
+  c.Click(lista + "_Detalhe", "B_Grava");
+  c.Gone(lista + "_Detalhe");
+  c.Click(lista, "B_Sair");
+  c.Gone(lista);
+}
+
+void NovoCliente(Clerk &c, const QString &pessoa, const QString &regiao,
+                 const std::vector<std::pair<QString, QString>> &campos) {
+  const QString Cliente = Novo(c, "cadastro_clientes", "F_Cadastro_Clientes");
+  c.Pick(Cliente, "Radio_TIPO_PESSOA", pessoa);
+  Preenche(c, Cliente, campos);
+  Preenche(c, Cliente,
+           {{"Lista_CODIGO_REPRESENTANTE", "2001 - REPRESENTACOES CENTRO OESTE LTDA"},
+            {"Lista_SEQUENCIAL_REGIAO_VENDA", regiao},
+            {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
+            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"},
+            {"Lista_ID_SITUACAO_CLIENTE", "1 - ATIVO"}});
 }
 
 }  // namespace cadastro
@@ -428,20 +545,21 @@ void NovoPedido(Clerk &c) {
   c.Window("F_DigitacaoPedidoDetalhe");
 }
 
-QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda) {
+QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda, const QString &produto,
+                           const QString &quantidade, const QString &preco) {
   const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
   NovoPedido(c);
   c.Type(det, "DBEdit1", "2001");
   c.Type(det, "DBEdit4", cliente);
   c.Window(item);
   const QString numero = c.Text(det, "DBEdit_Numero");
-  c.Type(item, "Codigo_Produto", "72001");
+  c.Type(item, "Codigo_Produto", produto);
   c.Pick(item, "rgTipoVenda", tipoVenda);
-  c.Type(item, "DBEdit2", "100");
-  c.Type(item, "DBEdit3", "42,90");
+  c.Type(item, "DBEdit2", quantidade);
+  c.Type(item, "DBEdit3", preco);
   c.Click(item, "B_Sair");
   c.Gone(item);
-  EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), QStringList{"72001"});
+  EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), QStringList{produto});
   c.Grab();
   c.Click(det, "B_FecharPedido");
   c.Gone(det);
@@ -540,6 +658,32 @@ void Gerenciador(Clerk &c, const QString &romaneio) {
   c.Click(Fat, "b_eDoc");
   c.Window(Edoc);
   c.SeeInGrid(Edoc, Notas, "Romaneio", romaneio);
+}
+
+void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora,
+                    const QString &carreta) {
+  const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+  c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+  c.Click(Fat, "b_fechamento");
+  c.Window(detalhe);
+  c.Type(detalhe, "DBEdit7", veiculo);
+  c.Type(detalhe, "cmbUF", "SP");
+  c.Type(detalhe, "DBEdit1", "VNV1A23");
+  if (!carreta.isEmpty()) c.Type(detalhe, "DBEdit17", carreta);
+  c.Type(detalhe, "DBEdit6", "L-" + romaneio);
+  c.Type(detalhe, "DBEdit2", transportadora);
+  c.Type(detalhe, "edtHorarioSaida", "10:00");
+  c.Grab();
+  c.Click(detalhe, "btnEncerrar");
+  c.Answer("Deseja fechar o Romaneio?", "Sim");
+  c.Click(detalhe, "B_Grava");
+  c.Gone(detalhe);
+}
+
+QString SituacaoDaNFe(const QString &romaneio) {
+  return "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
+         " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
 }
 
 }  // namespace venda

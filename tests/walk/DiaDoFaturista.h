@@ -58,6 +58,15 @@ protected:
   QStringList NovosImpressos(Clerk &c, const QStringList &antes, const QString &oque) const;
   // The first page of a printed PDF as a PNG beside the grabs, and its text.
   QString FolhaImpressa(const QString &pdf, const QString &png) const;
+  // The main window's status line says what the save did.
+  void Avisou(Clerk &c, const QString &aviso);
+  // Cadastros > Transportadoras and Veículos: a carrier, its truck, whose plate is refused once
+  // in no known form, and its trailer; the truck's code.
+  QString RegistraTransportadoraEVeiculo(Clerk &c);
+  // The invoiced note of the load list sent from its e-document manager and authorised, then
+  // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
+  // quem), the invoicing screen open: the page's text.
+  QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
 
   TestDatabase db;
   QString usuario = "faturista";  // the demo login the host logs in with (its password is the same)
@@ -105,6 +114,13 @@ QString Novo(Clerk &c, const QString &menu, const QString &lista);
 QString Altera(Clerk &c, const QString &menu, const QString &lista, const QString &coluna, const QString &chave);
 // The fields typed (an edit, "Edit_…") or chosen (a list, "Lista_…"), in order.
 void Preenche(Clerk &c, const QString &janela, const std::vector<std::pair<QString, QString>> &campos);
+// "Grava" on an editor that saves, and "Sair" of its register.
+void GravaEFecha(Clerk &c, const QString &lista);
+// Cadastros > Clientes > "Novo": a company ("Jurídica") or a person ("Física"), the fields
+// typed, then agent 2001's, who sells in the region given, paying by slip at sight; the editor
+// stays open.
+void NovoCliente(Clerk &c, const QString &pessoa, const QString &regiao,
+                 const std::vector<std::pair<QString, QString>> &campos);
 }  // namespace cadastro
 
 // A sale of the plant (company 1) as the clerk takes it through the screens: the order, its
@@ -115,8 +131,10 @@ inline const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1", Ped =
 // Orders: the browser opened from the menus, and its "Novo".
 void NovoPedido(Clerk &c);
 // The orders' browser opened from the menus, and in it a new order of agent 2001 to the
-// customer, 100 kg of loin sold from stock or made to order, closed from its button; its number.
-QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda);
+// customer, 100 kg of loin (or the quantity of the product at the price) sold from stock or made
+// to order, closed from its button; its number.
+QString DigitaEFechaPedido(Clerk &c, const QString &cliente, const QString &tipoVenda, const QString &produto = "72001",
+                           const QString &quantidade = "100", const QString &preco = "42,90");
 // The order's browser on the order, "&Gerar Romaneio", the order added by ">" to a new load
 // list (none numbered before an order joins it).
 void AdicionaAoRomaneio(Clerk &c, const QString &numero);
@@ -139,4 +157,10 @@ void MarcaSo(Clerk &c, const QString &romaneio);
 void Fatura(Clerk &c, const QString &romaneio);
 // The e-document manager of the load list, ticked alone.
 void Gerenciador(Clerk &c, const QString &romaneio);
+// The pending load list's detail closed on the truck, its state and plate (and its trailer's
+// plate, if any) and the carrier, leaving at ten, and saved.
+void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora,
+                    const QString &carreta = {});
+// The NF-e's situation of the load list's note (a query).
+QString SituacaoDaNFe(const QString &romaneio);
 }  // namespace venda

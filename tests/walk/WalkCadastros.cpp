@@ -12,65 +12,26 @@
 #include <SysUtils.h>
 
 #include <QDate>
-#include <QStatusBar>
 
 namespace {
 
 class Cadastros : public DiaDoFaturista {
 protected:
-  // Cadastros > Transportadoras and Veículos: a carrier and its truck, whose plate is refused
-  // once in no known form; the truck's code.
-  QString RegistraTransportadoraEVeiculo(Clerk &c);
-  // The invoiced note of the load list sent from its e-document manager and authorised, then
-  // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
-  // quem): the page's text.
-  QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
   // Cadastros > Funcionários as the administrator: a new employee of that name on that entity
   // (its ID_ENTIDADE), chosen in "Entidade".
   void FuncionarioNaEntidade(const QString &nome, const QString &entidade);
-  // The main window's status line says what the save did.
-  void Avisou(Clerk &c, const QString &aviso) {
-    c.WaitFor([&] { return c.Gui([&] { return janela->statusBar()->currentMessage(); }) == aviso; },
-              "\"" + aviso + "\" na linha de status", 10000);
-  }
 };
-
-
-// The NF-e's situation of the load list's note.
-QString SituacaoDaNFe(const QString &romaneio) {
-  return "select n.situacao from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
-         " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneio;
-}
 
 const QString Lista = "F_Cadastro_Clientes", Cliente = "F_Cadastro_Clientes_Detalhe";
 
+using cadastro::GravaEFecha;
 using cadastro::Novo;
 using cadastro::Preenche;
-
-// Cadastros > Clientes > "Novo": a company, the fields typed, then agent 2001's, who sells in
-// the region given, paying by slip at sight.
-void NovoCliente(Clerk &c, const QString &regiao, const std::vector<std::pair<QString, QString>> &campos) {
-  Novo(c, "cadastro_clientes", Lista);
-  c.Pick(Cliente, "Radio_TIPO_PESSOA", "Jurídica");
-  Preenche(c, Cliente, campos);
-  Preenche(c, Cliente,
-           {{"Lista_CODIGO_REPRESENTANTE", "2001 - REPRESENTACOES CENTRO OESTE LTDA"},
-            {"Lista_SEQUENCIAL_REGIAO_VENDA", regiao},
-            {"Lista_ID_ESPECIE_COBRANCA", "26001 - BOLETO BANCARIO"},
-            {"Lista_SEQUENCIAL_SITUACAO_CLIENTE", "71001 - A VISTA"},
-            {"Lista_ID_SITUACAO_CLIENTE", "1 - ATIVO"}});
-}
+using venda::FechaNoVeiculo;
+using venda::SituacaoDaNFe;
 
 const QString Pedido = "F_DigitacaoPedidoDetalhe";
 using venda::NovoPedido;
-
-// "Grava" on an editor that saves, and "Sair" of its register.
-void GravaEFecha(Clerk &c, const QString &lista) {
-  c.Click(lista + "_Detalhe", "B_Grava");
-  c.Gone(lista + "_Detalhe");
-  c.Click(lista, "B_Sair");
-  c.Gone(lista);
-}
 
 void Cadastros::FuncionarioNaEntidade(const QString &nome, const QString &entidade) {
   const QString item = Banco("select codigo_entidade || ' - ' || razao_social from kovra_ven.entidade where id_entidade = " +
@@ -84,127 +45,13 @@ void Cadastros::FuncionarioNaEntidade(const QString &nome, const QString &entida
   EXPECT_EQ(Banco("select count(*) from kovra_rh.funcionario where nome = '" + nome + "' and id_entidade = " + entidade), "1");
 }
 
-QString Cadastros::RegistraTransportadoraEVeiculo(Clerk &c) {
-  c.Step("transportadora");
-  const QString transportadora = Novo(c, "cadastro_transportadoras", "F_Cadastro_Transportadoras");
-  Preenche(c, transportadora,
-           {{"Edit_CGC", "51.357.924/0001-80"},
-            {"Edit_RAZAO_SOCIAL", "TRANSPORTES VILA NOVA LTDA"},
-            {"Edit_RNTRC", "12345678"},
-            {"Edit_UF", "SP"},
-            {"Edit_INSCRICAO_ESTADUAL", "ISENTO"},
-            {"Edit_CEP", "01310100"},
-            {"Edit_ENDERECO", "RUA AUGUSTA"},
-            {"Edit_NUMERO", "1200"}});
-  GravaEFecha(c, "F_Cadastro_Transportadoras");
-  Avisou(c, "Transportadora " +
-                Banco("select sequencial_transportadora from kovra_ven.transportadora where razao_social = "
-                      "'TRANSPORTES VILA NOVA LTDA'") +
-                " cadastrada.");
-  // its entity with the address the notes' transport block and the CT-e read, the city by the CEP
-  EXPECT_EQ(Banco("select concat_ws('/', t.rntrc, e.cpf_cnpj, p.descricao, a.logradouro, a.numero_endereco,"
-                  " a.codigo_municipio, a.municipio, a.cep) from kovra_ven.transportadora t"
-                  " join kovra_ven.entidade e on e.id_entidade = t.id_entidade"
-                  " join kovra_ven.entidade_endereco a on a.id_entidade = t.id_entidade"
-                  " join kovra_fro.proprietario p on p.cnpj_cpf = t.cgc where t.razao_social = 'TRANSPORTES VILA NOVA LTDA'"),
-            "12345678/51.357.924/0001-80/TRANSPORTES VILA NOVA LTDA/RUA AUGUSTA/1200/3550308/SAO PAULO/01310-100");
-
-  c.Step("veiculo-placa-errada");
-  const QString veiculo = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
-  Preenche(c, veiculo,
-           {{"Edit_DESCRICAO", "TRUCK BAU VILA NOVA"},
-            {"Edit_NUMERO_PLACA", "VN12345"},
-            {"Edit_UF_PLACA", "SP"},
-            {"Edit_RNTRC", "12345678"},
-            {"Edit_CAPACIDADE_CARGA", "14000"},
-            {"Lista_TIPO_RODADO", "01 - Truck"},
-            {"Lista_TIPO_CARROCERIA", "02 - Fechada/Baú"},
-            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
-  c.Click(veiculo, "B_Grava");
-  c.Answer("Placa inválida: VN12345", "OK");
-  c.Type(veiculo, "Edit_NUMERO_PLACA", "vnv-1a23");
-  c.Grab();
-  GravaEFecha(c, "F_Cadastro_Veiculos");
-  // and its trailer, a vehicle without traction, whose body type the documents read
-  const QString reboque = Novo(c, "cadastro_veiculos", "F_Cadastro_Veiculos");
-  Preenche(c, reboque,
-           {{"Edit_DESCRICAO", "CARRETA GRANELEIRA VILA NOVA"},
-            {"Edit_NUMERO_PLACA", "VNV2B34"},
-            {"Edit_UF_PLACA", "SP"},
-            {"Edit_RNTRC", "12345678"},
-            {"Edit_CAPACIDADE_CARGA", "30000"},
-            {"Lista_TIPO_RODADO", "00 - Reboque (carreta, sem tração)"},
-            {"Lista_TIPO_CARROCERIA", "03 - Graneleira"},
-            {"Lista_CODIGO_PROPRIETARIO", "TRANSPORTES VILA NOVA LTDA"}});
-  GravaEFecha(c, "F_Cadastro_Veiculos");
-  EXPECT_EQ(Banco("select string_agg(numero_placa || '/' || rntrc || '/' || capacidade_carga || '/' || tipo_rodado || '/' ||"
-                  " tipo_carroceria, ',' order by numero_placa) from kovra_fro.equipamento"
-                  " where descricao in ('TRUCK BAU VILA NOVA', 'CARRETA GRANELEIRA VILA NOVA')"),
-            "VNV1A23/12345678/14000.000/01/02,VNV2B34/12345678/30000.000/00/03");
-  return Banco("select codigo_equipamento from kovra_fro.equipamento where descricao = 'TRUCK BAU VILA NOVA'");
-}
-
-QString Cadastros::DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem) {
-  using namespace venda;
-  c.Step("nfe-" + quem);
-  const QString situacao = SituacaoDaNFe(romaneio);
-  c.Check(Fat, "cbFaturados", true);
-  c.Click(Fat, "B_Localiza");
-  Gerenciador(c, romaneio);
-  c.Click(Edoc, "b_SelecionarTodos");
-  c.Click(Edoc, "btnEnvia");
-  c.WaitFor([&] { return FaixaAcabando(c) || Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
-            "a NF-e autorizada", 120000);
-  if (FaixaAcabando(c)) c.Click("F_MensagemNossoNumero", "B_Sair");
-  c.WaitFor([&] { return Banco(situacao) == "A" || c.Text(Edoc, "RichProgresso").contains("Rejeição"); },
-            "a NF-e autorizada", 90000);
-  EXPECT_EQ(Banco(situacao), "A") << c.Text(Edoc, "RichProgresso").toStdString();
-  c.WaitFor([&] { return c.Enabled(Edoc, "btnPreview"); }, "o fim do envio", 90000);
-  c.Grab();
-
-  c.Step("danfe-" + quem);
-  c.Click(Edoc, "btnPreview");
-  c.Window("PrintPreview", 60000);
-  const QStringList antes = Impressos();
-  c.Click("PrintPreview", "Print");
-  c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
-  c.Close("PrintPreview");
-  c.Gone("PrintPreview");
-  const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-" + quem);
-  c.Close(Edoc);
-  c.Gone(Edoc);
-  return folha;
-}
-
-// The pending load list's detail closed on the truck, its state and plate and the carrier,
-// leaving at ten, and saved.
-void FechaNoVeiculo(Clerk &c, const QString &romaneio, const QString &veiculo, const QString &transportadora) {
-  using namespace venda;
-  const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
-  c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
-  c.Click(Fat, "b_fechamento");
-  c.Window(detalhe);
-  c.Type(detalhe, "DBEdit7", veiculo);
-  c.Type(detalhe, "cmbUF", "SP");
-  c.Type(detalhe, "DBEdit1", "VNV1A23");
-  c.Type(detalhe, "DBEdit6", "L-" + romaneio);
-  c.Type(detalhe, "DBEdit2", transportadora);
-  c.Type(detalhe, "edtHorarioSaida", "10:00");
-  c.Grab();
-  c.Click(detalhe, "btnEncerrar");
-  c.Answer("Deseja fechar o Romaneio?", "Sim");
-  c.Click(detalhe, "B_Grava");
-  c.Gone(detalhe);
-}
-
 }  // namespace
 
 TEST_F(Cadastros, RegistraClienteProdutoTransportadoraEVeiculoEFazUmPedido) {
   QString codigo;
   Caminha([&](Clerk &c) {
     c.Step("cliente-cnpj-errado");
-    NovoCliente(c, "GRANDE SAO PAULO",
+    cadastro::NovoCliente(c, "Jurídica", "GRANDE SAO PAULO",
                 {{"Edit_CGC", "40.321.456/0001-79"},
                  {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
                  {"Edit_UF", "SP"},
@@ -487,7 +334,7 @@ TEST_F(Cadastros, OClienteNovoTemSuaNFeAutorizadaComOEnderecoDigitado) {
   using namespace venda;
   Caminha([this](Clerk &c) {
     c.Step("cliente-recusado");
-    NovoCliente(c, "SUDOESTE GOIANO",
+    cadastro::NovoCliente(c, "Jurídica", "SUDOESTE GOIANO",
                 {{"Edit_CGC", "27481593000101"},
                  {"Edit_RAZAO_SOCIAL", "ACOUGUE BOI DOURADO LTDA"},
                  {"Edit_E_MAIL", "compras@boidourado.example"},
@@ -634,7 +481,7 @@ TEST_F(Cadastros, OClienteExcluidoLevaSuaEntidadeQuandoNadaMaisAUsa) {
           {"Edit_E_MAIL", "compras@boidourado.com.br"}}},
     };
     for (const auto &[nome, regiao, campos] : clientes) {
-      NovoCliente(c, regiao, campos);
+      cadastro::NovoCliente(c, "Jurídica", regiao, campos);
       c.Type(Cliente, "Edit_RAZAO_SOCIAL", nome);
       GravaEFecha(c, Lista);
       entidades << Banco("select id_entidade from kovra_fin.cliente where razao_social = '" + nome + "'");
@@ -676,7 +523,7 @@ TEST_F(Cadastros, OClienteRecusadoNaoFicaNaListaDosClientes) {
   Caminha([this](Clerk &c) {
     c.Step("cliente-recusado-fora-da-lista");
     const QString antes = Banco("select count(*) from kovra_fin.cliente");
-    NovoCliente(c, "GRANDE SAO PAULO",
+    cadastro::NovoCliente(c, "Jurídica", "GRANDE SAO PAULO",
                 {{"Edit_CGC", "40.321.456/0001-79"},
                  {"Edit_RAZAO_SOCIAL", "MERCADO RECUSADO LTDA"},
                  {"Edit_UF", "SP"},

@@ -4,12 +4,20 @@
 // NF-e sent with its slip, its DANFE previewed and printed, the slip printed, the note found in
 // the fiscal-note browser, corrected by a letter (printed, and previewed without printing),
 // cancelled for a reason chosen from the usual ones, its title no longer collected; and
-// another load list of his invoiced and undone, alone.
+// another load list of his invoiced and undone, alone. With a rule, a product, a taxpayer and a
+// consumer of his own in São Paulo, the two notes carry the taxes he works out from the rates he
+// typed.
 #include "DiaDoFaturista.h"
+#include "FiscalFixtures.h"
+#include "XmlSchema.h"
 
 #include <SysUtils.h>
 
 #include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <cmath>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -380,6 +388,255 @@ TEST_F(Vendas, OPedidoDeOntemEOferecidoAoRomaneioECarregado) {
               "1");
     Faturamento(c, {"cbPendentes"});
     c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+    c.Close(Fat);
+    c.Gone(Fat);
+  });
+}
+
+// What a note to São Paulo must carry, worked out from the rates the clerk registered: GO sells
+// to SP at the Senate's interstate 12 %; the taxpayer pays ST on the goods with their IPI raised
+// by the margin adjusted to the interstate rate and SP's internal rate; the consumer pays no
+// ST, his IPI enters the ICMS base and the DIFAL goes to SP at its internal rate.
+struct NotaParaSP {
+  double caixas, preco, ipi, interestadual, mvaOriginal, internaSt, internaDifal;
+  bool consumidor;
+  static double Centavos(double v) { return std::round(v * 100 + (v > 0 ? 1e-7 : -1e-7)) / 100; }
+  double Produtos() const { return Centavos(caixas * preco); }
+  double Ipi() const { return Centavos(Produtos() * ipi / 100); }
+  double Base() const { return Produtos() + (consumidor ? Ipi() : 0); }
+  double Icms() const { return Centavos(Base() * interestadual / 100); }
+  double Mva() const {
+    return consumidor ? 0 : Centavos(((1 + mvaOriginal / 100) * (1 - interestadual / 100) / (1 - internaSt / 100) - 1) * 100);
+  }
+  double BaseSt() const { return consumidor ? 0 : Centavos((Produtos() + Ipi()) * (1 + Mva() / 100)); }
+  double St() const { return consumidor ? 0 : std::max(Centavos(BaseSt() * internaSt / 100) - Icms(), 0.0); }
+  double Difal() const { return consumidor ? std::max(Centavos(Base() * internaDifal / 100) - Icms(), 0.0) : 0; }
+  double Total() const { return Produtos() + Ipi() + St(); }
+};
+
+QString Xml(double v) { return QString::number(v, 'f', 2); }
+QString Danfe(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+QString No(const pugi::xml_node &n, const char *filho) {
+  const pugi::xml_node f = n.child(filho);
+  return f ? QString::fromUtf8(f.text().get()) : QString("-");
+}
+
+// The authorised NF-e of the load list against what the clerk worked out: its indicators, its
+// one item (boxes at the box's price) and its totals; the XML valid against the schema.
+void ConfereNFe(const QString &xml, const NotaParaSP &n, const QString &cfop) {
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), QDir(SchemaDir()).filePath("nfe/procNFe_v4.00.xsd")), QStringList());
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(xml.toUtf8().constData()));
+  const pugi::xml_node inf = doc.select_node("//infNFe").node();
+  ASSERT_TRUE(inf);
+  const pugi::xml_node ide = inf.child("ide"), dest = inf.child("dest");
+  EXPECT_EQ(No(ide, "idDest") + " " + No(ide, "indFinal") + " " + No(dest, "indIEDest"), n.consumidor ? "2 1 9" : "2 0 1");
+  EXPECT_NE(No(dest, n.consumidor ? "CPF" : "CNPJ"), "-");
+  EXPECT_EQ(No(dest, "IE"), n.consumidor ? "-" : "123456785120");
+  ASSERT_TRUE(inf.child("det"));
+  EXPECT_FALSE(inf.child("det").next_sibling("det"));
+  const pugi::xml_node prod = inf.child("det").child("prod"), imposto = inf.child("det").child("imposto");
+  const pugi::xml_node icms = imposto.child("ICMS").first_child(), uf = imposto.child("ICMSUFDest");
+  // the boxes as sold: vProd is qCom × vUnCom
+  EXPECT_EQ(No(prod, "CFOP") + " " + No(prod, "uCom"), cfop + " CX");
+  EXPECT_DOUBLE_EQ(No(prod, "qCom").toDouble(), n.caixas);
+  EXPECT_DOUBLE_EQ(No(prod, "vUnCom").toDouble(), n.preco);
+  EXPECT_EQ(No(prod, "vProd"), Xml(NotaParaSP::Centavos(No(prod, "qCom").toDouble() * No(prod, "vUnCom").toDouble())));
+  EXPECT_EQ(No(prod, "vProd"), Xml(n.Produtos()));
+  EXPECT_EQ(No(icms, "orig") + No(icms, "CST"), n.consumidor ? "000" : "010");
+  EXPECT_EQ(No(icms, "vBC"), Xml(n.Base()));
+  EXPECT_DOUBLE_EQ(No(icms, "pICMS").toDouble(), n.interestadual);
+  EXPECT_EQ(No(icms, "vICMS"), Xml(n.Icms()));
+  EXPECT_EQ(No(imposto.child("IPI").child("IPITrib"), "vIPI"), Xml(n.Ipi()));
+  if (n.consumidor) {
+    for (const char *st : {"pMVAST", "vBCST", "pICMSST", "vICMSST"}) EXPECT_EQ(No(icms, st), "-") << st;
+    EXPECT_EQ(No(uf, "vBCUFDest"), Xml(n.Base()));
+    EXPECT_DOUBLE_EQ(No(uf, "pICMSUFDest").toDouble(), n.internaDifal);
+    EXPECT_DOUBLE_EQ(No(uf, "pICMSInter").toDouble(), n.interestadual);
+    EXPECT_EQ(No(uf, "vICMSUFDest"), Xml(n.Difal()));
+    // São Paulo charges no poverty fund, and the clerk registered none
+    EXPECT_DOUBLE_EQ(No(uf, "vFCPUFDest").toDouble(), 0);
+  } else {
+    EXPECT_DOUBLE_EQ(No(icms, "pMVAST").toDouble(), n.Mva());
+    EXPECT_EQ(No(icms, "vBCST"), Xml(n.BaseSt()));
+    EXPECT_DOUBLE_EQ(No(icms, "pICMSST").toDouble(), n.internaSt);
+    EXPECT_EQ(No(icms, "vICMSST"), Xml(n.St()));
+    EXPECT_FALSE(uf);
+  }
+  const pugi::xml_node t = inf.child("total").child("ICMSTot");
+  QStringList totais;
+  for (const char *c : {"vBC", "vICMS", "vBCST", "vST", "vProd", "vIPI", "vICMSUFDest", "vNF"}) totais << No(t, c);
+  EXPECT_EQ(totais.join(' '), QStringList({Xml(n.Base()), Xml(n.Icms()), Xml(n.BaseSt()), Xml(n.St()), Xml(n.Produtos()),
+                                           Xml(n.Ipi()), n.consumidor ? Xml(n.Difal()) : "-", Xml(n.Total())})
+                                  .join(' '));
+}
+
+// The DANFE's page carries the same amounts.
+void ConfereDanfe(const QString &folha, const NotaParaSP &n) {
+  QList<double> valores{n.Produtos(), n.Base(), n.Icms(), n.Ipi(), n.Total()};
+  if (n.consumidor) valores << n.Difal();
+  else valores << n.BaseSt() << n.St();
+  for (const double v : valores) EXPECT_TRUE(folha.contains(Danfe(v))) << Danfe(v).toStdString() << "\n" << folha.toStdString();
+  EXPECT_TRUE(folha.contains(n.consumidor ? "6107" : "6401")) << folha.toStdString();
+}
+
+// A clerk's own day in São Paulo: his product's ICMS group (Cadastros › Grupos de ICMS) and its
+// rule for SP (Cadastros › Regras de ICMS), a product sold by the box with its net weight, ST and
+// IPI, a taxpayer and a consumer (CPF, no registration, final consumer), a carrier, a truck and a
+// trailer, all through the menus; an order for each, their load lists loaded, closed on his
+// truck, invoiced, sent and printed; both DANFEs and XMLs carry what he works out from the rates
+// he typed.
+TEST_F(Vendas, OContribuinteEOConsumidorDeSPPagamOQueAsTaxasCadastradasDao) {
+  using cadastro::Novo;
+  using cadastro::Preenche;
+  // the rates he types, and GO → SP at the Senate's 12 %
+  const double mva = 40, interna = 18, ipi = 5, preco = 150, interestadual = 12;
+  const NotaParaSP contribuinte{25, preco, ipi, interestadual, mva, interna, interna, false},
+      consumidor{3, preco, ipi, interestadual, mva, interna, interna, true};
+  QString doContribuinte, doConsumidor;
+  Caminha([&](Clerk &c) {
+    // his product's ICMS group, and its rule for a sale to SP
+    c.Step("grupo-icms");
+    const QString grupos = "F_Cadastro_Grupos_Icms";
+    Preenche(c, Novo(c, "cadastro_grupos_icms", grupos),
+             {{"Edit_CODIGO_GRUPO_ICMS", "embst"}, {"Edit_DESCRICAO", "embutidos com substituicao"}});
+    cadastro::GravaEFecha(c, grupos);
+    const QString grupo = Banco("select id_grupo_icms from kovra_ven.grupo_icms where codigo_grupo_icms = 'EMBST'");
+    ASSERT_FALSE(grupo.isEmpty());
+
+    c.Step("regra-icms-sp");
+    const QString regras = "F_Cadastro_Regras_Icms";
+    Preenche(c, Novo(c, "cadastro_regras_icms", regras),
+             {{"Lista_ID_GRUPO_ICMS", "EMBST - EMBUTIDOS COM SUBSTITUICAO"},
+              {"Lista_SEQUENCIAL_CATEGORIA_PEDIDO", "1 - VENDA MERCADO INTERNO"},
+              {"Edit_DESTINO", "SP"},
+              {"Edit_CODIGO_SITUACAO_TRIBUTARIA", "010"},
+              {"Edit_CFOP", "5401"},
+              {"Edit_ALIQUOTA_ICMS", Danfe(interna)},
+              {"Edit_MARGEM_LUCRO", Danfe(mva)},
+              {"Edit_ICMS_INTERNO", Danfe(interna)},
+              {"Edit_ALIQUOTA_INTERNA_DEST_DIFAL", Danfe(interna)}});
+    c.Grab();
+    cadastro::GravaEFecha(c, regras);
+    EXPECT_EQ(Banco("select codigo_situacao_tributaria || '/' || cfop || '/' || aliquota_icms || '/' || margem_lucro || '/' ||"
+                    " icms_interno || '/' || aliquota_interna_dest_difal from kovra_ven.item_grupo_icms"
+                    " where destino = 'SP' and sequencial_categoria_pedido = 1 and id_grupo_icms = " + grupo),
+              "010/5401/18.0000/40.0000/18.0000/18.0000");
+
+    c.Step("produto-em-caixas");
+    const QString produto = Novo(c, "cadastro_produtos", "F_Cadastro_Produtos");
+    Preenche(c, produto,
+             {{"Edit_CODIGO_PRODUTO", "74501"},
+              {"Edit_DESCRICAO", "LINGUICA CALABRESA CX 12 KG"},
+              {"Lista_CODIGO_MATERIAL", "72901 - LINGUICA CALABRESA DEFUMADA"},
+              {"Lista_CODIGO_UNIDADE_MEDIDA", "CX - CAIXA"},
+              {"Edit_CODIGO_NCM", "1601.00.00"},
+              {"Lista_ID_GRUPO_ICMS", "EMBST - EMBUTIDOS COM SUBSTITUICAO"},
+              {"Edit_ALIQUOTA_IPI", Danfe(ipi)},
+              {"Edit_PESO_LIQUIDO", "12"},
+              {"Edit_PESO_BRUTO", "12,5"},
+              {"Lista_SEQUENCIAL_LINHA", "LINHA 72001"}});
+    c.Pick(produto, "Radio_TIPO_UNIDADE_EXPEDICAO", "Por unidade");
+    c.Grab();
+    cadastro::GravaEFecha(c, "F_Cadastro_Produtos");
+    EXPECT_EQ(Banco("select codigo_unidade_medida || '/' || peso_liquido || '/' || aliquota_ipi || '/' || id_grupo_icms || '/' ||"
+                    " tipo_unidade_expedicao from kovra_ven.produto where codigo_produto = '74501'"),
+              "CX/12.000/5.0000/" + grupo + "/U");
+
+    c.Step("contribuinte-de-sp");
+    const QString Cliente = "F_Cadastro_Clientes_Detalhe";
+    cadastro::NovoCliente(c, "Jurídica", "GRANDE SAO PAULO",
+                          {{"Edit_CGC", "40.321.456/0001-78"},
+                           {"Edit_RAZAO_SOCIAL", "MERCADO VILA NOVA LTDA"},
+                           {"Edit_UF", "SP"},
+                           {"Edit_INSCRICAO_ESTADUAL", "123.456.785.120"},
+                           {"Edit_CEP", "01310100"},
+                           {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                           {"Edit_NUMERO", "900"},
+                           {"Edit_BAIRRO", "BELA VISTA"},
+                           {"Edit_E_MAIL", "financeiro@mercadovilanova.example"},
+                           {"Edit_LIMITE_CREDITO", "50000"}});
+    cadastro::GravaEFecha(c, "F_Cadastro_Clientes");
+    doContribuinte = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MERCADO VILA NOVA LTDA'");
+
+    c.Step("consumidor-de-sp");
+    cadastro::NovoCliente(c, "Física", "GRANDE SAO PAULO",
+                          {{"Edit_CGC", "529.982.247-25"},
+                           {"Edit_RAZAO_SOCIAL", "MARIA DA SILVA PAULISTA"},
+                           {"Edit_UF", "SP"},
+                           {"Edit_CEP", "01310100"},
+                           {"Edit_ENDERECO", "AVENIDA PAULISTA"},
+                           {"Edit_NUMERO", "1500"},
+                           {"Edit_BAIRRO", "BELA VISTA"},
+                           {"Edit_E_MAIL", "maria.paulista@example.com"},
+                           {"Edit_LIMITE_CREDITO", "5000"}});
+    c.Check(Cliente, "Check_CONSUMIDOR_FINAL", true);
+    c.Grab();
+    cadastro::GravaEFecha(c, "F_Cadastro_Clientes");
+    doConsumidor = Banco("select codigo_cliente from kovra_fin.cliente where razao_social = 'MARIA DA SILVA PAULISTA'");
+    EXPECT_EQ(Banco("select tipo_pessoa || '/' || cgc || '/' || coalesce(inscricao_estadual, '-') || '/' || consumidor_final"
+                    " || '/' || uf from kovra_fin.cliente where codigo_cliente = " + doConsumidor),
+              "F/529.982.247-25/-/1/SP");
+  });
+  // the commercial department prices the product in the table the agent sells by
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("preco-do-produto-em-caixas");
+    const QString precos = "F_Cadastro_Precos";
+    Preenche(c, Novo(c, "cadastro_precos", precos),
+             {{"Lista_SEQUENCIAL_TABELA_PRECO", "23001 - PAUTA FISCAL GO"},
+              {"Lista_SEQUENCIAL_PRODUTO", "74501 - LINGUICA CALABRESA CX 12 KG"},
+              {"Edit_PRECO", Danfe(preco)},
+              {"Edit_PRECO_MINIMO", "100,00"},
+              {"Edit_PRECO_MAXIMO", "200,00"}});
+    cadastro::GravaEFecha(c, precos);
+  });
+  Caminha([&](Clerk &c) {
+    const QString veiculo = RegistraTransportadoraEVeiculo(c);
+    const QString transportadora = Banco("select sequencial_transportadora from kovra_ven.transportadora"
+                                         " where razao_social = 'TRANSPORTES VILA NOVA LTDA'");
+
+    // an order for each, each on a load list of its own, loaded by the expedition
+    QStringList romaneios;
+    for (const auto &[cliente, nota, peso] : {std::tuple{doContribuinte, contribuinte, "300,000 KG"},
+                                              std::tuple{doConsumidor, consumidor, "36,000 KG"}}) {
+      c.Step("pedido-de-" + cliente);
+      const QString numero = DigitaEFechaPedido(c, cliente, "Estoque", "74501", QString::number(nota.caixas), Danfe(preco));
+      // the category the rule was typed for
+      EXPECT_EQ(Banco("select p.sequencial_categoria_pedido || '/' || i.quantidade from kovra_ven.pedido p"
+                      " join kovra_ven.item_pedido i using (sequencial_pedido) where p.numero_pedido = " + numero),
+                QString("1/%1.0000").arg(nota.caixas));
+      romaneios << RomaneioEnviado(c, numero, peso);
+      Carrega(c, romaneios.last());
+    }
+
+    // both closed on his truck and its trailer and invoiced one after the other ("Faturar" takes one load list),
+    // each with one warning of the slips' range at most
+    c.Step("romaneios-de-sp-faturados");
+    Faturamento(c, {"cbPendentes"});
+    for (const QString &romaneio : romaneios) {
+      FechaNoVeiculo(c, romaneio, veiculo, transportadora, "VNV2B34");
+      EXPECT_EQ(Banco("select codigo_veiculo || '/' || placa_veiculo || '/' || placa_carreta from kovra_ven.romaneio"
+                      " where sequencial_romaneio = " + romaneio),
+                veiculo + "/VNV1A23/VNV2B34");
+    }
+    c.Check(Fat, "cbAptosFaturar", true);
+    c.Click(Fat, "B_Localiza");
+    for (const QString &romaneio : romaneios) {
+      Fatura(c, romaneio);
+      EXPECT_EQ(Banco(SituacaoDaNFe(romaneio)), "D");
+    }
+
+    // each sent and authorised, its DANFE printed and its XML read back
+    for (int i = 0; i < 2; ++i) {
+      const NotaParaSP &nota = i == 0 ? contribuinte : consumidor;
+      const QString quem = i == 0 ? "contribuinte-de-sp" : "consumidor-de-sp";
+      const QString folha = DanfeAutorizado(c, romaneios[i], quem);
+      SCOPED_TRACE(quem.toStdString());
+      ConfereDanfe(folha, nota);
+      ConfereNFe(Banco("select n.arquivo_nfe from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s on"
+                       " s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = " + romaneios[i]),
+                 nota, i == 0 ? "6401" : "6107");
+    }
     c.Close(Fat);
     c.Gone(Fat);
   });
