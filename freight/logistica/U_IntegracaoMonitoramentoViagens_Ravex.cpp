@@ -273,12 +273,20 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const 
       .AddPair("supervisorId", TJSONValue::Number(0))
       .AddPair("vendedorId", TJSONValue::Number(0))
       .AddPair("numeroPedido", Texto(n, "NUMEROPEDIDO"));
+  TDesfecho d;
   try {
-    const TDesfecho d = t.Executa(
+    d = t.Executa(
         AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
         [&](QString u) { return Com(Com(u, ":id_viagem_monitoramento", viagem), ":id_entrega_monitoramento", entrega); },
         corpo.ToJSON());
-    if (d != TDesfecho::Sucesso) return t.Falha(t.retorno, false);
+  } catch (const EAbort &) {
+    // The note's own registry check ends the action silently; the action logs it.
+    throw;
+  } catch (const std::exception &e) {
+    return t.Falha(TextoExcecao(e), false);
+  }
+  if (d != TDesfecho::Sucesso) return t.Falha(t.retorno, false);
+  try {
     vStatusCode = 200;
     const QString idNota = t.Campo("data");
     Grava("UPDATE KOVRA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :VALOR WHERE ID_NOTA_FISCAL = :CHAVE", idNota,

@@ -35,6 +35,7 @@ struct TOperacaoRavex {
   const char *excecao;        // red prefix of an exception
   const char *fim;            // red suffix of an exception
   bool abortaRegistro;        // a failed registry check ends with the silent abort
+  const char *progressoAposRegistro = "";  // black line once the registry row is found
 };
 
 enum class TDesfecho { Sucesso, Recusa, Falha, SemRegistro };
@@ -62,6 +63,7 @@ public:
       if (op.abortaRegistro) throw;
       return Ravex::TDesfecho::SemRegistro;
     }
+    if (*op.progressoAposRegistro) tela.exibirLog(op.progressoAposRegistro, clBlack);
     try {
       tela.restClient.BaseURL = caminho(tela.Q_ParametrosIntegracao->FieldByName("RECURSO")->AsString());
       tela.restRequest.Method = metodo;

@@ -31,8 +31,10 @@ const TOperacaoRavex kGrupo{"enviarGrupoReferencia", "Enviando Tipo de Cliente..
                             true};
 const TOperacaoRavex kEstado{"ObterEstado", "", "Estado encontrado com sucesso...", "ObterEstado",
                              "Atenção! Falha no ObterEstado - ", ", verifique no console de integração", false};
+// The city's line comes after its registry check.
 const TOperacaoRavex kCidade{"ObterCidade", "", "Cidade encontrado com sucesso...", "ObterCidade",
-                             "Atenção! Falha no ObterCidade - ", ", verifique no console de integração", false};
+                             "Atenção! Falha no ObterCidade - ", ", verifique no console de integração", false,
+                             "Buscando Cidade..."};
 const TOperacaoRavex kPonto{"enviarPontoReferencia", "", "Ponto de Referência enviado com sucesso...",
                             "Envio de Ponto de Referência Concluído", "Atenção! Falha no Envio do Ponto de Referência - ",
                             ", verifique no console de integração", true};
@@ -298,7 +300,6 @@ bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const QString
   TTrocaRavex t(*this, kCidade);
   const QString estado = Q_Pedido->FieldByName("ID_UF_RAVEX")->AsString();
   const QString cidade = Q_Pedido->FieldByName("CIDADE")->AsString();
-  exibirLog("Buscando Cidade...", clBlack);
   // A city such as "SÃO JOSÉ DOS CAMPOS" travels percent-encoded.
   return t.Localiza(t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
                                 [&](QString u) { return Com(Com(u, ":estadoId", estado), ":nome", cidade); }, "{}"),

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace {
 
@@ -279,7 +280,8 @@ bool ProcuraCampo(const QJsonObject &o, const QString &nome, QString &achado) {
     } else if (it.key().trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
       achado = v.isString() ? v.toString()
                : v.isBool() ? QString(v.toBool() ? "true" : "false")
-               : v.isDouble() ? QString::number(v.toDouble(), 'g', 17)
+               // A number comes back as its literal: the shortest text that reads back as it.
+               : v.isDouble() ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
                               : QString();
       if (!achado.isEmpty()) return true;
     }

@@ -391,6 +391,26 @@ TEST_F(MonitoramentoRavex, LoadListWithoutInvoicedTripIsRefusedBeforeAnyRequest)
   }
 }
 
+// The notes' resource missing from the registry ends the send at its check, silently: no
+// note's failure line in the clerk's log, no note id stored.
+TEST_F(MonitoramentoRavex, NotesResourceMissingFromTheRegistryEndsTheSendAtItsCheck) {
+  testDb.Exec(QString("DELETE FROM kovra_mat.integracao_recurso WHERE id_integracao_api = %1 "
+                      "AND nome_recurso = 'enviarNotasFiscais'")
+                  .arg(kApiRavex));
+  auto tela = Tela();
+  tela->btn_EnviaClick(nullptr);
+  const QStringList linhas = Linhas(*tela);
+  const int registro = linhas.indexOf("Atenção, recurso login não parametrizado no Console de Integração");
+  ASSERT_GE(registro, 0) << linhas.join('\n').toStdString();
+  EXPECT_GT(registro, linhas.indexOf("Enviando Notas Fiscais"));
+  EXPECT_TRUE(linhas.filter("Falha no Envio de Notas Fiscais").isEmpty()) << linhas.join('\n').toStdString();
+  EXPECT_EQ(linhas.last(), "");
+  for (const QString &r : Pedidos()) EXPECT_FALSE(r.endsWith("/nota-fiscal")) << r.toStdString();
+  const QStringList ids = Ids();
+  ASSERT_EQ(ids.size(), 10);
+  for (int nota : {2, 5, 8}) EXPECT_TRUE(ids[nota].isNull() && ids[nota + 1] == "-,-") << ids.join('|').toStdString();
+}
+
 TEST_F(MonitoramentoRavex, RefusedCancellationShowsTheReplyAndKeepsEveryId) {
   auto tela = Tela();
   tela->btn_EnviaClick(nullptr);

@@ -213,6 +213,23 @@ TEST_F(MonitoramentoRoteirizador, CityUnknownToThePlannerStopsBeforeTheCustomerI
   EXPECT_TRUE(fake.Registered("ponto-referencia").isEmpty());
 }
 
+// The city's lookup checks its registry row before it says it is looking: without the row the
+// clerk reads the registry's line, no "Buscando Cidade...", and nothing is asked.
+TEST_F(MonitoramentoRoteirizador, CityLookupWithoutItsRegistryRowStopsAtTheCheck) {
+  testDb.Exec(QString("DELETE FROM kovra_mat.integracao_recurso WHERE id_integracao_api = %1 "
+                      "AND nome_recurso = 'obterCidade'")
+                  .arg(kApiRoteirizador));
+  Roteirizacao(97721, {977211});
+  auto tela = Planejamento();
+  tela->btnEnviaPedidosClick(nullptr);
+  const QStringList linhas = Linhas(*tela);
+  EXPECT_TRUE(linhas.contains("Atenção, recurso login não parametrizado no Console de Integração"))
+      << linhas.join('\n').toStdString();
+  EXPECT_FALSE(linhas.contains("Buscando Cidade...")) << linhas.join('\n').toStdString();
+  EXPECT_TRUE(Caminhos().filter("/cidade/").isEmpty()) << Caminhos().join('\n').toStdString();
+  EXPECT_TRUE(fake.Registered("ponto-referencia").isEmpty());
+}
+
 // Two routes come back as two load lists with their orders; a route's plate written with a
 // hyphen finds the truck registered with a blank.
 TEST_F(MonitoramentoRoteirizador, RouteReturnMakesALoadListPerRouteAndMovesThePointer) {

@@ -349,6 +349,8 @@ TEST(MonitoramentoViagensJson, FieldReaderSearchesDepthFirstThroughFirstArrayEle
       {R"({" ID ":"5"})", "id", "5"},
       {R"({"nome":"São"})", "nome", "S?o"},
       {R"({"a":{"codigo":12},"codigo":3})", "codigo", "12"},
+      {R"({"valor":0.1})", "valor", "0.1"},
+      {R"({"valor":1234.56})", "valor", "1234.56"},
       {R"({"codigo":"","b":{"codigo":true}})", "codigo", "true"},
       {R"([{"id":"1"}])", "id", ""},
       {R"({"id":)", "id", ""},
