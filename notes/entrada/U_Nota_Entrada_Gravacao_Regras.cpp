@@ -125,8 +125,11 @@ TDecisaoGravacao DecideGravacaoEntrada(const TNotaGravacao &n, TConsultasGravaca
     ValidaChaveAcesso(n.chave, *orgao, QString(consultas.CNPJEmitente()).remove(QRegularExpression("\\D")),
                       QDateTimeToDateTime(n.dataEmissao), n.codigoModelo.toInt(), serie, n.numeroInteiro,
                       n.cnpjEmpresa, erro);
-    // a key that does not match the note is refused also when an import saves it unseen
-    if (!erro.isEmpty()) return recusa(erro, mtWarning, TFocoGravacao::Chave);
+    // a note saved with the header hidden keeps its key: the clerk is only warned
+    if (!erro.isEmpty()) {
+      if (n.cabecalhoVisivel) return recusa(erro, mtWarning, TFocoGravacao::Chave);
+      d.aviso = erro;
+    }
   } else if (!n.importada) {
     // an imported note keeps the key of its XML (the update statement never writes over it):
     // cleared here it would only leave the screen, and the next save, without it
@@ -241,6 +244,15 @@ TDecisaoGravacao DecideGravacaoEntrada(const TNotaGravacao &n, TConsultasGravaca
         return recusa("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município "
                       "Destino. Por favor, verifique!");
     }
+  }
+  // A category that asks for each item's equipment is closed only with every cost row on an
+  // asset and every fuel row with its litres and km.
+  if (n.fechando && consultas.CategoriaGravadaPedeEquipamento()) {
+    if (consultas.DistribuicaoSemBem())
+      return recusa("Atenção! Na Distribuição Financeira, o Patrimônio não foi informado!\nPor favor, verifique!");
+    if (consultas.CombustivelSemQuantidadeOuKm())
+      return recusa("Atenção! Na Distribuição Financeira, Favor informar em Frotas - Quantidade e KM Atual !\nPor "
+                    "favor, verifique!");
   }
   return d;
 }

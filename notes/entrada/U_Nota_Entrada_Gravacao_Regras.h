@@ -36,6 +36,7 @@ struct TNotaGravacao {
   bool importadaPelaApi = false;  // IMPORTACAO_ALBIRON_API
   bool importada = false;         // IMPORTADA = 1: the key is the XML's
   bool notaImportada = false;     // an import saves it unseen: no issuer check
+  bool cabecalhoVisivel = true;   // the header is on screen: a key unlike the note refuses
   QString situacao;
   QString chave;            // CHAVE_ACESSO_NFE, trimmed
   QString erroChaveSefaz;   // what the authority said of the key, as the header keeps it
@@ -104,6 +105,11 @@ public:
   };
   // By the note's number, or by the one just taken.
   virtual std::optional<TRecepcaoFisica> RecepcaoFisica(const std::optional<QVariant> &NumeroTomado) = 0;
+  // At a close: whether the note's category as stored asks for each item's equipment, and then
+  // whether a cost row of the note has no asset, or a fuel row no litres or no km.
+  virtual bool CategoriaGravadaPedeEquipamento() = 0;
+  virtual bool DistribuicaoSemBem() = 0;
+  virtual bool CombustivelSemQuantidadeOuKm() = 0;
 };
 
 // The control a refusal gives the focus to (when the header is showing).
@@ -119,6 +125,8 @@ struct TRecusaGravacao {
 
 struct TDecisaoGravacao {
   std::optional<TRecusaGravacao> recusa;
+  // A warning shown without refusing (a key unlike the note saved with the header hidden).
+  QString aviso;
   // What is set on the row, also when a later check refuses (the row keeps it in edit).
   std::optional<QString> formaCalculoDifal;
   bool limpaChave = false;

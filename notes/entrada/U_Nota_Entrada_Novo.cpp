@@ -347,6 +347,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
                  {"MultiCte", "Multi Cte", 64}};
   grade->BeginUpdate();
   for (const auto &c : colunas) grade->AddColumn(c.campo, c.titulo, c.largura);
+  // whether the key's last event is a confirmation, read by the MDe cell
+  grade->AddColumn("MDE", "MDE", 0)->SetVisible(false);
   grade->EndUpdate();
   grade->OnDrawColumnCell = [this, grade](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
                                           TGridDrawState State) {
@@ -359,16 +361,20 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
     }
     grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
   };
-  // a note whose key was manifested opens the key's history from its MDe cell
+  // an imported note, or one whose key's last event confirms it, opens the key's history from
+  // its MDe cell
   TColumn *mde = grade->ColumnByFieldName("ULTIMO_EVENTO");
   auto *historico = mde->SetPropertiesClass<TcxButtonEditProperties>();
   historico->SetButtonHint("Histórico de Manifesto");
   historico->OnButtonClick = [this](TComponent *, int) {
     MostraHistoricoManifesto(this, Q_Nota_Entrada->FieldByName("CHAVE_ACESSO_NFE")->AsString(), true);
   };
-  mde->OnGetProperties = [grade, mde](TColumn *, int registro, TcxCustomEditProperties *&propriedades) {
+  mde->OnGetProperties = [grade](TColumn *, int registro, TcxCustomEditProperties *&propriedades) {
     static TcxTextEditProperties semHistorico;
-    if (grade->DataController()->Values(registro, mde->Index()).toString().isEmpty()) propriedades = &semHistorico;
+    const auto valor = [grade, registro](const char *campo) {
+      return grade->DataController()->Values(registro, grade->ColumnByFieldName(campo)->Index()).toString();
+    };
+    if (valor("IMPORTADA_D") != "Sim" && valor("MDE") != "Sim/Confirmado") propriedades = &semHistorico;
   };
   grd_NotasEntrada = grade;
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
@@ -784,7 +790,7 @@ void TF_Nota_Entrada_Novo::FormataCamposNotaEntrada(TDataSet *d) {
     numero->SetEditMask(mascara);
   }
   for (const char *c : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI",
-                        "VALOR_SERVICO"})
+                        "VALOR_SERVICO", "VALOR_TITULO"})
     d->FieldByName(c)->SetDisplayFormat("###,###,##0.00");
   for (const char *c : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"})
     d->FieldByName(c)->SetDisplayFormat(",0.00");

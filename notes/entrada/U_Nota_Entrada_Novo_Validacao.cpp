@@ -180,6 +180,35 @@ std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d, double Numero) {
   return q;
 }
 
+// At a close: the category the note has as stored, and its cost rows without an asset or, on
+// the company's fuel group and family, without litres or km.
+std::unique_ptr<TQuery> ConsultaCategoriaGravadaPedeEquipamento(TDataSet *d) {
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_ENTRADA N JOIN KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+                        "  ON C.CATEGORIA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.INFORMAR_EQUIPAMENTO_ITEM = 1");
+  q->ParamByName("NOTA")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaDistribuicaoSemBem(TDataSet *d) {
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(ID_BEM, 0) = 0");
+  q->ParamByName("NOTA")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaCombustivelSemDados(TDataSet *d) {
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+                        "  JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = O.CODIGO_MATERIAL\n"
+                        "  JOIN KOVRA_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_EMPRESA = :EMPRESA\n"
+                        "   AND P.CODIGO_GRUPO_COMBUSTIVEL = M.CODIGO_GRUPO AND P.CODIGO_FAMILIA_COMBUSTIVEL = M.CODIGO_FAMILIA\n"
+                        " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+                        "   AND (NVL(O.QUANTIDADE_COMBUSTIVEL, 0) = 0 OR NVL(O.KM_ATUAL, 0) = 0)");
+  q->ParamByName("EMPRESA")->SetAsFloat(d->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("NOTA")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  return q;
+}
+
 // The save's lookups over the reads sent ahead of the checks; a read whose values change on the
 // way (a complement's origin, the physical reception of a number just taken) is made when asked.
 class TLeiturasGravacao : public TConsultasGravacao {
@@ -206,11 +235,17 @@ public:
     if (Timbrado) timbrado = ConsultaTimbrado(d);
     permissao = ConsultaPermissaoCategoria(campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
     if (h->NotaAberta) recepcaoFisica = ConsultaRecepcaoFisica(d, campo("NOTA_ENTRADA")->AsFloat());
+    if (Fechando) {
+      equipamento = ConsultaCategoriaGravadaPedeEquipamento(d);
+      semBem = ConsultaDistribuicaoSemBem(d);
+      combustivel = ConsultaCombustivelSemDados(d);
+    }
     leitura.Add(duplicada.get());
     for (const auto &q : partes)
       if (q) leitura.Add(q.get());
     for (TQuery *q : {categoria.get(), fornecedor.get(), modelo.get(), estado.get(), propriedade.get(), ordens.get(),
-                      recepcao.get(), origem.get(), timbrado.get(), permissao.get(), recepcaoFisica.get()})
+                      recepcao.get(), origem.get(), timbrado.get(), permissao.get(), recepcaoFisica.get(),
+                      equipamento.get(), semBem.get(), combustivel.get()})
       if (q) leitura.Add(q);
     cabecalho = h->LeituraGravacaoCabecalho(leitura);
     leitura.Send();
@@ -308,6 +343,10 @@ public:
                            recepcaoFisica->FieldByName("DATA_RECEPCAO")->AsDateTime().date()};
   }
 
+  bool CategoriaGravadaPedeEquipamento() override { return Conta(*equipamento) > 0; }
+  bool DistribuicaoSemBem() override { return Conta(*semBem) > 0; }
+  bool CombustivelSemQuantidadeOuKm() override { return Conta(*combustivel) > 0; }
+
 private:
   TField *campo(const char *nome) const { return d->FieldByName(nome); }
   static int Conta(TQuery &q) {
@@ -319,7 +358,7 @@ private:
   TDataSet *d;
   TDatabase::ReadAhead leitura;
   std::unique_ptr<TQuery> duplicada, partes[NumeroPartes], categoria, fornecedor, modelo, estado, propriedade, ordens,
-      recepcao, origem, timbrado, permissao, recepcaoFisica;
+      recepcao, origem, timbrado, permissao, recepcaoFisica, equipamento, semBem, combustivel;
   TF_Nota_Entrada_Detalhe_Novo::TLeiturasCabecalho cabecalho;
 };
 
@@ -352,6 +391,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   n.importadaPelaApi = !campo("IMPORTACAO_ALBIRON_API")->IsNull();
   n.importada = campo("IMPORTADA")->AsInteger() == 1;
   n.notaImportada = vNotaImportada;
+  n.cabecalhoVisivel = h->Showing();
   n.chave = campo("CHAVE_ACESSO_NFE")->AsString().trimmed();
   n.erroChaveSefaz = h->ErroChaveAcessoSefaz;
   n.serie = campo("SERIE")->AsString();
@@ -402,6 +442,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
   if (decisao.dataEntrada) campo("DATA_ENTRADA")->SetAsDateTime(QDateTime(*decisao.dataEntrada, QTime(0, 0)));
 
+  if (!decisao.aviso.isEmpty()) MessageDlg(decisao.aviso, mtWarning, {mbOK});
   if (!decisao.recusa) return;
   const TRecusaGravacao &r = *decisao.recusa;
   if (r.mensagem.isEmpty()) Abort();

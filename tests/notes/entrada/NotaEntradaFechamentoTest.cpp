@@ -325,6 +325,33 @@ TEST_F(NotaEntradaFechamento, AClosingRefusedByAnInventoryStampsNothing) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(NotaEntradaFechamento, ACategoryAskingForEquipmentClosesOnlyWithEveryCostRowOnAnAssetWithItsFuelData) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set informar_equipamento_item = 1 where categoria = 100001");
+  db.Exec("insert into kovra_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+          "codigo_material, codigo_almoxarifado, codigo_objeto_custo, valor) values (103901, 103003, 102501, 91001, 36001, 25)");
+  struct Passo {
+    const char *quando, *linha;  // linha: the row's change before the close
+    QString recusa;              // empty: it closes
+  };
+  for (const Passo &p :
+       {Passo{"a cost row on no asset", "", "o Patrimônio não foi informado!"},
+        Passo{"the fleet's fuel on the truck, without litres nor km",
+              "id_bem = 121010, codigo_material = 121005, quantidade_combustivel = 500", "Favor informar em Frotas"},
+        Passo{"litres and km typed", "km_atual = 84210", ""}}) {
+    SCOPED_TRACE(p.quando);
+    if (*p.linha)
+      db.Exec(QString("update kovra_mat.objeto_custo_item_entrada set %1 where id_objeto_custo_item_entrada = 103901")
+                  .arg(p.linha));
+    Abre(103003, [this, &p](TF_Nota_Entrada_Detalhe_Novo &f) {
+      if (!p.recusa.isEmpty()) dialogs.Answer(mrOk, p.recusa);
+      Clica(f.b_conferir_nota);
+      EXPECT_EQ(f.b_conferir_nota->Caption(), p.recusa.isEmpty() ? "&Reabrir Nota" : "&Fechar Nota");
+    });
+    EXPECT_EQ(Situacao(103003), p.recusa.isEmpty() ? "F" : "A");
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  }
+}
+
 TEST_F(NotaEntradaFechamento, ANoteAnotherClerkIsClosingIsRefusedUntouched) {
   PGconn *outro = db.ConnectAdmin();
   PQclear(PQexec(outro, "begin; select 1 from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003 for update"));

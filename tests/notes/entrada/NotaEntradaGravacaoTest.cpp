@@ -48,6 +48,7 @@ struct Respostas {
   std::optional<TConsultasGravacao::TTimbrado> timbrado;
   bool permissao = true;
   std::optional<TConsultasGravacao::TRecepcaoFisica> recepcaoFisica;
+  bool pedeEquipamento = false, semBem = false, combustivelSemDados = false;
 };
 
 class Consultas : public TConsultasGravacao {
@@ -83,12 +84,19 @@ public:
     recepcaoPeloNumero = NumeroTomado;
     return r.recepcaoFisica;
   }
+  bool CategoriaGravadaPedeEquipamento() override {
+    equipamentoPerguntado = true;
+    return r.pedeEquipamento;
+  }
+  bool DistribuicaoSemBem() override { return r.semBem; }
+  bool CombustivelSemQuantidadeOuKm() override { return r.combustivelSemDados; }
 
   Respostas r;
   QStringList perguntas;
   std::optional<bool> recepcaoDaOrigem;
   QString tipoNumero;
   std::optional<QVariant> recepcaoPeloNumero;
+  bool equipamentoPerguntado = false;
 };
 
 // An NF-e key of the note (state 52, model 55), its check digit worked out.
@@ -331,6 +339,22 @@ TEST_F(NotaEntradaGravacao, EachRefusalSaysWhyAndWhereToLook) {
        "Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Destino. Por favor, "
        "verifique!",
        mtError, F::Nenhum, false},
+      {{"closed with a cost row on no asset, its category asking for the equipment", 100001,
+        [](TNotaGravacao &n, Respostas &r) {
+          n.inserindo = false;
+          n.fechando = true;
+          r.pedeEquipamento = r.semBem = true;
+        }},
+       "Atenção! Na Distribuição Financeira, o Patrimônio não foi informado!\nPor favor, verifique!", mtError,
+       F::Nenhum, false},
+      {{"closed with a fuel row without litres or km, its category asking for the equipment", 100001,
+        [](TNotaGravacao &n, Respostas &r) {
+          n.inserindo = false;
+          n.fechando = true;
+          r.pedeEquipamento = r.combustivelSemDados = true;
+        }},
+       "Atenção! Na Distribuição Financeira, Favor informar em Frotas - Quantidade e KM Atual !\nPor favor, verifique!",
+       mtError, F::Nenhum, false},
   };
   for (const Recusa &c : recusas) {
     SCOPED_TRACE(c.caso.quando);
@@ -373,6 +397,31 @@ TEST_F(NotaEntradaGravacao, WhatPassesAndWhatIsSet) {
           n.chave = ChaveDaNota(n, "12345678000195");
         }},
        [](const TDecisaoGravacao &d, const Consultas &) { EXPECT_FALSE(d.limpaChave); }},
+      {{"a key of another note saved with the header hidden: warned, kept", 100001,
+        [](TNotaGravacao &n, Respostas &r) {
+          r.eletronico = true;
+          n.cabecalhoVisivel = false;
+          n.chave = ChaveDaNota(n, "12345678000195");
+          n.numeroInteiro = n.numero = 1235;
+        }},
+       [](const TDecisaoGravacao &d, const Consultas &) {
+         EXPECT_EQ(d.aviso, "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \r\n   Número inválido\r\nPor "
+                            "Favor Corrija a Informação e Tente Novamente!");
+         EXPECT_FALSE(d.limpaChave);
+       }},
+      {{"a fuel row without litres is not asked of an open note's save", 100001,
+        [](TNotaGravacao &n, Respostas &r) {
+          n.inserindo = false;
+          r.pedeEquipamento = r.semBem = r.combustivelSemDados = true;
+        }},
+       [](const TDecisaoGravacao &, const Consultas &c) { EXPECT_FALSE(c.equipamentoPerguntado); }},
+      {{"closed under a category that asks for no equipment", 100001,
+        [](TNotaGravacao &n, Respostas &r) {
+          n.inserindo = false;
+          n.fechando = true;
+          r.semBem = r.combustivelSemDados = true;
+        }},
+       [](const TDecisaoGravacao &, const Consultas &c) { EXPECT_TRUE(c.equipamentoPerguntado); }},
       {{"an electronic model the header takes no key for clears it", 100001,
         [](TNotaGravacao &n, Respostas &r) {
           r.eletronico = true;

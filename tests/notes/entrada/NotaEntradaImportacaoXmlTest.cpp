@@ -253,6 +253,46 @@ TEST_F(ImportacaoXml, AManifestedInvoiceOpensItsKeysHistoryWhichSynchronises) {
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(ImportacaoXml, TheMdeCellOpensTheHistoryOfAnImportedOrConfirmedNoteOnly) {
+  // note 4512, typed by hand: its key given a last event that is no confirmation
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '52261211222333000181550010000045121000045120' "
+          "where sequencial_nota_entrada = 100001;"
+          "insert into kovra_nfe.historico_manifesto (chave_acesso, codigo_evento, data_evento) "
+          "values ('52261211222333000181550010000045121000045120', '4', localtimestamp)");
+  struct Caso {
+    const char *quando, *muda;
+    bool abre;
+  };
+  for (const Caso &c : {Caso{"typed, its last event no confirmation", "", false},
+                        Caso{"its last event a confirmation", "insert into kovra_nfe.historico_manifesto (chave_acesso, "
+                             "codigo_evento, data_evento) values ('52261211222333000181550010000045121000045120', 'CO', "
+                             "localtimestamp + interval '1 minute')", true},
+                        Caso{"imported, without events", "update kovra_mat.nota_entrada set importada = 1 "
+                             "where sequencial_nota_entrada = 100001; delete from kovra_nfe.historico_manifesto "
+                             "where chave_acesso = '52261211222333000181550010000045121000045120'", true}}) {
+    SCOPED_TRACE(c.quando);
+    if (*c.muda) db.Exec(c.muda);
+    browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+    Localiza();
+    TQuery *notas = browser->Q_Nota_Entrada;
+    ASSERT_TRUE(notas->Locate("NOTA_ENTRADA", 4512));
+    TDBGrid *g = browser->grd_NotasEntrada;
+    const auto &colunas = g->VisibleColumns();
+    const int mde = int(std::find(colunas.begin(), colunas.end(), g->ColumnByFieldName("ULTIMO_EVENTO")) - colunas.begin());
+    const int largura = g->View()->columnWidth(mde);
+    bool aberto = false;
+    if (c.abre)
+      dialogs.OnModal("F_HistoricoManifesto", [&](TForm &f) {
+        aberto = true;
+        static_cast<TF_HistoricoManifesto &>(f).B_Sair->Click();
+      });
+    Application->Invoke(g, [&] { g->UserClicked(g->RowLine(g->RowOfRecNo(notas->RecNo())), mde, largura - 4); });
+    EXPECT_EQ(aberto, c.abre);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+  }
+}
+
 TEST_F(ImportacaoXml, MissingDocumentManagerSettingsAreNamedAndNothingIsSent) {
   db.Exec("update kovra_nfe.parametros set xml_host = null, xml_grupo = null where codigo_empresa = 1");
   Localiza();

@@ -454,6 +454,15 @@ TEST_F(NotaEntradaLista, ACompanyOfCountry5860ShowsItsNumbersInItsMask) {
   EXPECT_EQ(browser->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->DisplayText(), "001-000123");
 }
 
+TEST_F(NotaEntradaLista, AmountsShowWithThousandsAndCents) {
+  db.Exec("update kovra_mat.nota_entrada set sequencial_titulo_pagar = 130004 where sequencial_nota_entrada = 100001");
+  browser->btnLocaliza->Click();
+  TQuery *q = browser->Q_Nota_Entrada;
+  ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_ENTRADA", 100001));
+  EXPECT_EQ(q->FieldByName("VALOR_TITULO")->DisplayText(), "3.200,00");  // the note's payable title
+  EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->DisplayFormat(), "###,###,##0.00");
+}
+
 TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurchaseOrders) {
   ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
   dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
@@ -829,7 +838,7 @@ TEST_F(NotaEntradaLista, SituationsTakeTheScreensLabelsAndColoursAndTheRowsTheir
   browser->CkbCanceladas->SetChecked(true);
   browser->btnLocaliza->Click();
   Grab(browser, "nota_entrada_lista_cores");
-  EXPECT_EQ(browser->grd_NotasEntrada->ColumnCount(), 18);
+  EXPECT_EQ(browser->grd_NotasEntrada->VisibleColumns().size(), 18u);  // MDE is read by the MDe cell, hidden
 }
 
 TEST_F(NotaEntradaLista, TheScreenInUseFlagAndTheCompanysEntryFlow) {

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -165,6 +166,24 @@ TEST_F(NotaEntradaTitulos, AdvancesOffsettingAndTheKeyedTitleCoverTheNoteOrNothi
   // a receivable already offset against the note is not offered again
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_compensacao where sequencial_nota_entrada = 103004"), "1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// An advance that already paid part of another title at its settlement is offered for what is
+// left of it, and no longer once it is spent.
+TEST_F(NotaEntradaTitulos, AnAdvanceSpentOnAnotherTitleIsOfferedForWhatIsLeft) {
+  std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> a(CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr));
+  TQuery *q = a->Q_Titulo_Adiantamento;
+  const auto aberto = [&]() -> QString {
+    if (!a->Abre("10.310.000/0001-41", 1) || !q->Locate("NUMERO_TITULO", "AD-103032")) return "not offered";
+    return q->FieldByName("VALOR_ABERTO")->DisplayText();
+  };
+  EXPECT_EQ(aberto(), "20,00");
+  db.Exec("insert into kovra_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, "
+          "sequencial_titulo_pagar, sequencial_titulo_adiantamento, codigo_fornecedor, valor_pago) "
+          "values (103901, 103041, 103032, 103100, 15)");
+  EXPECT_EQ(aberto(), "5,00");
+  db.Exec("update kovra_fin.pagamento_tit_com_adiantamento set valor_pago = 20 where id_pagamento_tit_com_adiantamento = 103901");
+  EXPECT_EQ(aberto(), "not offered");
 }
 
 // The carrier's parcels by its rule: the last takes what rounding left and the withheld taxes
