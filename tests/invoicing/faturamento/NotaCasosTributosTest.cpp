@@ -70,6 +70,11 @@ const std::vector<Caso> &Casos() {
       {14505, 14501, 0, {{72902, 4, 40, 60, 5}}, "1 1 9",
        {"5101 4.0000 240.00 12.00 - | 000 239.40 12.0000 28.73 - - - - | 11.40 | - - - - | 3.76 17.33"},
        "239.40 28.73 0.00 0.00 240.00 0.00 12.00 11.40 - - 3.76 17.33 239.40"},
+      // 6. In-state taxpayer, lard by the unit (UN, no ST, no IPI): 7 × 13.90 = 97.30 whatever
+      //    the 3.5 kg it weighs; ICMS 11.676 → 11.68, PIS 1.60545 → 1.61, COFINS 7.3948 → 7.39.
+      {14506, 1002, 0, {{72903, 7, 3.5, 13.9, 0}}, "1 0 1",
+       {"5101 7.0000 97.30 - - | 000 97.30 12.0000 11.68 - - - - | - | - - - - | 1.61 7.39"},
+       "97.30 11.68 0.00 0.00 97.30 0.00 0.00 0.00 - - 1.61 7.39 97.30"},
   };
   return casos;
 }
@@ -110,6 +115,15 @@ protected:
   // list per case with its order.
   void SetUp() override {
     FaturamentoFixture::SetUp();
+    // lard sold by the unit: the soap's ICMS group, the sausage's classification (no IPI)
+    db.Exec("insert into kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, tipo_material)"
+            " values (72903, 'UN', 'BANHA SUINA POTE 500 G', 'P')");
+    db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material,"
+            " codigo_unidade_medida, codigo_unidade_peso, peso_liquido, quantidade_embalagem, tipo_classificacao,"
+            " sequencial_linha, tipo_unidade_expedicao, forma_expedicao_padrao, id_classificacao_fiscal, id_grupo_icms)"
+            " values (72903, 72903, 'BANHA SUINA POTE 500 G', 72903, 'UN', NULL, 0.5, 1, 'CSO', 72001, 'U', 'L', 72901, 72902)");
+    db.Exec("insert into kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo)"
+            " values (23001, 72903, 13.9, 0, 0)");
     db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, destino, codigo_situacao_tributaria,"
             " cfop, aliquota_icms, calcula_icmsst_retido_ant, margem_lucro, icms_interno, aliquota_interna_dest_difal) values"
             " (14501, 72901, 'SP', '010', '5401', 18, 0, 30, 18, 18), (14502, 72902, 'SP', '000', '5101', 18, 0, NULL, NULL, 18)");
@@ -327,8 +341,8 @@ protected:
 TEST_F(NotaCasosAvulsa, TheStandAloneNoteOfACaseCarriesItsHandWorkedAmounts) {
   // the consumers: in Goiás by the box with IPI and a discount, then with freight as well; in
   // São Paulo by weight and by the box, with his DIFAL; the taxpayers' ST from the margin, in
-  // Goiás and in São Paulo with the freight shared over both items
-  for (const Caso *c : {&Casos()[4], &Casos()[2], &Casos()[3], &Casos()[0], &Casos()[1]}) {
+  // Goiás and in São Paulo with the freight shared over both items; a taxpayer's goods by the unit
+  for (const Caso *c : {&Casos()[4], &Casos()[2], &Casos()[3], &Casos()[0], &Casos()[1], &Casos()[5]}) {
     SCOPED_TRACE(c->romaneio);
     falhas.clear();
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
