@@ -313,6 +313,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
     if (Inserindo()) Campo("TIPO_DOCUMENTO")->SetAsString("05");
   }
   if (pos == 4 && Inserindo()) Campo("CAMPO_LIVRE")->SetAsString("C");
+  // a supplier bank already on the record names itself and proposes its slip type here
+  if (pos == 6 && tela && Campo("CODIGO_BANCO_FORNECEDOR")->AsInteger() > 0) BancoBoletoExit(*tela);
   // the balance is consulted only for the real-time credit and the TEDs; the document type
   // is not the real-time credit's
   auto mostra = [this](const char *nome, bool visivel) {

@@ -166,9 +166,14 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
     Forma(f, 237, "Rastreamento de Titulo (DDA)");
     EXPECT_EQ(f.PageControl2->ActivePage(), f.TabDDA);
     EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "30");
+    // a supplier bank already typed names itself on the third-party page and proposes its
+    // default slip type as the page comes up
+    Campo(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(341);
     Forma(f, 237, "Título de Terceiro (Boleto Bancário)");
     EXPECT_FALSE(f.TabDDA->TabVisible());
     EXPECT_TRUE(f.TabSheet_terceiro->TabVisible());
+    EXPECT_EQ(f.TelaDoBanco(237)->LabelBancoBoleto->Caption(), "BANCO ITAU S.A.");
+    EXPECT_EQ(Campo(f, "ID_TIPO_CODBAR")->AsString(), "132008") << "Itaú's default slip type";
     db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
     Banco(f, 237);
     EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradescoCNAB240"}));
