@@ -624,16 +624,50 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
             {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"},
             {"01", "02", "03", "04", "05"}, 8, 150, 600, 70, 3);
   conta(TabSheet_doc, "DBEdit26", "SpeedButton3", 8);
-  CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup3", "Finalidade", ds, "FINALIDADE_DOC",
-            {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínios", "Pagamento de Duplicatas/Títulos",
-             "Pagamento de Dividendos", "Pagamento de Mensalidades Escolares", "Pagamento de Salários",
-             "Pagamento de Fornec/Honor.", "Operações de Câmbio/Fundos/Bolsa Valores", "Repasse Arrec./Pagto Tributos",
-             "Transferência Internac. em Reais", "DOC/TED para Poupança", "DOC/TED para Depósito Judicial",
-             "Pensão Alimentícia", "Restituição de Imposto de Renda", "Outros"},
-            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, 8, 100, 870, 170, 2);
-  CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds, "CAMPO_LIVRE",
-            {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 276, 400, 44, 2);
+  TDBRadioGroup *finalidade = CriaGrupo(
+      this, TabSheet_doc, "ZoruzoRadioGroup3", "Finalidade", ds,
+      "FINALIDADE_DOC",
+      {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínios",
+       "Pagamento de Duplicatas/Títulos", "Pagamento de Dividendos",
+       "Pagamento de Mensalidades Escolares", "Pagamento de Salários",
+       "Pagamento de Fornec/Honor.", "Operações de Câmbio/Fundos/Bolsa Valores",
+       "Repasse Arrec./Pagto Tributos", "Transferência Internac. em Reais",
+       "DOC/TED para Poupança", "DOC/TED para Depósito Judicial",
+       "Pensão Alimentícia", "Restituição de Imposto de Renda", "Outros"},
+      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+       "14", "99"},
+      8, 100, 870, 170, 2);
+  TDBRadioGroup *tipoDocTed = CriaGrupo(
+      this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds,
+      "CAMPO_LIVRE", {"C (Outra Titularidade)", "D (Mesma Titularidade)"},
+      {"C", "D"}, 8, 276, 400, 44, 2);
   hora(TabSheet_doc, "ZoruzoDBDateTimeEdit4", 326);
+  // the DOC's own account types (the credit page's "1" and "2" are not among
+  // them)
+  CriaGrupo(this, TabSheet_doc, "ZoruzoDBRadioGroup1", "Tipo Conta", ds,
+            "TIPO_CONTA",
+            {"Conta Corrente Individual", "Conta Poupança Individual",
+             "Cota Depósito judicial/Dep. consignação Individual",
+             "Conta Corrente Conjunta", "Conta Poupança Conjunta",
+             "Conta depósito judicial/Dep. consignação conjunta"},
+            {"01", "02", "03", "11", "12", "13"}, 8, 354, 870, 84, 2);
+  // leaving each of the DOC page's fields gives the next one the file needs its
+  // default: the DOC/TED type, the purpose, the DOC's own account type
+  static_cast<TWinControl *>(FindComponent("ZoruzoDBDateTimeEdit4"))->OnExit =
+      [this](TComponent *) {
+        const QString tipo = Campo("CAMPO_LIVRE")->AsString();
+        if (Editando() && tipo != "C" && tipo != "D")
+          Campo("CAMPO_LIVRE")->SetAsString("C");
+      };
+  tipoDocTed->OnExit = [this](TComponent *) {
+    if (Editando() && Campo("FINALIDADE_DOC")->AsString().isEmpty())
+      Campo("FINALIDADE_DOC")->SetAsString("1");
+  };
+  finalidade->OnExit = [this](TComponent *) {
+    const QString conta = Campo("TIPO_CONTA")->AsString();
+    if (Editando() && (conta.isEmpty() || conta == "1" || conta == "2"))
+      Campo("TIPO_CONTA")->SetAsString("01");
+  };
   CriaRotulo(this, TabSheet_terceiro, "lbledBanco", "Banco", 8, 11, 200);
   t.BancoBoleto = CriaEditDados(this, TabSheet_terceiro, "edBanco", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
   t.PesquisaBoleto = CriaBotaoPesquisa(this, TabSheet_terceiro, "B_Banco_Pagfor", 274, 8);

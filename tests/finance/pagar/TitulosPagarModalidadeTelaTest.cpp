@@ -182,6 +182,57 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// PAGFOR's TED page is filled in the file's order: leaving the balance-check
+// time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
+// purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
+// of the credit page's "2").
+TEST_F(TitulosPagarModalidadeTelaTest,
+       PagforTedPageFillsTypePurposeAndAccountInTurn) {
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where "
+          "codigo_banco = 237");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 237);
+    Forma(f, 237, "TED STR");
+    ASSERT_EQ(f.PageControl2->ActivePage(), f.TabSheet_doc);
+    auto *hora =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoDBDateTimeEdit4"));
+    auto *tipo =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoRadioGroup2"));
+    auto *finalidade =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoRadioGroup3"));
+    auto *conta =
+        static_cast<TDBRadioGroup *>(f.FindComponent("ZoruzoDBRadioGroup1"));
+    ASSERT_TRUE(hora && tipo && finalidade && conta);
+    const struct {
+      const char *antes, *depois;
+    } tipos[] = {{"", "C"}, {"X", "C"}, {"D", "D"}};
+    for (const auto &c : tipos) {
+      Campo(f, "CAMPO_LIVRE")->SetAsString(c.antes);
+      hora->SetFocus();
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "CAMPO_LIVRE")->AsString(), c.depois) << c.antes;
+    }
+    Campo(f, "FINALIDADE_DOC")->Clear();
+    tipo->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "1");
+    Campo(f, "TIPO_CONTA")->SetAsString("2");
+    finalidade->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_CONTA")->AsString(), "01");
+    EXPECT_EQ(conta->ItemIndex(), 0)
+        << "shown as \"Conta Corrente Individual\"";
+    Campo(f, "TIPO_CONTA")->SetAsString("12");
+    finalidade->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_CONTA")->AsString(), "12")
+        << "a DOC account type is kept";
+  });
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where "
+          "codigo_banco = 237");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // A change of bank or launch form shows the page it brings up and hides the one it leaves,
 // and shows no other page on the way; the same form laid out again shows and hides nothing
 // (each page shown or hidden shows or hides every control on it).
