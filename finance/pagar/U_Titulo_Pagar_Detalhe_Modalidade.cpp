@@ -716,6 +716,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
   }
   CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup16", "Câmara de Compensação", ds, "CODIGO_COMPENSACAO", {"DOC", "TED"},
             {"700", "018"}, 8, y, 300, 44, 2);
+  TDBRadioGroup *tipoConta = CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup6", "Tipo da Conta", ds, "TIPO_CONTA",
+                                       {"1 - Conta Corrente", "2 - Poupança"}, {"1", "2"}, 320, y, 300, 44, 2);
+  // a payment to a supplier unless the clerk chose another service
+  auto fornecedores = [this](TComponent *) {
+    if (Editando() && Campo("FINALIDADE_DOC")->AsString().isEmpty()) Campo("FINALIDADE_DOC")->SetAsString("20");
+  };
+  tipoConta->OnExit = fornecedores;
+  if (auto *cnpj = dynamic_cast<TWinControl *>(FindComponent("dbeCnpjCpf" + t.Sufixo))) cnpj->OnExit = fornecedores;
   CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup12", "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
             {"Pagamento de Dividendos", "Pagamento de Fornecedores", "Paramento de Tributos de Impostos",
              "Pagamento de Empréstimos", "Pagamento de Comissões", "Pagamento de Lojistas ",

@@ -233,6 +233,32 @@ TEST_F(TitulosPagarModalidadeTelaTest,
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// HSBC's credit page shows the account type the launch form gives ("2" for a savings account),
+// and leaving the document or the account type makes an empty service a supplier's payment.
+TEST_F(TitulosPagarModalidadeTelaTest, HsbcCreditShowsTheAccountTypeAndPaysASupplier) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 399);
+    ASSERT_EQ(AbasVisiveis(f), QStringList({"TabHSBC"}));
+    Forma(f, 399, "Crédito em Conta Poupança");
+    auto *conta = static_cast<TDBRadioGroup *>(f.FindComponent("ZoruzoDBRadioGroup6"));
+    ASSERT_TRUE(conta);
+    EXPECT_EQ(conta->ItemIndex(), 1) << "\"2 - Poupança\"";
+    TTelaBanco &hsbc = *f.TelaDoBanco(399);
+    auto *cnpj = static_cast<TWinControl *>(f.FindComponent("dbeCnpjCpf" + hsbc.Sufixo));
+    for (TWinControl *saida : {cnpj, static_cast<TWinControl *>(conta)}) {
+      Campo(f, "FINALIDADE_DOC")->Clear();
+      saida->SetFocus();
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "20") << saida->Name().toStdString();
+    }
+    Campo(f, "FINALIDADE_DOC")->SetAsString("30");
+    cnpj->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "30") << "a chosen service is kept";
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // A change of bank or launch form shows the page it brings up and hides the one it leaves,
 // and shows no other page on the way; the same form laid out again shows and hides nothing
 // (each page shown or hidden shows or hides every control on it).
