@@ -593,8 +593,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
     CriaEditDados(this, aba, "dbCc" + edit, ds, "CONTA_CORRENTE_FORNECEDOR", 212, y + 56, 140);
     CriaEditDados(this, aba, "dbDigCc" + edit, ds, "DIGITO_CONTA_FORNECEDOR", 356, y + 56, 30);
     b->OnClick = [this, e](TComponent *) {
-      PesquisaBanco(e, [this] {
-        if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty()) DBEdit19->OnExit(DBEdit19);
+      // a page's bank edit with an exit of its own runs it; the DOC page's borrows the credit page's
+      PesquisaBanco(e, [this, e] {
+        if (e != DBEdit19 && e->OnExit) e->OnExit(e);
+        else if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty()) DBEdit19->OnExit(DBEdit19);
       });
     };
     e->OnKeyDown = [b](TComponent *, int &k, TShiftState) {
@@ -679,7 +681,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   CriaRotulo(this, TabSheet_ChequeOp, "lblInstrucao", "Instrução", 8, 11, 200);
   CriaEditDados(this, TabSheet_ChequeOp, "Edit1", ds, "INSTRUCAO", 212, 8, 300);
   hora(TabSheet_ChequeOp, "ZoruzoDBDateTimeEdit2", 36);
-  conta(TabDDA, "DBEdit115", "SpeedButton4", 8);
+  TDBEdit *bancoDda = conta(TabDDA, "DBEdit115", "SpeedButton4", 8);
   CriaRotulo(this, TabDDA, "lblCodigoRastreamento", "Código Rastreamento", 8, 103, 200);
   CriaEditDados(this, TabDDA, "dbeCodigoRastreamento", ds, "CODIGO_RASTREAMENTO", 212, 100, 200);
   Panel14 = CreateControl<TPanel>(this, TabDDA, "Panel14");
@@ -693,6 +695,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
     CriaEditDados(this, Panel14, QString("dbe") + campo, ds, campo, 208, y, 200);
     y += 19;
   }
+  TDBRadioGroup *tipoConta = CriaGrupo(this, TabDDA, "cxDBRadioGroup10", "Tipo da Conta", ds, "TIPO_CONTA",
+                                       {"1 - Conta Corrente", "2 - Poupança"}, {"1", "2"}, 8, 236, 300, 44, 2);
+  TDBRadioGroup *documento = CriaGrupo(
+      this, TabDDA, "cxDBRadioGroup18", "Tipo de Documento", ds, "TIPO_DOCUMENTO",
+      {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"},
+      {"01", "02", "03", "04", "05"}, 8, 286, 600, 70, 3);
+  tipoConta->OnExit = [this, documento](TComponent *) {
+    if (documento->Visible() && Editando() && Campo("TIPO_DOCUMENTO")->AsString().isEmpty())
+      Campo("TIPO_DOCUMENTO")->SetAsString("01");
+  };
+  // the slip's own data are asked only of a slip of another bank than Bradesco
+  bancoDda->OnExit = [this](TComponent *) {
+    TField *banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    try {
+      if (Editando()) Campo("BANCO_CREDITO")->SetValue(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, banco->AsString()));
+    } catch (const Exception &) {
+    }
+    Panel14->SetVisible(!banco->IsNull() && banco->AsInteger() != 237);
+  };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {

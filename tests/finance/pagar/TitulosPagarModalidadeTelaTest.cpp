@@ -233,6 +233,41 @@ TEST_F(TitulosPagarModalidadeTelaTest,
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// PAGFOR's slip tracking (DDA): leaving the supplier bank names it and asks the slip's own data
+// only of another bank than Bradesco; leaving the account type gives an empty document type "01".
+TEST_F(TitulosPagarModalidadeTelaTest, PagforDdaAsksTheSlipsDataOfAnotherBankOnly) {
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where codigo_banco = 237");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 237);
+    Forma(f, 237, "Rastreamento de Titulo (DDA)");
+    ASSERT_EQ(f.PageControl2->ActivePage(), f.TabDDA);
+    auto *banco = static_cast<TDBEdit *>(f.FindComponent("DBEdit115"));
+    auto *conta = static_cast<TWinControl *>(f.FindComponent("cxDBRadioGroup10"));
+    ASSERT_TRUE(banco && conta && f.FindComponent("cxDBRadioGroup18"));
+    const struct {
+      QVariant banco;
+      const char *nome;
+      bool dados;
+    } casos[] = {{237, "BANCO BRADESCO S.A.", false}, {341, "BANCO ITAU S.A.", true}, {QVariant(), "", false}};
+    for (const auto &c : casos) {
+      // typed by the clerk
+      banco->SetFocus();
+      banco->SelectAll();
+      QTest::keyClick(banco->Widget(), Qt::Key_Delete);
+      QTest::keyClicks(banco->Widget(), c.banco.toString());
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "BANCO_CREDITO")->AsString(), c.nome) << c.banco.toString().toStdString();
+      EXPECT_EQ(f.Panel14->Visible(), c.dados) << c.banco.toString().toStdString();
+    }
+    Campo(f, "TIPO_DOCUMENTO")->Clear();
+    conta->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_DOCUMENTO")->AsString(), "01");
+  });
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // HSBC's credit page shows the account type the launch form gives ("2" for a savings account),
 // and leaving the document or the account type makes an empty service a supplier's payment.
 TEST_F(TitulosPagarModalidadeTelaTest, HsbcCreditShowsTheAccountTypeAndPaysASupplier) {
