@@ -268,6 +268,40 @@ TEST_F(TitulosPagarModalidadeTelaTest, PagforDdaAsksTheSlipsDataOfAnotherBankOnl
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Sofisa on a new row: the tribute's exercise takes a day (8 digits) for "16" and "18", a month
+// (6) otherwise; leaving a slip form for a credit one clears the typed line's blocks, the
+// barcode type and both slip labels.
+TEST_F(TitulosPagarModalidadeTelaTest, SofisaExerciseLengthAndTheSlipLeftBehind) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 637);
+    TTelaBanco &sofisa = *f.TelaDoBanco(637);
+    auto *exercicio = static_cast<TDBEdit *>(f.FindComponent("dbeDataExercicio" + sofisa.Sufixo));
+    ASSERT_TRUE(exercicio);
+    const struct {
+      const char *forma, *rotulo, *fica;
+    } casos[] = {{"17", "Exercício (MMAAAA)", "012027"}, {"16", "Exercício (DDMMAAAA)", "31012027"}};
+    for (const auto &c : casos) {
+      FormaLookup(f, 637, c.forma);
+      EXPECT_EQ(sofisa.lblExercicio->Caption(), c.rotulo) << c.forma;
+      exercicio->SetFocus();
+      exercicio->SelectAll();
+      QTest::keyClick(exercicio->Widget(), Qt::Key_Delete);
+      QTest::keyClicks(exercicio->Widget(), c.forma == QString("17") ? "01202799" : "3101202799");
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "EXERCICIO")->AsString(), c.fica) << c.forma;
+    }
+    FormaLookup(f, 637, "30");
+    Campo(f, "LINHA_DIGITAVEL_BLOCO1")->SetAsString("836200000005");
+    Campo(f, "ID_TIPO_CODBAR")->SetAsFloat(132008);
+    sofisa.LabelTipo->SetCaption("ITAU CARTEIRA 109");
+    FormaLookup(f, 637, "01");
+    EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BLOCO1")->IsNull());
+    EXPECT_TRUE(Campo(f, "ID_TIPO_CODBAR")->IsNull());
+    EXPECT_EQ(sofisa.LabelTipo->Caption(), "");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // HSBC's credit page shows the account type the launch form gives ("2" for a savings account),
 // and leaving the document or the account type makes an empty service a supplier's payment.
 TEST_F(TitulosPagarModalidadeTelaTest, HsbcCreditShowsTheAccountTypeAndPaysASupplier) {
