@@ -776,6 +776,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
     MostraSubAba(t, saBoleto, "Liquidação de cobrança");
     MontaGridBoleto();
     if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) BancoBoletoExit(t);
+    // a collection row without a document type or an occurrence gets the bank's usual ones
+    for (const auto &[grupo, campo, valor] : {std::tuple{"rgSafraTipoDocumentoTT", "TIPO_DOCUMENTO", "OUT"},
+                                             {"rgSafraCodigoOcorrenciaTT", "INDICATIVO_FORMA_PAGAMENTO", "01"}})
+      // read from the record: the groups do not follow it while the screen is laid out
+      if (auto *g = dynamic_cast<TDBRadioGroup *>(FindComponent(grupo));
+          g && !g->Values().contains(Campo(campo)->AsString()) && Editando())
+        Campo(campo)->SetAsString(valor);
   }
 }
 

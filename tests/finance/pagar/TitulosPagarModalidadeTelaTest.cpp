@@ -302,6 +302,63 @@ TEST_F(TitulosPagarModalidadeTelaTest, SofisaExerciseLengthAndTheSlipLeftBehind)
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Citibank's and Safra's launch forms have three characters: a DOC at Citibank and a TED at
+// Safra are stored with their codes.
+TEST_F(TitulosPagarModalidadeTelaTest, ThreeCharacterLaunchFormsAreStored) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 745);
+    Forma(f, 745, "DOC COMPE");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "071");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "VALOR")->SetAsFloat(100);
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 422);
+    FormaLookup(f, 422, "TED");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "TED");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "VALOR")->SetAsFloat(100);
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(Committed("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento, ';'"
+                      " order by id_titulo_pagar_modalidade) from kovra_fin.titulo_pagar_modalidade"
+                      " where sequencial_titulo_pagar = 131006"),
+            "745/071;422/TED");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A stored Safra collection row without document type or occurrence opens with "Outros" and
+// "Inclusão", the ones its remittance needs; a chosen one is kept.
+TEST_F(TitulosPagarModalidadeTelaTest, SafraCollectionRowGetsItsDocumentTypeAndOccurrence) {
+  db.Exec("insert into kovra_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+          " codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, tipo_documento) values"
+          " (131901, 131006, 100, 422, 'CAB', 'Cobrança Safra', null),"
+          " (131902, 131006, 100, 422, 'COB', 'Cobrança de Outros Bancos', 'DUP')");
+  const struct {
+    int linha;
+    const char *documento;
+  } casos[] = {{0, "OUT"}, {1, "DUP"}};
+  for (const auto &c : casos)
+    NaPagina(131006, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+      d.Q_Titulo_Modalidade->First();
+      d.Q_Titulo_Modalidade->MoveBy(c.linha);
+      dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &form) {
+        auto &f = static_cast<TTela &>(form);
+        EXPECT_EQ(AbasVisiveis(f), QStringList({"tabSafra"}));
+        EXPECT_EQ(Campo(f, "TIPO_DOCUMENTO")->AsString(), c.documento);
+        EXPECT_EQ(Campo(f, "INDICATIVO_FORMA_PAGAMENTO")->AsString(), "01");
+        if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        f.SetModalResult(mrCancel);
+      });
+      Clica(d.SpeedButton2);
+    });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // HSBC's credit page shows the account type the launch form gives ("2" for a savings account),
 // and leaving the document or the account type makes an empty service a supplier's payment.
 TEST_F(TitulosPagarModalidadeTelaTest, HsbcCreditShowsTheAccountTypeAndPaysASupplier) {
