@@ -593,8 +593,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
     CriaEditDados(this, aba, "dbCc" + edit, ds, "CONTA_CORRENTE_FORNECEDOR", 212, y + 56, 140);
     CriaEditDados(this, aba, "dbDigCc" + edit, ds, "DIGITO_CONTA_FORNECEDOR", 356, y + 56, 30);
     b->OnClick = [this, e](TComponent *) {
-      PesquisaBanco(e, [this] {
-        if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty()) DBEdit19->OnExit(DBEdit19);
+      // a page's bank edit with an exit of its own runs it; the DOC page's borrows the credit page's
+      PesquisaBanco(e, [this, e] {
+        if (e != DBEdit19 && e->OnExit) e->OnExit(e);
+        else if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty()) DBEdit19->OnExit(DBEdit19);
       });
     };
     e->OnKeyDown = [b](TComponent *, int &k, TShiftState) {
@@ -624,16 +626,50 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
             {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"},
             {"01", "02", "03", "04", "05"}, 8, 150, 600, 70, 3);
   conta(TabSheet_doc, "DBEdit26", "SpeedButton3", 8);
-  CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup3", "Finalidade", ds, "FINALIDADE_DOC",
-            {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínios", "Pagamento de Duplicatas/Títulos",
-             "Pagamento de Dividendos", "Pagamento de Mensalidades Escolares", "Pagamento de Salários",
-             "Pagamento de Fornec/Honor.", "Operações de Câmbio/Fundos/Bolsa Valores", "Repasse Arrec./Pagto Tributos",
-             "Transferência Internac. em Reais", "DOC/TED para Poupança", "DOC/TED para Depósito Judicial",
-             "Pensão Alimentícia", "Restituição de Imposto de Renda", "Outros"},
-            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, 8, 100, 870, 170, 2);
-  CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds, "CAMPO_LIVRE",
-            {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 276, 400, 44, 2);
+  TDBRadioGroup *finalidade = CriaGrupo(
+      this, TabSheet_doc, "ZoruzoRadioGroup3", "Finalidade", ds,
+      "FINALIDADE_DOC",
+      {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínios",
+       "Pagamento de Duplicatas/Títulos", "Pagamento de Dividendos",
+       "Pagamento de Mensalidades Escolares", "Pagamento de Salários",
+       "Pagamento de Fornec/Honor.", "Operações de Câmbio/Fundos/Bolsa Valores",
+       "Repasse Arrec./Pagto Tributos", "Transferência Internac. em Reais",
+       "DOC/TED para Poupança", "DOC/TED para Depósito Judicial",
+       "Pensão Alimentícia", "Restituição de Imposto de Renda", "Outros"},
+      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+       "14", "99"},
+      8, 100, 870, 170, 2);
+  TDBRadioGroup *tipoDocTed = CriaGrupo(
+      this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds,
+      "CAMPO_LIVRE", {"C (Outra Titularidade)", "D (Mesma Titularidade)"},
+      {"C", "D"}, 8, 276, 400, 44, 2);
   hora(TabSheet_doc, "ZoruzoDBDateTimeEdit4", 326);
+  // the DOC's own account types (the credit page's "1" and "2" are not among
+  // them)
+  CriaGrupo(this, TabSheet_doc, "ZoruzoDBRadioGroup1", "Tipo Conta", ds,
+            "TIPO_CONTA",
+            {"Conta Corrente Individual", "Conta Poupança Individual",
+             "Cota Depósito judicial/Dep. consignação Individual",
+             "Conta Corrente Conjunta", "Conta Poupança Conjunta",
+             "Conta depósito judicial/Dep. consignação conjunta"},
+            {"01", "02", "03", "11", "12", "13"}, 8, 354, 870, 84, 2);
+  // leaving each of the DOC page's fields gives the next one the file needs its
+  // default: the DOC/TED type, the purpose, the DOC's own account type
+  static_cast<TWinControl *>(FindComponent("ZoruzoDBDateTimeEdit4"))->OnExit =
+      [this](TComponent *) {
+        const QString tipo = Campo("CAMPO_LIVRE")->AsString();
+        if (Editando() && tipo != "C" && tipo != "D")
+          Campo("CAMPO_LIVRE")->SetAsString("C");
+      };
+  tipoDocTed->OnExit = [this](TComponent *) {
+    if (Editando() && Campo("FINALIDADE_DOC")->AsString().isEmpty())
+      Campo("FINALIDADE_DOC")->SetAsString("1");
+  };
+  finalidade->OnExit = [this](TComponent *) {
+    const QString conta = Campo("TIPO_CONTA")->AsString();
+    if (Editando() && (conta.isEmpty() || conta == "1" || conta == "2"))
+      Campo("TIPO_CONTA")->SetAsString("01");
+  };
   CriaRotulo(this, TabSheet_terceiro, "lbledBanco", "Banco", 8, 11, 200);
   t.BancoBoleto = CriaEditDados(this, TabSheet_terceiro, "edBanco", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
   t.PesquisaBoleto = CriaBotaoPesquisa(this, TabSheet_terceiro, "B_Banco_Pagfor", 274, 8);
@@ -645,7 +681,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   CriaRotulo(this, TabSheet_ChequeOp, "lblInstrucao", "Instrução", 8, 11, 200);
   CriaEditDados(this, TabSheet_ChequeOp, "Edit1", ds, "INSTRUCAO", 212, 8, 300);
   hora(TabSheet_ChequeOp, "ZoruzoDBDateTimeEdit2", 36);
-  conta(TabDDA, "DBEdit115", "SpeedButton4", 8);
+  TDBEdit *bancoDda = conta(TabDDA, "DBEdit115", "SpeedButton4", 8);
   CriaRotulo(this, TabDDA, "lblCodigoRastreamento", "Código Rastreamento", 8, 103, 200);
   CriaEditDados(this, TabDDA, "dbeCodigoRastreamento", ds, "CODIGO_RASTREAMENTO", 212, 100, 200);
   Panel14 = CreateControl<TPanel>(this, TabDDA, "Panel14");
@@ -659,6 +695,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
     CriaEditDados(this, Panel14, QString("dbe") + campo, ds, campo, 208, y, 200);
     y += 19;
   }
+  TDBRadioGroup *tipoConta = CriaGrupo(this, TabDDA, "cxDBRadioGroup10", "Tipo da Conta", ds, "TIPO_CONTA",
+                                       {"1 - Conta Corrente", "2 - Poupança"}, {"1", "2"}, 8, 236, 300, 44, 2);
+  TDBRadioGroup *documento = CriaGrupo(
+      this, TabDDA, "cxDBRadioGroup18", "Tipo de Documento", ds, "TIPO_DOCUMENTO",
+      {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"},
+      {"01", "02", "03", "04", "05"}, 8, 286, 600, 70, 3);
+  tipoConta->OnExit = [this, documento](TComponent *) {
+    if (documento->Visible() && Editando() && Campo("TIPO_DOCUMENTO")->AsString().isEmpty())
+      Campo("TIPO_DOCUMENTO")->SetAsString("01");
+  };
+  // the slip's own data are asked only of a slip of another bank than Bradesco
+  bancoDda->OnExit = [this](TComponent *) {
+    TField *banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    try {
+      if (Editando()) Campo("BANCO_CREDITO")->SetValue(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, banco->AsString()));
+    } catch (const Exception &) {
+    }
+    Panel14->SetVisible(!banco->IsNull() && banco->AsInteger() != 237);
+  };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
@@ -682,6 +737,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
   }
   CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup16", "Câmara de Compensação", ds, "CODIGO_COMPENSACAO", {"DOC", "TED"},
             {"700", "018"}, 8, y, 300, 44, 2);
+  TDBRadioGroup *tipoConta = CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup6", "Tipo da Conta", ds, "TIPO_CONTA",
+                                       {"1 - Conta Corrente", "2 - Poupança"}, {"1", "2"}, 320, y, 300, 44, 2);
+  // a payment to a supplier unless the clerk chose another service
+  auto fornecedores = [this](TComponent *) {
+    if (Editando() && Campo("FINALIDADE_DOC")->AsString().isEmpty()) Campo("FINALIDADE_DOC")->SetAsString("20");
+  };
+  tipoConta->OnExit = fornecedores;
+  if (auto *cnpj = dynamic_cast<TWinControl *>(FindComponent("dbeCnpjCpf" + t.Sufixo))) cnpj->OnExit = fornecedores;
   CriaGrupo(this, TabSheet1, "ZoruzoDBRadioGroup12", "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
             {"Pagamento de Dividendos", "Pagamento de Fornecedores", "Paramento de Tributos de Impostos",
              "Pagamento de Empréstimos", "Pagamento de Comissões", "Pagamento de Lojistas ",

@@ -313,6 +313,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
     if (Inserindo()) Campo("TIPO_DOCUMENTO")->SetAsString("05");
   }
   if (pos == 4 && Inserindo()) Campo("CAMPO_LIVRE")->SetAsString("C");
+  // a supplier bank already on the record names itself and proposes its slip type here
+  if (pos == 6 && tela && Campo("CODIGO_BANCO_FORNECEDOR")->AsInteger() > 0) BancoBoletoExit(*tela);
   // the balance is consulted only for the real-time credit and the TEDs; the document type
   // is not the real-time credit's
   auto mostra = [this](const char *nome, bool visivel) {
@@ -558,8 +560,10 @@ const TListasLookup &ListasDoBanco(int Banco) {
     if (l.banco == Banco) return l;
   return ListasLookup[0];
 }
-const char *const Boleto[] = {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO",
-                              "DATA_PAGAMENTO_BOLETO"};
+// the stored typed line and the four blocks the screen shows of it
+const char *const Boleto[] = {"CODIGO_BARRA_BOLETO",    "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1",
+                              "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
+                              "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"};
 const char *const Tributo[] = {"ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL",
                                "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "TIPO_CONTRIBUINTE",
                                "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES",
@@ -625,6 +629,9 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
   } else if (sub == saTributo) {
     const bool dia = FormaNaLista(Forma, "16, 18");
     if (T.lblExercicio) T.lblExercicio->SetCaption(dia ? "Exercício (DDMMAAAA)" : "Exercício (MMAAAA)");
+    // the exercise goes to the file as a day (DDMMAAAA) or a month (MMAAAA)
+    if (auto *exercicio = dynamic_cast<TDBEdit *>(F.FindComponent("dbeDataExercicio" + T.Sufixo)))
+      exercicio->SetMaxLength(dia ? 8 : 6);
     for (auto &[nome, painel] : T.PaineisTributo)
       if (nome == "pnlCodigoPagamento" || nome == "pnlNumReferencia") painel->SetVisible(Forma == "16");
   } else if (sub == saPix) {
@@ -657,7 +664,8 @@ void CamposComuns(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QS
     F.Q_Grid->Close();
     if (!Anterior.isEmpty() && !FormaNaLista(Anterior, Credito)) {
       c("ID_TIPO_CODBAR")->Clear();
-      if (T.LabelBancoBoleto) T.LabelBancoBoleto->SetCaption("");
+      for (TLabel *l : {T.LabelBancoBoleto, T.LabelTipo})
+        if (l) l->SetCaption("");
     }
     for (const auto &[n, v] : {std::pair{"FINALIDADE_TED", "5"}, {"FINALIDADE_DOC", "20"}, {"COMP_TIPO_SERVICO", "01"}})
       if (T.Banco != 41 || c(n)->AsString().isEmpty()) c(n)->SetAsString(v);
@@ -679,15 +687,17 @@ void CamposComuns(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QS
     c("ID_TIPO_CODBAR")->Clear();
     c("VALOR_DOCUMENTO")->Clear();
     if (T.CodigoBarra) T.CodigoBarra->Clear();
-    if (T.LabelBancoBoleto) T.LabelBancoBoleto->SetCaption("");
+    for (TLabel *l : {T.LabelBancoBoleto, T.LabelTipo})
+      if (l) l->SetCaption("");
     F.Q_Grid->Close();
     if (Forma != "16") limpa(Referencia);
     c("FINALIDADE_DOC")->SetAsString("3");
     F.V_ModalidadePagamento = Forma;
   } else if (*l.pix && FormaNaLista(Forma, l.pix)) {
     limpa(ContaGrupo);
-    for (const char *n : {"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO",
-                          "DATA_PAGAMENTO_BOLETO"})
+    for (const char *n : {"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1",
+                          "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
+                          "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"})
       c(n)->Clear();
   }
 }
@@ -734,7 +744,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeBanrisul() {
     for (const char *c : ContaGrupo) Campo(c)->Clear();
     Limpa({"TIPO_CHAVE", "CHAVE_PIX"});
   }
-  Limpa({"PIX_QRCODE", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
+  Limpa({"PIX_QRCODE", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+         "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
   ChavePixDoFornecedor();
   ckb_Banrisul_tipo_chave_pixClick(t.TipoChave);
 }
@@ -765,6 +776,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
     MostraSubAba(t, saBoleto, "Liquidação de cobrança");
     MontaGridBoleto();
     if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) BancoBoletoExit(t);
+    // a collection row without a document type or an occurrence gets the bank's usual ones
+    for (const auto &[grupo, campo, valor] : {std::tuple{"rgSafraTipoDocumentoTT", "TIPO_DOCUMENTO", "OUT"},
+                                             {"rgSafraCodigoOcorrenciaTT", "INDICATIVO_FORMA_PAGAMENTO", "01"}})
+      // read from the record: the groups do not follow it while the screen is laid out
+      if (auto *g = dynamic_cast<TDBRadioGroup *>(FindComponent(grupo));
+          g && !g->Values().contains(Campo(campo)->AsString()) && Editando())
+        Campo(campo)->SetAsString(valor);
   }
 }
 
@@ -789,6 +807,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeSafra() {
     for (const char *c : Boleto) Campo(c)->Clear();
     for (const char *c : Tributo) Campo(c)->Clear();
     t.LabelBancoBoleto->SetCaption("");
+    t.LabelTipo->SetCaption("");
     V_ModalidadePagamento = forma;
   }
 }

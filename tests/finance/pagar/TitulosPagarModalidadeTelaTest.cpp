@@ -166,15 +166,223 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
     Forma(f, 237, "Rastreamento de Titulo (DDA)");
     EXPECT_EQ(f.PageControl2->ActivePage(), f.TabDDA);
     EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "30");
+    // a supplier bank already typed names itself on the third-party page and proposes its
+    // default slip type as the page comes up
+    Campo(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(341);
     Forma(f, 237, "Título de Terceiro (Boleto Bancário)");
     EXPECT_FALSE(f.TabDDA->TabVisible());
     EXPECT_TRUE(f.TabSheet_terceiro->TabVisible());
+    EXPECT_EQ(f.TelaDoBanco(237)->LabelBancoBoleto->Caption(), "BANCO ITAU S.A.");
+    EXPECT_EQ(Campo(f, "ID_TIPO_CODBAR")->AsString(), "132008") << "Itaú's default slip type";
     db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
     Banco(f, 237);
     EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradescoCNAB240"}));
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// PAGFOR's TED page is filled in the file's order: leaving the balance-check
+// time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
+// purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
+// of the credit page's "2").
+TEST_F(TitulosPagarModalidadeTelaTest,
+       PagforTedPageFillsTypePurposeAndAccountInTurn) {
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where "
+          "codigo_banco = 237");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 237);
+    Forma(f, 237, "TED STR");
+    ASSERT_EQ(f.PageControl2->ActivePage(), f.TabSheet_doc);
+    auto *hora =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoDBDateTimeEdit4"));
+    auto *tipo =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoRadioGroup2"));
+    auto *finalidade =
+        static_cast<TWinControl *>(f.FindComponent("ZoruzoRadioGroup3"));
+    auto *conta =
+        static_cast<TDBRadioGroup *>(f.FindComponent("ZoruzoDBRadioGroup1"));
+    ASSERT_TRUE(hora && tipo && finalidade && conta);
+    const struct {
+      const char *antes, *depois;
+    } tipos[] = {{"", "C"}, {"X", "C"}, {"D", "D"}};
+    for (const auto &c : tipos) {
+      Campo(f, "CAMPO_LIVRE")->SetAsString(c.antes);
+      hora->SetFocus();
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "CAMPO_LIVRE")->AsString(), c.depois) << c.antes;
+    }
+    Campo(f, "FINALIDADE_DOC")->Clear();
+    tipo->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "1");
+    Campo(f, "TIPO_CONTA")->SetAsString("2");
+    finalidade->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_CONTA")->AsString(), "01");
+    EXPECT_EQ(conta->ItemIndex(), 0)
+        << "shown as \"Conta Corrente Individual\"";
+    Campo(f, "TIPO_CONTA")->SetAsString("12");
+    finalidade->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_CONTA")->AsString(), "12")
+        << "a DOC account type is kept";
+  });
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where "
+          "codigo_banco = 237");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// PAGFOR's slip tracking (DDA): leaving the supplier bank names it and asks the slip's own data
+// only of another bank than Bradesco; leaving the account type gives an empty document type "01".
+TEST_F(TitulosPagarModalidadeTelaTest, PagforDdaAsksTheSlipsDataOfAnotherBankOnly) {
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where codigo_banco = 237");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 237);
+    Forma(f, 237, "Rastreamento de Titulo (DDA)");
+    ASSERT_EQ(f.PageControl2->ActivePage(), f.TabDDA);
+    auto *banco = static_cast<TDBEdit *>(f.FindComponent("DBEdit115"));
+    auto *conta = static_cast<TWinControl *>(f.FindComponent("cxDBRadioGroup10"));
+    ASSERT_TRUE(banco && conta && f.FindComponent("cxDBRadioGroup18"));
+    const struct {
+      QVariant banco;
+      const char *nome;
+      bool dados;
+    } casos[] = {{237, "BANCO BRADESCO S.A.", false}, {341, "BANCO ITAU S.A.", true}, {QVariant(), "", false}};
+    for (const auto &c : casos) {
+      // typed by the clerk
+      banco->SetFocus();
+      banco->SelectAll();
+      QTest::keyClick(banco->Widget(), Qt::Key_Delete);
+      QTest::keyClicks(banco->Widget(), c.banco.toString());
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "BANCO_CREDITO")->AsString(), c.nome) << c.banco.toString().toStdString();
+      EXPECT_EQ(f.Panel14->Visible(), c.dados) << c.banco.toString().toStdString();
+    }
+    Campo(f, "TIPO_DOCUMENTO")->Clear();
+    conta->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "TIPO_DOCUMENTO")->AsString(), "01");
+  });
+  db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Sofisa on a new row: the tribute's exercise takes a day (8 digits) for "16" and "18", a month
+// (6) otherwise; leaving a slip form for a credit one clears the typed line's blocks, the
+// barcode type and both slip labels.
+TEST_F(TitulosPagarModalidadeTelaTest, SofisaExerciseLengthAndTheSlipLeftBehind) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 637);
+    TTelaBanco &sofisa = *f.TelaDoBanco(637);
+    auto *exercicio = static_cast<TDBEdit *>(f.FindComponent("dbeDataExercicio" + sofisa.Sufixo));
+    ASSERT_TRUE(exercicio);
+    const struct {
+      const char *forma, *rotulo, *fica;
+    } casos[] = {{"17", "Exercício (MMAAAA)", "012027"}, {"16", "Exercício (DDMMAAAA)", "31012027"}};
+    for (const auto &c : casos) {
+      FormaLookup(f, 637, c.forma);
+      EXPECT_EQ(sofisa.lblExercicio->Caption(), c.rotulo) << c.forma;
+      exercicio->SetFocus();
+      exercicio->SelectAll();
+      QTest::keyClick(exercicio->Widget(), Qt::Key_Delete);
+      QTest::keyClicks(exercicio->Widget(), c.forma == QString("17") ? "01202799" : "3101202799");
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "EXERCICIO")->AsString(), c.fica) << c.forma;
+    }
+    FormaLookup(f, 637, "30");
+    Campo(f, "LINHA_DIGITAVEL_BLOCO1")->SetAsString("836200000005");
+    Campo(f, "ID_TIPO_CODBAR")->SetAsFloat(132008);
+    sofisa.LabelTipo->SetCaption("ITAU CARTEIRA 109");
+    FormaLookup(f, 637, "01");
+    EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BLOCO1")->IsNull());
+    EXPECT_TRUE(Campo(f, "ID_TIPO_CODBAR")->IsNull());
+    EXPECT_EQ(sofisa.LabelTipo->Caption(), "");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Citibank's and Safra's launch forms have three characters: a DOC at Citibank and a TED at
+// Safra are stored with their codes.
+TEST_F(TitulosPagarModalidadeTelaTest, ThreeCharacterLaunchFormsAreStored) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 745);
+    Forma(f, 745, "DOC COMPE");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "071");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "VALOR")->SetAsFloat(100);
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 422);
+    FormaLookup(f, 422, "TED");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "TED");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "VALOR")->SetAsFloat(100);
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(Committed("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento, ';'"
+                      " order by id_titulo_pagar_modalidade) from kovra_fin.titulo_pagar_modalidade"
+                      " where sequencial_titulo_pagar = 131006"),
+            "745/071;422/TED");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A stored Safra collection row without document type or occurrence opens with "Outros" and
+// "Inclusão", the ones its remittance needs; a chosen one is kept.
+TEST_F(TitulosPagarModalidadeTelaTest, SafraCollectionRowGetsItsDocumentTypeAndOccurrence) {
+  db.Exec("insert into kovra_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+          " codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, tipo_documento) values"
+          " (131901, 131006, 100, 422, 'CAB', 'Cobrança Safra', null),"
+          " (131902, 131006, 100, 422, 'COB', 'Cobrança de Outros Bancos', 'DUP')");
+  const struct {
+    int linha;
+    const char *documento;
+  } casos[] = {{0, "OUT"}, {1, "DUP"}};
+  for (const auto &c : casos)
+    NaPagina(131006, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+      d.Q_Titulo_Modalidade->First();
+      d.Q_Titulo_Modalidade->MoveBy(c.linha);
+      dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &form) {
+        auto &f = static_cast<TTela &>(form);
+        EXPECT_EQ(AbasVisiveis(f), QStringList({"tabSafra"}));
+        EXPECT_EQ(Campo(f, "TIPO_DOCUMENTO")->AsString(), c.documento);
+        EXPECT_EQ(Campo(f, "INDICATIVO_FORMA_PAGAMENTO")->AsString(), "01");
+        if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        f.SetModalResult(mrCancel);
+      });
+      Clica(d.SpeedButton2);
+    });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// HSBC's credit page shows the account type the launch form gives ("2" for a savings account),
+// and leaving the document or the account type makes an empty service a supplier's payment.
+TEST_F(TitulosPagarModalidadeTelaTest, HsbcCreditShowsTheAccountTypeAndPaysASupplier) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 399);
+    ASSERT_EQ(AbasVisiveis(f), QStringList({"TabHSBC"}));
+    Forma(f, 399, "Crédito em Conta Poupança");
+    auto *conta = static_cast<TDBRadioGroup *>(f.FindComponent("ZoruzoDBRadioGroup6"));
+    ASSERT_TRUE(conta);
+    EXPECT_EQ(conta->ItemIndex(), 1) << "\"2 - Poupança\"";
+    TTelaBanco &hsbc = *f.TelaDoBanco(399);
+    auto *cnpj = static_cast<TWinControl *>(f.FindComponent("dbeCnpjCpf" + hsbc.Sufixo));
+    for (TWinControl *saida : {cnpj, static_cast<TWinControl *>(conta)}) {
+      Campo(f, "FINALIDADE_DOC")->Clear();
+      saida->SetFocus();
+      f.DBEdit2->SetFocus();
+      EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "20") << saida->Name().toStdString();
+    }
+    Campo(f, "FINALIDADE_DOC")->SetAsString("30");
+    cnpj->SetFocus();
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "30") << "a chosen service is kept";
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // A change of bank or launch form shows the page it brings up and hides the one it leaves,
