@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <QTest>
+#include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -1065,6 +1067,32 @@ TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
     F_DigitacaoPedido = nullptr;
   }
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A store's order made by its network order's distribution is closed, yet its delivery date
+// stays open to the clerk: a date typed there is saved as the edit is left, for no save button
+// is left to press and leaving asks nothing.
+TEST_F(DigitacaoPedidoDetalhe, ADerivedOrdersDeliveryDateIsSavedAsItsEditIsLeft) {
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_pedido_origem = 70002, data_entrega = trunc(oracle.sysdate()) + 2"
+          " WHERE sequencial_pedido = 70005");
+  const QDate nova = CurrentDate().addDays(5);
+  Pedido(70005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_FALSE(d.B_FecharPedido->Enabled());
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    ASSERT_TRUE(d.ZoruzoDBDateTimeEdit1->Enabled());
+    Application->Invoke(&d, [&] { d.SetActiveControl(d.ZoruzoDBDateTimeEdit1); });
+    QWidget *data = QApplication::focusWidget();
+    ASSERT_NE(data, nullptr);
+    QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(data, nova.toString("dd/MM/yyyy"));
+    QTest::keyClick(data, Qt::Key_Tab);
+    QApplication::processEvents();
+    Clica(d.B_Sair);
+  });
+  EXPECT_EQ(Committed("SELECT to_char(data_entrega, 'DD/MM/YYYY') FROM kovra_ven.pedido WHERE sequencial_pedido = 70005"),
+            nova.toString("dd/MM/yyyy"));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 // The commission tab: the agent's entries of the order, a debit taken off the total.
