@@ -1095,6 +1095,29 @@ TEST_F(DigitacaoPedidoDetalhe, ADerivedOrdersDeliveryDateIsSavedAsItsEditIsLeft)
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// Under the sales-team filter the team typed is one of the clerk's own teams: another team's
+// code leaves the order without a team, as a code of no team does.
+TEST_F(DigitacaoPedidoDetalhe, TheSalesTeamTypedIsOneOfTheClerksOwnTeams) {
+  db.Exec("UPDATE kovra_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1");
+  db.Exec("INSERT INTO kovra_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao, codigo_empresa)"
+          " VALUES (71099, 99, 'EQUIPE DE OUTROS', 1)");
+  Pedido(70002, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_TRUE(d.Panel_EquipeVenda->Visible());
+    struct Caso {
+      int equipe;
+      const char *descricao;
+    } casos[] = {{12, "EQUIPE VAREJO"}, {99, ""}, {15, "EQUIPE INSUMOS"}, {98, ""}};
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.equipe);
+      Digita(d, d.dbEquipeVenda, c.equipe);
+      EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_EQUIPE_VENDA")->AsString(), c.descricao);
+      EXPECT_EQ(d.MainTable->FieldByName("ID_EQUIPE_VENDA")->IsNull(), *c.descricao == 0);
+    }
+    Application->Invoke(&d, [&] { d.MainTable->Cancel(); });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // The commission tab: the agent's entries of the order, a debit taken off the total.
 TEST_F(DigitacaoPedidoDetalhe, TheCommissionTabTotalsTheAgentsEntriesOfTheOrder) {
   db.Exec("INSERT INTO kovra_fin.especie_comissao VALUES (71001, 'COMISSAO DE VENDA')");
