@@ -540,6 +540,41 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingPlansWhatIsMadeToOrderAndHoldsThePredicted
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Under a mix table the predicted quantity left is measured against the items the screen shows
+// now, also those added since the order list was read: a prediction below them leaves nothing
+// to reach, and "&Calcular" asks nothing.
+TEST_F(DigitacaoPedidoDetalhe, ThePredictedMixIsMeasuredAgainstTheItemsShownNow) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_ven.tabela_preco SET tipo_qtde_negociada = 'P', variacao_unidade_vendida = 1"
+          " WHERE sequencial_tabela_preco = 23001");
+  db.Exec("UPDATE kovra_ven.pedido SET fechado = 0, quantidade_prevista = NULL WHERE sequencial_pedido = 70002");
+  Pedido(70002, [&](TF_DigitacaoPedidoDetalhe &d) {
+    const double antes = d.Q_Item_Pedido->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+    // a second item, as the item screen leaves it: written, and the items read again
+    db.Exec("INSERT INTO kovra_ven.item_pedido SELECT (jsonb_populate_record(NULL::kovra_ven.item_pedido, to_jsonb(i)"
+            " || '{\"sequencial_item_pedido\": 70098, \"quantidade\": 200}'::jsonb)).* FROM kovra_ven.item_pedido i"
+            " WHERE sequencial_item_pedido = 70002");
+    Application->Invoke(&d, [&] { d.AbreItens(); });
+    const double total = d.Q_Item_Pedido->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+    ASSERT_GT(total, antes + 1);
+    struct Caso {
+      double prevista, restante;
+    } casos[] = {{total - 1, 0}, {total + 3, 3}, {total, 0}};
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.prevista);
+      Digita(d, d.edtQuantidadePrevista, c.prevista);
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), c.restante);
+    }
+    ASSERT_TRUE(d.btnCalcular->Enabled());
+    Clica(d.btnCalcular);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Saves of a new order of 71001 or of a demo order refused by the rules on regions, the
 // customer of the agent, the category of a shipped order, the ICMS groups, the grouping of
 // platform orders and the export port.
