@@ -1153,6 +1153,27 @@ TEST_F(DigitacaoPedidoDetalhe, TheSalesTeamTypedIsOneOfTheClerksOwnTeams) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A closed order lets the clerk look at its items, on every row he moves to, but neither add
+// nor delete one.
+TEST_F(DigitacaoPedidoDetalhe, AClosedOrdersItemsCanBeLookedAtButNotAddedOrDeleted) {
+  Pedido(70005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
+    for (int linha = 0; linha < 2; ++linha) {
+      SCOPED_TRACE(linha);
+      Application->Invoke(&d, [&] { linha == 0 ? d.Q_Item_Pedido->Last() : d.Q_Item_Pedido->First(); });
+      bool adiciona = d.B_Adiciona->Enabled(), exclui = d.B_Exclui->Enabled();
+      for (TControl *c = d.B_Adiciona->Parent(); c; c = c->Parent()) adiciona = adiciona && c->Enabled();
+      for (TControl *c = d.B_Exclui->Parent(); c; c = c->Parent()) exclui = exclui && c->Enabled();
+      EXPECT_FALSE(adiciona);
+      EXPECT_FALSE(exclui);
+      bool altera = d.B_Altera->Enabled();
+      for (TControl *c = d.B_Altera->Parent(); c; c = c->Parent()) altera = altera && c->Enabled();
+      EXPECT_TRUE(altera);
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // The commission tab: the agent's entries of the order, a debit taken off the total.
 TEST_F(DigitacaoPedidoDetalhe, TheCommissionTabTotalsTheAgentsEntriesOfTheOrder) {
   db.Exec("INSERT INTO kovra_fin.especie_comissao VALUES (71001, 'COMISSAO DE VENDA')");
