@@ -720,7 +720,16 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent *) {
 // ---- items -----------------------------------------------------------------------------
 
 void TF_DigitacaoPedidoDetalhe::AtualizaBotoesItens() {
-  if (!MainTable || RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") return;
+  if (!MainTable) return;
+  // a closed or derived order's items are only looked at
+  if (MainTable->FieldByName("FECHADO")->AsInteger() == 1 || !MainTable->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) {
+    B_Adiciona->SetEnabled(false);
+    B_Exclui->SetEnabled(false);
+    B_Altera->SetEnabled(true);
+    for (TSpeedButton *b : {btnListaCortesProdutos, btnCortarProdutoPedido}) b->SetEnabled(false);
+    return;
+  }
+  if (RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") return;
   const QString forma = RetornaConfiguracao("FORMA_FATURAMENTO").toString();
   const QString condicao = MainTable->FieldByName("CONDICAO_PEDIDO")->AsString();
   const QString situacao = MainTable->FieldByName("SITUACAO_PED")->AsString();

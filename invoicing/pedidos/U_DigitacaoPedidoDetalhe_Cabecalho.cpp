@@ -525,7 +525,10 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TComponent *) {
   if (sair || !Editando()) return;
   double codigo = 0;
   if (!Numero(dbEquipeVenda->Text(), codigo)) return;
-  auto q = NovaConsulta("SELECT ID_EQUIPE_VENDA, DESCRICAO FROM KOVRA_VEN.EQUIPE_VENDA WHERE CODIGO_EQUIPE_VENDA = :C");
+  // only a team the user belongs to; another code leaves the order without a team
+  auto q = NovaConsulta("SELECT EV.ID_EQUIPE_VENDA, EV.DESCRICAO FROM KOVRA_VEN.EQUIPE_VENDA EV"
+                        " JOIN KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA"
+                        " AND EU.USERNAME = USER WHERE EV.CODIGO_EQUIPE_VENDA = :C");
   q->ParamByName("C")->SetAsFloat(codigo);
   q->Open();
   MainTable->FieldByName("ID_EQUIPE_VENDA")->SetValue(q->FieldByName("ID_EQUIPE_VENDA")->Value());

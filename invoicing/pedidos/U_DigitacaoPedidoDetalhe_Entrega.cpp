@@ -261,6 +261,13 @@ void TF_DigitacaoPedidoDetalhe::ZoruzoDBDateTimeEdit1Enter(TComponent *) {
 
 void TF_DigitacaoPedidoDetalhe::ZoruzoDBDateTimeEdit1Exit(TComponent *) {
   if (sair) return;
+  TQuery *m = MainTable;
+  // a derived order has no close or save of its own left: its new date is saved at once
+  if (!m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull() && !B_FecharPedido->Enabled() && Editando() &&
+      VerificaRegistroAlterado(m)) {
+    Grava();
+    m->Edit();
+  }
   AtualizaCreditoCliente();
   DataEntrega_OK = !MainTable->FieldByName("DATA_ENTREGA")->IsNull();
   IniciaItensAutomatico();

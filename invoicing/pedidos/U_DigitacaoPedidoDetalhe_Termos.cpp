@@ -209,9 +209,11 @@ void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TComponent *) {
   if (!Lista->vExibirQtdeNegociadaMixProduto || sair) return;
   TQuery *m = MainTable;
   if (!Editando()) m->Edit();
-  // what the items still lack, in whole units (halves to even)
-  const double restante = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() -
-                          std::nearbyint(m->FieldByName("QUANTIDADE_MIX")->AsFloat());
+  // what the items shown now still lack, in whole units (halves to even); the list's own
+  // figure was read before the items typed on this screen
+  TQuery *i = Q_Item_Pedido;
+  const double itens = i->Active() && !i->IsEmpty() ? i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat() : 0;
+  const double restante = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() - std::nearbyint(itens);
   m->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(restante < 0 ? 0 : restante);
   QuantidadePrevista_OK = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > 0;
   IniciaItensAutomatico();

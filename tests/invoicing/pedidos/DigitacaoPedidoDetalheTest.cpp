@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <QTest>
+#include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -535,6 +537,41 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingPlansWhatIsMadeToOrderAndHoldsThePredicted
     F_DigitacaoPedido = nullptr;
   }
   EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Under a mix table the predicted quantity left is measured against the items the screen shows
+// now, also those added since the order list was read: a prediction below them leaves nothing
+// to reach, and "&Calcular" asks nothing.
+TEST_F(DigitacaoPedidoDetalhe, ThePredictedMixIsMeasuredAgainstTheItemsShownNow) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_ven.tabela_preco SET tipo_qtde_negociada = 'P', variacao_unidade_vendida = 1"
+          " WHERE sequencial_tabela_preco = 23001");
+  db.Exec("UPDATE kovra_ven.pedido SET fechado = 0, quantidade_prevista = NULL WHERE sequencial_pedido = 70002");
+  Pedido(70002, [&](TF_DigitacaoPedidoDetalhe &d) {
+    const double antes = d.Q_Item_Pedido->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+    // a second item, as the item screen leaves it: written, and the items read again
+    db.Exec("INSERT INTO kovra_ven.item_pedido SELECT (jsonb_populate_record(NULL::kovra_ven.item_pedido, to_jsonb(i)"
+            " || '{\"sequencial_item_pedido\": 70098, \"quantidade\": 200}'::jsonb)).* FROM kovra_ven.item_pedido i"
+            " WHERE sequencial_item_pedido = 70002");
+    Application->Invoke(&d, [&] { d.AbreItens(); });
+    const double total = d.Q_Item_Pedido->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+    ASSERT_GT(total, antes + 1);
+    struct Caso {
+      double prevista, restante;
+    } casos[] = {{total - 1, 0}, {total + 3, 3}, {total, 0}};
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.prevista);
+      Digita(d, d.edtQuantidadePrevista, c.prevista);
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), c.restante);
+    }
+    ASSERT_TRUE(d.btnCalcular->Enabled());
+    Clica(d.btnCalcular);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -1064,6 +1101,76 @@ TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
     delete F_DigitacaoPedido;
     F_DigitacaoPedido = nullptr;
   }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A store's order made by its network order's distribution is closed, yet its delivery date
+// stays open to the clerk: a date typed there is saved as the edit is left, for no save button
+// is left to press and leaving asks nothing.
+TEST_F(DigitacaoPedidoDetalhe, ADerivedOrdersDeliveryDateIsSavedAsItsEditIsLeft) {
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_pedido_origem = 70002, data_entrega = trunc(oracle.sysdate()) + 2"
+          " WHERE sequencial_pedido = 70005");
+  const QDate nova = CurrentDate().addDays(5);
+  Pedido(70005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_FALSE(d.B_FecharPedido->Enabled());
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    ASSERT_TRUE(d.ZoruzoDBDateTimeEdit1->Enabled());
+    Application->Invoke(&d, [&] { d.SetActiveControl(d.ZoruzoDBDateTimeEdit1); });
+    QWidget *data = QApplication::focusWidget();
+    ASSERT_NE(data, nullptr);
+    QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(data, nova.toString("dd/MM/yyyy"));
+    QTest::keyClick(data, Qt::Key_Tab);
+    QApplication::processEvents();
+    Clica(d.B_Sair);
+  });
+  EXPECT_EQ(Committed("SELECT to_char(data_entrega, 'DD/MM/YYYY') FROM kovra_ven.pedido WHERE sequencial_pedido = 70005"),
+            nova.toString("dd/MM/yyyy"));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Under the sales-team filter the team typed is one of the clerk's own teams: another team's
+// code leaves the order without a team, as a code of no team does.
+TEST_F(DigitacaoPedidoDetalhe, TheSalesTeamTypedIsOneOfTheClerksOwnTeams) {
+  db.Exec("UPDATE kovra_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1");
+  db.Exec("INSERT INTO kovra_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao, codigo_empresa)"
+          " VALUES (71099, 99, 'EQUIPE DE OUTROS', 1)");
+  Pedido(70002, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_TRUE(d.Panel_EquipeVenda->Visible());
+    struct Caso {
+      int equipe;
+      const char *descricao;
+    } casos[] = {{12, "EQUIPE VAREJO"}, {99, ""}, {15, "EQUIPE INSUMOS"}, {98, ""}};
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.equipe);
+      Digita(d, d.dbEquipeVenda, c.equipe);
+      EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_EQUIPE_VENDA")->AsString(), c.descricao);
+      EXPECT_EQ(d.MainTable->FieldByName("ID_EQUIPE_VENDA")->IsNull(), *c.descricao == 0);
+    }
+    Application->Invoke(&d, [&] { d.MainTable->Cancel(); });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A closed order lets the clerk look at its items, on every row he moves to, but neither add
+// nor delete one.
+TEST_F(DigitacaoPedidoDetalhe, AClosedOrdersItemsCanBeLookedAtButNotAddedOrDeleted) {
+  Pedido(70005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
+    for (int linha = 0; linha < 2; ++linha) {
+      SCOPED_TRACE(linha);
+      Application->Invoke(&d, [&] { linha == 0 ? d.Q_Item_Pedido->Last() : d.Q_Item_Pedido->First(); });
+      bool adiciona = d.B_Adiciona->Enabled(), exclui = d.B_Exclui->Enabled();
+      for (TControl *c = d.B_Adiciona->Parent(); c; c = c->Parent()) adiciona = adiciona && c->Enabled();
+      for (TControl *c = d.B_Exclui->Parent(); c; c = c->Parent()) exclui = exclui && c->Enabled();
+      EXPECT_FALSE(adiciona);
+      EXPECT_FALSE(exclui);
+      bool altera = d.B_Altera->Enabled();
+      for (TControl *c = d.B_Altera->Parent(); c; c = c->Parent()) altera = altera && c->Enabled();
+      EXPECT_TRUE(altera);
+    }
+  });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
