@@ -449,17 +449,22 @@ QString DiaDoFaturista::DanfeAutorizado(Clerk &c, const QString &romaneio, const
   c.Grab();
 
   c.Step("danfe-" + quem);
-  c.Click(Edoc, "btnPreview");
+  const QString folha = ImprimeDanfePelaPrevia(c, "danfe-" + quem);
+  c.Close(Edoc);
+  c.Gone(Edoc);
+  return folha;
+}
+
+QString DiaDoFaturista::ImprimeDanfePelaPrevia(Clerk &c, const QString &png) {
+  const QString edoc = venda::Edoc;
+  c.Click(edoc, "btnPreview");
   c.Window("PrintPreview", 60000);
   const QStringList antes = Impressos();
   c.Click("PrintPreview", "Print");
   c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
   c.Close("PrintPreview");
   c.Gone("PrintPreview");
-  const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-" + quem);
-  c.Close(Edoc);
-  c.Gone(Edoc);
-  return folha;
+  return FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), png);
 }
 
 namespace cadastro {

@@ -67,6 +67,9 @@ protected:
   // its DANFE printed from the preview (steps "nfe-" and "danfe-" and the page's PNG named by
   // quem), the invoicing screen open: the page's text.
   QString DanfeAutorizado(Clerk &c, const QString &romaneio, const QString &quem);
+  // In the open component manager, the DANFE of the ticked note previewed and printed from the
+  // preview, the preview closed: the page's text (its PNG named by png).
+  QString ImprimeDanfePelaPrevia(Clerk &c, const QString &png);
 
   TestDatabase db;
   QString usuario = "faturista";  // the demo login the host logs in with (its password is the same)

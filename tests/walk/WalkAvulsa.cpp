@@ -221,14 +221,7 @@ TEST_F(WalkAvulsa, ADevolucaoRegistradaTemSuaNotaESuaNFeEnviadaEImpressa) {
     c.Grab();
 
     c.Step("devolucao-danfe");
-    c.Click(Edoc, "btnPreview");
-    c.Window("PrintPreview", 60000);
-    const QStringList antes = Impressos();
-    c.Click("PrintPreview", "Print");
-    c.WaitFor([&] { return Aviso(c).startsWith("Impressão enviada para "); }, "o aviso da impressão do DANFE", 30000);
-    c.Close("PrintPreview");
-    c.Gone("PrintPreview");
-    const QString folha = FolhaImpressa(NovosImpressos(c, antes, "o DANFE impresso").first(), "danfe-devolucao");
+    const QString folha = ImprimeDanfePelaPrevia(c, "danfe-devolucao");
     const QString nove = QString("%1").arg(numero.toInt(), 9, 10, QChar('0'));
     const QString numerado = nove.left(3) + "." + nove.mid(3, 3) + "." + nove.right(3);
     EXPECT_TRUE(folha.contains("DEVOLUCAO DE VENDA") && folha.contains("Nº " + numerado) &&
