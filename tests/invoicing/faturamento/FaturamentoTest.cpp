@@ -584,6 +584,28 @@ TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
   EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), antes + 1);
 }
 
+// Each tick rereads the billing date for the plain date field, and the working company is the
+// focused load list's.
+TEST_F(FaturamentoTest, ATimerTickRereadsTheBillingDate) {
+  TF_Faturamento &f = TelaListada();
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  f.ZoruzoDateTimeEdit3->SetDate(CurrentDate().addDays(-9));
+  f.empresa = 0;
+  f.Timer1->Fire();
+  EXPECT_EQ(f.ZoruzoDateTimeEdit3->Date(), CurrentDate());
+  EXPECT_EQ(f.empresa, 1);
+}
+
+// The observations box shows only for a load list whose orders carry a note's observation.
+TEST_F(FaturamentoTest, TheObservationsBoxShowsOnlyWhenTheLoadListHasSome) {
+  TF_Faturamento &f = TelaListada();
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  EXPECT_TRUE(f.gpbObservacoesFaturamento->Visible());
+  EXPECT_EQ(f.Q_ObservacaoFaturamento->FieldByName("OBSERVACAO_NOTA")->AsString(), "Entregar pela doca 3");
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2006));
+  EXPECT_FALSE(f.gpbObservacoesFaturamento->Visible());
+}
+
 TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
   TF_Faturamento &f = Tela();
   EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption(), "ABERTO");
