@@ -524,6 +524,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_ControleDataFaturamento->BeforeOpen = [this](TDataSet *d) { Q_ControleDataFaturamentoBeforeOpen(d); };
   Q_Painel->BeforeOpen = [this](TDataSet *d) { Q_PainelBeforeOpen(d); };
   Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_RomaneioAfterOpen(d); };
+  Q_ObservacaoFaturamento->AfterOpen = [this](TDataSet *d) { Q_ObservacaoFaturamentoAfterOpen(d); };
   Q_MDFe->AfterOpen = [](TDataSet *d) {
     d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00");
     d->FieldByName("PESO_TOTAL")->SetDisplayFormat("###,###,##0.000");
@@ -903,9 +904,21 @@ void TF_Faturamento::comboPeriodoMDfeCloseUp(TComponent *) {
 }
 
 void TF_Faturamento::Timer1Timer(TComponent *) {
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  else
+    ZoruzoDateTimeEdit2Exit(this);
   vTimerAtivo = 1;
   const QString ramo = vRamoAtividade.toUpper();
   if ((ramo == "FRIG" || ramo == "SOAP") && FexibindoNotasPaineis == 0) b_executaClick(this);
+  // the plain billing date follows the server every minute, whatever the search did
+  TQuery *q = nullptr;
+  std::unique_ptr<TQuery> dono(AbreQuery(SqlDataFaturamento(), q));
+  ZoruzoDateTimeEdit3->SetDate(q->FieldByName("DATA_FATURAMENTO")->AsDateTime().date());
+}
+
+void TF_Faturamento::Q_ObservacaoFaturamentoAfterOpen(TDataSet *DataSet) {
+  gpbObservacoesFaturamento->SetVisible(!DataSet->IsEmpty());
 }
 
 void TF_Faturamento::ReativaTimer() {

@@ -162,6 +162,7 @@ class TF_Faturamento : public TF_Single_Form {
   void Q_PainelBeforeOpen(TDataSet *DataSet);
   void Q_RomaneioAfterOpen(TDataSet *DataSet);
   void Timer1Timer(TComponent *Sender);
+  void Q_ObservacaoFaturamentoAfterOpen(TDataSet *DataSet);
   void cxGrid1DBTableView1FocusedRecordChanged();
   void cxGrid1DBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);
   void grdMDFeDBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);

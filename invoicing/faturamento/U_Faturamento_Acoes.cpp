@@ -406,9 +406,12 @@ void TF_Faturamento::b_AgruparClick(TComponent *) {
   localizarRomaneio(0);
 }
 
-// The orders of the focused load list.
+// The orders of the one ticked load list.
 void TF_Faturamento::b_PedidosClick(TComponent *) {
-  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  const int marcados = contarRomaneiosSelecionados();
+  if (marcados == 0) RecusaFaturamento("Não foi selecionado um romaneio para exibir os pedidos.");
+  if (marcados > 1) RecusaFaturamento("É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
+  if (!Q_Romaneio->Locate("SELECAO_EDOC", 1)) return;
   Timer1->SetEnabled(false);
   {
     auto lista = std::make_unique<TF_Faturamento_Detalhe>(this);

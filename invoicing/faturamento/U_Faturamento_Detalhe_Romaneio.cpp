@@ -993,9 +993,12 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent *Sender) {
     const QChar digito = QString::number(vCodigoModalidadeFrete).at(0);
     if (digito == '0' || digito == '3')
       for (const char *c : {"CODIGO_MOTORISTA", "CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"})
-        if (r->FieldByName(c)->AsFloat() == 0)
-          RecusaCaixa(QString("Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\r") +
-                      "Neste caso, os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!");
+        if (r->FieldByName(c)->AsFloat() == 0) {
+          Application->MessageBox(QString("Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\r") +
+                                      "Neste caso, os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!",
+                                  "Atenção", MB_OK | MB_ICONWARNING);
+          Abort();
+        }
   }
   if (F_Faturamento) F_Faturamento->grava_romaneio = true;
   if (Q_Certificado->Active()) {

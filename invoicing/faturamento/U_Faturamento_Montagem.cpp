@@ -372,18 +372,23 @@ void TF_Faturamento::CriaAbaRomaneio() {
     TSpeedButton *&botao;
     TDBText *&nome;
     const char *componente, *campo, *botaoNome, *texto, *nomeCampo, *tabela, *coluna, *chave;
+    const char *inativa = nullptr;  // the refusal of a code whose entity is inactive
   };
   TCodigo codigos[] = {
       {DBEdit2, b_transportadora, lblTransportadora, "DBEdit2", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora",
-       "Transportadora", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA"},
+       "Transportadora", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA",
+       "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
       {DBEdit7, b_veiculo, lblVeiculo, "DBEdit7", "CODIGO_VEICULO", "b_veiculo", "Veículo", "VEICULO_DESCRICAO",
        "KOVRA_FRO.EQUIPAMENTO", "SUBSTR(DESCRICAO, 1, 100)", "CODIGO_EQUIPAMENTO"},
       {DBEdit8, b_motorista, lblMotorista, "DBEdit8", "CODIGO_MOTORISTA", "b_motorista", "Motorista",
-       "MOTORISTA_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
+       "MOTORISTA_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+       "Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
       {DBEdit9, b_entregador, lblEntregador, "DBEdit9", "CODIGO_ENTREGADOR", "b_entregador", "Entregador",
-       "ENTREGADOR_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
+       "ENTREGADOR_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+       "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
       {DBE_Entregador2, b_entregador2, lblEntregador2, "DBE_Entregador2", "CODIGO_ENTREGADOR2", "b_entregador2",
-       "Entregador 2", "ENTREGADOR_NOME2", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"}};
+       "Entregador 2", "ENTREGADOR_NOME2", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+       "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "}};
   int top = 50;
   for (TCodigo &c : codigos) {
     c.edit = edit(transporte, c.componente, c.campo, c.texto, 8, top, 80);
@@ -400,9 +405,14 @@ void TF_Faturamento::CriaAbaRomaneio() {
       if (!t->Active() || t->IsEmpty()) return;
       const QVariant codigo = Numero(t->FieldByName(c.campo));
       const QVariant nome = codigo.isNull() ? QVariant() : RetornaCampo(c.tabela, c.coluna, c.chave, {}, codigo);
-      if (t->FieldByName(c.nomeCampo)->Value() == nome) return;
-      if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
-      t->FieldByName(c.nomeCampo)->SetValue(nome);
+      if (t->FieldByName(c.nomeCampo)->Value() != nome) {
+        if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
+        t->FieldByName(c.nomeCampo)->SetValue(nome);
+      }
+      // a found carrier or person must be an active entity; the name stays, the clerk corrects the code
+      if (c.inativa && !nome.toString().isEmpty() &&
+          RetornaEntidadeAtiva(RetornaCampo(c.tabela, "ID_ENTIDADE", c.chave, {}, codigo).toDouble()) != 1)
+        RecusaFaturamento(c.inativa, mtError);
     };
     c.edit->OnKeyDown = [b = c.botao](TComponent *, int &Key, TShiftState) {
       if (Key == VK_F3) b->Click();

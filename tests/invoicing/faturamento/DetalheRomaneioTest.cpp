@@ -514,6 +514,31 @@ TEST_F(DetalheRomaneioTest, AcquirerKeysAreCheckedThenLinkTheRemittanceNoteAndTh
 // The Cuiabá branch integrates MultiCTe: its load list 2090 asks for the carrier's operation
 // type, which the plant's load lists do not; and it types container numbers in the branch's
 // ISO 6346 mask.
+// An issuer's freight (modality 0 or 3, as it was at opening) needs driver, vehicle and carrier
+// when the company asks for it; another modality saves without them.
+TEST_F(DetalheRomaneioTest, AnIssuersFreightNeedsDriverVehicleAndCarrier) {
+  db.Exec("update kovra_ven.parametros set validar_tipo_frete_romaneio = 1 where codigo_empresa = 1;"
+          "update kovra_ven.romaneio set codigo_modalidade_frete = 0, codigo_motorista = null where sequencial_romaneio = 2020");
+  const QString texto =
+      "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\r"
+      "Neste caso, os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!";
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.Answer(IDOK, texto);
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Atenção");
+    EXPECT_EQ(dialogs.Calls().back().Request.Flags, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(d.ModalResult(), mrNone);
+  });
+  db.Exec("update kovra_ven.romaneio set codigo_modalidade_frete = 1 where sequencial_romaneio = 2020");
+  const size_t antes = dialogs.Calls().size();
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+    for (size_t i = antes; i < dialogs.Calls().size(); ++i)
+      EXPECT_FALSE(dialogs.Calls()[i].Request.Text.contains("Emitente"));
+  });
+}
+
 TEST_F(DetalheRomaneioTest, AMultiCteCompanySavesItsLoadListWithTheOperationType) {
   Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
     EXPECT_FALSE(d.cmbTipoOperacaoTransportadora->Visible());

@@ -107,6 +107,17 @@ TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
   Grab(&f, "faturamento");
 }
 
+// "Região de Venda" names the load list's sales region; a load list without one shows none.
+TEST_F(FaturamentoTest, TheGridNamesEachLoadListsSalesRegion) {
+  db.Exec("insert into kovra_fin.regiao_venda (sequencial_regiao_venda, nome) values (99001, 'NORTE GOIANO');"
+          "update kovra_ven.romaneio set sequencial_regiao_venda = 99001 where sequencial_romaneio = 2002");
+  TF_Faturamento &f = TelaListada();
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  EXPECT_EQ(f.Q_Romaneio->FieldByName("REGIAO_VENDA")->AsString(), "NORTE GOIANO");
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2006));
+  EXPECT_TRUE(f.Q_Romaneio->FieldByName("REGIAO_VENDA")->IsNull());
+}
+
 // Each choice of situations lists the load lists of its letters that the search for every
 // situation lists, and only those, whatever the letter rests on: a master whose own order is
 // invoiced while its children's are not, an invoiced load list released for invoicing.
@@ -197,6 +208,43 @@ TEST_F(FaturamentoTest, FrigInvoicesTheMasterAndEachChildWithTheBillingDateAgriO
   EXPECT_EQ(TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida "
                                    "where sequencial_romaneio = 3001"),
             "1");
+}
+
+// "Pe&didos" and "F&echamento" act on the one ticked load list, as "&Faturar" does.
+TEST_F(FaturamentoTest, OrdersAndClosingTakeExactlyOneTickedLoadList) {
+  const struct {
+    std::vector<int> marcados;
+    const char *pedidos, *fechamento;
+  } casos[] = {
+      {{},
+       "Não foi selecionado um romaneio para exibir os pedidos.",
+       "Não foi selecionado um romaneio para realizar o Fechamento."},
+      {{2002, 2006},
+       "É permitido selecionar apenas 1 romaneio para exibir os pedidos .",
+       "É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."},
+  };
+  for (const auto &c : casos) {
+    TF_Faturamento &f = TelaListada();
+    for (int r : c.marcados) Marca(r);
+    dialogs.Answer(mrOk, c.pedidos);
+    Clica(f.b_Pedidos);
+    dialogs.Answer(mrOk, c.fechamento);
+    Clica(f.b_fechamento);
+    EXPECT_EQ(dialogs.Pending(), 0) << c.pedidos;
+    delete F_Faturamento;
+  }
+  // the order list is the ticked load list's, wherever the grid's cursor is
+  TF_Faturamento &f = TelaListada();
+  Marca(2003);
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  double listado = 0;
+  dialogs.OnModal("F_Faturamento_Detalhe", [&](TForm &form) {
+    listado = static_cast<TF_Faturamento_Detalhe &>(form).Q_Pedido->ParamByName("sequencial_romaneio")->AsFloat();
+    form.Close();
+  });
+  Clica(f.b_Pedidos);
+  EXPECT_EQ(listado, 2003);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(FaturamentoTest, RefusalsWriteNothing) {
@@ -584,6 +632,28 @@ TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
   EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), antes + 1);
 }
 
+// Each tick rereads the billing date for the plain date field, and the working company is the
+// focused load list's.
+TEST_F(FaturamentoTest, ATimerTickRereadsTheBillingDate) {
+  TF_Faturamento &f = TelaListada();
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  f.ZoruzoDateTimeEdit3->SetDate(CurrentDate().addDays(-9));
+  f.empresa = 0;
+  f.Timer1->Fire();
+  EXPECT_EQ(f.ZoruzoDateTimeEdit3->Date(), CurrentDate());
+  EXPECT_EQ(f.empresa, 1);
+}
+
+// The observations box shows only for a load list whose orders carry a note's observation.
+TEST_F(FaturamentoTest, TheObservationsBoxShowsOnlyWhenTheLoadListHasSome) {
+  TF_Faturamento &f = TelaListada();
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+  EXPECT_TRUE(f.gpbObservacoesFaturamento->Visible());
+  EXPECT_EQ(f.Q_ObservacaoFaturamento->FieldByName("OBSERVACAO_NOTA")->AsString(), "Entregar pela doca 3");
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2006));
+  EXPECT_FALSE(f.gpbObservacoesFaturamento->Visible());
+}
+
 TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
   TF_Faturamento &f = Tela();
   EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption(), "ABERTO");
@@ -751,7 +821,8 @@ TEST_F(FaturamentoTest, AnExpeditedOrderGoesBackToTheExpeditionFromTheOrderList)
     const char *mensagem;  // empty: the click sends the order back
   };
   auto lista = [&](const Caso &c, bool clica) {
-    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", c.romaneio)) << Listados().join(",").toStdString();
+    Clica(f.b_DesmarcarTodos);
+    Marca(c.romaneio);
     dialogs.OnModal("F_Faturamento_Detalhe", [&](TForm &form) {
       auto &d = static_cast<TF_Faturamento_Detalhe &>(form);
       ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", c.pedido));

@@ -131,6 +131,43 @@ TEST_F(MontagemRomaneioTest, ANewLoadListIsAssembledOrderedAndReleased) {
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
+// A carrier or a crew member typed on the transport tab whose entity is inactive is refused
+// with its own message at the exit; the name stays beside the code for the clerk to correct.
+TEST_F(MontagemRomaneioTest, AnInactiveCarrierOrCrewMemberIsRefusedAtTheExit) {
+  TF_Faturamento &f = Aba();
+  Seleciona(f.Q_PedidosExpedidos, {19001});
+  Clica(f.btnAdicionar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const struct {
+    TDBEdit *edit;
+    int codigo;
+    const char *nome, *mensagem;
+  } casos[] = {
+      {f.DBEdit2, 21502, "RAZAO_SOCIAL",
+       "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+      {f.DBEdit8, 21503, "MOTORISTA_NOME",
+       "Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+      {f.DBEdit9, 21503, "ENTREGADOR_NOME",
+       "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+      {f.DBE_Entregador2, 21503, "ENTREGADOR_NOME2",
+       "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+  };
+  for (const auto &c : casos) {
+    f.Q_RomaneioTMP->Edit();
+    c.edit->Field()->SetAsInteger(c.codigo);
+    dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    Application->Invoke(c.edit, [&] { c.edit->OnExit(c.edit); });
+    EXPECT_EQ(dialogs.Pending(), 0) << c.mensagem;
+    EXPECT_FALSE(f.Q_RomaneioTMP->FieldByName(c.nome)->AsString().isEmpty()) << c.nome;
+    f.Q_RomaneioTMP->Cancel();
+  }
+  // an active driver passes without a word
+  f.Q_RomaneioTMP->Edit();
+  f.DBEdit8->Field()->SetAsInteger(2);
+  f.DBEdit8->OnExit(f.DBEdit8);
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(), "CARLOS EDUARDO MENDES");
+}
+
 TEST_F(MontagemRomaneioTest, ZireveviOrdersNeverJoinAndAskOnlyWhenMixed) {
   TF_Faturamento &f = Aba();
   // alone: no question, and not added either
