@@ -408,7 +408,8 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
     return;
   }
   BtnCertificados->SetVisible(MostraCertificadosNFe(TabSheetNFe->TabVisible(), Q_NFe));
-  btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible());
+  btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
+                            TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
