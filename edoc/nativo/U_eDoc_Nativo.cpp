@@ -408,7 +408,8 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
     return;
   }
   BtnCertificados->SetVisible(MostraCertificadosNFe(TabSheetNFe->TabVisible(), Q_NFe));
-  btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible());
+  btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
+                            TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
@@ -530,6 +531,19 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int id_nota_fiscal) {
   abrirParametros();
   GroupCancelamento->SetVisible(Q_NFe->FieldByName("situacao")->AsString() == "C");
   preparaPaineis(605);
+  // A cattle settlement's incoming note: its order's ICMS guides keep it from being cancelled.
+  V_ExistGuiaRecolhimento = false;
+  if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE") {
+    TQuery ordem;
+    ordem.SetDatabaseName("Data_Base");
+    ordem.SQL()->SetText("SELECT A.ID_ORDEM_COMPRA_GADO, A.CODIGO_EMPRESA FROM KOVRA_PEC.ACERTO_NOTA_FISCAL ANF, KOVRA_PEC.ACERTO A"
+                         " WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
+    ordem.ParamByName("SEQUENCIAL_NOTA")->SetAsFloat(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
+    ordem.Open();
+    if (!ordem.IsEmpty())
+      V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoOrdemCompra(ordem.FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat(),
+                                                                    ordem.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  }
   ShowModal();
   resultado.id_nota = id_nota_fiscal;
   resultado.situacao = Q_NFe->FieldByName("situacao")->AsString();
@@ -592,6 +606,9 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(int id_ordem_compra) {
   carregarMotivosContingencia();
   preencheModos();
   VerificaVencimentoCertificado("nfe");
+  V_ValidaSigSifApuracaoFechamentoAbate = existeApuracaoSigSifFechada(id_ordem_compra);
+  V_ExistGuiaRecolhimento =
+      verificaGuiaRecolhimentoOrdemCompra(id_ordem_compra, Q_OrdemCompra->FieldByName("codigo_empresa")->AsFloat());
   ShowModal();
   V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
 }

@@ -1008,6 +1008,7 @@ private:
   // report of the load lists of key list 14 and the pallet voucher of the last note.
   void imprimeRelatoriosDocumentos(double idNotaFiscal);
   void montaRelatoriosDocumentos();  // builds the three reports at their first use
+  void visualizarValePallet(double idNotaFiscal);  // on the screen after a send; never stops it
   void ppVoucherBeforePrint();
   void ppRelatorioBeforePrint();
   void ValePalletBeforePrint();

@@ -181,6 +181,9 @@ void TF_eDoc_Nativo::enviarNFeFacade(TQuery *query) {
     }
     exibirLog("", clBlack);
     gerenciarBoletosAposAutorizacao(query);
+    // the selection's first note, as the document manager's send takes it
+    query->First();
+    if (!query->IsEmpty()) visualizarValePallet(query->FieldByName("id_nota_fiscal")->AsFloat());
     remarcarSelecaoNFe(query);
     if (utilizaSistemaMonitoramento) enviaXMLMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviaXMLSafeTrace();

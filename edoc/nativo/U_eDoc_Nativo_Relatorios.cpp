@@ -115,5 +115,18 @@ void TF_eDoc_Nativo::imprimeRelatoriosDocumentos(double idNotaFiscal) {
   });
 }
 
+void TF_eDoc_Nativo::visualizarValePallet(double idNotaFiscal) {
+  try {
+    montaRelatoriosDocumentos();
+    Q_ValePallet->Close();
+    Q_ValePallet->ParamByName("id_nota_fiscal")->SetAsFloat(idNotaFiscal);
+    Q_ValePallet->Open();
+    if (!Q_ValePallet->IsEmpty()) VisualizaRelatorio(ValePallet);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+  }
+}
+
 void TF_eDoc_Nativo::marcarCTeAvulsoSelecionados() { marcarCTeSelecionados(cxGridDBTCTeAvulso); }
 void TF_eDoc_Nativo::marcarCTeViagemSelecionados() { marcarCTeSelecionados(cxGridDBTViagem); }

@@ -209,6 +209,23 @@ TEST_F(NativoCTe, SelectionChecks) {
 }
 
 // The mode box of a company without FS-DA marks the item, and the CT-e reading gives NFF 3.
+// "Documentos" (the freight letter and the trip's fuelling of the ticked CT-e) is offered on
+// the CT-e tab and on the trip tab.
+TEST_F(NativoCTe, DocumentsButtonOnTheCTeAndTripTabs) {
+  NaTela({25001}, [&](TForm &) {
+    EXPECT_TRUE(edoc->TabSheetCTe->TabVisible());
+    EXPECT_TRUE(edoc->btnDocumentos->Visible());
+  });
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 25001);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    EXPECT_TRUE(edoc->TabSheetViagem->TabVisible());
+    EXPECT_TRUE(edoc->btnDocumentos->Visible());
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarViagem();
+}
+
 TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
   NaTela({25003}, [&](TForm &f) {
     edoc->vPermiteContigenciaFSDA = false;

@@ -13,6 +13,7 @@
 #include "U_eDocCancelamento.h"
 #include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
+#include "U_Preview.h"
 #include "XmlSchema.h"
 #include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
@@ -349,6 +350,26 @@ TEST_F(NativoEnvio, EnviaSendsTheLoadListAsOneLotAndAuthorisesItsNotes) {
   int lotes = 0;
   for (const auto &r : authority.Requests()) lotes += r.Service == "NFeAutorizacao4";
   EXPECT_EQ(lotes, 1);
+}
+
+// The orders of the load list went out on pallets: after the send the pallet voucher of the
+// selection's first note shows on the screen, once.
+TEST_F(NativoEnvio, EnviaShowsThePalletVoucherOfTheFirstNote) {
+  db.Exec("UPDATE kovra_ven.pedido SET quantidade_pallet = 3 WHERE sequencial_pedido IN (select sequencial_pedido "
+          "from kovra_mat.nota_saida where id_nota_fiscal in (24001, 24002, 24003))");
+  QStringList relatorios, paginas;
+  dialogs.OnModal("F_Preview", [&](TForm &f) {
+    TCustomReport *r = static_cast<TF_Preview &>(f).ppViewer1->Report();
+    relatorios << (r ? r->Name() : QString("?"));
+    for (int p = 0; r && p < r->PageCount(); ++p) paginas << r->PageTexts(p);
+    f.SetModalResult(mrCancel);
+  });
+  NaTela([&](TForm &) { edoc->btnEnvia->Click(); });
+  EXPECT_EQ(Coluna(24002, "situacao"), "A") << Log().toStdString();
+  EXPECT_EQ(relatorios, QStringList{"ValePallet"}) << Log().toStdString();
+  const QString texto = paginas.join(" ");
+  EXPECT_TRUE(texto.contains("VALE PALLET") && texto.contains("Recebi(emos) os pallets acima em empréstimo"))
+      << texto.toStdString();
 }
 
 // A receipt that answers "in process" on every query: one query after 5000 ms and two more
@@ -1008,6 +1029,53 @@ TEST_F(NativoEnvio, PurchaseOrderMixAndEntryCategoryStopTheSend) {
   db.Exec("UPDATE kovra_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12 WHERE categoria = 24001");
   EXPECT_EQ(Campo(Tx2(24010), "tpNF_B11"), "0");
   EXPECT_TRUE(Log().contains("Categoria da Nota de Entrada Validada!!"));
+}
+
+// The settlement's incoming note of cattle order 24001, authorised: while the order carries an
+// ICMS payment guide, "Cancela" refuses it from the order's manager and from the note's own;
+// while its slaughter day is closed in the SIGSIF accounting, from the order's. Nothing goes out.
+TEST_F(NativoEnvio, SettlementNoteWithAGuideOrAClosedSlaughterDayIsNotCancelled) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24011");
+  db.Exec("INSERT INTO kovra_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (1, 1)"
+          " ON CONFLICT (codigo_empresa) DO UPDATE SET informar_guia_recolhimento = 1");
+  const QString guia = "possui(em) Guia(s) de Recolhimento de ICMS vinculada(s)",
+                abate = "Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF";
+  const auto cancela = [&](const QString &recusa) {
+    dialogs.Answer(mrOk, recusa);
+    EXPECT_THROW(edoc->btnCancelaClick(edoc->btnCancela), EAbort) << recusa.toStdString();
+    EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Texts().join("|").toStdString();
+  };
+  const auto naOrdem = [&](const QString &recusa) {
+    dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+      TQuery *q = edoc->Q_OrdemCompra;
+      for (q->First(); !q->Eof(); q->Next()) {
+        q->Edit();
+        q->FieldByName("SEL")->SetAsInteger(q->FieldByName("ID_NOTA_FISCAL")->AsFloat() == 24011 ? 1 : 0);
+        q->Post();
+      }
+      cancela(recusa);
+      f.SetModalResult(mrCancel);
+    });
+    edoc->gerenciarOrdemCompra(24001);
+  };
+  db.Exec("INSERT INTO kovra_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, numero_guia) VALUES (24001, 'GR-24001')");
+  naOrdem(guia);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    cancela(guia);
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarNFe(24011);
+
+  db.Exec("DELETE FROM kovra_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = 24001");
+  db.Exec("INSERT INTO kovra_pec.lote_abate (id_lote_abate, data_abate, id_ordem_compra_gado)"
+          " VALUES (24001, trunc(oracle.sysdate()) - 1, 24001);"
+          "INSERT INTO kovra_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (24001, 24001);"
+          "INSERT INTO kovra_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao)"
+          " VALUES (24001, trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()), 'F');"
+          "INSERT INTO kovra_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (24001, 24001)");
+  naOrdem(abate);
+  EXPECT_EQ(Coluna(24011, "situacao"), "A");
+  EXPECT_TRUE(authority.Requests().empty());
 }
 
 // An NFC-e cancelled from the manager: the coupon is marked cancelled only with the event
