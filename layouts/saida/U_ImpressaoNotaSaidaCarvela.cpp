@@ -86,14 +86,14 @@ TBanda Cabecalho(int xx, int nota, int natureza, int cfop, int nome, int cnpj, i
 }
 
 // Totals from row `l` (Carvela: 39), carrier from `t` (44), at the carrier's columns.
-TBanda Totais(int l, int t, int c1, int c2, int c3, int c4, int c5, int volumes, int especie, int marca, int bruto,
-              int liquido, int pedido) {
+TBanda Totais(int l, int t, int c1, int c2, int placa, int c3, int c4, int c5, int volumes, int especie, int marca,
+              int bruto, int liquido, int pedido) {
   return {C(38, 40, "OBSERVACOES"),
           C(l, 12, "BASE_ICMS", M), C(l, 44, "IMPOSTO_ICMS", M), T(l, 80, "0,00"), T(l, 110, "0,00"),
           C(l, 138, "TOTAL_PRODUTOS", M),
           C(l + 2, 12, "@FRETE"), T(l + 2, 44, "0,00"), C(l + 2, 80, "DESPESAS_ACESSORIAS", M),
           C(l + 2, 110, "VALOR_TOTAL_IPI", M), C(l + 2, 138, "VALOR_TOTAL", M),
-          C(t, c1, "RAZAO_SOCIAL_TRANSPORTADORA"), C(t, c2, "TIPO_FRETE"), C(t, c2 + 3, "PLACA_VEICULO", "", comp12),
+          C(t, c1, "RAZAO_SOCIAL_TRANSPORTADORA"), C(t, c2, "TIPO_FRETE"), C(t, placa, "PLACA_VEICULO", "", comp12),
           C(t, 128, "CGC_TRANSPORTADORA"),
           C(t + 2, c1, "ENDERECO_TRANSPORTADORA"), C(t + 2, c3, "CIDADE_TRANSPORTADORA"), C(t + 2, c4, "UF_TRANSPORTADORA"),
           C(t + 2, c5, "INSCRICAO_ESTADUAL_TRANSP"),
@@ -150,7 +150,7 @@ const TFormaCarvela Carvela = {
     34, true, nullptr, nullptr,
     85, 36,
     T(36, 88, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-    Totais(39, 44, 2, 99, 82, 120, 128, 12, 20, 50, 116, 142, 49),
+    Totais(39, 44, 2, 99, 102, 82, 120, 128, 12, 20, 50, 116, 142, 49),
     T(50, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
     52, 56, {}, false, 56,
     49, 50, 3, 53, 58,
@@ -184,7 +184,7 @@ const TFormaCarvela Quimica = {
                         "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE"),
     140, 37,
     {},
-    Totais(39, 44, 4, 100, 84, 122, 128, 12, 22, 52, 118, 144, 50),
+    Totais(39, 44, 4, 100, 104, 84, 122, 128, 12, 22, 52, 118, 144, 50),
     T(51, 3, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
     52, 56, T(56, 5, "Data Vencimento: "), false, 56,
     50, 51, 2, 53, 56,
@@ -218,7 +218,7 @@ const TFormaCarvela CarvelaCP = {
     37, false, nullptr, nullptr,
     85, 39,
     T(39, 88, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-    Totais(42, 47, 2, 99, 82, 120, 128, 12, 20, 50, 116, 142, 52),
+    Totais(42, 47, 2, 99, 102, 82, 120, 128, 12, 20, 50, 116, 142, 52),
     T(53, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
     55, 60, {}, true, 0,
     52, 53, 7, 55, 0,
