@@ -58,6 +58,7 @@ const TFormularioAvulsa Lindaro = {
                 {83, 100, "VALOR_TOTAL", M, 0, ajTexto, {}, "Valor Total: "}},
     .continuacao = {.limite = 32, .ultimaLinhaCorpo = 999, .colunaTransporte = 10, .asteriscos = Asteriscos()},
     .adicionaisNaLinha = true,
+    .sifDaEmpresa = true,
 };
 
 }  // namespace

@@ -554,7 +554,9 @@ void TFormulario::Fechamento(TQuery &i) {
   fechando = true;
   Banda(L.totais, N);
   Banda(L.transporte, N);
-  const QString sif = N.FieldByName("CODIGO_EMPRESA")->AsInteger() == L.empresaSemSif && L.empresaSemSif
+  const QString sif = L.sifDaEmpresa ? "MERCADORIA PRODUZIDA POR " + N.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString() +
+                                           " SIF " + N.FieldByName("SIF")->AsString()
+                      : N.FieldByName("CODIGO_EMPRESA")->AsInteger() == L.empresaSemSif && L.empresaSemSif
                           ? QString()
                           : LinhaSifNotaAvulsa(N, L.firmaEmpresa9);
   const QString adicionais =

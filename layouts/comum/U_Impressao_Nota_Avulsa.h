@@ -212,6 +212,7 @@ struct TFormularioAvulsa {
   bool adicionaisNaLinha = false;           // the additional data at linhaAdicionais, whatever the inspection line
   int limiteClassificacao = 8;              // 0: every classification
   bool firmaEmpresa9 = false;               // the inspection line names company 9's firm
+  bool sifDaEmpresa = false;                // the inspection line always, naming the issuing company
 };
 
 void ImprimeFormularioAvulsa(TComponent *Chamador, TRDprint *RDprint, const TFormularioAvulsa &Layout);

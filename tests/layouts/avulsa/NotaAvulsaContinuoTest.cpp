@@ -221,6 +221,14 @@ TEST_F(NotaAvulsaContinuoTest, TovessasLindaroCarriesItsBodyPastThirtyTwoLines) 
   const textprint::Job &curta = Formulario("ex_ImpressaoNotaAvulsaTovessasLindaro", {192001});
   EXPECT_EQ(Em(curta, 0, 72, 3).size(), 70);
   EXPECT_EQ(Em(curta, 0, 73, 3), "X");
+  // the inspection line names the issuing company itself, also company 6 (another form's
+  // fixed firm), and stands without a SIF too
+  db.Exec("update kovra_mat.nota_saida set codigo_empresa = 6 where sequencial_nota_saida = 192001");
+  EXPECT_EQ(Em(Formulario("ex_ImpressaoNotaAvulsaTovessasLindaro", {192001}), 0, 71, 3),
+            "MERCADORIA PRODUZIDA POR CARVELA QUIMICA INDUSTRIAL LTDA SIF 3055");
+  db.Exec("update kovra_mat.nota_saida set codigo_empresa = 2 where sequencial_nota_saida = 192001");
+  EXPECT_EQ(Em(Formulario("ex_ImpressaoNotaAvulsaTovessasLindaro", {192001}), 0, 71, 3),
+            "MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA SIF");
 }
 
 // Vantero's continuous forms from their demo notes, and the line that first passes each one's
