@@ -265,6 +265,15 @@ TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNot
   SalvaPdf(jobs[1], "mirabeno_34112");
 }
 
+// The classification list prints each classification's own code before its NCM.
+TEST_F(LumarisMirabenoTest, MirabenoListsTheClassificationsByTheirCode) {
+  db.Exec("update kovra_fis.classificacao_fiscal set codigo_classificacao = '0201' where id_classificacao_fiscal = 1");
+  Imprime("ex_impressao_nota_saida_mirabeno", {34111});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 38).startsWith("0201-02013000 ")) << LinhaLumaris(jobs[0], 1, 38).toStdString();
+}
+
 TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObservationRunsOn) {
   db.Exec("delete from kovra_ven.item_saida_produto where id_item_saida_produto = 3411116");
   db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 33001");
