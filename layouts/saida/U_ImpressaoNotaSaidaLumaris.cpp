@@ -246,7 +246,7 @@ void TRun::Nota() {
   for (; !o.Eof(); o.Next()) Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
 
   const int empresa = N.FieldByName("CODIGO_EMPRESA")->AsInteger();
-  const bool abateLumaris = empresa == 1 && N.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() < 210;
+  const bool abateLumaris = empresa == 1 && N.FieldByName("CATEGORIA_PEDIDO_NOTA")->AsFloat() < 210;
   if (!L.principal) {
     TQuery co(&F);
     co.SetDatabaseName("Data_Base");

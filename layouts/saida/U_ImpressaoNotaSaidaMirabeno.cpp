@@ -327,13 +327,7 @@ void TMirabeno::Nota() {
 
   ++linha;
   TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT DISTINCT C.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n ORDER BY 1, 2");
-  q.ParamByName("SEQ_NOTA")->SetValue(sequencial);
-  q.Open();
+  AbreClassificacoesNota(q, sequencial);
   const int colunas[] = {1, 18, 34, 50};
   for (int k = 0; k < 8 && !q.Eof(); ++k, q.Next())
     P.Imp(linha + k / 4, colunas[k % 4],

@@ -163,9 +163,17 @@ TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
   EXPECT_EQ(LinhaLumaris(jobs[0], 0, 57).mid(0, 4), "GADO");
   EXPECT_EQ(LinhaLumaris(jobs[0], 0, 50).mid(19, 8), "CAIXAS  ");
   EXPECT_EQ(LinhaLumaris(jobs[0], 0, 46).mid(74, 18), "12.345.678/0001-95");
-  // eleven digits print as they are; category 210 of company 1 prints no origin
-  db.Exec("update kovra_ven.transportadora set cgc = '12345678901' where sequencial_transportadora = 33001");
+  // the note's own category decides the origin, not its order's: the order at 210 still prints it
   db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 210 where sequencial_pedido = 34101");
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 1 where sequencial_nota_saida = 34101");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_lumaris", {34101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 57).mid(0, 4), "GADO");
+  // eleven digits print as they are; a note of category 210 of company 1 prints no origin
+  db.Exec("update kovra_ven.transportadora set cgc = '12345678901' where sequencial_transportadora = 33001");
+  db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 1 where sequencial_pedido = 34101");
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 210 where sequencial_nota_saida = 34101");
   db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumaris", {34101});
@@ -255,6 +263,15 @@ TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNot
   EXPECT_EQ(Nota(34112), "I 34112 2");
   SalvaPdf(jobs[0], "mirabeno_34111");
   SalvaPdf(jobs[1], "mirabeno_34112");
+}
+
+// The classification list prints each classification's own code before its NCM.
+TEST_F(LumarisMirabenoTest, MirabenoListsTheClassificationsByTheirCode) {
+  db.Exec("update kovra_fis.classificacao_fiscal set codigo_classificacao = '0201' where id_classificacao_fiscal = 1");
+  Imprime("ex_impressao_nota_saida_mirabeno", {34111});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 38).startsWith("0201-02013000 ")) << LinhaLumaris(jobs[0], 1, 38).toStdString();
 }
 
 TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObservationRunsOn) {
