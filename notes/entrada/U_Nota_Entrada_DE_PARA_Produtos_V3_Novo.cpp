@@ -684,6 +684,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
       campo("especie")->SetAsString(especie);
       campo("tipo_doc")->SetAsString("Não Encon.");
     }
+    // the older screens name a keyed note by its kind alone, found or not
+    if (Geracao != gmV3 && especie == "NFe") {
+      campo("Mod")->SetAsString("NFe");
+      campo("especie")->SetAsString("NFe");
+    }
     RxMemoryDocRelacionados->Post();
   };
   const TSupplierXMLNode inf = Inf();

@@ -789,7 +789,7 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
       Categoria(t, "110002");
       for (t.RxMemoryDocRelacionados->First(); !t.RxMemoryDocRelacionados->Eof(); t.RxMemoryDocRelacionados->Next()) {
         const auto r = [&](const char *f) { return t.RxMemoryDocRelacionados->FieldByName(f)->AsString(); };
-        if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie");
+        if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie") + "|" + r("Mod");
         else listadas << r("especie") + "|" + r("Mod") + "|" + r("Nota") + "|" + r("serie") + "|" + r("DataEmissao") + "|" + r("Valor");
       }
       // (the first generation asks a CFOP of the supplier's state, GO like the company's)
@@ -797,7 +797,8 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
     });
     EXPECT_EQ(falhas, QStringList());
     QStringList esperadas;
-    for (const QString &k : c.chaves) esperadas << k + "|NFe";
+    // a keyed note shows "NFe" as its kind and its model
+    for (const QString &k : c.chaves) esperadas << k + "|NFe|NFe";
     EXPECT_EQ(chaves, esperadas);
     EXPECT_EQ(listadas.join(","), "NFP|04|111501|1|01/12/2026|1000.00,NF|01|111502|2|02/12/2026|250.00");
     EXPECT_EQ(Committed("select string_agg(concat_ws('|', d.modelo, d.tipo, d.id_nota_fiscal_produtor, "
