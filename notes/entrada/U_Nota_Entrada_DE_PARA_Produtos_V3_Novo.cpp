@@ -279,7 +279,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(), r);
       if (QString(p.campo) == "ProdutoPara") {
         if (this->Geracao == gmV3) AplicacaoDiretaDoMaterial(r);
-        else PropoeAlmoxarifado();
+        else {
+          PropoeAlmoxarifado();
+          MaterialEscolhidoNasOrdens(r);
+        }
         MostraDistribuicao();
       }
       if (p.posta && RxMemoryData->State() != dsBrowse) RxMemoryData->Post();

@@ -1034,4 +1034,58 @@ TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaught
   EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
 }
 
+// The material's button while orders are listed: the grease, direct by itself, takes its cost
+// from OC-111301's requests; the forequarter, a stock material, is applied directly because a
+// type-2 request of the supplier's OC-111303 asks for it (and is split by that order's requests).
+TEST_F(MapeamentoXmlAnteriores, TheMaterialsButtonChecksTheListedOrders) {
+  db.Exec("update kovra_mat.ordem_compra set ano_processo = 2026, numero_processo = 111303 where "
+          "numero_ordem_compra = 111303;"
+          "update kovra_mat.solicitacao_compra set ano_processo = 2026, numero_processo = 111303 where "
+          "id_solicitacao_compra in (111304, 111305)");
+  struct Caso {
+    const char *ordem, *material;
+  };
+  for (const Caso &c : {Caso{"2026/111301", "111301"}, Caso{"2026/111303", "101"}}) {
+    SCOPED_TRACE(c.material);
+    QStringList distribuicao;
+    double total = 0, valor = 0;
+    Entrega("111013", [&](TTela &t) {
+      Categoria(t, "110001");
+      Muda(t, "1001", {{"ProdutoPara", "102"}});
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Ordem Compra", c.ordem));
+        pesquisa.B_OK->Click();
+      });
+      Clica(t.B_OrdemCompra);
+      ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+      EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 0);
+      EXPECT_FALSE(t.GBDistribuicao->Visible());
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Ordem Compra", c.ordem));
+        EXPECT_EQ(pesquisa.Query->Fields(0)->AsString(), c.material);
+        pesquisa.B_OK->Click();
+      });
+      auto *botao = static_cast<TcxButtonEditProperties *>(
+          t.cxGrid1DBBandedTableView1->ColumnByFieldName("ProdutoPara")->Properties());
+      Application->Invoke(&t, [&] { botao->OnButtonClick(nullptr, 0); });
+      EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), c.material);
+      EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+      EXPECT_TRUE(t.GBDistribuicao->Visible());
+      valor = t.RxMemoryData->FieldByName("ProdutoValor")->AsFloat();
+      for (t.RxMDistribuicaoCusto->First(); !t.RxMDistribuicaoCusto->Eof(); t.RxMDistribuicaoCusto->Next()) {
+        distribuicao << t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString() + "|" +
+                            t.RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->AsString();
+        total += t.RxMDistribuicaoCusto->FieldByName("Valor")->AsFloat();
+      }
+      t.RxMemoryData->Cancel();
+      t.Close();
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(distribuicao.join(","), "121001|36001,121002|36002");
+    EXPECT_NEAR(total, valor, 0.011);
+  }
+}
+
 }  // namespace
