@@ -891,6 +891,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TCompone
     v->ColumnByFieldName("QtdeCxPc")->SetVisible(q_CategoriaEntrada->FieldByName("UTILIZA_QUANTIDADE_CAIXA")->AsInteger() == 1);
     if (q_CategoriaEntrada->IsEmpty()) {
       if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+      // the older screens say it as information, the second with the note's number in front
+      if (Geracao != gmV3 && !vImportacaoAutomatica) {
+        Application->MessageBox((Geracao == gmV2 ? NumeroNota + " - " : QString()) +
+                                    "Categoria de entrada não cadastrada",
+                                ".:: Informação ::.", MB_ICONINFORMATION);
+        Abort();
+      }
       throw Exception("Categoria de entrada não cadastrada");
     }
     FSeqCategoriaEntrada = categoria;

@@ -1088,4 +1088,44 @@ TEST_F(MapeamentoXmlAnteriores, TheMaterialsButtonChecksTheListedOrders) {
   }
 }
 
+// A category that is not registered is told as information (the second generation with the
+// note's number in front), the focus back on the field, and nothing is loaded; the next
+// category loads the items.
+TEST_F(MapeamentoXmlAnteriores, AnUnknownCategoryIsToldAsInformationAndLoadsNothing) {
+  struct Caso {
+    TGeracaoMapeamento g;
+    const char *texto;
+  };
+  for (const Caso &c : {Caso{gmV2, "111014 - Categoria de entrada não cadastrada"},
+                        Caso{gmV1, "Categoria de entrada não cadastrada"}}) {
+    SCOPED_TRACE(c.texto);
+    Entrega(
+        "111014",
+        [&](TTela &t) {
+          t.edt_Data->SetDate(CurrentDate());
+          t.edt_CategoriaEntrada->SetFocus();
+          t.edt_CategoriaEntrada->SetText("999999");
+          dialogs.Answer(mrOk, "Categoria de entrada não cadastrada");
+          Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+          ASSERT_FALSE(dialogs.Calls().empty());
+          const TDialogRequest &r = dialogs.Calls().back().Request;
+          EXPECT_EQ(r.Text, c.texto);
+          EXPECT_EQ(r.Caption, ".:: Informação ::.");
+          EXPECT_TRUE(r.Flags & MB_ICONINFORMATION);
+          EXPECT_EQ(falhas, QStringList());
+          EXPECT_EQ(t.old_Categoria, 0);
+          EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+          EXPECT_TRUE(t.edt_CategoriaEntrada->Focused());
+          // (the first generation would then ask this note's CFOP of the supplier's state)
+          if (c.g == gmV2) {
+            Categoria(t, "110001");
+            EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+          }
+          t.Close();
+        },
+        c.g);
+    EXPECT_EQ(falhas, QStringList());
+  }
+}
+
 }  // namespace
