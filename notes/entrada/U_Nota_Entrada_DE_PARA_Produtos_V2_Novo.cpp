@@ -132,6 +132,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RevalidaOrdensCompra() {
   OrdensCompraAlteradas(true);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MaterialEscolhidoNasOrdens(const QString &Material) {
+  // a stock material that this supplier's listed orders request for direct application is
+  // applied directly; a direct one takes its cost distribution from those orders
+  const QStringList ordens = OrdensDoMemo();
+  if (ordens.isEmpty()) return;
+  TField *direta = RxMemoryData->FieldByName("AplicacaoDireta");
+  if (direta->AsInteger() == 0) {
+    auto q = ConsultaDasOrdens("SELECT 1 FROM KOVRA_MAT.ORDEM_COMPRA O\n"
+                               "  JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = O.ANO_PROCESSO\n"
+                               "   AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
+                               "WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (%1)\n"
+                               "  AND O.CODIGO_FORNECEDOR = :FORNECEDOR AND S.TIPO = 2 AND S.CODIGO_MATERIAL = :MATERIAL",
+                               ordens);
+    q->ParamByName("FORNECEDOR")->SetAsFloat(codFornec);
+    q->ParamByName("MATERIAL")->SetAsFloat(Material.toDouble());
+    q->Open();
+    if (!q->IsEmpty()) {
+      if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+      direta->SetAsInteger(1);
+    }
+  }
+  if (direta->AsInteger() != 1) return;
+  if (RxMemoryOrdemCompra->IsEmpty())
+    for (const QString &o : ordens) {
+      RxMemoryOrdemCompra->Append();
+      RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString(o);
+      RxMemoryOrdemCompra->Post();
+    }
+  CarregaDistribuicaoOrdemCompra(Material);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TComponent *) {
   Memo_OrdemCompra->Lines()->Clear();
   OrdensCompraAlteradas(false);

@@ -35,6 +35,7 @@ public:
   static QString retornaNumeroOrdem(const QString &AnoNumero);
   // the memo's orders and those the supplier named that exist, each once, the memo's first
   void RevalidaOrdensCompra() override;
+  void MaterialEscolhidoNasOrdens(const QString &Material) override;
   // kinds 0-9 (the first generation 0-7), any other empty; the material lookup lists the memo's
   // orders' materials first
   QString AbrePesquisa(int Tipo) override;

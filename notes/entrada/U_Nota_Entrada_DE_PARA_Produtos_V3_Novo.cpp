@@ -279,7 +279,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(), r);
       if (QString(p.campo) == "ProdutoPara") {
         if (this->Geracao == gmV3) AplicacaoDiretaDoMaterial(r);
-        else PropoeAlmoxarifado();
+        else {
+          PropoeAlmoxarifado();
+          MaterialEscolhidoNasOrdens(r);
+        }
         MostraDistribuicao();
       }
       if (p.posta && RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
@@ -684,6 +687,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
       campo("especie")->SetAsString(especie);
       campo("tipo_doc")->SetAsString("Não Encon.");
     }
+    // the older screens name a keyed note by its kind alone, found or not
+    if (Geracao != gmV3 && especie == "NFe") {
+      campo("Mod")->SetAsString("NFe");
+      campo("especie")->SetAsString("NFe");
+    }
     RxMemoryDocRelacionados->Post();
   };
   const TSupplierXMLNode inf = Inf();
@@ -883,6 +891,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TCompone
     v->ColumnByFieldName("QtdeCxPc")->SetVisible(q_CategoriaEntrada->FieldByName("UTILIZA_QUANTIDADE_CAIXA")->AsInteger() == 1);
     if (q_CategoriaEntrada->IsEmpty()) {
       if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+      // the older screens say it as information, the second with the note's number in front
+      if (Geracao != gmV3 && !vImportacaoAutomatica) {
+        Application->MessageBox((Geracao == gmV2 ? NumeroNota + " - " : QString()) +
+                                    "Categoria de entrada não cadastrada",
+                                ".:: Informação ::.", MB_ICONINFORMATION);
+        Abort();
+      }
       throw Exception("Categoria de entrada não cadastrada");
     }
     FSeqCategoriaEntrada = categoria;

@@ -150,6 +150,8 @@ public:
   // after the first category: the older screens take into the memo the orders the supplier named
   // on the items; this one keeps the orders in its own grid
   virtual void RevalidaOrdensCompra() {}
+  // the older screens: a material chosen by its button, checked against the listed orders
+  virtual void MaterialEscolhidoNasOrdens(const QString &) {}
 
   // ---- links (each add ends silently when the clerk closes its lookup)
   void b_add_ordemClick(TComponent *Sender);

@@ -789,7 +789,7 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
       Categoria(t, "110002");
       for (t.RxMemoryDocRelacionados->First(); !t.RxMemoryDocRelacionados->Eof(); t.RxMemoryDocRelacionados->Next()) {
         const auto r = [&](const char *f) { return t.RxMemoryDocRelacionados->FieldByName(f)->AsString(); };
-        if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie");
+        if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie") + "|" + r("Mod");
         else listadas << r("especie") + "|" + r("Mod") + "|" + r("Nota") + "|" + r("serie") + "|" + r("DataEmissao") + "|" + r("Valor");
       }
       // (the first generation asks a CFOP of the supplier's state, GO like the company's)
@@ -797,7 +797,8 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
     });
     EXPECT_EQ(falhas, QStringList());
     QStringList esperadas;
-    for (const QString &k : c.chaves) esperadas << k + "|NFe";
+    // a keyed note shows "NFe" as its kind and its model
+    for (const QString &k : c.chaves) esperadas << k + "|NFe|NFe";
     EXPECT_EQ(chaves, esperadas);
     EXPECT_EQ(listadas.join(","), "NFP|04|111501|1|01/12/2026|1000.00,NF|01|111502|2|02/12/2026|250.00");
     EXPECT_EQ(Committed("select string_agg(concat_ws('|', d.modelo, d.tipo, d.id_nota_fiscal_produtor, "
@@ -1031,6 +1032,100 @@ TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaught
   db.Exec("insert into kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) values (1, 2102)");
   EXPECT_EQ(importa("111245"), "<vazio>");
   EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
+}
+
+// The material's button while orders are listed: the grease, direct by itself, takes its cost
+// from OC-111301's requests; the forequarter, a stock material, is applied directly because a
+// type-2 request of the supplier's OC-111303 asks for it (and is split by that order's requests).
+TEST_F(MapeamentoXmlAnteriores, TheMaterialsButtonChecksTheListedOrders) {
+  db.Exec("update kovra_mat.ordem_compra set ano_processo = 2026, numero_processo = 111303 where "
+          "numero_ordem_compra = 111303;"
+          "update kovra_mat.solicitacao_compra set ano_processo = 2026, numero_processo = 111303 where "
+          "id_solicitacao_compra in (111304, 111305)");
+  struct Caso {
+    const char *ordem, *material;
+  };
+  for (const Caso &c : {Caso{"2026/111301", "111301"}, Caso{"2026/111303", "101"}}) {
+    SCOPED_TRACE(c.material);
+    QStringList distribuicao;
+    double total = 0, valor = 0;
+    Entrega("111013", [&](TTela &t) {
+      Categoria(t, "110001");
+      Muda(t, "1001", {{"ProdutoPara", "102"}});
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Ordem Compra", c.ordem));
+        pesquisa.B_OK->Click();
+      });
+      Clica(t.B_OrdemCompra);
+      ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+      EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 0);
+      EXPECT_FALSE(t.GBDistribuicao->Visible());
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Ordem Compra", c.ordem));
+        EXPECT_EQ(pesquisa.Query->Fields(0)->AsString(), c.material);
+        pesquisa.B_OK->Click();
+      });
+      auto *botao = static_cast<TcxButtonEditProperties *>(
+          t.cxGrid1DBBandedTableView1->ColumnByFieldName("ProdutoPara")->Properties());
+      Application->Invoke(&t, [&] { botao->OnButtonClick(nullptr, 0); });
+      EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), c.material);
+      EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+      EXPECT_TRUE(t.GBDistribuicao->Visible());
+      valor = t.RxMemoryData->FieldByName("ProdutoValor")->AsFloat();
+      for (t.RxMDistribuicaoCusto->First(); !t.RxMDistribuicaoCusto->Eof(); t.RxMDistribuicaoCusto->Next()) {
+        distribuicao << t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString() + "|" +
+                            t.RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->AsString();
+        total += t.RxMDistribuicaoCusto->FieldByName("Valor")->AsFloat();
+      }
+      t.RxMemoryData->Cancel();
+      t.Close();
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(distribuicao.join(","), "121001|36001,121002|36002");
+    EXPECT_NEAR(total, valor, 0.011);
+  }
+}
+
+// A category that is not registered is told as information (the second generation with the
+// note's number in front), the focus back on the field, and nothing is loaded; the next
+// category loads the items.
+TEST_F(MapeamentoXmlAnteriores, AnUnknownCategoryIsToldAsInformationAndLoadsNothing) {
+  struct Caso {
+    TGeracaoMapeamento g;
+    const char *texto;
+  };
+  for (const Caso &c : {Caso{gmV2, "111014 - Categoria de entrada não cadastrada"},
+                        Caso{gmV1, "Categoria de entrada não cadastrada"}}) {
+    SCOPED_TRACE(c.texto);
+    Entrega(
+        "111014",
+        [&](TTela &t) {
+          t.edt_Data->SetDate(CurrentDate());
+          t.edt_CategoriaEntrada->SetFocus();
+          t.edt_CategoriaEntrada->SetText("999999");
+          dialogs.Answer(mrOk, "Categoria de entrada não cadastrada");
+          Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+          ASSERT_FALSE(dialogs.Calls().empty());
+          const TDialogRequest &r = dialogs.Calls().back().Request;
+          EXPECT_EQ(r.Text, c.texto);
+          EXPECT_EQ(r.Caption, ".:: Informação ::.");
+          EXPECT_TRUE(r.Flags & MB_ICONINFORMATION);
+          EXPECT_EQ(falhas, QStringList());
+          EXPECT_EQ(t.old_Categoria, 0);
+          EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+          EXPECT_TRUE(t.edt_CategoriaEntrada->Focused());
+          // (the first generation would then ask this note's CFOP of the supplier's state)
+          if (c.g == gmV2) {
+            Categoria(t, "110001");
+            EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+          }
+          t.Close();
+        },
+        c.g);
+    EXPECT_EQ(falhas, QStringList());
+  }
 }
 
 }  // namespace
