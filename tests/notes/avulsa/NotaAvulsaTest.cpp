@@ -417,6 +417,38 @@ TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
             "13 18.01 -");
 }
 
+// The tax type's lookup offers the output taxes of the company's country a clerk may type; a type
+// other than the ICMS takes tax substitution out of the taxation choices.
+TEST_F(NotaAvulsa, TheTaxTypeLookupOffersTheTypesATaxLineMayTake) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    e.PageControl1->SetActivePage(e.TabSheet4);
+    e.PageControl1->OnChange(e.PageControl1);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Tributacao", [&](TForm &f) {
+      auto &t = static_cast<TF_Nota_Avulsa_Detalhe_Tributacao &>(f);
+      EXPECT_TRUE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      QStringList oferecidos;
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+        auto &p = static_cast<TF_PesquisaGlobal &>(l);
+        oferecidos = Coluna(p.Query, "Código");
+        ASSERT_TRUE(p.Query->Locate("Código", 13));
+        Clica(p.B_OK);
+      });
+      Clica(t.b_imposto);
+      EXPECT_EQ(oferecidos, QStringList({"6", "7", "12", "13", "14"}));
+      EXPECT_EQ(e.Q_Tributacao->FieldByName("CODIGO_TIPO_IMPOSTO")->AsString() + " " +
+                    e.Q_Tributacao->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(),
+                "13 IRRF");
+      EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(t.B_Sair);
+    });
+    Clica(e.B_Adiciona_Trib);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
   db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = (select sequencial_condicao_pagamento from "
           "kovra_ven.condicao_pagamento where codigo_condicao_pagamento = 1) where sequencial_nota_saida = 90001");
