@@ -347,12 +347,13 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   Q_Item_Servico->AfterDelete = [this](TDataSet *d) { Q_Item_ServicoAfterDelete(d); };
   Q_Titulo_Receber = ConsultaNomeada(
       this, "Q_Titulo_Receber",
-      "SELECT T.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, I.DESCRICAO DESCRICAO_INDICE, 'DUP' CODIGO_ESPECIE,\n"
-      "  NVL(T.VALOR - T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO\n"
+      "SELECT T.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, I.DESCRICAO DESCRICAO_INDICE, ET.CODIGO_ESPECIE,\n"
+      "  ET.DESCRICAO DESCRICAO_ESPECIE_TITULO, NVL(T.VALOR - T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO\n"
       "FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.ESPECIE_COBRANCA EC,\n"
-      "  KOVRA_FIN.INDICE I\n"
+      "  KOVRA_FIN.INDICE I, KOVRA_FIN.ESPECIE_TITULO ET\n"
       "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
       "  AND EC.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
+      "  AND ET.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
       "ORDER BY T.DATA_VENCIMENTO, T.PARCELA");
   Q_Gera_Titulo = ConsultaNomeada(this, "Q_Gera_Titulo",
                            "BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
@@ -682,9 +683,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
 
   DBGrid2 = grade(TabTitulos, "DBGrid2", DS_Titulo_Receber,
                   {{"CODIGO_ESPECIE", "Esp.", 40}, {"NUMERO_TITULO", "Título", 80}, {"CODIGO_CLIENTE", "Cliente", 60},
-                   {"DATA_EMISSAO", "Emissão", 75}, {"DATA_VENCIMENTO", "Vencimento", 75},
+                   {"CODIGO_EMPENHO", "Empenho", 70}, {"DATA_EMISSAO", "Emissão", 75}, {"DATA_VENCIMENTO", "Vencimento", 75},
                    {"DATA_VENCIMENTO_ORIGINAL", "Venc. Original", 75}, {"VALOR", "Valor", 90},
-                   {"DATA_BAIXA", "Data Baixa", 75}, {"VALOR_RECEBIDO", "Valor Baixa", 90}});
+                   {"DATA_BAIXA", "Data Baixa", 75}, {"VALOR_RECEBIDO", "Valor Baixa", 90},
+                   {"CODIGO_TIPO_BAIXA", "Tipo Baixa", 70}});
   b_add_titulo = botao(TabTitulos, "b_add_titulo", "A&diciona", "Adiciona Título", 4);
   b_modifica_titulo = botao(TabTitulos, "b_modifica_titulo", "M&odifica", "Modifica Título", 32);
   b_exclui_titulo = botao(TabTitulos, "b_exclui_titulo", "E&xclui", "Exclui Título", 60);
@@ -700,7 +702,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
     if (b_modifica_titulo->Enabled()) b_modifica_titulo->Click();
   };
   Q_Titulo_Receber->AfterOpen = [this](TDataSet *) {
-    for (const char *f : {"VALOR", "VALOR_RECEBIDO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+    for (const char *f : {"VALOR", "VALOR_RECEBIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
       Q_Titulo_Receber->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
     const bool titulos = !Q_Titulo_Receber->IsEmpty();
     // a note with titles keeps its customer

@@ -4,6 +4,7 @@
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 
+#include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "U_KOVRA.h"
 
@@ -92,6 +93,10 @@ TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avu
   DBEdit1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
     if (Key == VK_F3) b_nop->Click();
   };
+  b_imposto->OnClick = [this](TComponent *s) { b_impostoClick(s); };
+  DBEdit3->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && b_imposto->Enabled()) b_imposto->Click();
+  };
 
   TQuery *q = editor->Q_Tributacao;
   q->AfterInsert = [this, q](TDataSet *) {
@@ -151,6 +156,28 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit1Exit(TComponent *) {
   ValidaNatureza();
 }
 
+// The output taxes of the note's company's country that a clerk may type (the generated ones left out).
+void TF_Nota_Avulsa_Detalhe_Tributacao::b_impostoClick(TComponent *) {
+  if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(
+      "SELECT T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"\n"
+      "FROM KOVRA_FIS.EMPRESA E, KOVRA_FIS.PAIS_TIPO_IMPOSTO PT, KOVRA_FIS.TIPO_IMPOSTO T\n"
+      "WHERE PT.ID_PAIS = E.ID_PAIS AND PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND T.SAIDA = 1\n"
+      "  AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11) AND E.CODIGO_EMPRESA = :empresa\n"
+      "ORDER BY 1");
+  F_PesquisaGlobal->Query->ParamByName("empresa")->SetValue(F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->Value());
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = false;
+  QVariant codigo;
+  F_PesquisaGlobal->Open(codigo);
+  if (codigo.isNull()) return;
+  TQuery *t = editor->Q_Tributacao;
+  if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
+  t->FieldByName("CODIGO_TIPO_IMPOSTO")->SetValue(codigo);
+  DBEdit3Exit(DBEdit3);
+}
+
 void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit3Exit(TComponent *) {
   TQuery *t = editor->Q_Tributacao;
   const int tipo = t->FieldByName("CODIGO_TIPO_IMPOSTO")->AsInteger();
@@ -202,4 +229,6 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::HabilitaDesabilita() {
   if (!correspondente && editando) t->FieldByName("ALIQUOTA_ICMS_CORRESP")->Clear();
   const bool semST = !t->FieldByName("CODIGO_TIPO_IMPOSTO")->IsNull() && tipo != 1;
   if (semST && opcao == 5 && editando) t->FieldByName("CODIGO_TIPO_TRIBUTACAO")->SetAsFloat(1);
+  // tax substitution is offered only for the ICMS (type 1) or while no type is typed
+  ZoruzoDBRadioGroup2->Buttons(3)->SetEnabled(!semST);
 }

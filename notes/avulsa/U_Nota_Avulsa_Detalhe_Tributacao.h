@@ -25,6 +25,7 @@ public:
   void FormShow(TComponent *Sender) override;
   void HabilitaDesabilita();
   void DBEdit1Exit(TComponent *Sender);
+  void b_impostoClick(TComponent *Sender);
   void DBEdit3Exit(TComponent *Sender);
   void DBEdit5Exit(TComponent *Sender);
   void ZoruzoDBRadioGroup2Exit(TComponent *Sender);

@@ -417,6 +417,38 @@ TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
             "13 18.01 -");
 }
 
+// The tax type's lookup offers the output taxes of the company's country a clerk may type; a type
+// other than the ICMS takes tax substitution out of the taxation choices.
+TEST_F(NotaAvulsa, TheTaxTypeLookupOffersTheTypesATaxLineMayTake) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    e.PageControl1->SetActivePage(e.TabSheet4);
+    e.PageControl1->OnChange(e.PageControl1);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Tributacao", [&](TForm &f) {
+      auto &t = static_cast<TF_Nota_Avulsa_Detalhe_Tributacao &>(f);
+      EXPECT_TRUE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      QStringList oferecidos;
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+        auto &p = static_cast<TF_PesquisaGlobal &>(l);
+        oferecidos = Coluna(p.Query, "Código");
+        ASSERT_TRUE(p.Query->Locate("Código", 13));
+        Clica(p.B_OK);
+      });
+      Clica(t.b_imposto);
+      EXPECT_EQ(oferecidos, QStringList({"6", "7", "12", "13", "14"}));
+      EXPECT_EQ(e.Q_Tributacao->FieldByName("CODIGO_TIPO_IMPOSTO")->AsString() + " " +
+                    e.Q_Tributacao->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(),
+                "13 IRRF");
+      EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(t.B_Sair);
+    });
+    Clica(e.B_Adiciona_Trib);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
   db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = (select sequencial_condicao_pagamento from "
           "kovra_ven.condicao_pagamento where codigo_condicao_pagamento = 1) where sequencial_nota_saida = 90001");
@@ -430,6 +462,13 @@ TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
     // "30/60 DIAS": one title per instalment
     EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"125", "125"}));
     EXPECT_FALSE(e.DBEdit1->Enabled());  // a note with titles keeps its customer
+    // the collection kind of the company's parameters gives trade bills "DM" on commitment 3.1.1.01
+    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "CODIGO_ESPECIE"), QStringList({"DM", "DM"}));
+    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "CODIGO_EMPENHO"), QStringList({"3.1.1.01", "3.1.1.01"}));
+    QStringList colunas;
+    for (int i = 0; i < e.DBGrid2->ColumnCount(); ++i) colunas << e.DBGrid2->Columns(i)->Title()->Caption();
+    EXPECT_EQ(colunas, QStringList({"Esp.", "Título", "Cliente", "Empenho", "Emissão", "Vencimento", "Venc. Original", "Valor",
+                                    "Data Baixa", "Valor Baixa", "Tipo Baixa"}));
     Grab(&e, "nota_avulsa_titulos");
     Clica(e.B_Sair);
   });
@@ -2069,6 +2108,38 @@ TEST_F(NotaAvulsa, TheReferencedCouponIsFoundByDeviceDateAndNumber) {
   EXPECT_EQ(Committed("select sequencial_pdv || ' ' || numero_cupom_fiscal || ' ' || id_nota_fiscal_referencia from "
                       "kovra_mat.nota_saida where sequencial_nota_saida = 90002"),
             "90001 777 " + nfe);
+}
+
+// The service-note layouts read the recipient of the notes of key list 3: the note's rural
+// property (its city and state by its postal code) stands for the customer's address; a foreign
+// customer keeps the state "EX" and has no postal code, tax id or registration.
+TEST_F(NotaAvulsa, ThePrintedRecipientIsTheNotesRuralPropertyOrTheCustomer) {
+  db.Exec("insert into kovra_fin.cidade (id_cidade, codigo, descricao, uf) values (191001, 191001, 'RIO VERDE', 'GO');"
+          "update kovra_fin.cep set codigo_cidade = 191001 where cep = '75900-000'");
+  auto destinatario = [&](double nota) {
+    TQuery *q = lista->Q_NotaSaida;
+    q->Close();
+    LimpaClausulaIn(3);
+    InsereClausulaIn(3, 191101);
+    InsereClausulaIn(3, 191102);
+    q->Open();
+    EXPECT_TRUE(q->Locate("SEQUENCIAL_NOTA_SAIDA", nota)) << nota;
+    QStringList r;
+    for (const char *c : {"ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CIDADE_CLIENTE", "UF_CLIENTE", "CEP_CLIENTE",
+                          "INSCRICAO_ESTADUAL_CLIENTE"})
+      r << q->FieldByName(c)->AsString();
+    return r.join("|");
+  };
+  const QString cliente = db.Scalar("select endereco || ', ' || numero || '|' || coalesce(bairro, '') || '|' || cidade || "
+                                    "'|' || uf || '|' || cep || '|' || inscricao_estadual from kovra_fin.cliente "
+                                    "where codigo_cliente = 1002");
+  EXPECT_EQ(destinatario(191101), "RODOVIA GO 174||RIO VERDE|GO|75900-000|11.222.3334-5");
+  EXPECT_EQ(destinatario(191102), cliente);
+  db.Exec("update kovra_fin.cliente set uf = 'EX' where codigo_cliente = 1002");
+  EXPECT_EQ(destinatario(191101), "RODOVIA GO 174||RIO VERDE|GO|75900-000|11.222.3334-5");
+  const QStringList exterior = destinatario(191102).split("|");
+  EXPECT_EQ(exterior.mid(3), QStringList({"EX", "", ""}));
+  EXPECT_EQ(lista->Q_NotaSaida->FieldByName("CNPJ_CLIENTE")->AsString(), "");
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
