@@ -257,6 +257,13 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
       "  FROM KOVRA_VEN.TIPO_OPERACAO_TRANSP ORDER BY 2");
   DS_TIpoOperacaoTransportadora = new TDataSource(this);
   DS_TIpoOperacaoTransportadora->SetDataSet(Q_TIpoOperacaoTransportadora);
+  Q_ModalidadePadrao = NovaQuery("Q_ModalidadePadrao",
+      "SELECT CODIGO_MODALIDADE_FRETE, SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 120) DESC_MODALIDADE\n"
+      "  FROM KOVRA_FIS.MODALIDADE_FRETE_NFE\n"
+      " WHERE CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3\n"
+      " ORDER BY CODIGO_MODALIDADE_FRETE");
+  DS_ModalidadePadrao = new TDataSource(this);
+  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
   Q_Container = NovaQuery("Q_Container",
       "SELECT C.SEQUENCIAL_PEDIDO, C.NUMERO_CONTAINER FROM KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P\n"
       " WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
@@ -357,6 +364,16 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEdit7 = edit(Panel1, "DBEdit7", "Veículo", "CODIGO_VEICULO", 80);
   DBEdit8 = edit(Panel1, "DBEdit8", "Motorista", "CODIGO_MOTORISTA", 80);
   DBEdit2 = edit(Panel1, "DBEdit2", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", 80);
+  {
+    const QPoint p = celula(Panel1, "lblModalidadeFrete", "Modalidade Frete");
+    dblkModalidadeFrete = CreateControl<TDBLookupComboBox>(this, Panel1, "dblkModalidadeFrete");
+    dblkModalidadeFrete->SetDataSource(ds);
+    dblkModalidadeFrete->SetDataField("CODIGO_MODALIDADE_FRETE");
+    dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
+    dblkModalidadeFrete->SetKeyField("CODIGO_MODALIDADE_FRETE");
+    dblkModalidadeFrete->SetListField("DESC_MODALIDADE");
+    dblkModalidadeFrete->SetBounds(p.x(), p.y(), 230, 22);
+  }
   DBEdit9 = edit(Panel1, "DBEdit9", "Entregador 1", "CODIGO_ENTREGADOR", 80);
   DBE_Entregador2 = edit(Panel1, "DBE_Entregador2", "Entregador 2", "CODIGO_ENTREGADOR2", 80);
   DBEdit13 = edit(Panel1, "DBEdit13", "Pesagem", "ID_PESAGEM", 80);
@@ -918,6 +935,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   colPesoBruto->SetReadOnly(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() == 0);
   cPedidoFrete = std::make_unique<TPedidoFrete>();
   colNrLote->SetVisible(Q_Parametros->FieldByName("INF_NUMERO_LOTE_PRODUTO")->AsInteger() == 1);
+  Q_ModalidadePadrao->Close();
+  Q_ModalidadePadrao->ParamByName("VERSAO_XML_NFE")->SetAsString(Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString());
+  Q_ModalidadePadrao->Open();
+  if (r->FieldByName("CODIGO_MODALIDADE_FRETE")->IsNull() && !Q_ModalidadePadrao->IsEmpty())
+    r->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(Q_ModalidadePadrao->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger());
 
   ExibeTransporte();
   ConfiguraRemessaFormacaoLote();

@@ -40,7 +40,7 @@ public:
       *DBEdit13, *DBEdit16, *DBEdit19, *DBEdit20, *DBEdit2, *DBEditCarregamento, *edtPedidoCTe, *DBEdit1, *cmbUF,
       *DBEdit4, *DBEdit5, *DBEdit11, *DBEdit12, *dbEdtLacreNavio, *dbEdtLacreInsp;
   TDBText *DBText1;
-  TDBLookupComboBox *cmbTipoOperacaoTransportadora;
+  TDBLookupComboBox *cmbTipoOperacaoTransportadora, *dblkModalidadeFrete;
   TLabel *lblTipoOperacaoTransportadora;
   TLabel *Label3, *Label20, *LabelCarregamento, *lblHorarioSaidaRemessa, *lblSeloFiscal, *lblDigito, *lblSerie;
   TCheckBox *CheckBox1;
@@ -75,9 +75,9 @@ public:
   TDataSource *DS_ItensSemLeitorRoscalia;
   TQuery *Q_Parametros, *Q_ParametrosExportacao, *Q_Cliente, *Q_Container, *Q_PermissaoFuncionario, *Q_Item_Pedido,
       *Q_TotalItem, *Q_Credito_Cliente, *Q_Categoria, *Q_Pedidos_Dia, *Q_Certificado, *Q_Pedidos,
-      *Q_TIpoOperacaoTransportadora;
+      *Q_TIpoOperacaoTransportadora, *Q_ModalidadePadrao;
   TUpdateSQL *Upd_Item_Pedido, *UpdateSQLCertificado;
-  TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado, *DS_TIpoOperacaoTransportadora;
+  TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado, *DS_TIpoOperacaoTransportadora, *DS_ModalidadePadrao;
   TStoredProc *prcAtualizaHistCreditoCliente;
   TQuery *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_ValidaArquivo, *Q_Inconsistencias,
       *Q_InconsistenciasObrigatorias, *Q_DesfazerImportacao;

@@ -577,3 +577,19 @@ TEST_F(DetalheRomaneioTest, AMultiCteCompanySavesItsLoadListWithTheOperationType
   EXPECT_NE(TelaFixture::Committed("select has_table_privilege('kovra_user', 'kovra_ven.tipo_operacao_transp', 'UPDATE')"),
             "t");
 }
+
+TEST_F(DetalheRomaneioTest, TheFreightModalityIsChosenOnTheGeneralDataAndANewLoadListTakesTheFirst) {
+  db.Exec("update kovra_ven.romaneio set codigo_modalidade_frete = null where sequencial_romaneio = 2020");
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_TRUE(d.dblkModalidadeFrete->Visible());
+    EXPECT_EQ(d.dblkModalidadeFrete->Text(), "0 - Contratação do Frete por conta do Remetente (CIF)");
+    EXPECT_EQ(d.Q_ModalidadePadrao->RecordCount(), 7);  // NF-e 4.00: every modality, 5 too
+    d.dblkModalidadeFrete->Choose(1);
+    EXPECT_EQ(d.dblkModalidadeFrete->Text(), "1 - Contratação do Frete por conta do Destinatário (FOB)");
+    Grab(&d, "detalhe-romaneio-modalidade");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+    EXPECT_NE(d.ModalResult(), mrNone) << dialogs.Texts().join("\n").toStdString();
+  });
+  EXPECT_EQ(TelaFixture::Committed("select codigo_modalidade_frete from kovra_ven.romaneio where sequencial_romaneio = 2020"),
+            "1");
+}
