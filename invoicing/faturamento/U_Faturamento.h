@@ -206,6 +206,7 @@ class TF_Faturamento : public TF_Single_Form {
   void btnGravaRomaneioClick(TComponent *Sender);
   void b_transportadoraClick(TComponent *Sender);
   void b_veiculoClick(TComponent *Sender);
+  void DBEdit7Exit(TComponent *Sender);
   void b_motoristaClick(TComponent *Sender);
   void b_entregadorClick(TComponent *Sender);
   void b_entregador2Click(TComponent *Sender);
@@ -304,6 +305,8 @@ class TF_Faturamento : public TF_Single_Form {
   // What the Romaneio tab's controls take when they are made: the last editing state asked
   // and the plate mask of the company's state.
   bool edicaoRomaneio = false;
+  // the assembled load list's vehicle already checked, so that leaving it unchanged checks nothing again
+  double vCodigoVeiculoOld = 0;
   QString mascaraPlaca;
 
   int FparametroControleDataFaturamento = 0;
@@ -317,6 +320,18 @@ extern TF_Faturamento *F_Faturamento;
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
 // A refused action: its message, then the silent abort.
 [[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
+// A load list's vehicle: refused when unknown or inactive; its short description and load capacity.
+struct TVeiculoRomaneio {
+  QString descricao;
+  QVariant capacidade;
+};
+TVeiculoRomaneio ConfereVeiculo(double Codigo);
+// The crew a vehicle goes out with by default (null codes when it has none) and the
+// plate and state it is registered with.
+struct TTripulacaoVeiculo {
+  QVariant motorista, entregador, placa, uf;
+};
+TTripulacaoVeiculo TripulacaoVeiculo(double Codigo);
 
 // The edit mask of a plate of that state: Brazilian plates take the blank of
 // the old pattern.

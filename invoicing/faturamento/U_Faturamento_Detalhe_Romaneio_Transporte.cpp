@@ -543,16 +543,10 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
     return;
   }
   if (veiculo->AsFloat() != vCodigoVeiculoOld) {
-    auto q = ConsultaFaturamento("SELECT /*PRG#4407*/ substr(kovra_fro.descricao_equipamento(:codigo),1,30) Descricao , "
-                                 "e.capacidade_carga, e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO = :CODIGO");
-    q->ParamByName("CODIGO")->SetAsInteger(veiculo->AsInteger());
-    q->Open();
-    if (q->IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!");
-    if (q->FieldByName("ATIVO_INATIVO")->AsString() != "A")
-      RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
+    const TVeiculoRomaneio v = ConfereVeiculo(veiculo->AsFloat());
     vCodigoVeiculoOld = veiculo->AsFloat();
-    Atribui(r->FieldByName("VEICULO_DESCRICAO"), q->FieldByName("DESCRICAO")->AsString());
-    Atribui(r->FieldByName("CAPACIDADE_CARGA"), q->FieldByName("CAPACIDADE_CARGA")->Value());
+    Atribui(r->FieldByName("VEICULO_DESCRICAO"), v.descricao);
+    Atribui(r->FieldByName("CAPACIDADE_CARGA"), v.capacidade);
     FocaSePuder(this, DBEdit8);
     DBEdit101Exit(DBEdit7);
   }
@@ -560,34 +554,20 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
     AtualizaValoresTela();
     return;
   }
-  auto p = ConsultaFaturamento(
-      "SELECT /*PRG#4407*/ p.codigo_motorista, p.codigo_entregador, m.nome motorista, en.nome entregador,\n"
-      "       nvl(e.placa_carreta,e.numero_placa) placa\n"
-      "  FROM kovra_ven.parametro_equipamento p, kovra_rh.funcionario m, kovra_rh.funcionario en, kovra_fro.equipamento e\n"
-      " WHERE m.codigo_funcionario(+) = p.codigo_motorista AND en.codigo_funcionario(+) = p.codigo_entregador\n"
-      "   AND e.codigo_equipamento = p.codigo_equipamento AND p.codigo_equipamento = :codigo");
-  p->ParamByName("codigo")->SetAsFloat(veiculo->AsFloat());
-  p->Open();
-  QVariant placa;
-  if (!p->IsEmpty() && !p->FieldByName("CODIGO_MOTORISTA")->IsNull()) {
-    placa = p->FieldByName("PLACA")->Value();
-    Atribui(r->FieldByName("CODIGO_MOTORISTA"), p->FieldByName("CODIGO_MOTORISTA")->Value());
-    DBEdit8->OnExit(DBEdit8);
-    Atribui(r->FieldByName("CODIGO_ENTREGADOR"), p->FieldByName("CODIGO_ENTREGADOR")->Value());
-    DBEdit9->OnExit(DBEdit9);
-    if (p->FieldByName("CODIGO_ENTREGADOR")->IsNull()) Atribui(r->FieldByName("ENTREGADOR_NOME"), {});
+  const TTripulacaoVeiculo tripulacao = TripulacaoVeiculo(veiculo->AsFloat());
+  Atribui(r->FieldByName("CODIGO_MOTORISTA"), tripulacao.motorista);
+  Atribui(r->FieldByName("CODIGO_ENTREGADOR"), tripulacao.entregador);
+  if (tripulacao.motorista.isNull() && tripulacao.entregador.isNull()) {
+    for (const char *c : {"MOTORISTA_NOME", "ENTREGADOR_NOME"}) Atribui(r->FieldByName(c), {});
   } else {
-    for (const char *c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
-      Atribui(r->FieldByName(c), {});
-    placa = RetornaCampo("KOVRA_FRO.EQUIPAMENTO E", "/*PRG#4407*/ nvl(e.placa_carreta,e.numero_placa) PLACA",
-                         "E.CODIGO_EQUIPAMENTO", "", veiculo->AsFloat());
+    DBEdit8->OnExit(DBEdit8);
+    DBEdit9->OnExit(DBEdit9);
   }
   if (Trim(r->FieldByName("PLACA_VEICULO")->AsString()).isEmpty()) {
-    Atribui(r->FieldByName("PLACA_VEICULO"), placa);
+    Atribui(r->FieldByName("PLACA_VEICULO"), tripulacao.placa);
     // the plate the vehicle gives comes with the state it is registered in
-    if (!placa.isNull() && r->FieldByName("UF_PLACA")->AsString().trimmed().isEmpty())
-      Atribui(r->FieldByName("UF_PLACA"), RetornaCampo("KOVRA_FRO.EQUIPAMENTO", "UF_PLACA", "CODIGO_EQUIPAMENTO", "",
-                                                       veiculo->AsFloat()));
+    if (!tripulacao.placa.isNull() && r->FieldByName("UF_PLACA")->AsString().trimmed().isEmpty())
+      Atribui(r->FieldByName("UF_PLACA"), tripulacao.uf);
   }
   AtualizaValoresTela();
 }

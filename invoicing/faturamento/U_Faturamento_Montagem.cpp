@@ -400,7 +400,9 @@ void TF_Faturamento::CriaAbaRomaneio() {
     c.nome->SetDataField(c.nomeCampo);
     c.nome->SetBounds(122, top + 20, 400, 17);
     // a typed or chosen code shows its name
-    c.edit->OnExit = [this, c](TComponent *) {
+    if (c.edit == DBEdit7) {
+      c.edit->OnExit = [this](TComponent *s) { DBEdit7Exit(s); };
+    } else c.edit->OnExit = [this, c](TComponent *) {
       TDataSet *t = Q_RomaneioTMP;
       if (!t->Active() || t->IsEmpty()) return;
       const QVariant codigo = Numero(t->FieldByName(c.campo));
@@ -498,6 +500,7 @@ void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TComponent *) {
 void TF_Faturamento::carregarRomaneio() {
   Reabre(Q_RomaneioTMP);
   Reabre(Q_Pedido_RomaneioTMP);
+  vCodigoVeiculoOld = 0;
   if (edtRomaneio->Text() == Novo) return;
   for (TQuery *q : {Q_BuscaRomaneio, Q_BuscaPedidosRomaneio}) {
     q->Close();
@@ -517,6 +520,7 @@ void TF_Faturamento::carregarRomaneio() {
     destino->First();
     destino->EnableControls();
   }
+  vCodigoVeiculoOld = Q_RomaneioTMP->FieldByName("CODIGO_VEICULO")->AsFloat();
 }
 
 void TF_Faturamento::renumerarOrdemCarregamento() {
@@ -991,6 +995,36 @@ void TF_Faturamento::b_veiculoClick(TComponent *) {
       "  FROM KOVRA_FRO.EQUIPAMENTO E WHERE E.ATIVO_INATIVO = 'A'",
       2, escolhido, {}, pgWordSearch, 3, 1);
   Escolhe(this, DBEdit7, "CODIGO_VEICULO", escolhido);
+}
+
+// The vehicle typed on the assembly: checked once per change, and the crew and plate it goes
+// out with are proposed while the clerk has named no driver and no delivery man.
+void TF_Faturamento::DBEdit7Exit(TComponent *) {
+  TDataSet *t = Q_RomaneioTMP;
+  if (!t->Active() || t->IsEmpty()) return;
+  auto poe = [t](const char *campo, const QVariant &valor) {
+    if (t->FieldByName(campo)->Value() == valor) return;
+    if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
+    t->FieldByName(campo)->SetValue(valor);
+  };
+  TField *veiculo = t->FieldByName("CODIGO_VEICULO");
+  if (Trim(DBEdit7->Text()).isEmpty() || veiculo->IsNull()) return poe("VEICULO_DESCRICAO", {});
+  if (veiculo->AsFloat() != vCodigoVeiculoOld) {
+    const TVeiculoRomaneio v = ConfereVeiculo(veiculo->AsFloat());
+    vCodigoVeiculoOld = veiculo->AsFloat();
+    poe("VEICULO_DESCRICAO", v.descricao);
+    if (DBEdit8->CanFocus()) SetActiveControl(DBEdit8);
+  }
+  if (!Trim(DBEdit8->Text()).isEmpty() || !Trim(DBEdit9->Text()).isEmpty()) return;
+  const TTripulacaoVeiculo tripulacao = TripulacaoVeiculo(veiculo->AsFloat());
+  poe("CODIGO_MOTORISTA", tripulacao.motorista);
+  DBEdit8->OnExit(DBEdit8);
+  poe("CODIGO_ENTREGADOR", tripulacao.entregador);
+  DBEdit9->OnExit(DBEdit9);
+  if (Trim(t->FieldByName("PLACA_VEICULO")->AsString()).isEmpty() && !tripulacao.placa.isNull()) {
+    poe("PLACA_VEICULO", tripulacao.placa);
+    poe("UF_PLACA", tripulacao.uf);
+  }
 }
 
 void TF_Faturamento::b_motoristaClick(TComponent *) {

@@ -27,6 +27,29 @@ void TF_Faturamento::Q_RomaneioAfterPost(TDataSet *DataSet) {
 
 // The transport rules (seal against open orders, carrier, hooks, weighing, delivery sector,
 // CT-e order) need the load-list detail form: they apply only while it exists.
+TVeiculoRomaneio ConfereVeiculo(double Codigo) {
+  auto q = ConsultaFaturamento("SELECT /*PRG#4407*/ substr(kovra_fro.descricao_equipamento(:codigo),1,30) Descricao , "
+                               "e.capacidade_carga, e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO = :CODIGO");
+  q->ParamByName("CODIGO")->SetAsInteger(int(Codigo));
+  q->Open();
+  if (q->IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!");
+  if (q->FieldByName("ATIVO_INATIVO")->AsString() != "A")
+    RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
+  return {q->FieldByName("DESCRICAO")->AsString(), q->FieldByName("CAPACIDADE_CARGA")->Value()};
+}
+
+TTripulacaoVeiculo TripulacaoVeiculo(double Codigo) {
+  auto q = ConsultaFaturamento(
+      "SELECT /*PRG#4407*/ NULLIF(p.codigo_motorista, 0) codigo_motorista, NULLIF(p.codigo_entregador, 0) codigo_entregador,\n"
+      "       nvl(e.placa_carreta,e.numero_placa) placa, e.uf_placa\n"
+      "  FROM kovra_fro.equipamento e LEFT JOIN kovra_ven.parametro_equipamento p ON p.codigo_equipamento = e.codigo_equipamento\n"
+      " WHERE e.codigo_equipamento = :codigo");
+  q->ParamByName("codigo")->SetAsFloat(Codigo);
+  q->Open();
+  return {q->FieldByName("CODIGO_MOTORISTA")->Value(), q->FieldByName("CODIGO_ENTREGADOR")->Value(),
+          q->FieldByName("PLACA")->Value(), q->FieldByName("UF_PLACA")->Value()};
+}
+
 void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
   TField *lacre = DataSet->FieldByName("NUMERO_LACRE");
   if (grava_romaneio && frete && lacre->AsString() != lacre->OldValue().toString() && !lacre->AsString().isEmpty() &&
@@ -176,20 +199,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
     }
   }
 
-  if (!DataSet->FieldByName("CODIGO_VEICULO")->IsNull()) {
-    TQuery veiculo;
-    veiculo.SetDatabaseName("Data_Base");
-    veiculo.SQL()->SetText(
-        "SELECT substr(kovra_fro.descricao_equipamento(:codigo),1,30) "
-        "Descricao , e.capacidade_carga, "
-        "e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO "
-        "= :CODIGO");
-    veiculo.ParamByName("CODIGO")->SetAsFloat(DataSet->FieldByName("CODIGO_VEICULO")->AsFloat());
-    veiculo.Open();
-    if (veiculo.IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!", mtWarning);
-    if (veiculo.FieldByName("ATIVO_INATIVO")->AsString() != "A")
-      RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
-  }
+  if (!DataSet->FieldByName("CODIGO_VEICULO")->IsNull()) ConfereVeiculo(DataSet->FieldByName("CODIGO_VEICULO")->AsFloat());
 
   // Orders on boneless pallets must have their pallets counted.
   TField *pallet = DataSet->FindField("ATIVAR_CONTROLE_PALLET");

@@ -168,6 +168,48 @@ TEST_F(MontagemRomaneioTest, AnInactiveCarrierOrCrewMemberIsRefusedAtTheExit) {
   EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(), "CARLOS EDUARDO MENDES");
 }
 
+TEST_F(MontagemRomaneioTest, AVehicleIsCheckedAndProposesItsCrewAndPlate) {
+  TF_Faturamento &f = Aba();
+  Seleciona(f.Q_PedidosExpedidos, {19001});
+  Clica(f.btnAdicionar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  TDataSet *t = f.Q_RomaneioTMP;
+  auto sai = [&](int veiculo) {
+    t->Edit();
+    f.DBEdit7->Field()->SetAsInteger(veiculo);
+    Application->Invoke(f.DBEdit7, [&] { f.DBEdit7->OnExit(f.DBEdit7); });
+  };
+  auto linha = [t] {
+    QStringList v;
+    for (const char *c : {"VEICULO_DESCRICAO", "CODIGO_MOTORISTA", "MOTORISTA_NOME", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME",
+                          "PLACA_VEICULO", "UF_PLACA"})
+      v << t->FieldByName(c)->AsString();
+    return v.join("/");
+  };
+  // refused: unknown and inactive vehicles
+  for (const auto &[veiculo, mensagem] : {std::pair{99999, "Atenção! Veículo não localizado. Verifique!"},
+                                          std::pair{21503, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"}}) {
+    dialogs.Answer(mrOk, QString::fromUtf8(mensagem));
+    sai(veiculo);
+    EXPECT_EQ(dialogs.Pending(), 0) << mensagem;
+    t->Cancel();
+  }
+  // the truck's standard crew and its plate
+  sai(21501);
+  EXPECT_EQ(linha(), "TRUCK BAU REFRIGERADO - TRP1A2/21501/JOAO BATISTA MOTA/21502/PEDRO HENRIQUE SOUZA/TRP1A21/GO");
+  // a crew the clerk named stays: the trailer's driver is not proposed over it
+  t->FieldByName("PLACA_VEICULO")->Clear();
+  sai(21502);
+  EXPECT_EQ(linha(), "CARRETA SIDER REFRIGERADA - TR/21501/JOAO BATISTA MOTA/21502/PEDRO HENRIQUE SOUZA//GO");
+  // with nobody named, the trailer's driver alone
+  for (const char *c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR"}) t->FieldByName(c)->Clear();
+  f.DBEdit8->OnExit(f.DBEdit8);
+  f.DBEdit9->OnExit(f.DBEdit9);
+  sai(21502);
+  EXPECT_EQ(linha(), "CARRETA SIDER REFRIGERADA - TR/21504/MARCOS VINICIUS ROCHA///TRP2B22/GO");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(MontagemRomaneioTest, ZireveviOrdersNeverJoinAndAskOnlyWhenMixed) {
   TF_Faturamento &f = Aba();
   // alone: no question, and not added either
