@@ -304,7 +304,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
   PageControl1->OnChange = [this](TComponent *) {
-    LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabNotasEntrada ? "Período Entrada" : "Período Emissão");
+    MostraPeriodoDaAba();
     if (PageControl1->ActivePage() == TabMultiCTe) CarregaMultiCTE();
     // the XML list fills when the tab opens on it empty; a filled one stays as it is
     if (PageControl1->ActivePage() == TabImportacaoXml && (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()))
@@ -456,11 +456,18 @@ void TF_Nota_Entrada_Novo::CriaPesquisa() {
   lbEmitente->Font()->SetColor(clNavy);
   lbEmitente->Font()->SetStyle(fsBold);
   LabelPeriodo = rotulo("Período Entrada", 8, 48);
-  DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
-  DataInicialEd->SetBounds(8, 64, 100, 23);
-  DataFinalEd = CreateControl<TDateTimePicker>(this, painel, "DataFinalEd");
-  DataFinalEd->SetBounds(112, 64, 100, 23);
-  rotulo("Situação", 228, 48);
+  for (auto [inicial, final, nome] : {std::tuple{&DataInicialEd, &DataFinalEd, ""},
+                                      {&DataInicialImportacaoXmlEd, &DataFinalImportacaoXmlEd, "ImportacaoXml"},
+                                      {&DataInicialMultiCTeEd, &DataFinalMultiCTeEd, "MultiCTe"}}) {
+    *inicial = CreateControl<TDateTimePicker>(this, painel, QString("DataInicial%1Ed").arg(nome));
+    (*inicial)->SetBounds(8, 64, 100, 23);
+    *final = CreateControl<TDateTimePicker>(this, painel, QString("DataFinal%1Ed").arg(nome));
+    (*final)->SetBounds(112, 64, 100, 23);
+    // the browser opens on the notes' tab
+    (*inicial)->SetVisible(!*nome);
+    (*final)->SetVisible(!*nome);
+  }
+  LabelSituacao = rotulo("Situação", 228, 48);
   int left = 228;
   auto caixa = [&](const QString &nome, const QString &titulo, bool marcada) {
     auto *c = CreateControl<TCheckBox>(this, painel, nome);
@@ -530,6 +537,8 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
   const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
   DataInicialEd->SetDate(hoje.addDays(-60));
   DataFinalEd->SetDate(hoje);
+  for (TDateTimePicker *d : {DataInicialImportacaoXmlEd, DataFinalImportacaoXmlEd, DataInicialMultiCTeEd, DataFinalMultiCTeEd})
+    d->SetDate(hoje);
   ComboCampo->SetItemIndex(0);
   Q_ConfigKovra->Close();
   Q_ConfigKovra->Open();
@@ -669,9 +678,21 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick() {
 // A key search ignores the period and the situations.
 void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent *) {
   const bool porChave = ComboCampo->ItemIndex() == 1 && !Word_Search->Text().trimmed().isEmpty();
-  for (TControl *c : std::initializer_list<TControl *>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
-                                                       CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd})
+  for (TControl *c : std::initializer_list<TControl *>{
+           CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia, CkbCanceladas, CkbDenegadas, DataInicialEd,
+           DataFinalEd, DataInicialImportacaoXmlEd, DataFinalImportacaoXmlEd, DataInicialMultiCTeEd, DataFinalMultiCTeEd,
+           LabelSituacao, LabelPeriodo})
     c->SetEnabled(!porChave);
+}
+
+// The period edits shown are the active tab's; the other tabs keep theirs.
+void TF_Nota_Entrada_Novo::MostraPeriodoDaAba() {
+  TTabSheet *aba = PageControl1 ? PageControl1->ActivePage() : nullptr;
+  const bool xml = aba && aba == TabImportacaoXml, cte = aba && aba == TabMultiCTe;
+  LabelPeriodo->SetCaption(xml || cte ? "Período Emissão" : "Período Entrada");
+  for (TControl *c : std::initializer_list<TControl *>{DataInicialEd, DataFinalEd}) c->SetVisible(!xml && !cte);
+  for (TControl *c : std::initializer_list<TControl *>{DataInicialImportacaoXmlEd, DataFinalImportacaoXmlEd}) c->SetVisible(xml);
+  for (TControl *c : std::initializer_list<TControl *>{DataInicialMultiCTeEd, DataFinalMultiCTeEd}) c->SetVisible(cte);
 }
 
 bool TF_Nota_Entrada_Novo::AplicaPesquisa(TQuery *Q, const QString &SQLOriginal, const QStringList &Colunas) {

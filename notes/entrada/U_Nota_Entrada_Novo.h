@@ -175,7 +175,10 @@ public:
   TSpeedButton *btnPesquisaEmitente;
   TLabel *lbEmitente;
   TSpeedButton *btnLocaliza;
-  TDateTimePicker *DataInicialEd, *DataFinalEd;
+  // each tab's own period: entry dates of the notes, issue dates of the XML and of the CT-e lists
+  TDateTimePicker *DataInicialEd, *DataFinalEd, *DataInicialImportacaoXmlEd, *DataFinalImportacaoXmlEd,
+      *DataInicialMultiCTeEd, *DataFinalMultiCTeEd;
+  TLabel *LabelPeriodo = nullptr, *LabelSituacao = nullptr;
   TCheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *ChkAgAnalise,
       *ChkAnalisado, *CkbFechadas;
 
@@ -208,6 +211,7 @@ public:
   void btnLocalizaClick(TComponent *Sender);
   void ComboCampoCloseUp(TComponent *Sender);
   void Word_SearchChange(TComponent *Sender);
+  void MostraPeriodoDaAba();
   void Word_SearchExit();
   void btnPesquisaEmitenteClick();
   void BtneDocClick(TComponent *Sender);
@@ -241,7 +245,6 @@ private:
   void IgnoraImportacao(int Valor, const QString &Pergunta);
   // One chosen file into the list and its XML row; a refusal is a red line naming it.
   void ImportaArquivoManual(const QString &Arquivo, const TSupplierDocumentSettings &Ajustes);
-  TLabel *LabelPeriodo = nullptr;
   // The grid's ticked records (of that situation, when one is given).
   int ContaMarcadas(const QString &Situacao) const;
   // The selector back on the session's company, with the box the clerk must answer.

@@ -323,8 +323,8 @@ void TF_Nota_Entrada_Novo::CarregaImportaXML(bool ManterLog) {
   const bool porChave = AplicaPesquisa(Q_ImportaXML, SQLOriginalImportaXML, ColunasPesquisaImportaXML);
   Q_ImportaXML->ParamByName("cnpj")->SetAsString(
       RetornaCampo("KOVRA_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", "", EmpresaSelecionada()).toString());
-  Q_ImportaXML->ParamByName("data_inicial")->SetAsDate(DataInicialEd->Date());
-  Q_ImportaXML->ParamByName("data_final")->SetAsDate(DataFinalEd->Date());
+  Q_ImportaXML->ParamByName("data_inicial")->SetAsDate(DataInicialImportacaoXmlEd->Date());
+  Q_ImportaXML->ParamByName("data_final")->SetAsDate(DataFinalImportacaoXmlEd->Date());
   Q_ImportaXML->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
   Q_ImportaXML->Open();
   if (grd_ImportacaoXml->CanFocus()) grd_ImportacaoXml->SetFocus();

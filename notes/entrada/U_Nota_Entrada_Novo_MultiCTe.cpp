@@ -205,8 +205,8 @@ void TF_Nota_Entrada_Novo::CarregaMultiCTE() {
   if (EmpresaSelecionada() == 0) RecusaTodas();
   TCursorAmpulheta ampulheta;
   const bool porChave = AplicaPesquisa(Q_MultiCTE, SQLOriginalMultiCTE, ColunasPesquisaMultiCTE);
-  Q_MultiCTE->ParamByName("data_inicial")->SetAsDate(DataInicialEd->Date());
-  Q_MultiCTE->ParamByName("data_final")->SetAsDate(DataFinalEd->Date());
+  Q_MultiCTE->ParamByName("data_inicial")->SetAsDate(DataInicialMultiCTeEd->Date());
+  Q_MultiCTE->ParamByName("data_final")->SetAsDate(DataFinalMultiCTeEd->Date());
   Q_MultiCTE->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
   Q_MultiCTE->Open();
   if (grd_MultiCTE->CanFocus()) grd_MultiCTE->SetFocus();

@@ -869,6 +869,9 @@ TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Multi CTe");
+    // the tab opens on today's CT-e; the integration brought these back in the last days
+    c.Type(Entrada, "DataInicialMultiCTeEd", CurrentDate().addDays(-60).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
     EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101002", "Tipo"), "MultiCTe Complementar");
     c.ClickCell(Entrada, Grade, "Id", "101001", "Chave de Acesso");
     c.Click(Entrada, "btnImportarMultiCTE");

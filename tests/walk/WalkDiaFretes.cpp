@@ -559,6 +559,8 @@ TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
     c.Window(Entrada);
     c.Choose(Entrada, "Combo_Empresa", Filial);
     c.Tab(Entrada, "PageControl1", "Multi CTe");
+    c.Type(Entrada, "DataInicialMultiCTeEd", CurrentDate().addDays(-60).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
     for (const char *id : {"111701", "111702", "111703"}) {
       c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");
       c.Click(Entrada, "btnImportarMultiCTE");

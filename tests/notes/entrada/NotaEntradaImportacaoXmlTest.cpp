@@ -44,7 +44,9 @@ protected:
     browser->FormShow(browser);
     browser->PageControl1->SetActivePage(browser->TabImportacaoXml);
     browser->PageControl1->OnChange(browser->PageControl1);
-    browser->DataInicialEd->SetDate(CurrentDate().addDays(-30));
+    // the tab opens on today's documents: the demo's came in the last days
+    browser->DataInicialImportacaoXmlEd->SetDate(CurrentDate().addDays(-30));
+    browser->btnLocaliza->Click();
     lista = browser->Q_ImportaXML;
   }
   void TearDown() override {
@@ -126,7 +128,7 @@ TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirStat
   Grab(browser, "nota_entrada_importacao_xml");
 
   // A key search ignores the period; the search bar takes only the key's digits.
-  browser->DataInicialEd->SetDate(CurrentDate());
+  browser->DataInicialImportacaoXmlEd->SetDate(CurrentDate());
   browser->ComboCampo->SetItemIndex(1);
   browser->ComboOperador->SetItemIndex(3);
   browser->Word_Search->SetText(ChaveDemo(101004).insert(2, '.'));
@@ -136,6 +138,31 @@ TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirStat
   browser->Word_Search->SetText("abc");
   dialogs.Answer(mrOk, "Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
   EXPECT_THROW(Localiza(), EAbort);
+}
+
+TEST_F(ImportacaoXml, EachTabShowsAndKeepsItsOwnPeriod) {
+  const QDate hoje = CurrentDate();
+  // the fixture moved the XML tab's start back 30 days; the notes' tab kept its 60
+  EXPECT_TRUE(browser->DataInicialImportacaoXmlEd->Visible());
+  EXPECT_FALSE(browser->DataInicialEd->Visible());
+  EXPECT_EQ(browser->LabelPeriodo->Caption(), "Período Emissão");
+  EXPECT_EQ(browser->DataFinalImportacaoXmlEd->Date(), hoje);
+  EXPECT_EQ(browser->DataInicialMultiCTeEd->Date(), hoje);
+  EXPECT_EQ(browser->DataFinalMultiCTeEd->Date(), hoje);
+  browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  EXPECT_TRUE(browser->DataInicialEd->Visible());
+  EXPECT_FALSE(browser->DataInicialImportacaoXmlEd->Visible());
+  EXPECT_EQ(browser->LabelPeriodo->Caption(), "Período Entrada");
+  EXPECT_EQ(browser->DataInicialEd->Date(), hoje.addDays(-60));
+  EXPECT_EQ(browser->DataFinalEd->Date(), hoje);
+  // a key search greys every tab's period and the captions beside them
+  browser->ComboCampo->SetItemIndex(1);
+  browser->Word_Search->SetText("5224");
+  for (TControl *c : std::initializer_list<TControl *>{browser->DataInicialEd, browser->DataInicialImportacaoXmlEd,
+                                                       browser->DataFinalMultiCTeEd, browser->LabelPeriodo,
+                                                       browser->LabelSituacao})
+    EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
 }
 
 TEST_F(ImportacaoXml, AnIgnoredDocumentLeavesTheListUntilTheIgnoredBoxShowsItAndIsUndone) {
@@ -1366,6 +1393,10 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   browser->PageControl1->SetActivePage(browser->TabMultiCTe);
   browser->PageControl1->OnChange(browser->PageControl1);
   TQuery *lista = browser->Q_MultiCTE;
+  // it opens on today's CT-e; the demo's are of the last days
+  EXPECT_FALSE(lista->Locate("ID_ITEM_MULTICTE", 101002));
+  browser->DataInicialMultiCTeEd->SetDate(CurrentDate().addDays(-60));
+  browser->btnLocaliza->Click();
   // every company's, the demo's among them
   const auto ids = [lista] { return Coluna(lista, "ID_ITEM_MULTICTE").filter(QRegularExpression("^90")); };
   EXPECT_EQ(ids(), (QStringList{"9007", "9006", "9005", "9002", "9001"}));
@@ -1377,15 +1408,15 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   // a key search finds it whatever the period
   browser->ComboCampo->SetItemIndex(1);
   browser->Word_Search->SetText(complemento);
-  browser->DataInicialEd->SetDate(CurrentDate().addDays(-400));
-  browser->DataFinalEd->SetDate(CurrentDate().addDays(-300));
+  browser->DataInicialMultiCTeEd->SetDate(CurrentDate().addDays(-400));
+  browser->DataFinalMultiCTeEd->SetDate(CurrentDate().addDays(-300));
   browser->btnLocaliza->Click();
   EXPECT_EQ(ids(), QStringList{"9002"});
   browser->Word_Search->SetText("");
   browser->btnLocaliza->Click();
   EXPECT_TRUE(lista->IsEmpty());
-  browser->DataInicialEd->SetDate(CurrentDate().addDays(-30));
-  browser->DataFinalEd->SetDate(CurrentDate());
+  browser->DataInicialMultiCTeEd->SetDate(CurrentDate().addDays(-30));
+  browser->DataFinalMultiCTeEd->SetDate(CurrentDate());
   browser->btnLocaliza->Click();
 
   // the entry-tax switch and its start, then each kind's category
@@ -1488,7 +1519,7 @@ TEST_F(MultiCTe, ACTe300ImportedUnattendedBecomesAnInvoiceWithOneCostRow) {
           "multicte_objeto_custo = 9021 where codigo_empresa = 1");
   browser->PageControl1->SetActivePage(browser->TabMultiCTe);
   browser->PageControl1->OnChange(browser->PageControl1);
-  browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
+  browser->DataInicialMultiCTeEd->SetDate(QDate(2024, 3, 1));
   browser->btnLocaliza->Click();
   // the notes the CT-e carries are not entered yet
   EXPECT_EQ(Importa(9021), "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "

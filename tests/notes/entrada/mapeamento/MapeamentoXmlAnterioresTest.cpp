@@ -988,7 +988,7 @@ TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaught
           "where codigo_empresa = 1");
   browser->LeParametros();
   browser->PageControl1->SetActivePage(browser->TabMultiCTe);
-  browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
+  browser->DataInicialMultiCTeEd->SetDate(QDate(2024, 3, 1));
   browser->PageControl1->OnChange(browser->PageControl1);
   // the carrier's CT-e nCT on the tab, imported as the clerk presses the button: its log
   const auto importa = [&](const QString &nCT) {
