@@ -531,6 +531,8 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
     caixa->Font()->SetColor(StringToColor(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("COR_LABEL")->AsString()));
   }
   OrganizaToolBar(ToolBar1);
+  PageControl1->SetActivePage(TabNotasEntrada);
+  MostraPeriodoDaAba();
   Word_Search->SetWidth(280);
   lbEmitente->SetVisible(false);
   btnPesquisaEmitente->SetVisible(false);

@@ -1,10 +1,11 @@
 #include "DiaDoFaturista.h"
-
 #include "FakeTransportServices.h"
 #include "FiscalFixtures.h"
 #include "KitConfig.h"
 #include "NotasDemo.h"
 #include "SandboxService.h"
+
+#include <SysUtils.h>
 
 #include <QApplication>
 #include <QDir>
@@ -299,9 +300,14 @@ void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QStri
   c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
 }
 
+void ListaImportacaoXml(Clerk &c, const QString &entrada) {
+  c.Type(entrada, "DataInicialImportacaoXmlEd", CurrentDate().addDays(-60).toString("dd/MM/yyyy"));
+  c.Click(entrada, "btnLocaliza");
+}
+
 QString ManifestaCiencia(Clerk &c, const QString &entrada, const QString &documento) {
   const QString mde = "F_Notas_Destinadas_Mde";
-  c.Click(entrada, "btnLocaliza");
+  ListaImportacaoXml(c, entrada);
   c.ClickCell(entrada, "view_ImportacaoXml", "Documento", documento, "");
   c.Click(entrada, "b_mde");
   c.Window(mde);

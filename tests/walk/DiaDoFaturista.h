@@ -90,6 +90,9 @@ private:
 // A new correction letter typed on the letter screen `tela` and sent, seen in its list
 // under its event number.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero);
+// On the incoming invoices' screen `entrada`, its "Importação XML" tab open: the documents of the
+// last 60 days listed (the tab opens on today's; the demo's came in over the last days).
+void ListaImportacaoXml(Clerk &c, const QString &entrada);
 // On the incoming invoices' screen `entrada`, its "Importação XML" tab open: the "ciência" of
 // the operation of the listed document `documento`, manifested. Returns what the result box
 // says.

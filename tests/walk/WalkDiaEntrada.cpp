@@ -713,7 +713,7 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     c.SeeInGrid(Entrada, Grade, "Documento", "5301");
     EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "101003", "MDe"), "Confirmação da Operação");
     EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "");
@@ -825,7 +825,7 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "");
     c.ClickCell(Entrada, Grade, "Documento", "5302", "");
     c.Click(Entrada, "b_mde");
@@ -916,7 +916,7 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     c.ClickCell(Entrada, Grade, "Documento", "101001", "");
     c.Click(Entrada, "b_importa_nota");
     EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Xml completo ainda não disponível"))
@@ -1127,7 +1127,7 @@ TEST_F(Dia, ImportaANotaDeUmFornecedorComAdiantamento) {
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     c.ClickCell(Entrada, "view_ImportacaoXml", "Documento", "7311", "");
     c.Click(Entrada, "b_importa_nota");
     c.Answer("Foram localizados adiantamentos lançados para esse fornecedor", "Sim");

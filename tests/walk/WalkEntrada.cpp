@@ -33,7 +33,7 @@ protected:
   // The list row's document chosen in the "Importação XML" tab and handed to the mapping.
   static void Importa(Clerk &c, const QString &documento) {
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     c.ClickCell(Entrada, Lista, "Documento", documento, "");
     c.Click(Entrada, "b_importa_nota");
   }

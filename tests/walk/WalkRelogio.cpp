@@ -70,7 +70,7 @@ TEST_F(RelogioDaEmpresa, CadaEmpresaLeSeuDiaESuaHoraNumDesktopEmUtc) {
       c.Menu("Ex_F_Nota_Entrada_Novo");
       c.Window(Entrada);
       c.Tab(Entrada, "PageControl1", "Importação XML");
-      c.Click(Entrada, "btnLocaliza");
+      ListaImportacaoXml(c, Entrada);
       const QStringList documentos = c.Column(Entrada, "view_ImportacaoXml", "Documento");
       ASSERT_FALSE(documentos.isEmpty());
       c.ClickCell(Entrada, "view_ImportacaoXml", "Documento", documentos.first(), "");

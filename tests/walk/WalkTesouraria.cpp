@@ -74,7 +74,7 @@ TEST_F(Tesouraria, OTituloDaNotaFechadaEVistadoAprovadoEPagoPelaLinhaDigitavel) 
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnLocaliza");
+    ListaImportacaoXml(c, Entrada);
     c.ClickCell(Entrada, "view_ImportacaoXml", "Documento", "101005", "");
     c.Click(Entrada, "b_importa_nota");
     c.Window(Mapeamento);

@@ -156,6 +156,12 @@ TEST_F(ImportacaoXml, EachTabShowsAndKeepsItsOwnPeriod) {
   EXPECT_EQ(browser->LabelPeriodo->Caption(), "Período Entrada");
   EXPECT_EQ(browser->DataInicialEd->Date(), hoje.addDays(-60));
   EXPECT_EQ(browser->DataFinalEd->Date(), hoje);
+  // shown again, the browser opens on the notes' tab with the periods of a new day
+  browser->PageControl1->SetActivePage(browser->TabImportacaoXml);
+  browser->FormShow(browser);
+  EXPECT_EQ(browser->PageControl1->ActivePage(), browser->TabNotasEntrada);
+  EXPECT_TRUE(browser->DataInicialEd->Visible());
+  EXPECT_EQ(browser->DataInicialImportacaoXmlEd->Date(), hoje);
   // a key search greys every tab's period and the captions beside them
   browser->ComboCampo->SetItemIndex(1);
   browser->Word_Search->SetText("5224");
