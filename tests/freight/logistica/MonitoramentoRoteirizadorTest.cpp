@@ -246,7 +246,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnMakesALoadListPerRouteAndMovesThePo
   const auto romaneios = Rows("SELECT r.id_integracao_ravex, r.codigo_veiculo, r.km_final, r.codigo_modalidade_frete, "
                               "r.liberado, (SELECT string_agg(p.sequencial_pedido::text, ',' ORDER BY p.sequencial_pedido) "
                               "FROM kovra_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio) "
-                              "FROM kovra_ven.romaneio r WHERE r.id_integracao_ravex IS NOT NULL ORDER BY 1");
+                              "FROM kovra_ven.romaneio r WHERE r.id_integracao_ravex IS NOT NULL AND r.codigo_empresa = 1 ORDER BY 1");
   ASSERT_EQ(romaneios.size(), 2u);
   EXPECT_EQ(romaneios[0], (QStringList{um, "97721", "42.50", "1", "1", "977211,977213"}));
   EXPECT_EQ(romaneios[1], (QStringList{dois, "97722", "18.00", "1", "1", "977212"}));
@@ -286,7 +286,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnStoresAllOrNothing) {
     const QStringList linhas = Linhas(*tela);
     EXPECT_FALSE(linhas.filter(c.linha).isEmpty()) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains("Atenção! Falha na Atualização de Rotas"));
-    EXPECT_EQ(Valor("SELECT count(*) FROM kovra_ven.romaneio WHERE id_integracao_ravex IS NOT NULL"), "0");
+    EXPECT_EQ(Valor("SELECT count(*) FROM kovra_ven.romaneio WHERE id_integracao_ravex IS NOT NULL AND codigo_empresa = 1"), "0");
     EXPECT_EQ(Valor("SELECT count(*) FROM kovra_ven.retorno_roteirizador"), "0");
     EXPECT_EQ(Valor("SELECT count(*) FROM kovra_ven.retorno_roteirizador_inconsis WHERE placa = 'ZZZ-9Z99'"),
               QString::number(c.inconsistencias));

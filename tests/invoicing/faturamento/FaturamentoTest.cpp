@@ -1213,6 +1213,38 @@ TEST_F(FaturamentoTest, AFailingPackageCallNamesTheLoadList) {
   EXPECT_EQ(NotasDo(2002), 0);
 }
 
+// A Ravex company's load list reads "Enviada" only once the route it came from, its trip, every
+// order's delivery and every authorised note and item are known to the provider.
+TEST_F(FaturamentoTest, ARavexLoadListIsSentOnlyWhenEveryPieceIsKnownToTheProvider) {
+  TF_Faturamento &f = TelaListada();
+  f.combo_empresas->SetKeyValue(77);
+  f.combo_empresasCloseUp(&f);
+  TodasSituacoes();
+  const struct {
+    const char *passo, *sql, *texto;
+  } casos[] = {
+      {"the route only", "", "Pendente"},
+      {"its trip", "update kovra_ven.romaneio set id_viagem_monitoramento = 'V1' where sequencial_romaneio = 171101",
+       "Pendente"},
+      {"every delivery", "update kovra_ven.pedido set id_entrega_monitoramento = 'E' || sequencial_pedido "
+                         "where sequencial_romaneio = 171101", "Pendente"},
+      {"every note, not every item", "update kovra_nfe.nota_fiscal set id_integracao_monitoramento = 'N' "
+                                     "where sequencial_nota_saida in (select sequencial_nota_saida from kovra_mat.nota_saida "
+                                     "where sequencial_romaneio = 171101)", "Pendente"},
+      {"every item", "update kovra_nfe.item_nota set id_integracao_monitoramento = 'I' where id_nota_fiscal in "
+                     "(select f.id_nota_fiscal from kovra_nfe.nota_fiscal f join kovra_mat.nota_saida n using "
+                     "(sequencial_nota_saida) where n.sequencial_romaneio = 171101)", "Enviada"},
+      {"a load list made by hand", "update kovra_ven.romaneio set id_integracao_ravex = null where sequencial_romaneio = 171101",
+       "Pendente"},
+  };
+  for (const auto &c : casos) {
+    if (*c.sql) db.Exec(c.sql);
+    Clica(f.B_Localiza);
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 171101)) << c.passo;
+    EXPECT_EQ(f.Q_Romaneio->FieldByName("MONITORAMENTO")->AsString(), c.texto) << c.passo;
+  }
+}
+
 // "Monitoramento" takes the ticked load list, authorised, to the trip-monitoring screen of
 // the company: a trip-registry company's "P" load list starts over at 0, a Ravex
 // company's screen has no "Resolve"; the grid is searched again afterwards.

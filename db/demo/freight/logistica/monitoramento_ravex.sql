@@ -50,10 +50,11 @@ INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, co
   VALUES (171001, '171001', 'CARNE BOVINA TRASEIRO KG', 171001, 1, 'RX-PD-171001'),
          (171002, '171002', 'COSTELA BOVINA CAIXA 20KG', 171002, 20.5, 'RX-PD-171002');
 
+-- the load list came from the provider's route RT-171101
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, placa_veiculo, uf_placa,
-    numero_lacre, codigo_modalidade_frete, codigo_veiculo, horario_saida, km_final) VALUES
+    numero_lacre, codigo_modalidade_frete, codigo_veiculo, horario_saida, km_final, id_integracao_ravex) VALUES
   (171101, 77, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 6.0/24, 'A', 'RVX1A77', 'MT', 'L-171101', 0, 171001,
-   '06:00', 182.5);
+   '06:00', 182.5, 'RT-171101');
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
     data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento,
     sequencial_local_entrega)
