@@ -188,6 +188,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
   DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
   DBEditReducaoST = edit(tsICMSST, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 334, 4, 90);
+  ckbBaseICMSSTPauta =
+      caixa(tsICMSST, "ckbBaseICMSSTPauta", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST", 346, 110, 260);
+  ckbBaseICMSSTPauta->SetReadOnly(true);
+  ckbBaseICMSSTPauta->SetVisible(false);
   // ST charged before: its format from the database's list
   rgFormatoST = CreateControl<TDBRadioGroup>(this, tsICMSST, "rgFormatoST");
   rgFormatoST->SetCaption("Sem Aproveitamento de Crédito");

@@ -183,6 +183,7 @@ public:
   void AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto, double Frete);
   TDBEdit *edtICMSDestacado = nullptr;  // VALOR_ICMS_DESTACADO_NFE
   TDBCheckBox *ckbBaseICMSPauta = nullptr;  // MODALIDADE_ICMS 1: the base came from the guideline price
+  TDBCheckBox *ckbBaseICMSSTPauta = nullptr;  // MODALIDADE_ICMS_ST 1: the ST base came from it
   TDBEdit *edtBaseSTRetido = nullptr, *edtAliquotaSTRetido = nullptr, *edtReducaoSTRetido = nullptr,
           *edtValorSTRetido = nullptr;
 

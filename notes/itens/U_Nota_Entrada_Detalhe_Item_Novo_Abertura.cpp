@@ -112,7 +112,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   Q_Categoria->Close();
   Q_Categoria->Open();
   auto categoria = [this](const char *c) { return Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(c)->AsInteger(); };
-  ckbBaseICMSPauta->SetVisible(categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1);
+  for (TDBCheckBox *pauta : {ckbBaseICMSPauta, ckbBaseICMSSTPauta})
+    pauta->SetVisible(categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1);
   if (item->State() == dsEdit) {
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                       Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,

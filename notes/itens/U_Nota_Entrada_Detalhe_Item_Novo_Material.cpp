@@ -128,6 +128,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
     }
     // A7: the fuel's tab follows its product
     ConfiguraAbaMonofasica(ProdutoMonofasico());
+    // A8: the company's cost discount of a new item, none for a product of PIS/COFINS substitution
+    if (item->State() == dsInsert) {
+      auto d = NovaConsulta(
+          "SELECT PM.DESCONTO_AUTOMATICO_CUSTO, PM.PERCENTUAL_DESCONTO_CUSTO,\n"
+          "  (SELECT NVL(MAX(P.SUBSTITUICAO_PIS_COFINS), 0) FROM KOVRA_VEN.PRODUTO P\n"
+          "    WHERE P.CODIGO_MATERIAL = :M AND P.CODIGO_UNIDADE_MEDIDA = :U) SUBSTITUICAO_PIS_COFINS\n"
+          "FROM KOVRA_MAT.PARAMETRO_MATERIAIS PM WHERE PM.CODIGO_EMPRESA = :E",
+          {{"M", material}, {"U", m->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString()}, {"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+      d->Open();
+      if (!d->IsEmpty() && d->FieldByName("DESCONTO_AUTOMATICO_CUSTO")->AsInteger() == 1)
+        Item("PERCENTUAL_DESCONTO")->SetAsFloat(d->FieldByName("SUBSTITUICAO_PIS_COFINS")->AsInteger() != 0
+                                                    ? 0
+                                                    : d->FieldByName("PERCENTUAL_DESCONTO_CUSTO")->AsFloat());
+    }
     // A9
     if (Nota("TRANSFERENCIA")->AsInteger() == 0) {
       Item("UTILIZA_LOTE_VALIDADE")->SetAsString(m->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString());

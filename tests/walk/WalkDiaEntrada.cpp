@@ -625,6 +625,29 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
             "130002:400.00:A,130001:600.00:M");
 }
 
+// Cadastros › Parâmetros das Empresas: the administrator gives company 1 a cost discount of
+// 2,5 % on every new incoming item (the item screen takes it as the material is typed); ticked
+// without its percentage the save is refused.
+TEST_F(Dia, OAdministradorDaAEmpresaUmDescontoNoCustoDosItensDeEntrada) {
+  ComoAdministrador([&](Clerk &c) {
+    c.Step("parametros-desconto-custo");
+    const QString lista = "F_Cadastro_ParametrosEmpresas";
+    const QString editor = cadastro::Altera(c, "cadastro_parametros_empresas", lista, "Empresa", "1");
+    c.Check(editor, "Check_DESCONTO_AUTOMATICO_CUSTO", true);
+    c.Click(editor, "B_Grava");
+    c.Answer("Informe o % Desconto no Custo do desconto automático.", "OK");
+    c.Type(editor, "Edit_PERCENTUAL_DESCONTO_CUSTO", "2,5");
+    c.Grab();
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+  });
+  EXPECT_EQ(Banco("select concat_ws('/', desconto_automatico_custo, percentual_desconto_custo) "
+                  "from kovra_mat.parametro_materiais where codigo_empresa = 1"),
+            "1/2.5000");
+}
+
 // Fiscal > Notas de Entrada, "Conferência" with the purchasing console: the save's check finds
 // note 93001's twelve boxes against its order's ten; once the console took that divergence into
 // an occurrence the clerk finds it on "Divergências Ordem Compra x Nota" and sends it to analysis.

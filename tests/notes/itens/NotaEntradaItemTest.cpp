@@ -267,6 +267,33 @@ TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
             "91001|10.000|500.00|500.00|60.00|500.00|8.25|38.00|500.00|44.0000");
 }
 
+TEST_F(NotaEntradaItem, ANewItemTakesTheCompanysCostDiscountButNotOnAProductOfPisCofinsSubstitution) {
+  db.Exec("update kovra_ven.produto set substituicao_pis_cofins = 1 where codigo_material = 101");
+  const auto desconto = [this](const char *parametros) {
+    db.Exec(QString("delete from kovra_mat.parametro_materiais; %1").arg(parametros));
+    QList<double> descontos;
+    Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAddItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        for (int material : {103, 101}) {
+          Digita(t.DBEdit1, material);
+          descontos << t.MainTable->FieldByName("PERCENTUAL_DESCONTO")->AsFloat();
+        }
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+    return descontos;
+  };
+  EXPECT_EQ(desconto("insert into kovra_mat.parametro_materiais (codigo_empresa, desconto_automatico_custo, "
+                     "percentual_desconto_custo) values (1, 1, 2.5)"),
+            (QList<double>{2.5, 0}));
+  EXPECT_EQ(desconto("insert into kovra_mat.parametro_materiais (codigo_empresa, desconto_automatico_custo, "
+                     "percentual_desconto_custo) values (1, 0, 2.5)"),
+            (QList<double>{0, 0}));
+  EXPECT_EQ(desconto(""), (QList<double>{0, 0}));
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
   const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
   Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
@@ -598,7 +625,7 @@ TEST_F(NotaEntradaItem, AMaterialOnTheNotesOccurrenceReportTakesItsInvoicedName)
 
 // The guideline-price box only reads the item's modality, and only where occurrence reports apply.
 TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurrenceReports) {
-  db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1 where sequencial_item_entrada = 102001");
+  db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1, modalidade_icms_st = 0 where sequencial_item_entrada = 102001");
   for (const int boletim : {0, 1}) {
     SCOPED_TRACE(boletim);
     db.Exec(QString("update kovra_mat.categoria_nota_entrada set solicitar_boletim_ocorrencia = %1 where "
@@ -611,9 +638,17 @@ TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurr
         EXPECT_EQ(t.ckbBaseICMSPauta->Caption(), "Base ICMS Calculada com Pauta");
         EXPECT_TRUE(t.ckbBaseICMSPauta->Checked());
         EXPECT_TRUE(t.ckbBaseICMSPauta->ReadOnly());
+        // the ST base's own box, beside the ST values
+        EXPECT_EQ(t.ckbBaseICMSSTPauta->Visible(), boletim == 1);
+        EXPECT_EQ(t.ckbBaseICMSSTPauta->Caption(), "Base ICMS ST Calculada com Pauta");
+        EXPECT_FALSE(t.ckbBaseICMSSTPauta->Checked());
+        EXPECT_TRUE(t.ckbBaseICMSSTPauta->ReadOnly());
         if (boletim == 1) {
           t.pgcImpostos->SetActivePage(t.tsICMS);
           Grab(&t, "nota-entrada-item-icms-pauta");
+          EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+          t.pgcImpostos->SetActivePage(t.tsICMSST);
+          Grab(&t, "nota-entrada-item-icms-st-pauta");
           EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
         }
         dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
