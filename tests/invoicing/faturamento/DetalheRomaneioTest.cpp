@@ -110,6 +110,20 @@ TEST_F(DetalheRomaneioTest, ItemChangesPassTheCreditCheckOnlyWhenTheyRaiseTheOrd
   EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso"), "4.0000/80.000");
 }
 
+// An item never marked either way is expedited by its first typed quantity; one marked not
+// expedited keeps its mark until the load list is closed.
+TEST_F(DetalheRomaneioTest, ATypedItemWithoutAnExpeditionMarkIsExpedited) {
+  db.Exec("update kovra_ven.item_pedido set expedido = null where sequencial_item_pedido = 630");
+  db.Exec("update kovra_ven.item_pedido set expedido = 0 where sequencial_item_pedido = 631");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    Digita(d, 630, 5, 100);
+    Digita(d, 631, 3, 60);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(630, "quantidade_expedido, coalesce(expedido::text, 'null')"), "5.0000/1");
+  EXPECT_EQ(Item(631, "quantidade_expedido, coalesce(expedido::text, 'null')"), "3.0000/0");
+}
+
 TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
   // The limit type is the first customer's of the load list, in whatever order the database
   // lists them: all per order, 1001's limit the one his order passes.
