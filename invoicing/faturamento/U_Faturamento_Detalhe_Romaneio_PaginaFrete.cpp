@@ -15,6 +15,16 @@
 
 namespace {
 
+// The gross weight of an order item (IP, product PR, packaging EM): as weighed, or, not yet
+// weighed, the quantity to invoice with the product's tares (none for meat on the bone).
+const QString PesoBrutoItem =
+    "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR,0) + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"
+    "  ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL,0) * NVL(PR.QUANTIDADE_EMBALAGEM,0) + NVL(EM.PESO,0) + NVL(PR.TARA_PRODUCAO,0))\n"
+    "       * NVL(IP.QUANTIDADE_FATURAR,0) END)";
+const QString ItensComProduto =
+    "KOVRA_VEN.ITEM_PEDIDO IP JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN KOVRA_VEN.EMBALAGEM EM ON EM.SEQUENCIAL_EMBALAGEM = PR.SEQUENCIAL_EMBALAGEM";
+
 const QString SQL_TipoTabelaFrete =
     "select kovra_ven.pkg_frete_destino_faixa_km.tipo_calculo_tabela_frete(r.sequencial_romaneio)tipo_calculo_tabela_frete, "
     "kovra_ven.pkg_frete_destino_faixa_km.valor_frete_romaneio(r.sequencial_romaneio)valor_frete_romaneio_faixa_km, "
@@ -33,8 +43,9 @@ const QString FatosDoRomaneio =
     "WITH RF AS (SELECT R.SEQUENCIAL_ROMANEIO, R.ID_SETOR_ENTREGA, NVL(R.TRANSBORDO_CARGA,0) TRANSBORDO_CARGA,\n"
     "         NVL(R.POSSUI_ROMANEIO_TRANSBORDO,0) POSSUI_ROMANEIO_TRANSBORDO, FV.ID_CALCULO_FRETE, FV.ID_CALCULO_TRANSBORDO,\n"
     "         E.CAPACIDADE_CARGA, E.ID_TIPO_FROTA, TF.DESCRICAO DESCRICAO_FROTA, TF.CAPACIDADE_KG,\n"
-    "         (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
-    "           WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_BRUTO,\n"
+    "         (SELECT NVL(SUM(" + PesoBrutoItem + "),0) FROM " + ItensComProduto + "\n"
+    "            JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "           WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_BRUTO,\n"
     "         (SELECT NVL(SUM(IP.QUANTIDADE_PESO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
     "           WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_LIQUIDO\n"
     "    FROM KOVRA_VEN.ROMANEIO R\n"
@@ -159,7 +170,7 @@ const QString ColunasPedido =
     "               NVL(P.DESPESA_ADICIONAL,0) DESPESA_ADICIONAL, P.FRETE_VALOR_SERVICO_RETENCAO, P.FRETE_BASE_ICMS_RETENCAO,\n"
     "               P.FRETE_ALIQUOTA_ICMS_RETENCAO, P.FRETE_VALOR_ICMS_RETENCAO, P.FRETE_CFOP_RETENCAO,\n"
     "               CASE WHEN CL.UF <> EMP.UF THEN 1 ELSE 0 END PEDIDO_INTERESTADUAL,\n"
-    "               NVL((SELECT SUM(IP.QUANTIDADE_PESO_BRUTO) FROM KOVRA_VEN.ITEM_PEDIDO IP\n"
+    "               NVL((SELECT SUM(" + PesoBrutoItem + ") FROM " + ItensComProduto + "\n"
     "                     WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),0) PESO_BRUTO,\n";
 
 const QString SQL_PedidoFrete =
@@ -210,9 +221,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPaginaFrete() {
   Q_Funcionario = NovaQuery("Q_Funcionario",
                             "SELECT permite_fechamento_frete_venda FROM kovra_rh.funcionario WHERE username = user");
   Q_PesoBruto = NovaQuery("Q_PesoBruto",
-      "SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO),0) PESO_BRUTO, NVL(SUM(IP.QUANTIDADE_PESO),0) PESO_LIQUIDO\n"
-      "  FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
-      " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+      "SELECT NVL(SUM(" + PesoBrutoItem + "),0) PESO_BRUTO, NVL(SUM(IP.QUANTIDADE_PESO),0) PESO_LIQUIDO\n"
+      "  FROM " + ItensComProduto + "\n"
+      "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   Q_Pesagem = NovaQuery("Q_Pesagem",
       "SELECT P.PESO_LIQUIDO FROM KOVRA_PEC.PESAGEM P\n"
       " WHERE P.ID_PESAGEM = (SELECT MAX(PS.ID_PESAGEM) FROM KOVRA_PEC.PESAGEM PS\n"

@@ -233,12 +233,14 @@ void TF_Faturamento::faturar() {
 
 int TF_Faturamento::UtilizaICMSSTRet(double Romaneio) {
   auto q = ConsultaFaturamento(
+      // the item's row of its group is the one the sale is taxed by: that of the order's
+      // category and the customer's destination region (a row naming neither holds for all)
       "SELECT COUNT(1) QTDE FROM KOVRA_VEN.ITEM_PEDIDO I, "
-      "KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR, "
-      "KOVRA_VEN.ITEM_GRUPO_ICMS G WHERE "
+      "KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_GRUPO_ICMS G, "
+      "TABLE(KOVRA_FIS.REGRA_ICMS_SAIDA(I.SEQUENCIAL_PRODUTO, P.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "P.CODIGO_EMPRESA)) R WHERE "
       "P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
-      "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-      "AND G.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS "
+      "AND G.ID_ITEM_GRUPO_ICMS = R.ID_ITEM_GRUPO_ICMS "
       "AND G.CODIGO_SITUACAO_TRIBUTARIA = '060' AND "
       "G.CALCULA_ICMSST_RETIDO_ANT = 1 "
       "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");

@@ -110,6 +110,20 @@ TEST_F(DetalheRomaneioTest, ItemChangesPassTheCreditCheckOnlyWhenTheyRaiseTheOrd
   EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso"), "4.0000/80.000");
 }
 
+// An item never marked either way is expedited by its first typed quantity; one marked not
+// expedited keeps its mark until the load list is closed.
+TEST_F(DetalheRomaneioTest, ATypedItemWithoutAnExpeditionMarkIsExpedited) {
+  db.Exec("update kovra_ven.item_pedido set expedido = null where sequencial_item_pedido = 630");
+  db.Exec("update kovra_ven.item_pedido set expedido = 0 where sequencial_item_pedido = 631");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    Digita(d, 630, 5, 100);
+    Digita(d, 631, 3, 60);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(630, "quantidade_expedido, coalesce(expedido::text, 'null')"), "5.0000/1");
+  EXPECT_EQ(Item(631, "quantidade_expedido, coalesce(expedido::text, 'null')"), "3.0000/0");
+}
+
 TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
   // The limit type is the first customer's of the load list, in whatever order the database
   // lists them: all per order, 1001's limit the one his order passes.
@@ -135,6 +149,22 @@ TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Item(630, "quantidade_peso"), "121.000");
+}
+
+// The day's other orders count each item rounded to cents: 1,999.996 ordered counts 2,000.00,
+// so a day limit of 2,000.00 is used up and the per-day check refuses nothing.
+TEST_F(DetalheRomaneioTest, TheDayTotalCountsEachItemRoundedToCents) {
+  db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D' where codigo_cliente in "
+          "(select codigo_cliente from kovra_ven.pedido where sequencial_romaneio = 2020)");
+  db.Exec("update kovra_fin.cliente set limite_credito = 900000, limite_pedido = 2000 where codigo_cliente = 1001");
+  // 1001's only other order of the day: one kilogram at 1,999.996, not expedited
+  db.Exec("update kovra_ven.pedido set codigo_cliente = 1002 where codigo_cliente = 1001 "
+          "and sequencial_pedido not in (6001, 6030)");
+  db.Exec("update kovra_ven.item_pedido set tipo_unidade_medida = 'P', quantidade = 1, valor_unitario = 1999.996, "
+          "expedido = 0 where sequencial_item_pedido = 601");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) { Digita(d, 630, 6, 120); });  // no message box
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(630, "quantidade_peso"), "120.000");
 }
 
 TEST_F(DetalheRomaneioTest, ReplicatedCreditWithoutHistoryIsOutdatedAndTheRefreshGivesUpAfterThreeTries) {

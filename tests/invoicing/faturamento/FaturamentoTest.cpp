@@ -1110,10 +1110,17 @@ const TVerificacao Verificacoes[] = {
     {"update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002",
      {{mrOk, "É necessário fazer a distribuição! "}},
      0},
-    {"update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '060', calcula_icmsst_retido_ant = 1 "
-     "where id_item_grupo_icms = 1",
+    // the group's row of the order's category (1) and its customer's region (GO) asks...
+    {"update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '060', calcula_icmsst_retido_ant = 1, "
+     "sequencial_categoria_pedido = 1, destino = 'GO' where id_item_grupo_icms = 1",
      {{mrNo, "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente"}},
      0},
+    // ...the group's row of another category does not: the sale is taxed by the general row
+    {"insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+     "aliquota_icms, calcula_icmsst_retido_ant, sequencial_categoria_pedido, destino) "
+     "values (3, 1, '060', '5405', 0, 1, 2, 'GO')",
+     {{mrYes, "Confirma a geração do Faturamento ?"}, {mrOk, "Processamento Concluído!"}},
+     1},
     // declining the distribution still invoices and commits
     {"update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1;"
      "update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002",
@@ -1143,8 +1150,9 @@ TEST_P(FaturamentoVerificacao, RefusesOrAsksBeforeInvoicing) {
   EXPECT_EQ(NotasDo(2002), c.notas);
 }
 std::string NomeVerificacao(const testing::TestParamInfo<TVerificacao> &i) {
-  const char *nomes[] = {"Pendentes",    "Exportacao",   "PesagemObrigatoria", "PesoBruto",
-                         "Distribuicao", "IcmsStRetido", "DistribuirRecusado", "ContasPM"};
+  const char *nomes[] = {"Pendentes",    "Exportacao",   "PesagemObrigatoria",     "PesoBruto",
+                         "Distribuicao", "IcmsStRetido", "IcmsStOutraCategoria", "DistribuirRecusado",
+                         "ContasPM"};
   return nomes[i.index];
 }
 INSTANTIATE_TEST_SUITE_P(Casos, FaturamentoVerificacao, testing::ValuesIn(Verificacoes), NomeVerificacao);

@@ -526,6 +526,24 @@ TEST_F(FreteRomaneioTest, PalletsAllZeroWriteNothing) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// An item not weighed yet weighs its quantity to invoice with its product's tares, meat on
+// the bone without them: on the page, in the orders' shares and for the unloading.
+TEST_F(FreteRomaneioTest, AnItemNotWeighedYetWeighsItsQuantityWithItsTares) {
+  db.Exec("update kovra_ven.item_pedido set quantidade_peso_bruto = null where sequencial_item_pedido in (21001, 21003)");
+  // item 21001 (500 kg, product 3): 0.02 kg of tare a unit; item 21003 (1,200 kg, product 1) is 'CCO'
+  db.Exec("update kovra_ven.produto set tara_producao = 0.02, sequencial_embalagem = null where sequencial_produto = 3");
+  Abre(2100, 1, [](Detalhe &d) {
+    EXPECT_DOUBLE_EQ(d.Q_PesoBruto->FieldByName("PESO_BRUTO")->AsFloat(), 510 + 830 + 1200);
+    EXPECT_EQ(d.txtPesoBruto->Caption(), "2.540,000");
+    TDataSet *pedidos = d.Q_FretePedidoAutomatico;
+    ASSERT_TRUE(pedidos->Locate("SEQUENCIAL_PEDIDO", 21001));
+    EXPECT_DOUBLE_EQ(pedidos->FieldByName("PESO_BRUTO")->AsFloat(), 510);
+    ASSERT_TRUE(pedidos->Locate("SEQUENCIAL_PEDIDO", 21002));
+    EXPECT_DOUBLE_EQ(pedidos->FieldByName("PESO_BRUTO")->AsFloat(), 830 + 1200);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // The warehouse load list 2021's return note 9101 may not serve a second load list.
 TEST_F(FreteRomaneioTest, AReturnNoteOfAnotherLoadListIsRefused) {
   db.Exec("update kovra_ven.romaneio set sequencial_nota_entrada = 9101 where sequencial_romaneio = 2020");
