@@ -262,7 +262,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "SELECT E.CODIGO_ENTIDADE \"Entidade\", E.RAZAO_SOCIAL \"Nome\", E.CPF_CNPJ \"CPF/CNPJ\"\n"
         "FROM KOVRA_VEN.ENTIDADE E JOIN KOVRA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
         "  JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE WHERE T.CODIGO = 5",
-        {}, 1, 1, 2);
+        {}, 1, 3, 2);  // "Finalizado" on the name
     Escolhe("CODIGO_ENTIDADE", entidade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit);
   });
   b_pecuarista->SetHint("Pesquisa Proprietários");
@@ -276,7 +276,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "SELECT P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.INSCRICAO_PRODUTOR \"Inscrição Produtor\", P.CEP \"Cep\",\n"
         "  P.CNPJ_PROPRIEDADE \"CNPJ\", P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\"\n"
         "FROM KOVRA_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = :ENTIDADE",
-        {{"ENTIDADE", Campo("NP_ID_ENTIDADE")->AsFloat()}}, 1, 1, 2);
+        {{"ENTIDADE", Campo("NP_ID_ENTIDADE")->AsFloat()}}, 1, 3, 2);
     Escolhe("NP_ID_PROPRIEDADE_RURAL", propriedade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit);
   });
   b_propriedade->SetHint("Pesquisa Propriedades Rurais");

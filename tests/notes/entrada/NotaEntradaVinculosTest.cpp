@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -690,7 +691,18 @@ TEST_F(NotaEntradaDocumentos, ProducerNotesAndCtesAreRelatedWithTheirChecks) {
         EXPECT_EQ(d.MainTable->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), 4);
         EXPECT_EQ(d.MainTable->FieldByName("ESPECIE")->AsString(), "NFP");
         EXPECT_FALSE(d.edtChaveNP->Enabled());  // a key only for model 55
-        Digita(d.DBEdit2, "2001");
+        // the rancher and his property picked in their lookups, which search the second column's end
+        for (auto [botao, coluna, valor] : {std::tuple{d.b_pecuarista, "Entidade", 2001}, std::tuple{d.b_propriedade, "", 0}}) {
+          dialogs.OnModal("F_PesquisaGlobal2", [coluna = QString(coluna), valor = valor](TForm &form) {
+            auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+            EXPECT_EQ(p.ComboBox2->Text(), "Finalizado");
+            EXPECT_EQ(p.ComboBox1->ItemIndex(), 1);
+            if (!coluna.isEmpty() && p.Query->Locate(coluna, valor)) Clica(p.B_OK);
+            else Clica(p.B_Cancela);
+          });
+          Clica(botao);
+        }
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE")->AsInteger(), 2001);
         d.MainTable->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->SetAsInteger(chave.isEmpty() ? 4 : 5);
         d.cbModeloExit();
         Digita(d.edtNumeroNP, "3310");
