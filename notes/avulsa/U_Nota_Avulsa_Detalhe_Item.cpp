@@ -175,17 +175,18 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
   TabDIFAL->SetCaption("DIFAL");
   TabDIFAL->SetBounds(4, 246, 756, 100);
+  // the columns as wide as their captions; "Calcular" at the right, between the two rows
   Db_BaseCalcUFTermino1 = edit(TabDIFAL, "Db_BaseCalcUFTermino1", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110);
-  DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 190, 16, 90);
-  DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíq. Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 360, 16, 90);
-  DBEditPartilha = edit(TabDIFAL, "DBEditPartilha", "Percentual Partilha", "PERCENTUAL_ICMS_INTER_PART", 560, 16, 90);
-  DBEditPobreza = edit(TabDIFAL, "DBEditPobreza", "% Combate Pobreza", "PERCENTUAL_COMBATE_POBREZA", 8, 56, 110);
-  DBEditValorPobreza = edit(TabDIFAL, "DBEditValorPobreza", "Valor Combate Pobreza", "VALOR_COMBATE_POBREZA", 190, 56, 90);
-  DBEditValorInicio = edit(TabDIFAL, "DBEditValorInicio", "Valor ICMS Início", "VALOR_ICMS_INTER_UF_REM", 360, 56, 90);
-  DBEditValorTermino = edit(TabDIFAL, "DBEditValorTermino", "Valor ICMS Término", "VALOR_ICMS_INTER_UF_DESTINO", 560, 56, 90);
+  DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 184, 16, 90);
+  DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíquota Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 344, 16, 90);
+  DBEditPartilha = edit(TabDIFAL, "DBEditPartilha", "Percentual Partilha", "PERCENTUAL_ICMS_INTER_PART", 568, 16, 90);
+  DBEditPobreza = edit(TabDIFAL, "DBEditPobreza", "Percentual Combate Pobreza", "PERCENTUAL_COMBATE_POBREZA", 8, 56, 110);
+  DBEditValorPobreza = edit(TabDIFAL, "DBEditValorPobreza", "Valor Combate Pobreza", "VALOR_COMBATE_POBREZA", 224, 56, 90);
+  DBEditValorInicio = edit(TabDIFAL, "DBEditValorInicio", "Valor ICMS Início", "VALOR_ICMS_INTER_UF_REM", 400, 56, 90);
+  DBEditValorTermino = edit(TabDIFAL, "DBEditValorTermino", "Valor ICMS Término", "VALOR_ICMS_INTER_UF_DESTINO", 544, 56, 90);
   btnCalculoDifal1 = CreateControl<TSpeedButton>(this, TabDIFAL, "btnCalculoDifal1");
   btnCalculoDifal1->SetCaption("Calcular");
-  btnCalculoDifal1->SetBounds(670, 30, 80, 24);
+  btnCalculoDifal1->SetBounds(690, 34, 64, 22);
   // the recipient: indicator and final consumer, for the DIFAL
   Q_Entidade = ConsultaNomeada(
       this, "Q_Entidade",

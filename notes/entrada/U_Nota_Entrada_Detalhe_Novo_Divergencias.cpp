@@ -195,23 +195,37 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDivergencias() {
       " ORDER BY X.CODIGO_MATERIAL");
   Q_DivergenciaRecepcaoFisicaDet->SQL()->SetText(ComponentesRecepcaoFisica());
   // The supplier's advances tied to the note that still have a balance to offset: the
-  // supplier by its tax number or its head office's, the company or its head office's.
+  // supplier by its tax number, its head office's or its branches', the company, its branches
+  // or its head office's branches. What is left of an advance is its value less what notes took
+  // of it, what it paid other titles at their settlement and what was asked back, and less the
+  // refunds still open.
   Qr_Ressarcimento->SQL()->SetText(
       "SELECT A.*, SUM(A.SALDO_COMPENSAR) OVER () TOTAL_SALDO_COMPENSAR FROM (\n"
-      "  SELECT T.SEQUENCIAL_TITULO_PAGAR, T.VALOR VALOR_SALDO, T.VALOR SALDO_ADIANTAMENTO,\n"
-      "         T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
-      "                         WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) SALDO_COMPENSAR\n"
-      "    FROM KOVRA_FIN.TITULO_PAGAR T\n"
-      "    JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      "   WHERE T.ORIGEM IN ('A', 'T')\n"
-      "     AND (F.CGC = :CGC_FORNECEDOR OR F.CGC_MATRIZ = :CGC_FORNECEDOR\n"
-      "          OR F.CGC = (SELECT MAX(G.CGC_MATRIZ) FROM KOVRA_MAT.FORNECEDOR G WHERE G.CGC = :CGC_FORNECEDOR))\n"
-      "     AND (T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "          OR T.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KOVRA_FIS.EMPRESA E\n"
-      "                                   WHERE E.CODIGO_EMPRESA_MATRIZ = :CODIGO_EMPRESA))\n"
-      "     AND EXISTS (SELECT 1 FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
-      "                  WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                    AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) A\n"
+      "  SELECT X.SEQUENCIAL_TITULO_PAGAR, X.VALOR VALOR_SALDO, X.VALOR - X.RESSARCIMENTO_ABERTO SALDO_ADIANTAMENTO,\n"
+      "         X.VALOR - X.PAGO - X.COMPENSADO - X.RESSARCIDO - X.RESSARCIMENTO_ABERTO SALDO_COMPENSAR\n"
+      "    FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, NVL(T.VALOR, 0) VALOR,\n"
+      "            NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
+      "                  WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) PAGO,\n"
+      "            NVL((SELECT SUM(PA.VALOR_PAGO) FROM KOVRA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
+      "                  WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR), 0) COMPENSADO,\n"
+      "            NVL(KOVRA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(T.ID_ADIANTAMENTO_FORNECEDOR), 0) RESSARCIDO,\n"
+      "            NVL((SELECT SUM(KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER))\n"
+      "                   FROM KOVRA_FIN.ADIANTAMENTO_RESARCIMENTO R\n"
+      "                  WHERE R.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR), 0) RESSARCIMENTO_ABERTO\n"
+      "          FROM KOVRA_FIN.TITULO_PAGAR T\n"
+      "          JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+      "         WHERE T.ORIGEM IN ('A', 'T')\n"
+      "           AND (F.CGC = :CGC_FORNECEDOR OR F.CGC_MATRIZ = :CGC_FORNECEDOR\n"
+      "                OR F.CGC_MATRIZ IN (SELECT G.CGC_MATRIZ FROM KOVRA_MAT.FORNECEDOR G WHERE G.CGC = :CGC_FORNECEDOR)\n"
+      "                OR F.CGC IN (SELECT G.CGC_MATRIZ FROM KOVRA_MAT.FORNECEDOR G WHERE G.CGC = :CGC_FORNECEDOR))\n"
+      "           AND (T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "                OR T.CODIGO_EMPRESA IN (SELECT B.CODIGO_EMPRESA_FILIAL FROM KOVRA_FIS.FILIAL B\n"
+      "                                         WHERE B.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "                                            OR B.CODIGO_EMPRESA IN (SELECT M.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL M\n"
+      "                                                                     WHERE M.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))\n"
+      "           AND EXISTS (SELECT 1 FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
+      "                        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "                          AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) X) A\n"
       " WHERE A.SALDO_COMPENSAR > 0");
 
   // With the purchasing console: the divergences it took into a pending occurrence, and the

@@ -262,7 +262,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "SELECT E.CODIGO_ENTIDADE \"Entidade\", E.RAZAO_SOCIAL \"Nome\", E.CPF_CNPJ \"CPF/CNPJ\"\n"
         "FROM KOVRA_VEN.ENTIDADE E JOIN KOVRA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
         "  JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE WHERE T.CODIGO = 5",
-        {}, 1, 1, 2);
+        {}, 1, 3, 2);  // "Finalizado" on the name
     Escolhe("CODIGO_ENTIDADE", entidade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit);
   });
   b_pecuarista->SetHint("Pesquisa Proprietários");
@@ -276,7 +276,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "SELECT P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.INSCRICAO_PRODUTOR \"Inscrição Produtor\", P.CEP \"Cep\",\n"
         "  P.CNPJ_PROPRIEDADE \"CNPJ\", P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\"\n"
         "FROM KOVRA_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = :ENTIDADE",
-        {{"ENTIDADE", Campo("NP_ID_ENTIDADE")->AsFloat()}}, 1, 1, 2);
+        {{"ENTIDADE", Campo("NP_ID_ENTIDADE")->AsFloat()}}, 1, 3, 2);
     Escolhe("NP_ID_PROPRIEDADE_RURAL", propriedade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit);
   });
   b_propriedade->SetHint("Pesquisa Propriedades Rurais");
@@ -376,6 +376,36 @@ TTabSheet *TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::AbaDoTipo() con
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TComponent *Sender) {
   TTabSheet *aba = AbaDoTipo();
   for (TTabSheet *t : {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe}) t->SetTabVisible(t == aba);
+  // An existing reference to an outgoing note is only looked at; one to an incoming note keeps
+  // its note and changes its share only; a new one is typed freely.
+  const bool inserindo = MainTable->State() == dsInsert;
+  const auto tem = [this](const char *c) { return Campo(c)->AsFloat() > 0; };
+  const bool saida = !inserindo && tem("NOTA_SAIDA_RELACIONADA") && !tem("ID_NOTA_FISCAL_PRODUTOR") &&
+                     !tem("NOTA_ENTRADA_RELACIONADA");
+  const bool entrada = !inserindo && !saida && tem("NOTA_ENTRADA_RELACIONADA") && !tem("ID_NOTA_FISCAL_PRODUTOR") &&
+                       !tem("NOTA_SAIDA_RELACIONADA");
+  const auto trava = [](TDBEdit *e, TSpeedButton *b, bool travado) {
+    e->SetEnabled(!travado);
+    e->SetColor(travado ? clMenu : clWindow);
+    b->SetEnabled(!travado);
+  };
+  trava(edt_romaneio_ns, b_romaneio_ns, saida);
+  trava(edt_numero_nota_ns, b_numero_nota_ns, saida);
+  trava(edt_fornecedor_cliente_ne, b_fornecedor_cliente_ne, entrada);
+  trava(edt_numero_nota_ne, b_numero_nota_ne, entrada);
+  B_Grava->SetEnabled(!saida);
+  B_Novo->SetEnabled(!saida && !entrada);
+  // the share is typed only when the note shares its value by hand
+  const bool rateio = Cabecalho->MainTable->FieldByName("RATEIO_MANUAL")->AsInteger() == 1;
+  edtRateioNE->SetVisible(rateio);
+  if (TComponent *rotulo = FindComponent("lbledtRateioNE")) static_cast<TControl *>(rotulo)->SetVisible(rateio);
+  // a producer note's key is typed only for an NF-e
+  if (aba == TabNP) {
+    vPecuaristaOld = QVariant(0);
+    const bool eletronica = !inserindo && Campo("ESPECIE")->AsString() == "NFe";
+    edtChaveNP->SetEnabled(eletronica);
+    edtChaveNP->SetColor(eletronica ? clWindow : clMenu);
+  }
   auto onChange = PageControl1->OnChange;
   PageControl1->OnChange = nullptr;
   PageControl1->SetActivePage(aba);

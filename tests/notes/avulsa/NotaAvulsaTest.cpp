@@ -1257,6 +1257,11 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
                 "15 0 5 U");
       dialogs.Answer(mrNo, "Deseja recalcular o DIFAL?");
       Clica(it.btnCalculoDifal1);
+      // the page's captions read in full, none cut or run into another
+      for (auto [edit, titulo] : {std::pair{it.DBEditReducaoDestino, "Alíquota Redução UF Término"},
+                                  std::pair{it.DBEditPobreza, "Percentual Combate Pobreza"}})
+        EXPECT_EQ(static_cast<TLabel *>(it.FindComponent("lbl" + edit->Name()))->Caption(), titulo);
+      EXPECT_TRUE(TextosCortados(it.TabDIFAL->Widget()).isEmpty()) << TextosCortados(it.TabDIFAL->Widget()).join("\n").toStdString();
       Grab(&it, "nota_avulsa_item_difal");
       Clica(it.B_Grava);
     });

@@ -90,6 +90,44 @@ TEST_F(NotaEntradaFechamento, TheSaveLeavesTheSituationTheDatabaseCheckFound) {
             "103001ONO,103002ANO");
 }
 
+// With automatic refunds, the save stores what the note's advance still holds: its value less
+// what the note took of it and what it paid other titles at their settlement; an advance spent
+// in full refunds nothing.
+TEST_F(NotaEntradaFechamento, TheSaveRefundsWhatTheNotesAdvanceStillHolds) {
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, ressarcimento_automatico) values (1, 'S') "
+          "on conflict (codigo_empresa) do update set ressarcimento_automatico = 'S'");
+  db.Exec("insert into kovra_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, data_criacao, valor_adiantamento, "
+          "valor_pago) values (103951, current_date - 20, 40.00, 40.00)");
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, codigo_fornecedor, "
+          "data_emissao, data_vencimento, data_vencimento_original, valor, valor_pago, data_baixa, origem, codigo_indice, "
+          "sequencial_especie_titulo, id_adiantamento_fornecedor, numero_titulo_banco) values (103951, 1, 'AD-103951', "
+          "102500, current_date - 20, current_date - 19, current_date - 19, 40.00, 40.00, current_date - 19, 'A', 1, "
+          "13001, 103951, '.')");
+  db.Exec("insert into kovra_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, codigo_fornecedor, "
+          "valor_pago, valor) values (103003, 103951, 102500, 10.00, 40.00)");
+  struct Caso {
+    const char *nome, *antes;
+    QString ressarcimento;
+  };
+  for (const Caso &c : {Caso{"only this note took of it", "select 1", "30.00"},
+                        Caso{"it paid another title at its settlement",
+                             "insert into kovra_fin.pagamento_tit_com_adiantamento values (103951, 103041, 103951, 102500, 12.00)",
+                             "18.00"},
+                        Caso{"spent in full",
+                             "update kovra_fin.pagamento_tit_com_adiantamento set valor_pago = 30.00 "
+                             "where id_pagamento_tit_com_adiantamento = 103951",
+                             "0.00"}}) {
+    SCOPED_TRACE(c.nome);
+    db.Exec(c.antes);
+    db.Exec("update kovra_mat.nota_entrada set situacao = 'A', valor_ressarcimento = null where sequencial_nota_entrada = 103003");
+    Grava(103003);
+    EXPECT_EQ(Situacao(103003), "F");
+    EXPECT_EQ(Committed("select valor_ressarcimento from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003"),
+              c.ressarcimento);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  }
+}
+
 TEST_F(NotaEntradaFechamento, WarningsAreReleasedByAListedUserWithAJustification) {
   db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, permite_baixar_divergencia_ne) values (1, 1) "
           "on conflict (codigo_empresa) do update set permite_baixar_divergencia_ne = 1");

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -556,6 +557,24 @@ TEST_F(NotaEntradaDocumentos, IncomingNotesAreRelatedOnceWithSharesUpToTheNotesV
     };
     Relaciona(f, nota("7601", "1199,99"), "nota_entrada_documento_ne");
     EXPECT_EQ(Relacionados(102503), "E:102501:1199.99");
+    // opened for change it keeps its note: only the share is typed
+    dialogs.OnModal("F_Nota_entrada_Detalhe_Documento_Referenciados_Novo", [](TForm &form) {
+      auto &d = static_cast<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &>(form);
+      for (TControl *c : std::initializer_list<TControl *>{d.edt_fornecedor_cliente_ne, d.b_fornecedor_cliente_ne,
+                                                           d.edt_numero_nota_ne, d.b_numero_nota_ne, d.B_Novo})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      EXPECT_TRUE(d.edtRateioNE->Enabled());
+      Digita(d.edtRateioNE, "1199,98");
+      Clica(d.B_Grava);
+    });
+    Clica(f.B_modificaRef);
+    EXPECT_EQ(Relacionados(102503), "E:102501:1199.98");
+    dialogs.OnModal("F_Nota_entrada_Detalhe_Documento_Referenciados_Novo", [](TForm &form) {
+      auto &d = static_cast<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &>(form);
+      Digita(d.edtRateioNE, "1199,99");
+      Clica(d.B_Grava);
+    });
+    Clica(f.B_modificaRef);
     // the same note again
     dialogs.Answer(mrOk, "Documento já relacionado!");
     Relaciona(f, [&](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) {
@@ -630,6 +649,19 @@ TEST_F(NotaEntradaDocumentos, ALoadListRelatesItsNotesAndItsChildsButNotAnotherF
     EXPECT_EQ(Relacionados(102502), "S:102501:91501 S:102502:91501 S:102503:91501");
     f.PageControl1->SetActivePage(f.tbsDocumentosRelacionados);
     Grab(&f, "nota_entrada_documentos_ns");
+    // a related outgoing note opened for change is only looked at
+    bool aberto = false;
+    dialogs.OnModal("F_Nota_entrada_Detalhe_Documento_Referenciados_Novo", [&aberto](TForm &form) {
+      auto &d = static_cast<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &>(form);
+      aberto = true;
+      EXPECT_TRUE(d.ts_nota_saida->TabVisible());
+      for (TControl *c : std::initializer_list<TControl *>{d.edt_romaneio_ns, d.b_romaneio_ns, d.edt_numero_nota_ns,
+                                                           d.b_numero_nota_ns, d.B_Grava, d.B_Novo})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      Clica(d.B_Sair);
+    });
+    Clica(f.B_modificaRef);
+    EXPECT_TRUE(aberto);
   });
   // another freight note names one of them: it is refused there
   db.Exec("update kovra_mat.nota_entrada set sequencial_categoria_entrada = 100004, codigo_fornecedor = 100002 "
@@ -658,7 +690,19 @@ TEST_F(NotaEntradaDocumentos, ProducerNotesAndCtesAreRelatedWithTheirChecks) {
         EXPECT_TRUE(d.TabNP->TabVisible());
         EXPECT_EQ(d.MainTable->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->AsInteger(), 4);
         EXPECT_EQ(d.MainTable->FieldByName("ESPECIE")->AsString(), "NFP");
-        Digita(d.DBEdit2, "2001");
+        EXPECT_FALSE(d.edtChaveNP->Enabled());  // a key only for model 55
+        // the rancher and his property picked in their lookups, which search the second column's end
+        for (auto [botao, coluna, valor] : {std::tuple{d.b_pecuarista, "Entidade", 2001}, std::tuple{d.b_propriedade, "", 0}}) {
+          dialogs.OnModal("F_PesquisaGlobal2", [coluna = QString(coluna), valor = valor](TForm &form) {
+            auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+            EXPECT_EQ(p.ComboBox2->Text(), "Finalizado");
+            EXPECT_EQ(p.ComboBox1->ItemIndex(), 1);
+            if (!coluna.isEmpty() && p.Query->Locate(coluna, valor)) Clica(p.B_OK);
+            else Clica(p.B_Cancela);
+          });
+          Clica(botao);
+        }
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_ENTIDADE")->AsInteger(), 2001);
         d.MainTable->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->SetAsInteger(chave.isEmpty() ? 4 : 5);
         d.cbModeloExit();
         Digita(d.edtNumeroNP, "3310");
