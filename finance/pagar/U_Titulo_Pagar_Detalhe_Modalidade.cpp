@@ -377,6 +377,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
         p->SetVisible(false);
         y += 32;
       }
+      if (t.Banco == 33) {
+        // the title's observation for the bank's file, shown under the launch forms that send it
+        auto *p = CreateControl<TPanel>(this, aba, "pnlObservacao");
+        p->SetBounds(4, y, 700, 30);
+        CriaRotulo(this, p, "lblObservacaoSantander", "Observação", 4, 6, 200);
+        CriaTextoDados(this, p, "dbtObservacaoSantander", Detalhe->Lista->DS_TituloPagar, "OBSERVACAO_PAGFOR", 208, 6, 400);
+        p->SetVisible(false);
+        y += 32;
+      }
       if (t.Banco == 422) SafraGrupos(aba, "", y);
       if (t.Banco == 41) {
         auto *p = CreateControl<TPanel>(this, aba, "pnlBanrisulPix");

@@ -417,6 +417,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
   if (tela && !tela->FormaLookup && tela->Paginas)
     for (const TFormaLancamento *f = FormasDaTela(*tela); f && f->caption; ++f)
       if (forma == f->codigo) sub = f->subAba;
+  auto *observacao = static_cast<TPanel *>(FindComponent("pnlObservacao"));
+  if (observacao) observacao->SetVisible(false);
   // the PIX sub-tab that stays is left as it is: hidden and shown again it would be laid out twice
   for (TTelaBanco &b : Bancos)
     if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix)) b.SubAbas[saPix]->SetTabVisible(false);
@@ -471,6 +473,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       if (grupo)
         for (const auto &[item, formas] : *itens) grupo->Buttons(item)->SetEnabled(NaListaExata(forma, formas));
     if (tela->FGTS && (banco == 1 || banco == 356)) tela->FGTS->SetVisible(forma == "11");
+    if (banco == 33 && observacao) observacao->SetVisible(NaListaExata(forma, "01 03 05 10 20"));
     if (banco == 33 && tela->BancoCredito) {
       const bool edita = forma != "01" && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0;
       tela->BancoCredito->SetEnabled(edita);

@@ -182,6 +182,31 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// Santander's launch forms that send the title's observation for electronic payment show it,
+// read-only; another launch form warns that it will not go and hides it, as other banks do.
+TEST_F(TitulosPagarModalidadeTelaTest, SantanderShowsTheObservationItsFileSends) {
+  db.Exec("update kovra_fin.titulo_pagar set observacao_pagfor = 'PAGAR NA BOCA DO CAIXA'"
+          " where sequencial_titulo_pagar = 131006");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto *painel = dynamic_cast<TPanel *>(f.FindComponent("pnlObservacao"));
+    ASSERT_TRUE(painel);
+    Banco(f, 33);
+    Forma(f, 33, "Caixa \"Autenticação\"");
+    EXPECT_TRUE(painel->Visible());
+    EXPECT_EQ(dynamic_cast<TDBText *>(f.FindComponent("dbtObservacaoSantander"))->Caption(), "PAGAR NA BOCA DO CAIXA");
+    dialogs.Answer(mrOk, "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                         "permite o envio.");
+    Forma(f, 33, "Ordem de Crédito por Teleprocessamento - OCT");
+    EXPECT_FALSE(painel->Visible());
+    Forma(f, 33, "Crédito em Conta Poupança");
+    EXPECT_TRUE(painel->Visible());
+    Banco(f, 341);
+    EXPECT_FALSE(painel->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
