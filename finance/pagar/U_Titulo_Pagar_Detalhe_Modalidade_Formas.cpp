@@ -473,6 +473,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       if (grupo)
         for (const auto &[item, formas] : *itens) grupo->Buttons(item)->SetEnabled(NaListaExata(forma, formas));
     if (tela->FGTS && (banco == 1 || banco == 356)) tela->FGTS->SetVisible(forma == "11");
+    // the payee bank a launch form fixes is not typed over: Banco do Brasil's order at the
+    // counter has none, Banco Real's own credit is Real; a favoured party's stays locked
+    if ((banco == 1 || banco == 356) && tela->BancoCredito) {
+      const bool livre = forma != (banco == 1 ? "10" : "01");
+      tela->BancoCredito->SetEnabled(livre);
+      if (banco == 356 && tela->PesquisaCredito)
+        tela->PesquisaCredito->SetEnabled(
+            livre && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0);
+    }
     if (banco == 33 && observacao) observacao->SetVisible(NaListaExata(forma, "01 03 05 10 20"));
     if (banco == 33 && tela->BancoCredito) {
       const bool edita = forma != "01" && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0;

@@ -207,6 +207,30 @@ TEST_F(TitulosPagarModalidadeTelaTest, SantanderShowsTheObservationItsFileSends)
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// The payee bank a launch form fixes cannot be typed over: Banco do Brasil's order at the
+// counter (no account) and Banco Real's credit at Real itself; the other credits leave it free.
+TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesThePayeeBankLocksItsEdit) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const struct {
+      int banco;
+      const char *forma;
+      bool livre;
+    } casos[] = {{1, "OP à disposição", false},
+                 {1, "DOC/TED - Documento de Crédito", true},
+                 {356, "Crédito em Conta Corrente", false},
+                 {356, "DOC / TED", true}};
+    for (const auto &c : casos) {
+      Banco(f, c.banco);
+      Forma(f, c.banco, c.forma);
+      TTelaBanco *t = f.TelaDoBanco(c.banco);
+      EXPECT_EQ(t->BancoCredito->Enabled(), c.livre) << c.banco << " " << c.forma;
+      if (c.banco == 356) EXPECT_EQ(t->PesquisaCredito->Enabled(), c.livre) << c.forma;
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
