@@ -482,6 +482,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
         tela->PesquisaCredito->SetEnabled(
             livre && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0);
     }
+    // Banco Real's DPVAT has its one instalment already written
+    if (banco == 356)
+      for (const char *nome : {"dbeParcelaIpvaReal", "lbldbeParcelaIpvaReal"})
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(nome))) c->SetVisible(forma != "27");
     if (banco == 33 && observacao) observacao->SetVisible(NaListaExata(forma, "01 03 05 10 20"));
     if (banco == 33 && tela->BancoCredito) {
       const bool edita = forma != "01" && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0;

@@ -207,9 +207,10 @@ TEST_F(TitulosPagarModalidadeTelaTest, SantanderShowsTheObservationItsFileSends)
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
-// The payee bank a launch form fixes cannot be typed over: Banco do Brasil's order at the
-// counter (no account) and Banco Real's credit at Real itself; the other credits leave it free.
-TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesThePayeeBankLocksItsEdit) {
+// What a launch form fixes cannot be typed over: the payee bank of Banco do Brasil's order at
+// the counter (no account) and of Banco Real's credit at Real itself (the other credits leave it
+// free), and the instalment of Real's DPVAT.
+TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesAFieldLocksItsEdit) {
   NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
     const struct {
       int banco;
@@ -226,6 +227,14 @@ TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesThePayeeBankLocksItsE
       EXPECT_EQ(t->BancoCredito->Enabled(), c.livre) << c.banco << " " << c.forma;
       if (c.banco == 356) EXPECT_EQ(t->PesquisaCredito->Enabled(), c.livre) << c.forma;
     }
+    // Real's DPVAT writes its instalment itself: the field is not offered; the IPVA's is
+    auto *parcela = dynamic_cast<TControl *>(f.FindComponent("dbeParcelaIpvaReal"));
+    ASSERT_TRUE(parcela);
+    Forma(f, 356, "Tributo - DPVAT SP");
+    EXPECT_EQ(Campo(f, "NUMERO_PARCELA_NOTIFICACAO")->AsString(), "5");
+    EXPECT_FALSE(parcela->Visible());
+    Forma(f, 356, "Tributo - IPVA SP");
+    EXPECT_TRUE(parcela->Visible());
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
