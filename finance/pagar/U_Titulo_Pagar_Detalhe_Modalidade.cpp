@@ -418,10 +418,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
       if (t.Banco == 422) SafraGrupos(aba, "TT", y);
-      if (t.Banco == 341)
+      if (t.Banco == 341) {
         t.TipoServicoBoleto = CriaGrupo(this, aba, "rgTipoServicoDupItau", "Tipo do Serviço / Tipo do Pagamento", ds,
                                         "FINALIDADE_DOC", ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y,
                                         500, 44, 3);
+        y += 50;
+        // the slip's payer (the title's company) and drawer (the payee), which the bank's file sends
+        auto *p = CreateControl<TPanel>(this, aba, "pnlPagadorItau");
+        int py = 4;
+        auto pessoa = [&](const QString &nome, const QString &rotulo, const char *razao, const char *tipo,
+                          const char *documento) {
+          CriaRotulo(this, p, "lbl" + nome, rotulo, 4, py + 3, 200);
+          CriaEditDados(this, p, "dbeRazao" + nome, ds, razao, 208, py, 360);
+          py += 28;
+          CriaGrupo(this, p, "rgTipoPessoa" + nome, "Tipo Pessoa", ds, tipo, {"Física", "Jurídica"}, {"F", "J"}, 4, py, 200,
+                    40, 2);
+          CriaRotulo(this, p, "lblCnpjCpf" + nome, "CNPJ/CPF", 216, py + 14, 80);
+          CriaEditDados(this, p, "dbeCnpjCpf" + nome, ds, documento, 300, py + 11, 160);
+          py += 46;
+        };
+        pessoa("PagadorItau", "Pagador", "RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR");
+        pessoa("SacadorItau", "Sacador", "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR");
+        p->SetBounds(4, y, 860, py);
+        p->SetVisible(false);
+      }
       break;
     }
     case saContas:
@@ -833,6 +853,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   MainTable = m;
   B_Novo->SetEnabled(Detalhe->Lista->utiliza_devolucao != 1);
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
+  if (auto *pagador = dynamic_cast<TControl *>(FindComponent("pnlPagadorItau"))) pagador->SetVisible(false);
   // the payee bank's name is read at the show, as its edit's exit reads it, where the row
   // pays to an account: not a PIX transfer nor a QR code
   const auto leBancoCredito = [this] {

@@ -482,6 +482,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
         tela->PesquisaCredito->SetEnabled(
             livre && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0);
     }
+    // Itaú's collection slips name their payer and drawer; a bill or a tax slip does not
+    if (banco == 341)
+      if (auto *pagador = dynamic_cast<TControl *>(FindComponent("pnlPagadorItau"))) {
+        if (NaListaExata(forma, "13 19 28")) pagador->SetVisible(false);
+        else if (NaListaExata(forma, "30 31")) pagador->SetVisible(true);
+      }
     // Banco Real's DPVAT has its one instalment already written
     if (banco == 356)
       for (const char *nome : {"dbeParcelaIpvaReal", "lbldbeParcelaIpvaReal"})

@@ -240,6 +240,26 @@ TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesAFieldLocksItsEdit) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// Itaú's collection slips show the payer (the title's company) and the drawer the bank's file
+// sends; a utility bill does not.
+TEST_F(TitulosPagarModalidadeTelaTest, ItauCollectionSlipsShowThePayerAndTheDrawer) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto *painel = dynamic_cast<TControl *>(f.FindComponent("pnlPagadorItau"));
+    ASSERT_TRUE(painel);
+    EXPECT_FALSE(painel->Visible());
+    Banco(f, 341);
+    Forma(f, 341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    EXPECT_TRUE(painel->Visible());
+    const QString pagador = Campo(f, "RAZAO_SOCIAL_PAGADOR")->AsString();
+    EXPECT_FALSE(pagador.isEmpty());
+    EXPECT_EQ(dynamic_cast<TDBEdit *>(f.FindComponent("dbeRazaoPagadorItau"))->Text(), pagador);
+    Forma(f, 341, "PAGAMENTO DE CONCESSIONÁRIAS");
+    EXPECT_FALSE(painel->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
