@@ -78,6 +78,7 @@ const TPainelTributo PaineisTributo[] = {
     {ftSantanderReal, "pnlReceitaTributo", "18"},
     {ftSantanderReal, "pnlValorOutrasEntidades", "16 17 18"},
     {ftSantanderReal, "pnlTipoServicoTributo", "16 17 18 19 22 23 24"},
+    {ftSantanderReal, "pnlNumReferencia", "16 17 18 19 22 23 24"},
     {ftItauBradesco, "pnlDataExercicio", "16 17 18 22"},
     {ftItauBradesco, "pnlTipoServicoTributo", "16 17 18 22"},
     {ftItauBradesco, "pnlParcelaTributo", "22"},
@@ -93,6 +94,7 @@ const TPainelTributo PaineisTributo[] = {
     {ftUnibanco, "pnlTipoServicoTributo", "05 06 07"},
     {ftUnibanco, "pnlReceitaTributo", "05"},
     {ftUnibanco, "pnlTipoDocumentoTrib", "07"},
+    {ftUnibanco, "pnlNumReferencia", "05 06 07"},
 };
 const struct {
   TFamiliaTributo familia;
@@ -405,6 +407,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
     if (r.familia == familia && NaListaExata(Forma, r.codigos) && Tela.lblExercicio) Tela.lblExercicio->SetCaption(r.rotulo);
   if (familia == ftUnibanco)
     if (auto *gps = dynamic_cast<TControl *>(FindComponent("psqCodPagGPSUnb"))) gps->SetVisible(Forma == "07");
+  // a DARF Normal carries its reference number, a GPS (Unibanco: a DARF Simples) none; the
+  // other tributes keep what the last form left
+  if (familia == ftSantanderReal || familia == ftUnibanco) {
+    const bool unb = familia == ftUnibanco;
+    const bool livre = NaListaExata(Forma, unb ? "06 07" : "16"), fechado = NaListaExata(Forma, unb ? "05" : "17");
+    for (const QString &nome : {"dbeNumReferencia", "lblNumReferencia"})
+      if (auto *c = dynamic_cast<TControl *>(FindComponent(nome + Tela.Sufixo)); c && (livre || fechado))
+        c->SetEnabled(livre);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {

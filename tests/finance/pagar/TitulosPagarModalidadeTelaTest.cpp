@@ -260,6 +260,32 @@ TEST_F(TitulosPagarModalidadeTelaTest, ItauCollectionSlipsShowThePayerAndTheDraw
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// The tribute pages of Santander, Real and Unibanco offer the reference number: typed for a DARF
+// Normal (Unibanco also its GPS), not for a GPS (Unibanco: a DARF Simples).
+TEST_F(TitulosPagarModalidadeTelaTest, TheReferenceNumberOfATributeIsOfferedWhereItIsTyped) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const struct {
+      int banco;
+      const char *forma;
+      bool livre;
+    } casos[] = {{33, "Tributo - DARF Normal", true},   {33, "Tributo - GPS (Guia da Previdência Social)", false},
+                 {356, "Tributo - DARF Normal", true},  {356, "Tributo - GPS (Guia da Previdência Social)", false},
+                 {409, "Tributo - DARF Simples", false}, {409, "Tributo - DARF Normal", true},
+                 {409, "Tributo - GPS (Guia da Previdência Social)", true}};
+    for (const auto &c : casos) {
+      Banco(f, c.banco);
+      Forma(f, c.banco, c.forma);
+      TTelaBanco *t = f.TelaDoBanco(c.banco);
+      EXPECT_TRUE(t->PaineisTributo["pnlNumReferencia"]->Visible()) << c.banco << " " << c.forma;
+      auto *e = dynamic_cast<TControl *>(f.FindComponent("dbeNumReferencia" + t->Sufixo));
+      ASSERT_TRUE(e);
+      EXPECT_EQ(e->Enabled(), c.livre) << c.banco << " " << c.forma;
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
