@@ -499,6 +499,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
         if (NaListaExata(forma, "13 19 28")) pagador->SetVisible(false);
         else if (NaListaExata(forma, "30 31")) pagador->SetVisible(true);
       }
+    // Santander asks the account type and the clearing chamber of a transfer to another bank
+    // only; Banco do Brasil's salary card has its service type written
+    const auto mostra = [this](std::initializer_list<const char *> nomes, bool visivel) {
+      for (const char *nome : nomes)
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(nome))) c->SetVisible(visivel);
+    };
+    if (banco == 33 && sub == saCredito)
+      mostra({"rgTipoContaSantander", "dbeCamaraCompensacaoSantander", "lbldbeCamaraCompensacaoSantander"}, forma == "03");
+    if (banco == 1 && sub == saCredito) mostra({"dbeTipoServicoBB", "lbldbeTipoServicoBB"}, forma != "04");
     // Banco Real's DPVAT has its one instalment already written
     if (banco == 356)
       for (const char *nome : {"dbeParcelaIpvaReal", "lbldbeParcelaIpvaReal"})

@@ -286,6 +286,33 @@ TEST_F(TitulosPagarModalidadeTelaTest, TheReferenceNumberOfATributeIsOfferedWher
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// A credit page asks only what its launch form sends: Santander the account type and the
+// clearing chamber of a transfer to another bank, Banco do Brasil no service type for its salary
+// card, whose type is written.
+TEST_F(TitulosPagarModalidadeTelaTest, ACreditPageAsksOnlyWhatItsLaunchFormSends) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const auto visivel = [&f](const char *nome) {
+      auto *c = dynamic_cast<TControl *>(f.FindComponent(nome));
+      return c && c->Visible();
+    };
+    Banco(f, 33);
+    Forma(f, 33, "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+    EXPECT_TRUE(visivel("rgTipoContaSantander"));
+    EXPECT_TRUE(visivel("dbeCamaraCompensacaoSantander"));
+    Forma(f, 33, "Crédito em Conta Poupança");
+    EXPECT_FALSE(visivel("rgTipoContaSantander"));
+    EXPECT_FALSE(visivel("dbeCamaraCompensacaoSantander"));
+    Banco(f, 1);
+    Forma(f, 1, "Cartão Salário");
+    EXPECT_FALSE(visivel("dbeTipoServicoBB"));
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "30");
+    Forma(f, 1, "DOC/TED - Documento de Crédito");
+    EXPECT_TRUE(visivel("dbeTipoServicoBB"));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
