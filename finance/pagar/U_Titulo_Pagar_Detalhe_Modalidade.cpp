@@ -347,10 +347,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
         lista("cmbFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto,
               "DESCRICAO_FINALIDADE_TED");
       } else {
-        if (t.Banco == 341) {
-          t.TipoServico = CriaGrupo(this, aba, "rgTipoServicoItau", "Tipo do Serviço / Tipo do Pagamento", ds,
-                                    "FINALIDADE_DOC", ServicosPixItau.itens, ServicosPixItau.valores, 8, y, 860, 120, 3);
+        if (t.Banco == 341 || t.Banco == 237) {
+          t.TipoServico = CriaGrupo(this, aba, t.Banco == 341 ? "rgTipoServicoItau" : "rgTipoServicoBradesco",
+                                    "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC", ServicosPixItau.itens,
+                                    ServicosPixItau.valores, 8, y, 860, 120, 3);
           y += 126;
+        } else if (t.Banco == 1) {
+          t.TipoServico = CriaGrupo(this, aba, "rgTipoServicoBB", "Tipo do Serviço / Tipo do Pagamento", ds,
+                                    "FINALIDADE_DOC", ServicosCreditoBB.itens, ServicosCreditoBB.valores, 8, y, 760, 44, 3);
+          y += 50;
         } else
           linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
         linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
@@ -418,11 +423,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
       if (t.Banco == 422) SafraGrupos(aba, "TT", y);
+      if (t.Banco == 1 || t.Banco == 356)
+        t.TipoServicoBoleto = CriaGrupo(this, aba, t.Banco == 1 ? "rgTipoServicoDupBB" : "rgTipoServicoDupReal",
+                                        "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
+                                        ServicosBoletoBBReal.itens, ServicosBoletoBBReal.valores, 8, y, 640, 64, 2);
+      else if (t.Banco == 341 || t.Banco == 237)
+        t.TipoServicoBoleto = CriaGrupo(this, aba, t.Banco == 341 ? "rgTipoServicoDupItau" : "rgTipoServicoDupBradesco",
+                                        "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
+                                        ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y, 500, 44, 3);
+      if (t.TipoServicoBoleto) y += t.TipoServicoBoleto->Height() + 6;
       if (t.Banco == 341) {
-        t.TipoServicoBoleto = CriaGrupo(this, aba, "rgTipoServicoDupItau", "Tipo do Serviço / Tipo do Pagamento", ds,
-                                        "FINALIDADE_DOC", ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y,
-                                        500, 44, 3);
-        y += 50;
         // the slip's payer (the title's company) and drawer (the payee), which the bank's file sends
         auto *p = CreateControl<TPanel>(this, aba, "pnlPagadorItau");
         int py = 4;

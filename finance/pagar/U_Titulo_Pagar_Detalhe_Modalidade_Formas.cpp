@@ -479,10 +479,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     const bool semConta = (forma == "02" || forma == "10") && QList<int>{1, 341, 237, 356}.contains(banco);
     for (int i = 0; i < 4; ++i)
       if (TDBEdit *e = tela->ContaFornecedor[i]) e->SetEnabled(!semConta || (banco == 356 && i < 2));
-    for (auto [grupo, itens] : {std::pair{tela->TipoServico, &ServicosItauPorForma},
-                                {tela->TipoServicoBoleto, &ServicosBoletoItauPorForma}})
-      if (grupo)
+    // the service types a launch form may send: Itaú and CNAB 240 Bradesco item by item; Banco do
+    // Brasil's savings credit is no supplier's payment, and Banco do Brasil's and Real's own or
+    // other banks' slips have theirs written
+    const bool bradesco = banco == 237;
+    if (banco == 341 || bradesco)
+      for (auto [grupo, itens] :
+           {std::pair{tela->TipoServico, bradesco ? &ServicosBradescoPorForma : &ServicosItauPorForma},
+            {tela->TipoServicoBoleto, bradesco ? &ServicosBoletoBradescoPorForma : &ServicosBoletoItauPorForma}})
         for (const auto &[item, formas] : *itens) grupo->Buttons(item)->SetEnabled(NaListaExata(forma, formas));
+    if (banco == 1) tela->TipoServico->Buttons(0)->SetEnabled(forma != "05");
+    if (banco == 1 || banco == 356) tela->TipoServicoBoleto->SetEnabled(!NaListaExata(forma, "30 31"));
     if (tela->FGTS && (banco == 1 || banco == 356)) tela->FGTS->SetVisible(forma == "11");
     // the payee bank a launch form fixes is not typed over: Banco do Brasil's order at the
     // counter has none, Banco Real's own credit is Real; a favoured party's stays locked
@@ -507,7 +514,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     };
     if (banco == 33 && sub == saCredito)
       mostra({"rgTipoContaSantander", "dbeCamaraCompensacaoSantander", "lbldbeCamaraCompensacaoSantander"}, forma == "03");
-    if (banco == 1 && sub == saCredito) mostra({"dbeTipoServicoBB", "lbldbeTipoServicoBB"}, forma != "04");
+    if (banco == 1 && sub == saCredito) tela->TipoServico->SetVisible(forma != "04");
     // Banco Real's DPVAT has its one instalment already written
     if (banco == 356)
       for (const char *nome : {"dbeParcelaIpvaReal", "lbldbeParcelaIpvaReal"})

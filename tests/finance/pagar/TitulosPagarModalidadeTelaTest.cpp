@@ -304,10 +304,10 @@ TEST_F(TitulosPagarModalidadeTelaTest, ACreditPageAsksOnlyWhatItsLaunchFormSends
     EXPECT_FALSE(visivel("dbeCamaraCompensacaoSantander"));
     Banco(f, 1);
     Forma(f, 1, "Cartão Salário");
-    EXPECT_FALSE(visivel("dbeTipoServicoBB"));
+    EXPECT_FALSE(visivel("rgTipoServicoBB"));
     EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "30");
     Forma(f, 1, "DOC/TED - Documento de Crédito");
-    EXPECT_TRUE(visivel("dbeTipoServicoBB"));
+    EXPECT_TRUE(visivel("rgTipoServicoBB"));
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
@@ -654,6 +654,57 @@ TEST_F(TitulosPagarModalidadeTelaTest, ItauOffersTheServiceTypesOfTheLaunchForm)
       EXPECT_EQ(oferecidos(t.TipoServico), c.credito) << c.forma;
       EXPECT_EQ(oferecidos(t.TipoServicoBoleto), c.boleto) << c.forma;
     }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Banco do Brasil, Real and CNAB 240 Bradesco offer on their credit and slip sub-tabs only the
+// service types the launch form may send: Banco do Brasil's savings credit is no supplier's
+// payment, the own and other banks' slips of Banco do Brasil and Real have theirs written, and a
+// Bradesco form that brings up no sub-tab still sets the items. A chosen item stores the code
+// the bank's file reads.
+TEST_F(TitulosPagarModalidadeTelaTest, TheServiceTypesOfferedFollowTheLaunchForm) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto oferecidos = [](TDBRadioGroup *g) {
+      QString s;
+      for (int i = 0; i < g->Items()->Count(); ++i) s += g->Enabled() && g->Buttons(i)->Enabled() ? '1' : '0';
+      return s;
+    };
+    const struct {
+      int banco;
+      const char *forma, *credito, *boleto;
+    } casos[] = {
+        {1, "Crédito em Conta Corrente", "111", "111"},
+        {1, "Crédito em Conta Poupança", "011", "111"},
+        {1, "Liquidação de Títulos do próprio Banco", "111", "000"},
+        {1, "Pagamento de Títulos de outros Bancos", "111", "000"},
+        {1, "Pagamento de Contas e Tributos com Código de Barras", "111", "111"},
+        {356, "Pagamento de Títulos de Outros Bancos", nullptr, "000"},
+        {356, "Pagamento de Contas e Tributos com Código de Barras", nullptr, "111"},
+        {237, "Crédito em Conta Corrente\t", "11101111111", "000"},
+        {237, "Crédito em Conta Poupança\t", "10100100111", "000"},
+        {237, "Cartão Salário\t", "00001000011", "000"},
+        {237, "Cadastro de favorecidos \t", "00000000011", "000"},
+        {237, "Tributo - DARJ\t", "00010000011", "000"},
+        {237, "Liquidação de Títulos do Próprio Banco", "00100000111", "110"},
+    };
+    for (const auto &c : casos) {
+      SCOPED_TRACE(QString("%1 %2").arg(c.banco).arg(c.forma).toStdString());
+      if (Campo(f, "CODIGO_BANCO_MODALIDADE")->AsInteger() != c.banco) Banco(f, c.banco);
+      TTelaBanco &t = *f.TelaDoBanco(c.banco);
+      Forma(f, c.banco, c.forma);
+      if (c.credito) EXPECT_EQ(oferecidos(t.TipoServico), c.credito);
+      EXPECT_EQ(oferecidos(t.TipoServicoBoleto), c.boleto);
+    }
+    Banco(f, 1);
+    Forma(f, 1, "DOC/TED - Documento de Crédito");
+    TTelaBanco &bb = *f.TelaDoBanco(1);
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "20");
+    EXPECT_EQ(bb.TipoServico->ItemIndex(), 0) << "the launch form's code is the supplier's payment";
+    ASSERT_TRUE(bb.TipoServico->Buttons(2)->Enabled());
+    static_cast<QAbstractButton *>(bb.TipoServico->Buttons(2)->Widget())->click();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "98");
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
