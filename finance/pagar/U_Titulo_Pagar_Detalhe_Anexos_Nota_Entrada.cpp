@@ -10,7 +10,7 @@ namespace {
 
 // Attachments of the titles that pay the note, each kind of link by its condition on T.
 QString AnexosDosTitulos(const QString &De, const QString &Onde) {
-  return "SELECT 'T' TIPO, 'Título ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO, A.DESCRICAO,\n"
+  return "SELECT 'T' TIPO, 'Título - ' || T.NUMERO_TITULO ORIGEM, A.ID_TITULO_PAGAR_ANEXOS ID_ANEXO, A.DESCRICAO,\n"
          "  A.NOME_ARQUIVO FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS A, KOVRA_FIN.TITULO_PAGAR T" + De + "\n"
          " WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND " + Onde + "\n";
 }

@@ -548,8 +548,11 @@ void TF_Titulo_Pagar_Detalhe::b_modificaClick(TComponent *) {
   if (!b_modifica->Enabled() || !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
   TQuery *t = Titulo();
   if (t->State() == dsInsert || ValorAlterado()) {
+    const QVariant linha = Q_Custo_Titulo_Pagar->FieldByName("ID_CUSTO_TITULO_PAGAR")->Value();
     Gravar(t);
     AbreCusto();
+    // the line the clerk chose, not the first of the list read again
+    Q_Custo_Titulo_Pagar->Locate("ID_CUSTO_TITULO_PAGAR", linha);
   }
   if (Devolucao()) {
     F_Titulo_Pagar_Detalhe_Custo->MainTable = Q_Custo_Titulo_Pagar;

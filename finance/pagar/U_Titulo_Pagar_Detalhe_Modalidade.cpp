@@ -347,10 +347,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
         lista("cmbFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto,
               "DESCRICAO_FINALIDADE_TED");
       } else {
-        if (t.Banco == 341) {
-          t.TipoServico = CriaGrupo(this, aba, "rgTipoServicoItau", "Tipo do Serviço / Tipo do Pagamento", ds,
-                                    "FINALIDADE_DOC", ServicosPixItau.itens, ServicosPixItau.valores, 8, y, 860, 120, 3);
+        if (t.Banco == 341 || t.Banco == 237) {
+          t.TipoServico = CriaGrupo(this, aba, t.Banco == 341 ? "rgTipoServicoItau" : "rgTipoServicoBradesco",
+                                    "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC", ServicosPixItau.itens,
+                                    ServicosPixItau.valores, 8, y, 860, 120, 3);
           y += 126;
+        } else if (t.Banco == 1) {
+          t.TipoServico = CriaGrupo(this, aba, "rgTipoServicoBB", "Tipo do Serviço / Tipo do Pagamento", ds,
+                                    "FINALIDADE_DOC", ServicosCreditoBB.itens, ServicosCreditoBB.valores, 8, y, 760, 44, 3);
+          y += 50;
         } else
           linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
         linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
@@ -374,6 +379,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
         filial->OnKeyDown = [this](TComponent *s, int &k, TShiftState) {
           if (k == 114) psqFilialCitiBankClick(s);
         };
+        p->SetVisible(false);
+        y += 32;
+      }
+      if (t.Banco == 33) {
+        // the title's observation for the bank's file, shown under the launch forms that send it
+        auto *p = CreateControl<TPanel>(this, aba, "pnlObservacao");
+        p->SetBounds(4, y, 700, 30);
+        CriaRotulo(this, p, "lblObservacaoSantander", "Observação", 4, 6, 200);
+        CriaTextoDados(this, p, "dbtObservacaoSantander", Detalhe->Lista->DS_TituloPagar, "OBSERVACAO_PAGFOR", 208, 6, 400);
         p->SetVisible(false);
         y += 32;
       }
@@ -409,10 +423,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
       if (t.Banco == 422) SafraGrupos(aba, "TT", y);
-      if (t.Banco == 341)
-        t.TipoServicoBoleto = CriaGrupo(this, aba, "rgTipoServicoDupItau", "Tipo do Serviço / Tipo do Pagamento", ds,
-                                        "FINALIDADE_DOC", ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y,
-                                        500, 44, 3);
+      if (t.Banco == 1 || t.Banco == 356)
+        t.TipoServicoBoleto = CriaGrupo(this, aba, t.Banco == 1 ? "rgTipoServicoDupBB" : "rgTipoServicoDupReal",
+                                        "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
+                                        ServicosBoletoBBReal.itens, ServicosBoletoBBReal.valores, 8, y, 640, 64, 2);
+      else if (t.Banco == 341 || t.Banco == 237)
+        t.TipoServicoBoleto = CriaGrupo(this, aba, t.Banco == 341 ? "rgTipoServicoDupItau" : "rgTipoServicoDupBradesco",
+                                        "Tipo do Serviço / Tipo do Pagamento", ds, "FINALIDADE_DOC",
+                                        ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y, 500, 44, 3);
+      if (t.TipoServicoBoleto) y += t.TipoServicoBoleto->Height() + 6;
+      if (t.Banco == 341) {
+        // the slip's payer (the title's company) and drawer (the payee), which the bank's file sends
+        auto *p = CreateControl<TPanel>(this, aba, "pnlPagadorItau");
+        int py = 4;
+        auto pessoa = [&](const QString &nome, const QString &rotulo, const char *razao, const char *tipo,
+                          const char *documento) {
+          CriaRotulo(this, p, "lbl" + nome, rotulo, 4, py + 3, 200);
+          CriaEditDados(this, p, "dbeRazao" + nome, ds, razao, 208, py, 360);
+          py += 28;
+          CriaGrupo(this, p, "rgTipoPessoa" + nome, "Tipo Pessoa", ds, tipo, {"Física", "Jurídica"}, {"F", "J"}, 4, py, 200,
+                    40, 2);
+          CriaRotulo(this, p, "lblCnpjCpf" + nome, "CNPJ/CPF", 216, py + 14, 80);
+          CriaEditDados(this, p, "dbeCnpjCpf" + nome, ds, documento, 300, py + 11, 160);
+          py += 46;
+        };
+        pessoa("PagadorItau", "Pagador", "RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR");
+        pessoa("SacadorItau", "Sacador", "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR", "CNPJ_CPF_SACADOR");
+        p->SetBounds(4, y, 860, py);
+        p->SetVisible(false);
+      }
       break;
     }
     case saContas:
@@ -824,6 +863,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   MainTable = m;
   B_Novo->SetEnabled(Detalhe->Lista->utiliza_devolucao != 1);
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
+  if (auto *pagador = dynamic_cast<TControl *>(FindComponent("pnlPagadorItau"))) pagador->SetVisible(false);
   // the payee bank's name is read at the show, as its edit's exit reads it, where the row
   // pays to an account: not a PIX transfer nor a QR code
   const auto leBancoCredito = [this] {

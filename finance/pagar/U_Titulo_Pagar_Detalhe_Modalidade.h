@@ -63,7 +63,8 @@ struct TTelaBanco {
   TLabel *LabelLedContas = nullptr;
   std::map<QString, TPanel *> PaineisTributo;  // by panel kind ("pnlFGTS", …)
   TDBRadioGroup *Compensacao = nullptr, *TipoChave = nullptr, *TipoConta = nullptr, *TipoServicoPix = nullptr;
-  TDBRadioGroup *TipoServico = nullptr, *TipoServicoBoleto = nullptr;  // Itaú: items enabled by launch form
+  // the service types of the credit and slip sub-tabs whose items follow the launch form
+  TDBRadioGroup *TipoServico = nullptr, *TipoServicoBoleto = nullptr;
   TDBMemo *Chave = nullptr, *QRCode = nullptr;
 };
 

@@ -358,6 +358,20 @@ inline const std::map<int, const char *> ServicosItauPorForma = {
     {7, "01 02 03 10 41"}, {2, "01 02 03 05 06 07 10 41 43 13 30 31"}, {8, "01 02 03 05 06 07 10 41 43 13 30 31"},
     {3, "16 17 18 19 21 22 25 27 28 29"}, {4, "01 02 03 10 41 60"}};
 inline const std::map<int, const char *> ServicosBoletoItauPorForma = {{0, "13 30 31"}, {1, "13 30 31"}, {2, "19 28"}};
+// CNAB 240 Bradesco's credit and slip sub-tabs offer Itaú's service types (the FEBRABAN codes),
+// each item under its own launch forms; items absent are not touched.
+inline const std::map<int, const char *> ServicosBradescoPorForma = {
+    {0, "01 02 03 05 10 41"}, {5, "01 02 03 05 10 41"}, {1, "01 02 03 10 41"}, {6, "01 02 03 10 41"},
+    {7, "01 02 03 10 41"}, {2, "01 02 03 05 10 41 43 30 31"}, {3, "16 17 18 19 21 22 25 27"},
+    {4, "01 02 03 04 10 41"}, {8, "01 02 03 05 06 10 41 43 30 31"}};
+inline const std::map<int, const char *> ServicosBoletoBradescoPorForma = {{0, "30 31"}, {1, "13 30 31"}, {2, "19 28"}};
+// Banco do Brasil's credit service types, and the slip's of Banco do Brasil and Real: the
+// FEBRABAN codes their launch forms write (20 a supplier, 30 salaries, 22 bills and tributes,
+// 98 the others).
+inline const TListaValores ServicosCreditoBB = {{"Pagamento Fornecedor", "Pagamento Salários", "Pagamentos Diversos"},
+                                                {"20", "30", "98"}};
+inline const TListaValores ServicosBoletoBBReal = {
+    {"Pagamento Fornecedor", "Pagamento de Contas, Tributos e Impostos", "Pagamentos Diversos"}, {"20", "22", "98"}};
 inline const TListaValores ServicosPixB = {
     {" Crédito em Conta", "Pagamento de Aluguel/Condomínio", "Pagamento de Duplicata/Títulos", "Pagamento de Dividendos",
      "Pagamento de Mensalidade Escolar", "Pagamento de Salários", "Pagamento a Fornecedores",

@@ -78,6 +78,7 @@ const TPainelTributo PaineisTributo[] = {
     {ftSantanderReal, "pnlReceitaTributo", "18"},
     {ftSantanderReal, "pnlValorOutrasEntidades", "16 17 18"},
     {ftSantanderReal, "pnlTipoServicoTributo", "16 17 18 19 22 23 24"},
+    {ftSantanderReal, "pnlNumReferencia", "16 17 18 19 22 23 24"},
     {ftItauBradesco, "pnlDataExercicio", "16 17 18 22"},
     {ftItauBradesco, "pnlTipoServicoTributo", "16 17 18 22"},
     {ftItauBradesco, "pnlParcelaTributo", "22"},
@@ -93,6 +94,7 @@ const TPainelTributo PaineisTributo[] = {
     {ftUnibanco, "pnlTipoServicoTributo", "05 06 07"},
     {ftUnibanco, "pnlReceitaTributo", "05"},
     {ftUnibanco, "pnlTipoDocumentoTrib", "07"},
+    {ftUnibanco, "pnlNumReferencia", "05 06 07"},
 };
 const struct {
   TFamiliaTributo familia;
@@ -405,6 +407,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
     if (r.familia == familia && NaListaExata(Forma, r.codigos) && Tela.lblExercicio) Tela.lblExercicio->SetCaption(r.rotulo);
   if (familia == ftUnibanco)
     if (auto *gps = dynamic_cast<TControl *>(FindComponent("psqCodPagGPSUnb"))) gps->SetVisible(Forma == "07");
+  // a DARF Normal carries its reference number, a GPS (Unibanco: a DARF Simples) none; the
+  // other tributes keep what the last form left
+  if (familia == ftSantanderReal || familia == ftUnibanco) {
+    const bool unb = familia == ftUnibanco;
+    const bool livre = NaListaExata(Forma, unb ? "06 07" : "16"), fechado = NaListaExata(Forma, unb ? "05" : "17");
+    for (const QString &nome : {"dbeNumReferencia", "lblNumReferencia"})
+      if (auto *c = dynamic_cast<TControl *>(FindComponent(nome + Tela.Sufixo)); c && (livre || fechado))
+        c->SetEnabled(livre);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
@@ -417,6 +428,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
   if (tela && !tela->FormaLookup && tela->Paginas)
     for (const TFormaLancamento *f = FormasDaTela(*tela); f && f->caption; ++f)
       if (forma == f->codigo) sub = f->subAba;
+  auto *observacao = static_cast<TPanel *>(FindComponent("pnlObservacao"));
+  if (observacao) observacao->SetVisible(false);
   // the PIX sub-tab that stays is left as it is: hidden and shown again it would be laid out twice
   for (TTelaBanco &b : Bancos)
     if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix)) b.SubAbas[saPix]->SetTabVisible(false);
@@ -466,11 +479,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     const bool semConta = (forma == "02" || forma == "10") && QList<int>{1, 341, 237, 356}.contains(banco);
     for (int i = 0; i < 4; ++i)
       if (TDBEdit *e = tela->ContaFornecedor[i]) e->SetEnabled(!semConta || (banco == 356 && i < 2));
-    for (auto [grupo, itens] : {std::pair{tela->TipoServico, &ServicosItauPorForma},
-                                {tela->TipoServicoBoleto, &ServicosBoletoItauPorForma}})
-      if (grupo)
+    // the service types a launch form may send: Itaú and CNAB 240 Bradesco item by item; Banco do
+    // Brasil's savings credit is no supplier's payment, and Banco do Brasil's and Real's own or
+    // other banks' slips have theirs written
+    const bool bradesco = banco == 237;
+    if (banco == 341 || bradesco)
+      for (auto [grupo, itens] :
+           {std::pair{tela->TipoServico, bradesco ? &ServicosBradescoPorForma : &ServicosItauPorForma},
+            {tela->TipoServicoBoleto, bradesco ? &ServicosBoletoBradescoPorForma : &ServicosBoletoItauPorForma}})
         for (const auto &[item, formas] : *itens) grupo->Buttons(item)->SetEnabled(NaListaExata(forma, formas));
+    if (banco == 1) tela->TipoServico->Buttons(0)->SetEnabled(forma != "05");
+    if (banco == 1 || banco == 356) tela->TipoServicoBoleto->SetEnabled(!NaListaExata(forma, "30 31"));
     if (tela->FGTS && (banco == 1 || banco == 356)) tela->FGTS->SetVisible(forma == "11");
+    // the payee bank a launch form fixes is not typed over: Banco do Brasil's order at the
+    // counter has none, Banco Real's own credit is Real; a favoured party's stays locked
+    if ((banco == 1 || banco == 356) && tela->BancoCredito) {
+      const bool livre = forma != (banco == 1 ? "10" : "01");
+      tela->BancoCredito->SetEnabled(livre);
+      if (banco == 356 && tela->PesquisaCredito)
+        tela->PesquisaCredito->SetEnabled(
+            livre && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0);
+    }
+    // Itaú's collection slips name their payer and drawer; a bill or a tax slip does not
+    if (banco == 341)
+      if (auto *pagador = dynamic_cast<TControl *>(FindComponent("pnlPagadorItau"))) {
+        if (NaListaExata(forma, "13 19 28")) pagador->SetVisible(false);
+        else if (NaListaExata(forma, "30 31")) pagador->SetVisible(true);
+      }
+    // Santander asks the account type and the clearing chamber of a transfer to another bank
+    // only; Banco do Brasil's salary card has its service type written
+    const auto mostra = [this](std::initializer_list<const char *> nomes, bool visivel) {
+      for (const char *nome : nomes)
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(nome))) c->SetVisible(visivel);
+    };
+    if (banco == 33 && sub == saCredito)
+      mostra({"rgTipoContaSantander", "dbeCamaraCompensacaoSantander", "lbldbeCamaraCompensacaoSantander"}, forma == "03");
+    if (banco == 1 && sub == saCredito) tela->TipoServico->SetVisible(forma != "04");
+    // Banco Real's DPVAT has its one instalment already written
+    if (banco == 356)
+      for (const char *nome : {"dbeParcelaIpvaReal", "lbldbeParcelaIpvaReal"})
+        if (auto *c = dynamic_cast<TControl *>(FindComponent(nome))) c->SetVisible(forma != "27");
+    if (banco == 33 && observacao) observacao->SetVisible(NaListaExata(forma, "01 03 05 10 20"));
     if (banco == 33 && tela->BancoCredito) {
       const bool edita = forma != "01" && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0;
       tela->BancoCredito->SetEnabled(edita);

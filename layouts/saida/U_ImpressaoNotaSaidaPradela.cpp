@@ -288,7 +288,8 @@ void TPradela::Nota() {
     Corpo();
     Icms();
     AbreObservacoesMetodoC();
-    if (folhas > 1) P.ImpF(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32", comp12);
+    // the last sheet's line is in the form's own font; the continued sheets' is compressed
+    if (folhas > 1) P.Imp(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
     Totais();
     if (folhas > 1) P.Imp(65, 13, "Folha " + FormatFloat("00", folhas) + " / " + FormatFloat("00", folhas));
     Classificacoes();

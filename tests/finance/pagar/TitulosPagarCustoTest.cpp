@@ -84,6 +84,24 @@ TEST_F(TitulosPagarCustoTest, LinesAreAddedChangedAndDeletedWithTheirTotals) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A title whose value was changed is saved before a line is changed: the line the clerk
+// chose is the one the form opens on, not the first of the list read again.
+TEST_F(TitulosPagarCustoTest, AChangedValueIsSavedAndTheChosenLineIsTheOneChanged) {
+  NoDetalhe(130000, [&](TF_Titulo_Pagar_Detalhe &d) {
+    d.MainTable->FieldByName("VALOR")->SetAsFloat(1200);
+    ASSERT_TRUE(d.Q_Custo_Titulo_Pagar->Locate("VALOR", 300));
+    Linha([](TF_Titulo_Pagar_Detalhe_Custo &f) {
+      EXPECT_EQ(f.MainTable->FieldByName("VALOR")->AsFloat(), 300);
+      f.MainTable->FieldByName("VALOR")->SetAsFloat(500);
+    });
+    Clica(d.b_modifica);
+    EXPECT_EQ(d.lblADistribuir->Caption(), "0,00");
+  });
+  EXPECT_EQ(Committed("select valor from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130000"), "1200.00");
+  EXPECT_EQ(Linhas(130000), "4.1.1.01/-/700.00 4.1.1.01/-/500.00");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // A user without the apportionment right, or without an employee row, changes nothing; an
 // approved title also needs the right to change approved apportionments.
 TEST_F(TitulosPagarCustoTest, TheRightsGuardEveryAction) {

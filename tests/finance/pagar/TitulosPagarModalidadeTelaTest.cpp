@@ -182,6 +182,137 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// Santander's launch forms that send the title's observation for electronic payment show it,
+// read-only; another launch form warns that it will not go and hides it, as other banks do.
+TEST_F(TitulosPagarModalidadeTelaTest, SantanderShowsTheObservationItsFileSends) {
+  db.Exec("update kovra_fin.titulo_pagar set observacao_pagfor = 'PAGAR NA BOCA DO CAIXA'"
+          " where sequencial_titulo_pagar = 131006");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto *painel = dynamic_cast<TPanel *>(f.FindComponent("pnlObservacao"));
+    ASSERT_TRUE(painel);
+    Banco(f, 33);
+    Forma(f, 33, "Caixa \"Autenticação\"");
+    EXPECT_TRUE(painel->Visible());
+    EXPECT_EQ(dynamic_cast<TDBText *>(f.FindComponent("dbtObservacaoSantander"))->Caption(), "PAGAR NA BOCA DO CAIXA");
+    dialogs.Answer(mrOk, "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                         "permite o envio.");
+    Forma(f, 33, "Ordem de Crédito por Teleprocessamento - OCT");
+    EXPECT_FALSE(painel->Visible());
+    Forma(f, 33, "Crédito em Conta Poupança");
+    EXPECT_TRUE(painel->Visible());
+    Banco(f, 341);
+    EXPECT_FALSE(painel->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// What a launch form fixes cannot be typed over: the payee bank of Banco do Brasil's order at
+// the counter (no account) and of Banco Real's credit at Real itself (the other credits leave it
+// free), and the instalment of Real's DPVAT.
+TEST_F(TitulosPagarModalidadeTelaTest, ALaunchFormThatFixesAFieldLocksItsEdit) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const struct {
+      int banco;
+      const char *forma;
+      bool livre;
+    } casos[] = {{1, "OP à disposição", false},
+                 {1, "DOC/TED - Documento de Crédito", true},
+                 {356, "Crédito em Conta Corrente", false},
+                 {356, "DOC / TED", true}};
+    for (const auto &c : casos) {
+      Banco(f, c.banco);
+      Forma(f, c.banco, c.forma);
+      TTelaBanco *t = f.TelaDoBanco(c.banco);
+      EXPECT_EQ(t->BancoCredito->Enabled(), c.livre) << c.banco << " " << c.forma;
+      if (c.banco == 356) EXPECT_EQ(t->PesquisaCredito->Enabled(), c.livre) << c.forma;
+    }
+    // Real's DPVAT writes its instalment itself: the field is not offered; the IPVA's is
+    auto *parcela = dynamic_cast<TControl *>(f.FindComponent("dbeParcelaIpvaReal"));
+    ASSERT_TRUE(parcela);
+    Forma(f, 356, "Tributo - DPVAT SP");
+    EXPECT_EQ(Campo(f, "NUMERO_PARCELA_NOTIFICACAO")->AsString(), "5");
+    EXPECT_FALSE(parcela->Visible());
+    Forma(f, 356, "Tributo - IPVA SP");
+    EXPECT_TRUE(parcela->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Itaú's collection slips show the payer (the title's company) and the drawer the bank's file
+// sends; a utility bill does not.
+TEST_F(TitulosPagarModalidadeTelaTest, ItauCollectionSlipsShowThePayerAndTheDrawer) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto *painel = dynamic_cast<TControl *>(f.FindComponent("pnlPagadorItau"));
+    ASSERT_TRUE(painel);
+    EXPECT_FALSE(painel->Visible());
+    Banco(f, 341);
+    Forma(f, 341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    EXPECT_TRUE(painel->Visible());
+    const QString pagador = Campo(f, "RAZAO_SOCIAL_PAGADOR")->AsString();
+    EXPECT_FALSE(pagador.isEmpty());
+    EXPECT_EQ(dynamic_cast<TDBEdit *>(f.FindComponent("dbeRazaoPagadorItau"))->Text(), pagador);
+    Forma(f, 341, "PAGAMENTO DE CONCESSIONÁRIAS");
+    EXPECT_FALSE(painel->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// The tribute pages of Santander, Real and Unibanco offer the reference number: typed for a DARF
+// Normal (Unibanco also its GPS), not for a GPS (Unibanco: a DARF Simples).
+TEST_F(TitulosPagarModalidadeTelaTest, TheReferenceNumberOfATributeIsOfferedWhereItIsTyped) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const struct {
+      int banco;
+      const char *forma;
+      bool livre;
+    } casos[] = {{33, "Tributo - DARF Normal", true},   {33, "Tributo - GPS (Guia da Previdência Social)", false},
+                 {356, "Tributo - DARF Normal", true},  {356, "Tributo - GPS (Guia da Previdência Social)", false},
+                 {409, "Tributo - DARF Simples", false}, {409, "Tributo - DARF Normal", true},
+                 {409, "Tributo - GPS (Guia da Previdência Social)", true}};
+    for (const auto &c : casos) {
+      Banco(f, c.banco);
+      Forma(f, c.banco, c.forma);
+      TTelaBanco *t = f.TelaDoBanco(c.banco);
+      EXPECT_TRUE(t->PaineisTributo["pnlNumReferencia"]->Visible()) << c.banco << " " << c.forma;
+      auto *e = dynamic_cast<TControl *>(f.FindComponent("dbeNumReferencia" + t->Sufixo));
+      ASSERT_TRUE(e);
+      EXPECT_EQ(e->Enabled(), c.livre) << c.banco << " " << c.forma;
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A credit page asks only what its launch form sends: Santander the account type and the
+// clearing chamber of a transfer to another bank, Banco do Brasil no service type for its salary
+// card, whose type is written.
+TEST_F(TitulosPagarModalidadeTelaTest, ACreditPageAsksOnlyWhatItsLaunchFormSends) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    const auto visivel = [&f](const char *nome) {
+      auto *c = dynamic_cast<TControl *>(f.FindComponent(nome));
+      return c && c->Visible();
+    };
+    Banco(f, 33);
+    Forma(f, 33, "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+    EXPECT_TRUE(visivel("rgTipoContaSantander"));
+    EXPECT_TRUE(visivel("dbeCamaraCompensacaoSantander"));
+    Forma(f, 33, "Crédito em Conta Poupança");
+    EXPECT_FALSE(visivel("rgTipoContaSantander"));
+    EXPECT_FALSE(visivel("dbeCamaraCompensacaoSantander"));
+    Banco(f, 1);
+    Forma(f, 1, "Cartão Salário");
+    EXPECT_FALSE(visivel("rgTipoServicoBB"));
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "30");
+    Forma(f, 1, "DOC/TED - Documento de Crédito");
+    EXPECT_TRUE(visivel("rgTipoServicoBB"));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // PAGFOR's TED page is filled in the file's order: leaving the balance-check
 // time gives a DOC/TED type ("C" unless "D" was chosen), leaving that type a
 // purpose ("1"), leaving the purpose the DOC's own account type ("01" in place
@@ -523,6 +654,57 @@ TEST_F(TitulosPagarModalidadeTelaTest, ItauOffersTheServiceTypesOfTheLaunchForm)
       EXPECT_EQ(oferecidos(t.TipoServico), c.credito) << c.forma;
       EXPECT_EQ(oferecidos(t.TipoServicoBoleto), c.boleto) << c.forma;
     }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Banco do Brasil, Real and CNAB 240 Bradesco offer on their credit and slip sub-tabs only the
+// service types the launch form may send: Banco do Brasil's savings credit is no supplier's
+// payment, the own and other banks' slips of Banco do Brasil and Real have theirs written, and a
+// Bradesco form that brings up no sub-tab still sets the items. A chosen item stores the code
+// the bank's file reads.
+TEST_F(TitulosPagarModalidadeTelaTest, TheServiceTypesOfferedFollowTheLaunchForm) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto oferecidos = [](TDBRadioGroup *g) {
+      QString s;
+      for (int i = 0; i < g->Items()->Count(); ++i) s += g->Enabled() && g->Buttons(i)->Enabled() ? '1' : '0';
+      return s;
+    };
+    const struct {
+      int banco;
+      const char *forma, *credito, *boleto;
+    } casos[] = {
+        {1, "Crédito em Conta Corrente", "111", "111"},
+        {1, "Crédito em Conta Poupança", "011", "111"},
+        {1, "Liquidação de Títulos do próprio Banco", "111", "000"},
+        {1, "Pagamento de Títulos de outros Bancos", "111", "000"},
+        {1, "Pagamento de Contas e Tributos com Código de Barras", "111", "111"},
+        {356, "Pagamento de Títulos de Outros Bancos", nullptr, "000"},
+        {356, "Pagamento de Contas e Tributos com Código de Barras", nullptr, "111"},
+        {237, "Crédito em Conta Corrente\t", "11101111111", "000"},
+        {237, "Crédito em Conta Poupança\t", "10100100111", "000"},
+        {237, "Cartão Salário\t", "00001000011", "000"},
+        {237, "Cadastro de favorecidos \t", "00000000011", "000"},
+        {237, "Tributo - DARJ\t", "00010000011", "000"},
+        {237, "Liquidação de Títulos do Próprio Banco", "00100000111", "110"},
+    };
+    for (const auto &c : casos) {
+      SCOPED_TRACE(QString("%1 %2").arg(c.banco).arg(c.forma).toStdString());
+      if (Campo(f, "CODIGO_BANCO_MODALIDADE")->AsInteger() != c.banco) Banco(f, c.banco);
+      TTelaBanco &t = *f.TelaDoBanco(c.banco);
+      Forma(f, c.banco, c.forma);
+      if (c.credito) EXPECT_EQ(oferecidos(t.TipoServico), c.credito);
+      EXPECT_EQ(oferecidos(t.TipoServicoBoleto), c.boleto);
+    }
+    Banco(f, 1);
+    Forma(f, 1, "DOC/TED - Documento de Crédito");
+    TTelaBanco &bb = *f.TelaDoBanco(1);
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "20");
+    EXPECT_EQ(bb.TipoServico->ItemIndex(), 0) << "the launch form's code is the supplier's payment";
+    ASSERT_TRUE(bb.TipoServico->Buttons(2)->Enabled());
+    static_cast<QAbstractButton *>(bb.TipoServico->Buttons(2)->Widget())->click();
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "98");
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();

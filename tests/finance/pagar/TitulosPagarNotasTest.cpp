@@ -43,10 +43,13 @@ protected:
 };
 
 // A note's own title lists its note paid whole; "&Vencimentos" lists the note's titles;
-// " &Anexos" opens the note's scan under its cleaned name, never as a program.
+// " &Anexos" lists the note's scan and the files of its title (under "Título - <number>") and
+// opens the scan under its cleaned name, never as a program.
 TEST_F(TitulosPagarNotasTest, ANoteTitleListsItsNoteItsTitlesAndItsAttachments) {
   RegistroShell shell;
   QString aberto;
+  db.Exec("insert into kovra_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao,"
+          " nome_arquivo) values (130999, 130006, 'Boleto', 'boleto.pdf')");
   NasNotas(130006, [&](TF_Titulo_Pagar_Detalhe &d) {
     EXPECT_TRUE(d.TabSheet6->TabVisible());
     EXPECT_EQ(d.TabSheet6->Caption(), "Nota Entrada");
@@ -70,7 +73,7 @@ TEST_F(TitulosPagarNotasTest, ANoteTitleListsItsNoteItsTitlesAndItsAttachments) 
     dialogs.OnModal("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](TForm &form) {
       auto &a = static_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(form);
       EXPECT_EQ(Linhas(a.Q_NotaEntradaAnexos, {"ORIGEM", "DESCRICAO", "NOME_ARQUIVO"}),
-                QStringList{"Nota Entrada|Nota digitalizada|nf 130502.pdf"});
+                QStringList({"Nota Entrada|Nota digitalizada|nf 130502.pdf", "Título - 130502|Boleto|boleto.pdf"}));
       Grab(&form, "titulo_pagar_anexos_nota_entrada");
       aberto = a.AbreArquivo();
       form.Close();
