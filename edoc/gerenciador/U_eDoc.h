@@ -1023,3 +1023,7 @@ public:
 };
 
 extern TF_eDoc *F_eDoc;
+
+// The notes of key 7 with what decides their trade-bill statement and whether each prints a
+// trade bill or bank slips (the load's documents and the slips generated after the send).
+extern const char *const SQLDocumentosFinanceiros;

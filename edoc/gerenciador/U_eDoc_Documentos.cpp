@@ -19,8 +19,6 @@
 
 #include <functional>
 
-namespace {
-
 // The notes of key 7 with what decides their trade-bill statement and whether each prints a
 // trade bill (collection species of type 'CA', the order's before the note's) or bank slips.
 const char *const SQLDocumentosFinanceiros =
@@ -37,6 +35,9 @@ const char *const SQLDocumentosFinanceiros =
     " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
     " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
     " order by ns.sequencial_nota_saida desc";
+
+namespace {
+
 
 // Orders of the load list whose representative has commission type 3.
 const char *const SQLVerificaZirevevi =

@@ -14,20 +14,6 @@ namespace {
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
-// The notes of key 7 with what decides their slips.
-const char *const SQLDocumentosFinanceiros =
-    "select ns.codigo_empresa, r.distribuir,"
-    // No representatives' commission types here: no order of the load counts as its own agent's.
-    " 0 zirevevi,"
-    " ns.sequencial_romaneio,"
-    " case when ec.tipo = 'CA' then 'S' else 'N' end duplicata, ns.sequencial_nota_saida, nf.origem"
-    " from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
-    " left join kovra_ven.romaneio r on r.sequencial_romaneio = ns.sequencial_romaneio"
-    " left join kovra_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido"
-    " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
-    " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
-    " order by ns.sequencial_nota_saida desc";
-
 bool DevolucaoEntradaBoleto(double empresa) {
   auto q = NovaConsulta("select nvl(devolucao_entrada_boleto, 0) flag from kovra_mat.parametro_materiais"
                         " where codigo_empresa = :codigo_empresa");

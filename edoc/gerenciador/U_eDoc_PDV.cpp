@@ -566,6 +566,9 @@ TRetornoManager TF_eDoc::enviarNFePDV(double idCupom, TRichEdit *mmFita, const T
                                   "I");
     } else if (forma.codigo != 1 && QStringList{"R", "ENVIADA", "REGISTRADA"}.contains(lido.situacao)) {
       log("   " + lido.descricaoRetorno, clGreen);
+      // in contingency the note travels with its first print
+      ImprimirNFe_NFCeManagerEdoc(FloatToStr(idCupom), lido.chaveAcesso.isEmpty() ? chave : lido.chaveAcesso, TeNFE,
+                                  "I");
     } else {
       log("   " + lido.descricaoRetorno, clRed);
     }

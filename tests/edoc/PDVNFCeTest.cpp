@@ -410,6 +410,15 @@ TEST_F(PDVNFCe, CouponSentAsNFe) {
   db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'D' WHERE id_cupom = 31202");
   EXPECT_FALSE(edoc->EnviarNFCe(31202, &fita, {}, E::TeNFE));
   EXPECT_NE(Coluna("situacao", 31202), "A");
+
+  // In contingency the note is only sent, and goes with its first print all the same.
+  manager.ScriptOutcome("108", "Servico Paralisado Momentaneamente (curto prazo)");
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'D' WHERE id_cupom = 31202");
+  impressos.clear();
+  EXPECT_TRUE(edoc->EnviarNFCe(31202, &fita, {6, "SVC-AN", "SEFAZ de origem fora do ar"}, E::TeNFE))
+      << fita.Text().toStdString();
+  ASSERT_EQ(impressos.size(), 1) << fita.Text().toStdString();
+  EXPECT_EQ(QFileInfo(impressos[0]).fileName(), Coluna("chave_acesso", 31202) + ".pdf");
 }
 
 // An authorised coupon cancelled, then its e-mail and XML through the stand-in.
