@@ -103,7 +103,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
                           (s.entrada ? " AND OPERACAO = 'E'" : "");
       auto q = NovaConsulta(sql, {{"C", f->AsString()}});
       q->Open();
-      if (q->IsEmpty()) RecusaValor(s.mensagem, s.titulo);
+      // the second generation puts the note's number in front
+      if (q->IsEmpty()) RecusaValor((Geracao == gmV2 ? NumeroNota + " - " : QString()) + s.mensagem, s.titulo);
       if (QString(s.campo) == "CofinsPara") {
         // the situation's default rates, and the line's net value as their base
         auto r = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) PIS,\n"
@@ -215,7 +216,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
        {"BOLETIM", boletim > 0 ? boletim : 0.0}});
   material->Open();
   if (material->IsEmpty()) {
-    if (TodaTabela) Avisa("Material não existe ou está bloqueado!", "Material");
+    // the second generation tells it for a typed code too, with the note's number in front
+    if (TodaTabela) Avisa((Geracao == gmV2 ? NumeroNota + " - " : QString()) + "Material não existe ou está bloqueado!", "Material");
+    else if (Geracao == gmV2 && !vImportacaoAutomatica)
+      Application->MessageBox(NumeroNota + " - Material não existe ou está bloqueado!", "Material", MB_ICONINFORMATION);
     campo("ProdutoPara")->OnChange = nullptr;
     campo("ProdutoPara")->Clear();
     campo("DescricaoProdutoPara")->Clear();
@@ -355,5 +359,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDirecaoCFOP() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString &unidade_medida) {
   if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U", {{"U", unidade_medida.toUpper()}}))
-    throw Exception("Unidade de Medida informada não existe! Por Favor verifique!");
+    throw Exception((Geracao == gmV2 ? NumeroNota + " - " : QString()) +
+                    "Unidade de Medida informada não existe! Por Favor verifique!");
 }

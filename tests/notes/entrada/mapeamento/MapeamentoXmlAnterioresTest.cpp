@@ -293,6 +293,26 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
     EXPECT_THROW(t.RxMemoryData->FieldByName("CfopPara")->SetAsString("1102"), EAbort);
     t.RxMemoryData->Cancel();
     EXPECT_EQ(t.RxMemoryData->FieldByName("CfopPara")->AsString(), "2102");
+    // situations the tables do not know are refused, and so is a material that does not exist:
+    // each said with the note's number in front
+    const struct {
+      const char *campo, *valor, *texto;
+    } desconhecidos[] = {{"IcmsPara", "999", " - ICMS inválido."},
+                         {"IpiPara", "99", " - IPI inválido."},
+                         {"CofinsPara", "99", " - PIS/Cofins inválido."}};
+    for (const auto &d : desconhecidos) {
+      dialogs.Answer(mrOk, d.texto);
+      t.RxMemoryData->Edit();
+      EXPECT_THROW(t.RxMemoryData->FieldByName(d.campo)->SetAsString(d.valor), EAbort) << d.campo;
+      t.RxMemoryData->Cancel();
+      EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007" + QString::fromUtf8(d.texto));
+    }
+    dialogs.Answer(mrOk, " - Material não existe ou está bloqueado!");
+    t.RxMemoryData->Edit();
+    t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("999999");
+    EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007 - Material não existe ou está bloqueado!");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "");
+    t.RxMemoryData->Cancel();
     // inside the transaction: a PARA left empty, then the supplier made inactive meanwhile
     Muda(t, "1001", {{"IcmsPara", ""}});
     dialogs.Answer(mrOk, " - Existe campo Para do ICMS que deve ser informado.");
