@@ -313,6 +313,12 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
     EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007 - Material não existe ou está bloqueado!");
     EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "");
     t.RxMemoryData->Cancel();
+    dialogs.Answer(mrOk, " - Fornecedor não existe!");
+    t.RxMTitulos->Append();
+    EXPECT_THROW(t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(999999), EAbort);
+    EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007 - Fornecedor não existe!");
+    EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Títulos");
+    t.RxMTitulos->Cancel();
     // inside the transaction: a PARA left empty, then the supplier made inactive meanwhile
     Muda(t, "1001", {{"IcmsPara", ""}});
     dialogs.Answer(mrOk, " - Existe campo Para do ICMS que deve ser informado.");
@@ -675,6 +681,19 @@ TEST_F(MapeamentoXmlAnteriores, TheGridsF3AndTheDistributionsLookups) {
     botao("CodigoContaContabil");
     lista(objetos, 10, QVariant());
     botao("CodigoObjetoCusto");
+    EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "121001");
+    // an account or a cost object that does not exist is refused, the note and the distribution named
+    t.RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(10);
+    t.RxMDistribuicaoCusto->Post();
+    for (auto [campo, valor, texto] : {std::tuple{"CodigoContaContabil", "999999", "111011 - Conta Contábil não existe!"},
+                                       std::tuple{"CodigoObjetoCusto", "99999", "111011 - Objeto de Custo não existe!"}}) {
+      dialogs.Answer(mrOk, texto);
+      t.RxMDistribuicaoCusto->Edit();
+      EXPECT_THROW(t.RxMDistribuicaoCusto->FieldByName(campo)->SetAsString(valor), EAbort) << campo;
+      EXPECT_EQ(dialogs.Calls().back().Request.Text, QString::fromUtf8(texto));
+      EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Distribuição de Custo");
+      t.RxMDistribuicaoCusto->Cancel();
+    }
     EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "121001");
     t.Close();
   });
