@@ -275,7 +275,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       if (r.isEmpty()) return;
       if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
       RxMemoryData->FieldByName(p.campo)->SetAsString(r);
-      if (QString(p.campo) == "UnidadeMaterial" && !RxMemoryData->FieldByName("ProdutoPara")->AsString().isEmpty())
+      // (the first generation's unit lookup leaves the factor as it was)
+      if (QString(p.campo) == "UnidadeMaterial" && this->Geracao != gmV1 &&
+          !RxMemoryData->FieldByName("ProdutoPara")->AsString().isEmpty())
         AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(), r);
       if (QString(p.campo) == "ProdutoPara") {
         if (this->Geracao == gmV3) AplicacaoDiretaDoMaterial(r);

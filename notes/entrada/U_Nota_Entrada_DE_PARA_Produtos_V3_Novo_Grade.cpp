@@ -228,13 +228,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
   }
   campo("DescricaoProdutoPara")->SetAsString(material->FieldByName("NOME")->AsString());
   campo("UnidadeEstoque")->SetAsString(material->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
-  campo("UnidadeMaterial")->SetAsString(material->FieldByName("UNIDADE_ITEM")->AsString());
+  // the first generation buys in the material's own unit; the others in the document's unit
+  // when the material converts it
+  const bool primeira = Geracao == gmV1;
+  campo("UnidadeMaterial")->SetAsString(material->FieldByName(primeira ? "CODIGO_UNIDADE_MEDIDA" : "UNIDADE_ITEM")->AsString());
   if (!campo("UnidadeMaterial")->AsString().isEmpty()) AtualizaFatorConversao(codigo, campo("UnidadeMaterial")->AsString());
   verificaOrdemCompraDireta();
   PropoeAlmoxarifado(TodaTabela);
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
   // the document's unit, unless it is the item's unit whose factor is set already
-  if (campo("UnidadeMedida")->AsString().toUpper() != campo("UnidadeMaterial")->AsString())
+  if (primeira || campo("UnidadeMedida")->AsString().toUpper() != campo("UnidadeMaterial")->AsString())
     AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
 }
 

@@ -525,6 +525,27 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsCfopBringsItsDefaultIpiSituat
   EXPECT_EQ(falhas, QStringList());
 }
 
+// The first generation buys a material in the material's own unit: a document unit that the
+// material converts brings its factor, not itself.
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationBuysInTheMaterialsOwnUnit) {
+  db.Exec("insert into kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+          "values (101, 'CX', 12, 0)");
+  Entrega(
+      "111113",
+      [&](TTela &t) {
+        Categoria(t, "111001");
+        ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+        const auto v = [&](const char *c) { return t.RxMemoryData->FieldByName(c)->AsString(); };
+        EXPECT_EQ(v("ProdutoPara") + "|" + v("UnidadeMedida") + "|" + v("UnidadeMaterial"), "101|CX|KG");
+        EXPECT_EQ(t.RxMemoryData->FieldByName("FatorConversao")->AsFloat(), 12);
+        EXPECT_EQ(t.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(),
+                  12 * t.RxMemoryData->FieldByName("ProdutoQtde")->AsFloat());
+        t.Close();
+      },
+      gmV1, [](QString &xml) { xml.replace(xml.indexOf("<uCom>KG</uCom>"), 15, "<uCom>CX</uCom>"); });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // After the first generation's save each item costs by that generation's own rule: the goods
 // before the item discount less the credited ICMS on them, 1000.00 − 100.00 over 200 kg = 4.5000,
 // not the second generation's 990.00 − 99.00 = 4.4550 that the header's checks would post.
