@@ -254,6 +254,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   v->EndUpdate();
   v->ColumnByFieldName("AplicacaoDireta")->SetCheckBox("1", "0");
   v->ColumnByFieldName("AgruparMaterial")->SetCheckBox("True", "False");
+  // the retained ST's format is chosen by its name
+  auto *formato = v->ColumnByFieldName("FORMATO_ICMS_ST_RETIDO")->SetPropertiesClass<TcxImageComboBoxProperties>();
+  formato->AddItem(QVariant(), -1, "");
+  formato->AddItem(1, -1, "ICMS Retido por ST");
+  formato->AddItem(2, -1, "ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
   v->ColumnByFieldName("ProdutoValorLiquido")->SetFooterSummary(skSum, "###,###,###,##0.00");
   v->ColumnByFieldName("NotaRemessa")->SetVisible(false);
   v->ColumnByFieldName("QtdeCxPc")->SetVisible(false);

@@ -16,6 +16,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosTitulos() {
   sbExcluirTitulo->OnClick = [this](TComponent *s) { sbExcluirTituloClick(s); };
   gridTitulos->SetReadOnly(false);
   for (const char *c : {"RazaoSocial", "AdiantamentoDescricao"}) gridTitulos->ColumnByFieldName(c)->SetReadOnly(true);
+  RxMTitulos->OnNewRecord = [](TDataSet *t) {
+    for (const char *c : {"Adiantamento", "Sequencial"}) t->FieldByName(c)->SetAsInteger(0);
+  };
+  // a supplier's advance taken over as a bill is told apart in blue
+  gridTitulos->OnDrawColumnCell = [this](TComponent *, const TRect &r, int col, TColumn *c, TGridDrawState s) {
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1) gridTitulos->Canvas()->Font()->SetColor(clBlue);
+    gridTitulos->DefaultDrawColumnCell(r, col, c, s);
+  };
   gridTitulos->ColumnByFieldName("Fornecedor")->SetPropertiesClass<TcxButtonEditProperties>()->OnButtonClick =
       [this](TComponent *, int) {
         if (RxMTitulos->IsEmpty()) return;
