@@ -525,6 +525,39 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsCfopBringsItsDefaultIpiSituat
   EXPECT_EQ(falhas, QStringList());
 }
 
+// The older screens list the same open orders as the third: those of a branch of the issuer
+// too, each with its pending value brought to the entry date.
+TEST_F(MapeamentoXmlAnteriores, TheOrderLookupListsTheIssuersGroupOfSuppliers) {
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, cgc_matriz, uf, situacao, "
+          "natureza_estabelecimento) values (111390, 5, 'AGROPECUARIA SERRA AZUL FILIAL', '04.252.011/0002-00', "
+          "'04.252.011/0001-10', 'GO', 'A', 1);"
+          "insert into kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta) values "
+          "(2026, 111390, 'OC-111390', 1, 111390, current_date - 3, current_date + 2, 500.00, 1, 1, 'S', 0);"
+          "insert into kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) values "
+          "(111390, 2026, 111390, 111301, 'KG', 100, 40, 5.00, 500.00, 1)");
+  QStringList colunas;
+  double pendente = 0;
+  Entrega("111015", [&](TTela &t) {
+    Categoria(t, "110001");
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+      TQuery *q = static_cast<TF_PesquisaGlobal5 &>(p).Query;
+      for (int i = 0; i < q->FieldCount(); ++i) colunas << q->Fields(i)->FieldName();
+      ASSERT_TRUE(q->Locate("Ordem Compra", "2026/111390"));
+      pendente = q->FieldByName("Vr.Pendente")->AsFloat();
+      static_cast<TF_PesquisaGlobal5 &>(p).B_OK->Click();
+    });
+    Clica(t.B_OrdemCompra);
+    EXPECT_EQ(t.Memo_OrdemCompra->Lines()->ToList(), QStringList{"2026/111390"});
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(colunas, (QStringList{"Ordem Compra", "Documento", "Data", "Processo Compra", "Previsão Entrega", "Atraso",
+                                  "Valor", "Vr.Pendente", "Índice", "Valor Índice"}));
+  EXPECT_EQ(pendente, 300);
+}
+
 // The first generation buys a material in the material's own unit: a document unit that the
 // material converts brings its factor, not itself.
 TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationBuysInTheMaterialsOwnUnit) {
