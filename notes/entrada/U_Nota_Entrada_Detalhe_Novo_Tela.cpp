@@ -106,7 +106,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool a) {
   b_conferir_nota->SetEnabled(a && situacao != "C" && situacao != "R");
   btnProtocolo->SetEnabled(a && situacao == "F");
   for (TTabSheet *t : {tbsImpostos, tbsRateioFrete, tbsFinanceiro, tbsHistoricoBem, tbsInvoices,
-                       tbsDocumentosRelacionados, tbsAnexos})
+                       tbsDocumentosRelacionados, tbsAnexos, tbsTransporte, tbsContabil, tbsEnergia})
     t->SetEnabled(a);
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto *g = dynamic_cast<TGroupBox *>(Components(i))) g->SetEnabled(a);

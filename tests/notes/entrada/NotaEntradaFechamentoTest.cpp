@@ -468,6 +468,9 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
     EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Desfazer Envio");
     EXPECT_TRUE(f.btnEnviarAnalise->Enabled());
     EXPECT_FALSE(f.B_Grava->Enabled());
+    // every page but the items and the conference is locked while the note is in analysis
+    for (TTabSheet *aba : {f.tbsImpostos, f.tbsFinanceiro, f.tbsTransporte, f.tbsContabil, f.tbsEnergia})
+      EXPECT_FALSE(aba->Enabled()) << aba->Name().toStdString();
     // the console resolved one: the note stays with it
     db.Exec("update kovra_mat.nota_entrada_divergencia set situacao = 'S' where sequencial_nota_entrada = 103001");
     dialogs.Answer(mrYes, "Deseja \"desfazer\" o envio das divergências");
@@ -480,6 +483,7 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
     Clica(f.btnEnviarAnalise);
     EXPECT_EQ(Situacao(103001), "D");
     EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
+    for (TTabSheet *aba : {f.tbsTransporte, f.tbsContabil, f.tbsEnergia}) EXPECT_TRUE(aba->Enabled()) << aba->Name().toStdString();
     dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
   });
   EXPECT_EQ(Committed("select coalesce(situacao_anterior, '-') from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"),
