@@ -458,6 +458,9 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
   Abre(103001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     f.PageControl1->SetActivePage(f.tbsConferencia);
     f.PageControl1Change(f.PageControl1);
+    // a purchase's reception shows its complement and return notes, not an outbound note
+    EXPECT_TRUE(f.view_RecepcaoFisica->ColumnByFieldName("QTDE_NF_COMPLEMENTO")->Visible());
+    EXPECT_FALSE(f.view_RecepcaoFisica->ColumnByFieldName("QUANTIDADE_SAIDA")->Visible());
     ASSERT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
     dialogs.Answer(mrNo, "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
     Clica(f.btnEnviarAnalise);
