@@ -158,6 +158,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
     }
     if (TColumn *remessa = dbgItens->ColumnByFieldName("NOTA_REMESSA"))
       remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+    // the item search starts afresh
+    edtPesq->SetText("");
+    if (edtPesq->CanFocus()) edtPesq->SetFocus();
   }
   // 4, 5: on the conference of a return the reception grid shows what went out, not the
   // complement and return notes
