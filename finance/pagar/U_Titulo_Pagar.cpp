@@ -315,6 +315,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   ComboBox2->SetBounds(266, 44, 96, 22);
   for (const char *o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) ComboBox2->Items()->Add(o);
   ComboBox2->SetItemIndex(0);
+  // the field and the operator go into the statement: only the lists choose them
+  for (TComboBox *c : {ComboBox1, ComboBox2}) c->SetStyle(csDropDownList);
   Word_Search = CreateControl<TEdit>(this, p, "Word_Search");
   Word_Search->SetBounds(368, 44, 220, 22);
   RadioMaiuscula = CreateControl<TRadioButton>(this, p, "RadioMaiuscula");
@@ -541,7 +543,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const QString bloco = QString("CRITERIO-%1").arg(campo, 2, 10, QChar('0'));
   if (pesquisa) ativos << bloco;
   AtivaTrechosSQL(q, ativos, true);
-  const QString op = ComboBox2->Text();
+  const QString op = ComboBox2->ItemIndex() >= 0 ? ComboBox2->Items()->Strings(ComboBox2->ItemIndex()) : QString("=");
   const bool semelhante = op == "Contendo" || op == "Iniciado" || op == "Finalizado";
   if (pesquisa) {
     const QString sqlOp = semelhante ? QStringLiteral("LIKE") : op;

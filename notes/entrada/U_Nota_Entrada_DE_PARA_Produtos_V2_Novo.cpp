@@ -66,18 +66,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_N
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TComponent *) {
   QVariant r;
-  F_PesquisaGlobal5->Open(
-      "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
-      "  O.DATA_EMISSAO \"Data\", O.PREVISAO_ENTREGA \"Previsão Entrega\", O.VALOR_TOTAL \"Valor\"\n"
-      "FROM KOVRA_MAT.ORDEM_COMPRA O JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-      "WHERE O.CODIGO_EMPRESA = " + QString::number(CodigoEmpresa, 'f', 0) +
-          " AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL\n"
-          "  AND KOVRA.SO_NUMERO(F.CGC) = '" + SomenteNumeros(CNPJEmitente) + "'\n"
-          "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-          "                AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 0) = 1\n"
-          "                AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)\n"
-          "ORDER BY 1",
-      1, r, {}, pgWordSearch, 3, 1);
+  // the same orders, columns and values as the third screen's lookup
+  F_PesquisaGlobal5->Open(SqlOrdensAbertas(), 1, r, {}, pgWordSearch, 3, 1);
   if (r.isNull() || r.toString().isEmpty()) return;
   Memo_OrdemCompra->Lines()->Add(r.toString());
   OrdensCompraAlteradas(true);

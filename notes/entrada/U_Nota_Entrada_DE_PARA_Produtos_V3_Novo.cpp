@@ -254,6 +254,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   v->EndUpdate();
   v->ColumnByFieldName("AplicacaoDireta")->SetCheckBox("1", "0");
   v->ColumnByFieldName("AgruparMaterial")->SetCheckBox("True", "False");
+  // the retained ST's format is chosen by its name
+  auto *formato = v->ColumnByFieldName("FORMATO_ICMS_ST_RETIDO")->SetPropertiesClass<TcxImageComboBoxProperties>();
+  formato->AddItem(QVariant(), -1, "");
+  formato->AddItem(1, -1, "ICMS Retido por ST");
+  formato->AddItem(2, -1, "ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
   v->ColumnByFieldName("ProdutoValorLiquido")->SetFooterSummary(skSum, "###,###,###,##0.00");
   v->ColumnByFieldName("NotaRemessa")->SetVisible(false);
   v->ColumnByFieldName("QtdeCxPc")->SetVisible(false);
@@ -275,7 +280,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       if (r.isEmpty()) return;
       if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
       RxMemoryData->FieldByName(p.campo)->SetAsString(r);
-      if (QString(p.campo) == "UnidadeMaterial" && !RxMemoryData->FieldByName("ProdutoPara")->AsString().isEmpty())
+      // (the first generation's unit lookup leaves the factor as it was)
+      if (QString(p.campo) == "UnidadeMaterial" && this->Geracao != gmV1 &&
+          !RxMemoryData->FieldByName("ProdutoPara")->AsString().isEmpty())
         AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(), r);
       if (QString(p.campo) == "ProdutoPara") {
         if (this->Geracao == gmV3) AplicacaoDiretaDoMaterial(r);

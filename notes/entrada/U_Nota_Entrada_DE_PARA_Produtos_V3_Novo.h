@@ -155,6 +155,7 @@ public:
 
   // ---- links (each add ends silently when the clerk closes its lookup)
   void b_add_ordemClick(TComponent *Sender);
+  QString SqlOrdensAbertas() const;
   void b_exclui_ordemClick(TComponent *Sender);
   void btnAdicionaBOClick(TComponent *Sender);
   void btnExcluiBOClick(TComponent *Sender);

@@ -102,7 +102,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosDistribuicao() {
     q->Open();
     if (q->IsEmpty()) {
       if (vImportacaoAutomatica) throw Exception("Conta Contábil não existe!");
-      Application->MessageBox("Conta Contábil não existe!", ".:: Informação ::.", MB_ICONINFORMATION);
+      // the second generation names the note and its distribution
+      if (Geracao == gmV2)
+        Application->MessageBox(NumeroNota + " - Conta Contábil não existe!", "Distribuição de Custo", MB_ICONINFORMATION);
+      else
+        Application->MessageBox("Conta Contábil não existe!", ".:: Informação ::.", MB_ICONINFORMATION);
       Abort();
     }
     d("ContaContabil")->SetAsString(q->FieldByName("DESCRICAO")->AsString());
@@ -114,7 +118,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosDistribuicao() {
     const double objeto = codigo.toDouble(&numero);
     const QVariant descricao =
         numero ? RetornaCampo("KOVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "", objeto) : QVariant();
-    if (descricao.isNull()) throw Exception("Objeto de Custo não existe!");
+    if (descricao.isNull()) {
+      if (Geracao != gmV2 || vImportacaoAutomatica) throw Exception("Objeto de Custo não existe!");
+      Application->MessageBox(NumeroNota + " - Objeto de Custo não existe!", "Distribuição de Custo", MB_ICONINFORMATION);
+      Abort();
+    }
     d("ObjetoCusto")->SetAsString(descricao.toString());
   };
   RxMDistribuicaoCusto->BeforePost = [d](TDataSet *) {

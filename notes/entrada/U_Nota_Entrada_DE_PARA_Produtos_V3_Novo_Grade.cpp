@@ -103,7 +103,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
                           (s.entrada ? " AND OPERACAO = 'E'" : "");
       auto q = NovaConsulta(sql, {{"C", f->AsString()}});
       q->Open();
-      if (q->IsEmpty()) RecusaValor(s.mensagem, s.titulo);
+      // the second generation puts the note's number in front
+      if (q->IsEmpty()) RecusaValor((Geracao == gmV2 ? NumeroNota + " - " : QString()) + s.mensagem, s.titulo);
       if (QString(s.campo) == "CofinsPara") {
         // the situation's default rates, and the line's net value as their base
         auto r = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) PIS,\n"
@@ -215,7 +216,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
        {"BOLETIM", boletim > 0 ? boletim : 0.0}});
   material->Open();
   if (material->IsEmpty()) {
-    if (TodaTabela) Avisa("Material não existe ou está bloqueado!", "Material");
+    // the second generation tells it for a typed code too, with the note's number in front
+    if (TodaTabela) Avisa((Geracao == gmV2 ? NumeroNota + " - " : QString()) + "Material não existe ou está bloqueado!", "Material");
+    else if (Geracao == gmV2 && !vImportacaoAutomatica)
+      Application->MessageBox(NumeroNota + " - Material não existe ou está bloqueado!", "Material", MB_ICONINFORMATION);
     campo("ProdutoPara")->OnChange = nullptr;
     campo("ProdutoPara")->Clear();
     campo("DescricaoProdutoPara")->Clear();
@@ -224,13 +228,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
   }
   campo("DescricaoProdutoPara")->SetAsString(material->FieldByName("NOME")->AsString());
   campo("UnidadeEstoque")->SetAsString(material->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
-  campo("UnidadeMaterial")->SetAsString(material->FieldByName("UNIDADE_ITEM")->AsString());
+  // the first generation buys in the material's own unit; the others in the document's unit
+  // when the material converts it
+  const bool primeira = Geracao == gmV1;
+  campo("UnidadeMaterial")->SetAsString(material->FieldByName(primeira ? "CODIGO_UNIDADE_MEDIDA" : "UNIDADE_ITEM")->AsString());
   if (!campo("UnidadeMaterial")->AsString().isEmpty()) AtualizaFatorConversao(codigo, campo("UnidadeMaterial")->AsString());
   verificaOrdemCompraDireta();
   PropoeAlmoxarifado(TodaTabela);
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
   // the document's unit, unless it is the item's unit whose factor is set already
-  if (campo("UnidadeMedida")->AsString().toUpper() != campo("UnidadeMaterial")->AsString())
+  if (primeira || campo("UnidadeMedida")->AsString().toUpper() != campo("UnidadeMaterial")->AsString())
     AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
 }
 
@@ -355,5 +362,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDirecaoCFOP() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString &unidade_medida) {
   if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U", {{"U", unidade_medida.toUpper()}}))
-    throw Exception("Unidade de Medida informada não existe! Por Favor verifique!");
+    throw Exception((Geracao == gmV2 ? NumeroNota + " - " : QString()) +
+                    "Unidade de Medida informada não existe! Por Favor verifique!");
 }

@@ -88,6 +88,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaAntesDeGravar() {
     if (!inteiro || contrato == 0)
       Falha("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
             "Obrigatório.");
+    // (the due date may have come from the lookup, or the entry date changed after it)
+    if (edtDataVencimento->Date() != DataVazia && edtDataVencimento->Date() < edt_Data->Date())
+      Falha("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela "
+            "do título do contrato");
   }
   if (ordem_compra_animais == 1 && RxMemoryOcAnimais->IsEmpty())
     Falha("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é "

@@ -7,6 +7,7 @@
 #include "U_Utils.h"
 
 #include <DBGrids.h>
+#include <Dialogs.h>
 #include <cxEdit.h>
 #include <cxEdits.h>
 
@@ -15,6 +16,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosTitulos() {
   sbExcluirTitulo->OnClick = [this](TComponent *s) { sbExcluirTituloClick(s); };
   gridTitulos->SetReadOnly(false);
   for (const char *c : {"RazaoSocial", "AdiantamentoDescricao"}) gridTitulos->ColumnByFieldName(c)->SetReadOnly(true);
+  RxMTitulos->OnNewRecord = [](TDataSet *t) {
+    for (const char *c : {"Adiantamento", "Sequencial"}) t->FieldByName(c)->SetAsInteger(0);
+  };
+  // a supplier's advance taken over as a bill is told apart in blue
+  gridTitulos->OnDrawColumnCell = [this](TComponent *, const TRect &r, int col, TColumn *c, TGridDrawState s) {
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1) gridTitulos->Canvas()->Font()->SetColor(clBlue);
+    gridTitulos->DefaultDrawColumnCell(r, col, c, s);
+  };
   gridTitulos->ColumnByFieldName("Fornecedor")->SetPropertiesClass<TcxButtonEditProperties>()->OnButtonClick =
       [this](TComponent *, int) {
         if (RxMTitulos->IsEmpty()) return;
@@ -30,7 +39,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosTitulos() {
   RxMTitulos->FieldByName("Fornecedor")->OnValidate = [this](TField *f) {
     if (f->IsNull() || f->AsFloat() == 0) return;
     const QVariant razao = RetornaCampo("KOVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", f->AsFloat());
-    if (razao.isNull()) throw Exception("Fornecedor não existe!");
+    if (razao.isNull()) {
+      // the older screens say it in a box of the titles, the second with the note's number
+      if (Geracao == gmV3 || vImportacaoAutomatica) throw Exception("Fornecedor não existe!");
+      Application->MessageBox((Geracao == gmV2 ? NumeroNota + " - " : QString()) + "Fornecedor não existe!", "Títulos",
+                              MB_ICONINFORMATION);
+      Abort();
+    }
     RxMTitulos->FieldByName("RazaoSocial")->SetAsString(razao.toString());
   };
 }

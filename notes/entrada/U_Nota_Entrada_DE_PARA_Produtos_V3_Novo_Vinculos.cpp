@@ -172,7 +172,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaMemoOrdemCompra() {
   Memo_OrdemCompra->Lines()->Assign(linhas);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TComponent *) {
+// The company's open orders of the issuer's group of suppliers, their values brought to the entry
+// date, as every mapping screen lists them.
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SqlOrdensAbertas() const {
   const QString empresa = QString::number(CodigoEmpresa, 'f', 0);
   // the order's value brought to the entry date by its index (none or 0 counting as 1)
   const QString fator = "DECODE(NVL(KOVRA_FIN.VALOR_INDICE(O.CODIGO_INDICE, " +
@@ -184,26 +186,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TComponent *) {
                                                                        ? CurrentDate().toString("dd/MM/yyyy")
                                                                        : edt_Data->Date().toString("dd/MM/yyyy")) +
                         "))";
+  return "SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
+         "  O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\",\n"
+         "  CASE WHEN O.NUMERO_PROCESSO IS NULL THEN NULL\n"
+         "       ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
+         "  O.PREVISAO_ENTREGA \"Previsão Entrega\", TRUNC(SYSDATE) - TRUNC(O.PREVISAO_ENTREGA) \"Atraso\",\n"
+         "  O.VALOR_TOTAL * " + fator + " \"Valor\",\n"
+         "  (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO) FROM KOVRA_MAT.ITEM_COMPRA I\n"
+         "    WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) * " + fator +
+         " \"Vr.Pendente\",\n"
+         "  X.DESCRICAO \"Índice\", O.VALOR_TOTAL \"Valor Índice\"\n"
+         "FROM KOVRA_MAT.ORDEM_COMPRA O JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+         "  LEFT JOIN KOVRA_FIN.INDICE X ON X.CODIGO_INDICE = O.CODIGO_INDICE\n"
+         "WHERE O.CODIGO_EMPRESA = " + empresa + " AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL\n"
+         "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+         "                AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 0) = 1\n"
+         "                AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)\n"
+         "  AND " + GrupoDoFornecedor("F", CNPJEmitente) + "\n"
+         "ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA";
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TComponent *) {
   F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SQL()->SetText(
-      "SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) \"Ordem Compra\",\n"
-      "  O.NUMERO_ORDEM \"Documento\", O.DATA_EMISSAO \"Data\",\n"
-      "  CASE WHEN O.NUMERO_PROCESSO IS NULL THEN NULL\n"
-      "       ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END \"Processo Compra\",\n"
-      "  O.PREVISAO_ENTREGA \"Previsão Entrega\", TRUNC(SYSDATE) - TRUNC(O.PREVISAO_ENTREGA) \"Atraso\",\n"
-      "  O.VALOR_TOTAL * " + fator + " \"Valor\",\n"
-      "  (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * I.VALOR_UNITARIO) FROM KOVRA_MAT.ITEM_COMPRA I\n"
-      "    WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) * " + fator +
-      " \"Vr.Pendente\",\n"
-      "  X.DESCRICAO \"Índice\", O.VALOR_TOTAL \"Valor Índice\"\n"
-      "FROM KOVRA_MAT.ORDEM_COMPRA O JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-      "  LEFT JOIN KOVRA_FIN.INDICE X ON X.CODIGO_INDICE = O.CODIGO_INDICE\n"
-      "WHERE O.CODIGO_EMPRESA = " + empresa + " AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL\n"
-      "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-      "                AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 0) = 1\n"
-      "                AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)\n"
-      "  AND " + GrupoDoFornecedor("F", CNPJEmitente) + "\n"
-      "ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
+  F_PesquisaGlobal->Query->SQL()->SetText(SqlOrdensAbertas());
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
   F_PesquisaGlobal->SetWidth(750);

@@ -6,6 +6,7 @@
 #include "U_Nota_Entrada_Novo.h"
 
 #include <DBGrids.h>
+#include <cxGrid.h>
 
 void TF_Nota_Entrada_Detalhe_Novo::MostraNotaAberta(bool Aberta) {
   NotaAberta = Aberta;
@@ -106,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool a) {
   b_conferir_nota->SetEnabled(a && situacao != "C" && situacao != "R");
   btnProtocolo->SetEnabled(a && situacao == "F");
   for (TTabSheet *t : {tbsImpostos, tbsRateioFrete, tbsFinanceiro, tbsHistoricoBem, tbsInvoices,
-                       tbsDocumentosRelacionados, tbsAnexos})
+                       tbsDocumentosRelacionados, tbsAnexos, tbsTransporte, tbsContabil, tbsEnergia})
     t->SetEnabled(a);
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto *g = dynamic_cast<TGroupBox *>(Components(i))) g->SetEnabled(a);
@@ -157,8 +158,20 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
     }
     if (TColumn *remessa = dbgItens->ColumnByFieldName("NOTA_REMESSA"))
       remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+    // the item search starts afresh
+    edtPesq->SetText("");
+    if (edtPesq->CanFocus()) edtPesq->SetFocus();
   }
-  // 4
+  // 4, 5: on the conference of a return the reception grid shows what went out, not the
+  // complement and return notes
+  {
+    const bool retorno = solicita_boletim_ocorrencia == 1 && aba == tbsConferencia;
+    const int tolerancia = view_RecepcaoFisica->ColumnByFieldName("TOLERANCIA_DESC")->Width();
+    view_RecepcaoFisica->ColumnByFieldName("PRODUTO")->SetWidth(v_larguracoluna + (retorno ? tolerancia : 0));
+    for (const char *c : {"QUANTIDADE_SAIDA", "PESO_SAIDA"}) view_RecepcaoFisica->ColumnByFieldName(c)->SetVisible(retorno);
+    for (const char *c : {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"})
+      view_RecepcaoFisica->ColumnByFieldName(c)->SetVisible(!retorno);
+  }
   habilitaDesabilitaCampos();
   // 7
   if (aba == tbsHistoricoBem) AbreDaNota(Q_HistoricoEquip);

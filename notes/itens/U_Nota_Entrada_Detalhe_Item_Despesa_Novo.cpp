@@ -59,6 +59,8 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   cbOperador = CreateControl<TComboBox>(this, busca, "cbOperador");
   cbOperador->SetBounds(216, 18, 110, 22);
   for (const char *o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) cbOperador->Items()->Add(o);
+  // the field and the operator go into the statement: only the lists choose them
+  for (TComboBox *c : {cbCampo, cbOperador}) c->SetStyle(csDropDownList);
   CriaRotulo(this, busca, "lblConteudo", "Co&nteúdo", 334, 2, 70);
   edtConteudo = CreateControl<TEdit>(this, busca, "edtConteudo");
   edtConteudo->SetBounds(334, 18, 300, 22);
@@ -144,6 +146,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::B_LocalizarClick() {
   // the text reaches the statement as a quoted literal only; a pattern's own wildcards are its own
   const auto literal = [](const QString &v) { return "'" + QString(v).replace("'", "''") + "'"; };
   const QString operador = cbOperador->Text();
+  if (!cbOperador->Items()->ToList().contains(operador)) return;
   const QString expressao = "UPPER(TO_CHAR(" + coluna->FieldName() + "))";
   QString condicao;
   if (operador == "Contendo") condicao = expressao + " LIKE '%' || " + literal(valor) + " || '%'";

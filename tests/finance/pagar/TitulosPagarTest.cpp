@@ -122,6 +122,11 @@ TEST_F(TitulosPagarTest, ASearchValueThatIsNoNumberOrDateNamesTheField) {
   EXPECT_EQ(Pesquisa(true, true, true, "31/02/2026", "=", 7), QStringList{});
   // a quote in a search text is a value, not a piece of the statement
   EXPECT_EQ(Pesquisa(true, true, true, "13' OR '1'='1", "Contendo", 0), QStringList{});
+  // and so is an operator typed over the list: only the list's "=" is used
+  EXPECT_EQ(Pesquisa(true, true, true, "130002", "=", 1), QStringList{"130002"});
+  lista->ComboBox2->SetText("<> 0 OR 1 = 1 OR 1 =");
+  Clica(lista->B_Pesquisa);
+  EXPECT_EQ(Coluna(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR"), QStringList{"130002"});
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -496,6 +496,9 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
   Abre(103001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     f.PageControl1->SetActivePage(f.tbsConferencia);
     f.PageControl1Change(f.PageControl1);
+    // a purchase's reception shows its complement and return notes, not an outbound note
+    EXPECT_TRUE(f.view_RecepcaoFisica->ColumnByFieldName("QTDE_NF_COMPLEMENTO")->Visible());
+    EXPECT_FALSE(f.view_RecepcaoFisica->ColumnByFieldName("QUANTIDADE_SAIDA")->Visible());
     ASSERT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
     dialogs.Answer(mrNo, "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
     Clica(f.btnEnviarAnalise);
@@ -506,6 +509,9 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
     EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Desfazer Envio");
     EXPECT_TRUE(f.btnEnviarAnalise->Enabled());
     EXPECT_FALSE(f.B_Grava->Enabled());
+    // every page but the items and the conference is locked while the note is in analysis
+    for (TTabSheet *aba : {f.tbsImpostos, f.tbsFinanceiro, f.tbsTransporte, f.tbsContabil, f.tbsEnergia})
+      EXPECT_FALSE(aba->Enabled()) << aba->Name().toStdString();
     // the console resolved one: the note stays with it
     db.Exec("update kovra_mat.nota_entrada_divergencia set situacao = 'S' where sequencial_nota_entrada = 103001");
     dialogs.Answer(mrYes, "Deseja \"desfazer\" o envio das divergências");
@@ -518,6 +524,7 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
     Clica(f.btnEnviarAnalise);
     EXPECT_EQ(Situacao(103001), "D");
     EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
+    for (TTabSheet *aba : {f.tbsTransporte, f.tbsContabil, f.tbsEnergia}) EXPECT_TRUE(aba->Enabled()) << aba->Name().toStdString();
     dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
   });
   EXPECT_EQ(Committed("select coalesce(situacao_anterior, '-') from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"),

@@ -606,6 +606,12 @@ TEST_F(NotaEntradaItens, SearchMovesToTheItemAndTicksKeepThePosition) {
     EXPECT_EQ(f.ContaItensSelecionados(), 3);
     f.b_DesmarcarTodos->Click();
     EXPECT_EQ(f.ContaItensSelecionados(), 0);
+    // coming back to the items the search starts afresh
+    f.PageControl1->SetActivePage(f.tbsImpostos);
+    f.PageControl1Change(f.PageControl1);
+    f.PageControl1->SetActivePage(f.TabSheetItens);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_EQ(f.edtPesq->Text(), "");
   });
   // ticking wrote nothing and wrote no tax line
   EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada where sequencial_nota_entrada = 102001"), "3");

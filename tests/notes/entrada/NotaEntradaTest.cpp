@@ -7,6 +7,8 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include <cxGrid.h>
+
 #include <functional>
 
 namespace {
@@ -774,6 +776,14 @@ TEST_F(NotaEntradaCabecalho, OccurrenceReportsAddTheirTotalsAndARemovedOneTakesO
     EXPECT_EQ(q->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 450.3);
     EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), 450.3);
     EXPECT_EQ(Committed(ligados), "100002");
+    // the conference of a return shows what went out, and neither complement nor return notes
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    const auto visivel = [&](const char *c) { return f.view_RecepcaoFisica->ColumnByFieldName(c)->Visible(); };
+    EXPECT_TRUE(visivel("QUANTIDADE_SAIDA") && visivel("PESO_SAIDA"));
+    EXPECT_FALSE(visivel("QTDE_NF_COMPLEMENTO") || visivel("PESO_NF_DEVOLUCAO"));
+    f.PageControl1->SetActivePage(f.TabSheetItens);
+    f.PageControl1Change(f.PageControl1);
     Grab(&f, "nota_entrada_boletins");
   });
   EXPECT_EQ(Committed("select concat_ws('|', codigo_cliente, total_produtos, valor_total) from kovra_mat.nota_entrada "

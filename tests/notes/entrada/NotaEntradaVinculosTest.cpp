@@ -358,8 +358,9 @@ TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
     });
     Clica(f.B_Adiciona_Nota);
   };
-  // the note carries the freight letter of the CT-e it records
-  db.Exec("insert into kovra_fis.cte_carta_frete (id_cte_carta_frete, id_cte, valor_frete) values (102501, 102501, 280);"
+  // the note carries the freight letter of the CT-e it records; the letter shows the agreed
+  // subcontracting freight, not the freight field
+  db.Exec("insert into kovra_fis.cte_carta_frete (id_cte_carta_frete, id_cte, valor_frete, valor_subcontratacao) values (102501, 102501, 300, 280);"
           "update kovra_mat.nota_entrada set sequencial_carta_frete = 102501 where sequencial_nota_entrada = 102502");
   Cabecalho(102502, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
     EXPECT_TRUE(f.grpCartaFrete->Visible());

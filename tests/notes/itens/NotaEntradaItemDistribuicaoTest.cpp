@@ -253,6 +253,10 @@ TEST_F(NotaEntradaItemDistribuicao, SelectAllAfterASearchImportsOnlyTheExpensesF
       d.edtConteudo->SetText("pedágios");
       Clica(d.B_Localizar);
       EXPECT_EQ(Coluna(d.Q_ViagemDespesa, "ID_CTE_VIAGEM_DESPESA"), QStringList({"121002"}));
+      // an operator typed outside the list never reaches the statement: nothing is searched
+      d.cbOperador->SetText("<> '' OR 1 = 1 OR 'A' =");
+      Clica(d.B_Localizar);
+      EXPECT_EQ(Coluna(d.Q_ViagemDespesa, "ID_CTE_VIAGEM_DESPESA"), QStringList({"121002"}));
       Clica(d.Marcacao.Todos);
       Clica(d.B_Grava);
     });

@@ -293,6 +293,32 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
     EXPECT_THROW(t.RxMemoryData->FieldByName("CfopPara")->SetAsString("1102"), EAbort);
     t.RxMemoryData->Cancel();
     EXPECT_EQ(t.RxMemoryData->FieldByName("CfopPara")->AsString(), "2102");
+    // situations the tables do not know are refused, and so is a material that does not exist:
+    // each said with the note's number in front
+    const struct {
+      const char *campo, *valor, *texto;
+    } desconhecidos[] = {{"IcmsPara", "999", " - ICMS inválido."},
+                         {"IpiPara", "99", " - IPI inválido."},
+                         {"CofinsPara", "99", " - PIS/Cofins inválido."}};
+    for (const auto &d : desconhecidos) {
+      dialogs.Answer(mrOk, d.texto);
+      t.RxMemoryData->Edit();
+      EXPECT_THROW(t.RxMemoryData->FieldByName(d.campo)->SetAsString(d.valor), EAbort) << d.campo;
+      t.RxMemoryData->Cancel();
+      EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007" + QString::fromUtf8(d.texto));
+    }
+    dialogs.Answer(mrOk, " - Material não existe ou está bloqueado!");
+    t.RxMemoryData->Edit();
+    t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("999999");
+    EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007 - Material não existe ou está bloqueado!");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "");
+    t.RxMemoryData->Cancel();
+    dialogs.Answer(mrOk, " - Fornecedor não existe!");
+    t.RxMTitulos->Append();
+    EXPECT_THROW(t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(999999), EAbort);
+    EXPECT_EQ(dialogs.Calls().back().Request.Text, "111007 - Fornecedor não existe!");
+    EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Títulos");
+    t.RxMTitulos->Cancel();
     // inside the transaction: a PARA left empty, then the supplier made inactive meanwhile
     Muda(t, "1001", {{"IcmsPara", ""}});
     dialogs.Answer(mrOk, " - Existe campo Para do ICMS que deve ser informado.");
@@ -499,6 +525,60 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsCfopBringsItsDefaultIpiSituat
   EXPECT_EQ(falhas, QStringList());
 }
 
+// The older screens list the same open orders as the third: those of a branch of the issuer
+// too, each with its pending value brought to the entry date.
+TEST_F(MapeamentoXmlAnteriores, TheOrderLookupListsTheIssuersGroupOfSuppliers) {
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, cgc_matriz, uf, situacao, "
+          "natureza_estabelecimento) values (111390, 5, 'AGROPECUARIA SERRA AZUL FILIAL', '04.252.011/0002-00', "
+          "'04.252.011/0001-10', 'GO', 'A', 1);"
+          "insert into kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta) values "
+          "(2026, 111390, 'OC-111390', 1, 111390, current_date - 3, current_date + 2, 500.00, 1, 1, 'S', 0);"
+          "insert into kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) values "
+          "(111390, 2026, 111390, 111301, 'KG', 100, 40, 5.00, 500.00, 1)");
+  QStringList colunas;
+  double pendente = 0;
+  Entrega("111015", [&](TTela &t) {
+    Categoria(t, "110001");
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+      TQuery *q = static_cast<TF_PesquisaGlobal5 &>(p).Query;
+      for (int i = 0; i < q->FieldCount(); ++i) colunas << q->Fields(i)->FieldName();
+      ASSERT_TRUE(q->Locate("Ordem Compra", "2026/111390"));
+      pendente = q->FieldByName("Vr.Pendente")->AsFloat();
+      static_cast<TF_PesquisaGlobal5 &>(p).B_OK->Click();
+    });
+    Clica(t.B_OrdemCompra);
+    EXPECT_EQ(t.Memo_OrdemCompra->Lines()->ToList(), QStringList{"2026/111390"});
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(colunas, (QStringList{"Ordem Compra", "Documento", "Data", "Processo Compra", "Previsão Entrega", "Atraso",
+                                  "Valor", "Vr.Pendente", "Índice", "Valor Índice"}));
+  EXPECT_EQ(pendente, 300);
+}
+
+// The first generation buys a material in the material's own unit: a document unit that the
+// material converts brings its factor, not itself.
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationBuysInTheMaterialsOwnUnit) {
+  db.Exec("insert into kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+          "values (101, 'CX', 12, 0)");
+  Entrega(
+      "111113",
+      [&](TTela &t) {
+        Categoria(t, "111001");
+        ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+        const auto v = [&](const char *c) { return t.RxMemoryData->FieldByName(c)->AsString(); };
+        EXPECT_EQ(v("ProdutoPara") + "|" + v("UnidadeMedida") + "|" + v("UnidadeMaterial"), "101|CX|KG");
+        EXPECT_EQ(t.RxMemoryData->FieldByName("FatorConversao")->AsFloat(), 12);
+        EXPECT_EQ(t.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(),
+                  12 * t.RxMemoryData->FieldByName("ProdutoQtde")->AsFloat());
+        t.Close();
+      },
+      gmV1, [](QString &xml) { xml.replace(xml.indexOf("<uCom>KG</uCom>"), 15, "<uCom>CX</uCom>"); });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // After the first generation's save each item costs by that generation's own rule: the goods
 // before the item discount less the credited ICMS on them, 1000.00 − 100.00 over 200 kg = 4.5000,
 // not the second generation's 990.00 − 99.00 = 4.4550 that the header's checks would post.
@@ -655,6 +735,19 @@ TEST_F(MapeamentoXmlAnteriores, TheGridsF3AndTheDistributionsLookups) {
     botao("CodigoContaContabil");
     lista(objetos, 10, QVariant());
     botao("CodigoObjetoCusto");
+    EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "121001");
+    // an account or a cost object that does not exist is refused, the note and the distribution named
+    t.RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(10);
+    t.RxMDistribuicaoCusto->Post();
+    for (auto [campo, valor, texto] : {std::tuple{"CodigoContaContabil", "999999", "111011 - Conta Contábil não existe!"},
+                                       std::tuple{"CodigoObjetoCusto", "99999", "111011 - Objeto de Custo não existe!"}}) {
+      dialogs.Answer(mrOk, texto);
+      t.RxMDistribuicaoCusto->Edit();
+      EXPECT_THROW(t.RxMDistribuicaoCusto->FieldByName(campo)->SetAsString(valor), EAbort) << campo;
+      EXPECT_EQ(dialogs.Calls().back().Request.Text, QString::fromUtf8(texto));
+      EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Distribuição de Custo");
+      t.RxMDistribuicaoCusto->Cancel();
+    }
     EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "121001");
     t.Close();
   });

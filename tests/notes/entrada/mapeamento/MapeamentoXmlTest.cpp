@@ -27,6 +27,8 @@
 #include <spdNFe.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -134,6 +136,17 @@ TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfi
     // the document's rates and values (manual mapping); PIS as written
     EXPECT_EQ(Linhas(t, {"AliquotaIcms", "BaseCalculoIcms", "ValorIcms", "AliquotaPis", "ValorPIS", "ProdutoValorLiquido"}),
               (QStringList{"12|1000|120|1,65|16,5|1000", "0|||1,65|8,25|500"}));
+    // the retained ST's format is offered and shown by its name
+    TcxCustomEditProperties *formato =
+        t.cxGrid1DBBandedTableView1->ColumnByFieldName("FORMATO_ICMS_ST_RETIDO")->Properties();
+    EXPECT_EQ(formato->ListItems(),
+              (QStringList{"", "ICMS Retido por ST", "ICMS/ST Apurado no Momento da Entrada no Estabelecimento"}));
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1002"));
+    TField *campoFormato = t.RxMemoryData->FieldByName("FORMATO_ICMS_ST_RETIDO");
+    t.RxMemoryData->Edit();
+    campoFormato->SetAsFloat(2);
+    EXPECT_EQ(formato->DisplayText(campoFormato), "ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
+    t.RxMemoryData->Cancel();
     t.SetBounds(0, 0, 1280, 760);
     Grab(&t, "mapeamento_v3_nfe_manual");
     dialogs.Answer(mrOk, "Dados Importados com sucesso");
@@ -256,6 +269,24 @@ TEST_F(MapeamentoXml, ASettledAdvanceLargerThanTheNoteBecomesItsOneBill) {
   Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
     EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"1500"});
     EXPECT_EQ(Coluna(t.RxMTitulos, "Adiantamento"), QStringList{"1"});
+    // the advance row is drawn blue, a bill of the clerk's in the window text colour
+    t.RxMTitulos->Append();
+    t.RxMTitulos->FieldByName("Valor")->SetAsFloat(1);
+    t.RxMTitulos->Post();
+    QStringList cores;
+    auto daTela = t.gridTitulos->OnDrawColumnCell;
+    t.gridTitulos->OnDrawColumnCell = [&](TComponent *s, const TRect &r, int c, TColumn *col, TGridDrawState e) {
+      daTela(s, r, c, col, e);
+      cores << t.RxMTitulos->FieldByName("Adiantamento")->AsString() + ":" +
+                   (t.gridTitulos->Canvas()->Font()->Color() == clBlue ? "azul" : "texto");
+    };
+    QImage imagem(200, 40, QImage::Format_RGB32);
+    QPainter pintor(&imagem);
+    for (int linha = 0; linha < 2; ++linha) t.gridTitulos->PaintCell(&pintor, QRect(0, linha * 20, 60, 20), linha, 1, false, false);
+    t.gridTitulos->OnDrawColumnCell = daTela;
+    EXPECT_EQ(cores, (QStringList{"1:azul", "0:texto"}));
+    t.RxMTitulos->Last();
+    t.RxMTitulos->Delete();
     Categoria(t, "110001");
     dialogs.Answer(mrOk, "Documento 110010 - ");
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
@@ -313,6 +344,18 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     EXPECT_EQ(t.old_Categoria, 0);
     falhas.clear();
     Categoria(t, "110001");
+    // a contract's installment due before the entry date
+    t.contrato_despesa = 1;
+    t.edtContrato->SetText("103001");
+    t.edtDataVencimento->SetDate(CurrentDate().addDays(-1));
+    importa("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela "
+            "do título do contrato");
+    EXPECT_EQ(dialogs.Calls().back().Request.Text,
+              "Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela "
+              "do título do contrato");
+    t.contrato_despesa = 0;
+    t.edtContrato->SetText("");
+    t.edtDataVencimento->Clear();
     // inside the transaction: an empty PARA value, then bills that miss the total by a cent
     t.RxMemoryData->First();
     t.RxMemoryData->Edit();
