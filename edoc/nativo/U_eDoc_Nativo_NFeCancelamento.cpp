@@ -312,7 +312,8 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
 }
 
 void TF_eDoc_Nativo::inutilizarFacade() {
-  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible(),
+  // by the page in front: a load list shows its trip and manifest tabs beside its notes
+  InutilizaNumeracaoDaAba(abaMDFeAtiva(), abaCTeAtiva(), abaNFSeAtiva(),
                           [this](const QString &ano, const QString &cnpj, const QString &modelo, const QString &serie,
                                  const QString &inicial, const QString &final, const QString &justificativa) {
                             return InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);
