@@ -251,6 +251,7 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, const QDateTime &dataCancel
     justificativa = JustificativaDoEvento(
         LeArquivo(FileInFolder(spdNFe->DiretorioXmlDestinatario(),
                               Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml")));
+  if (justificativa.isEmpty()) justificativa = "Erro na Digitação da Nota Fiscal";
   // The note in the selection decides the reception and the destination order.
   const double recepcaoNota = Q_NFeSelecionada->Active() && Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)
                                   ? Q_NFeSelecionada->FieldByName("id_recepcao_produto")->AsFloat()
