@@ -249,6 +249,30 @@ TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
 // Round trip: the grid sorted by number descending sends in that order, a filtered-out CT-e
 // is not sent; the authorised CT-e keep protocol and XML, then cancellation by event (135)
 // and a refused cancellation that leaves the CT-e authorised.
+// Before a CT-e goes, its vehicles and ICMS are checked: each fault is a red line naming the
+// CT-e and the vehicle, and the CT-e stays in typing; a CT-e without faults goes on.
+TEST_F(NativoCTe, TagChecksHoldACTeWithABadVehicleOrIcms) {
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET capacidade_kg = 1234567, uf = 'PM', proprietario_uf = 'xx'"
+          " WHERE id_cte = 25003");
+  db.Exec("UPDATE kovra_fis.cte SET icms_base = NULL WHERE id_cte = 25003");
+  // FN is a state code of the list; an empty one is not checked here
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET uf = 'fn' WHERE id_cte = 25002");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  NaTela({25002, 25003}, [&](TForm &) {
+    edoc->enviarCTeFacade(Marca({25002, 25003}));
+    const QString log = Log();
+    for (const char *linha : {"ERRO TAG CTe 25003.O campo Capacidade (KG) do Veículo QRS4T56 ultrapassou 6 caracteres.",
+                              "ERRO TAG CTe 25003.O campo UF Placa do Veículo QRS4T56 está incorreto.",
+                              "ERRO TAG CTe 25003.O campo UF do Proprietário do Veículo QRS4T56 está incorreto.",
+                              "ERRO TAG CTe 25003.O campo Base de Cálculo ICMS deverá ser preenchido."})
+      EXPECT_TRUE(log.contains(linha)) << linha << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("ERRO TAG CTe 25002")) << log.toStdString();
+    EXPECT_FALSE(log.contains("CTe 25003 enviado"));
+  });
+  EXPECT_EQ(Coluna(25003, "situacao"), "D");
+  EXPECT_EQ(Coluna(25002, "situacao"), "A");
+}
+
 TEST_F(NativoCTe, SendInGridOrderThenCancel) {
   // The trip CT-e's notes are authorised.
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
