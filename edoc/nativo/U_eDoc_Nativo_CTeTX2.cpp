@@ -195,9 +195,11 @@ std::vector<TGrupoCTe> GruposCTe() {
   const QString doc = " and c.tipo_cte not in (1, 2) and c.tipo_servico not in (3, 4)";
   const QString normalOuSub = " and c.tipo_cte in (0, 3)";
   const QString veiculos =
-      "(select v.placa, case when nvl(v.tipo_rodado, '00') = '00' then '1' else '0' end tpveic, v.tipo_rodado,"
-      " v.id_cte_veiculo from kovra_fis.cte_veiculo v where v.id_cte = :id_cte"
+      "(select v.*, case when nvl(v.tipo_rodado, '00') = '00' then '1' else '0' end tpveic"
+      " from kovra_fis.cte_veiculo v where v.id_cte = :id_cte"
       " order by case when nvl(v.tipo_rodado, '00') = '00' then 0 else 1 end, v.id_cte_veiculo limit 4) v";
+  // A third party's vehicle names its owner.
+  const QString terceiro = "case when v.tipo_propriedade_veiculo = 'T' then ";
   return {
       {"InfNFe", "select d.chave_acesso chave_156, cast(null as varchar) pin_157, d.id_cte_documento"
                  " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
@@ -230,7 +232,19 @@ std::vector<TGrupoCTe> GruposCTe() {
               " left join kovra_fis.seguradora g on g.id_seguradora = s.id_seguradora"
               " where c.id_cte = :id_cte" + normalOuSub +
               " and nvl(c.versao_modal, '') not in ('3.00', '4.00') order by s.id_cte_seguro"},
-      {"veic", "select v.placa placa_334, v.tpveic tpVeic_339, nvl(v.tipo_rodado, '00') tpRod_340, '00' tpCar_341,"
+      {"veic", "select v.codigo_equipamento cInt_332, lpad(kovra.so_numero(v.renavam), 9, '0') renavam_333,"
+               " v.placa placa_334, to_char(v.tara) tara_335, to_char(v.capacidade_kg) capKG_336,"
+               " to_char(nvl(v.capacidade_m3, 0)) capM3_337, v.tipo_propriedade_veiculo tpProp_338, v.tpveic tpVeic_339,"
+               " nvl(v.tipo_rodado, '00') tpRod_340, nvl(v.tipo_carroceria, '00') tpCar_341, v.uf uf_342, " +
+                   terceiro + "case when v.proprietario_tipo = 'F' then lpad(kovra.so_numero(v.proprietario_cpf_cnpj), 11, '0')"
+               " end end CPF_344, " +
+                   terceiro + "case when v.proprietario_tipo = 'J' then lpad(kovra.so_numero(v.proprietario_cpf_cnpj), 14, '0')"
+               " end end CNPJ_345, " +
+                   terceiro + "lpad(kovra.so_numero(v.proprietario_rntrc), 8, '0') end RNTRC_346, " + terceiro +
+                   "v.proprietario_nome end xNome_347, " + terceiro +
+                   "case when upper(v.proprietario_ie) like '%ISENTO%' then 'ISENTO' else kovra.so_numero(v.proprietario_ie)"
+               " end end IE_348, " +
+                   terceiro + "v.proprietario_uf end UF_349, " + terceiro + "'2' end tpProp_350,"
                " v.id_cte_veiculo from " + veiculos + ", kovra_fis.cte c where c.id_cte = :id_cte" + normalOuSub +
                " and nvl(c.versao_modal, '') not in ('3.00', '4.00')"},
       {"ObsCont", "select 'PLACA' xCampo_89, v.placa xTexto_90, v.id_cte_veiculo from " + veiculos +

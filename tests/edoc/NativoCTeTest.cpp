@@ -149,6 +149,20 @@ TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
   EXPECT_EQ(Campo(tx2, "indIEToma_1406"), "");
   EXPECT_EQ(Conta(tx2, "incluirveic"), 4);
   EXPECT_EQ(Conta(tx2, "incluirmoto"), 1);
+  // 2.00 vehicles carry their own data, and a third party's its owner.
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET codigo_equipamento = 'CV01', renavam = '12345', tara = 7000,"
+          " capacidade_kg = 27000, tipo_carroceria = '02', uf = 'GO', tipo_propriedade_veiculo = 'T',"
+          " proprietario_tipo = 'J', proprietario_cpf_cnpj = '04.088.208/0001-65', proprietario_rntrc = '1234',"
+          " proprietario_nome = 'TRANSPORTES RIO VERDE LTDA', proprietario_ie = 'isento', proprietario_uf = 'GO'"
+          " WHERE id_cte_veiculo = 25102");
+  tx2 = Tx2(25001);
+  const int veiculo = Posicao(tx2, "BBB2B22");
+  for (const char *linha : {"cInt_332=CV01", "renavam_333=000012345", "tara_335=7000", "capKG_336=27000",
+                            "tpProp_338=T", "tpCar_341=02", "uf_342=GO", "CNPJ_345=04088208000165", "RNTRC_346=00001234",
+                            "xNome_347=TRANSPORTES RIO VERDE LTDA", "IE_348=ISENTO", "UF_349=GO", "tpProp_350=2"})
+    EXPECT_EQ(Conta(tx2, linha), 1) << linha;
+  EXPECT_LT(veiculo, Posicao(tx2, "TRANSPORTES RIO VERDE LTDA"));
+  EXPECT_EQ(Conta(tx2, "capM3_337=0"), 4);  // a capacity in m3 not given goes as 0
   EXPECT_EQ(Conta(tx2, "incluirObsCont"), 0);
   // The engine refuses the 2.00 layout by name.
   try {
