@@ -232,6 +232,11 @@ std::vector<TGrupoCTe> GruposCTe() {
               " left join kovra_fis.seguradora g on g.id_seguradora = s.id_seguradora"
               " where c.id_cte = :id_cte" + normalOuSub +
               " and nvl(c.versao_modal, '') not in ('3.00', '4.00') order by s.id_cte_seguro"},
+      {"valePed", "select lpad(kovra.so_numero(p.cnpj_fornecedor), 14, ' ') CNPJForn_1002,"
+                  " lpad(kovra.so_numero(p.cnpj_pagamento), 14, ' ') CNPJPg_1004, p.numero_comprovante nCompra_1003,"
+                  " p.id_cte_vale_pedagio from kovra_fis.cte_vale_pedagio p join kovra_fis.cte c on c.id_cte = p.id_cte"
+                  " where c.id_cte = :id_cte" + normalOuSub +
+                  " and nvl(c.versao_modal, '') not in ('3.00', '4.00') order by p.id_cte_vale_pedagio"},
       {"veic", "select v.codigo_equipamento cInt_332, lpad(kovra.so_numero(v.renavam), 9, '0') renavam_333,"
                " v.placa placa_334, to_char(v.tara) tara_335, to_char(v.capacidade_kg) capKG_336,"
                " to_char(nvl(v.capacidade_m3, 0)) capM3_337, v.tipo_propriedade_veiculo tpProp_338, v.tpveic tpVeic_339,"
@@ -274,6 +279,38 @@ const char *const SQLComplementoComponentes =
     "select m.descricao xNome_471, to_char(k.valor, 'FM9999999999990.00') vComp_472, k.id_cte_complemento"
     " from kovra_fis.cte_complemento_componente k left join kovra_mat.material m on m.codigo_material = k.codigo_material"
     " where k.id_cte_complemento = :id_cte_complemento";
+
+// The keys of the documents before a CT-e: its trip order's, or its own without a trip order.
+const char *const DocsAnteriores =
+    "(select a.chave_acesso from kovra_fis.cte c join kovra_fis.viagem_pedido_docanterior a"
+    " on a.id_cte_viagem_pedido = c.id_cte_viagem_pedido where c.id_cte = :id_cte"
+    " union all select a.chave_acesso from kovra_fis.cte c join kovra_fis.cte_docanterior a on a.id_cte = c.id_cte"
+    " where c.id_cte = :id_cte and c.id_cte_viagem_pedido is null) k";
+
+// The issuer of the previous documents: the party its role names (the trip order's role
+// first), the key's CNPJ when that party is missing, the key's entity when no role is given.
+QString SQLDocAnteriorEmissor() {
+  const QString papel = "coalesce(vp.emissor_doc_anterior_papel, c.emissor_doc_anterior_papel)";
+  const QString parte = "case " + papel + " when 0 then c.remetente_id_entidade when 1 then c.expedidor_id_entidade"
+                        " when 2 then c.recebedor_id_entidade when 3 then c.destinatario_id_entidade"
+                        " when 4 then c.tomador_id_entidade end";
+  return "select distinct coalesce(p.cnpj, case when " + papel + " is not null and vp.id_cte_viagem_pedido is null"
+         " then substr(k.chave_acesso, 7, 14) end, e.cnpj) CNPJ_284, coalesce(p.ie, e.ie) IE_286,"
+         " coalesce(p.uf, e.uf) UF_287, coalesce(p.xnome, e.xnome) xNome_288, 0"
+         " from kovra_fis.cte c left join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
+         " cross join " + QString(DocsAnteriores) +
+         " left join kovra_fis.v_cte_parte p on p.id_entidade = " + parte +
+         " left join kovra_ven.entidade x on " + papel + " is null"
+         "   and kovra.so_numero(x.cpf_cnpj) = substr(k.chave_acesso, 7, 14)"
+         " left join kovra_fis.v_cte_parte e on e.id_entidade = x.id_entidade"
+         " where c.id_cte = :id_cte and nvl(c.tipo_servico, 0) not in (3, 4) and length(trim(k.chave_acesso)) > 0"
+         " limit 1";
+}
+
+QString SQLDocAnterior(const QString &campo, const QString &servico) {
+  return "select k.chave_acesso " + campo + ", 0 from kovra_fis.cte c cross join " + QString(DocsAnteriores) +
+         " where c.id_cte = :id_cte and " + servico + " and length(trim(k.chave_acesso)) > 0";
+}
 
 }  // namespace
 
@@ -318,6 +355,25 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
     q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     q->Open();
     grupo(g.nome, *q, nullptr);
+    if (QString(g.nome) == "seg") {
+      // The previous documents under their issuer, then the multimodal CT-e's own keys.
+      auto emissor = NovaConsulta(SQLDocAnteriorEmissor());
+      emissor->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+      emissor->Open();
+      if (!emissor->IsEmpty()) {
+        tx2 << "incluiremiDocAnt";
+        incluirCamposTX2(tx2, emissor.get());
+        auto docs = NovaConsulta(SQLDocAnterior("chCTe_1410", "nvl(c.tipo_servico, 0) not in (3, 4)"));
+        docs->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+        docs->Open();
+        grupo("idDocAntEle", *docs, nullptr);
+        tx2 << "salvaremiDocAnt";
+      }
+      auto multimodal = NovaConsulta(SQLDocAnterior("ChCTeMultimodal_1415", "c.tipo_servico = 4"));
+      multimodal->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+      multimodal->Open();
+      grupo("infCTeMultimodal", *multimodal, nullptr);
+    }
     if (QString(g.nome) == "infQ") {
       // The complement's keys follow the cargo, as the layout orders them.
       auto comp = NovaConsulta(SQLComplemento);

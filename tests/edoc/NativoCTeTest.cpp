@@ -185,6 +185,40 @@ TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
   EXPECT_EQ(Campo(tx2, "xNome_471"), "PEDAGIO");
 }
 
+// The documents before a CT-e go under their issuer (the party its role names); a multimodal
+// CT-e carries them as its own keys; a 2.00 CT-e lists its toll vouchers.
+TEST_F(NativoCTe, Tx2PreviousDocumentsMultimodalAndTollVouchers) {
+  const QString chave = "52261202916265000160570010000001231123456785";
+  db.Exec("INSERT INTO kovra_fis.cte_docanterior VALUES (25901, 25003, '" + chave + "')");
+  db.Exec("UPDATE kovra_fis.cte SET emissor_doc_anterior_papel = 0 WHERE id_cte = 25003");
+  const QString remetente = db.Scalar("SELECT p.cnpj FROM kovra_fis.v_cte_parte p JOIN kovra_fis.cte c"
+                                      " ON p.id_entidade = c.remetente_id_entidade WHERE c.id_cte = 25003");
+  ASSERT_FALSE(remetente.isEmpty());
+  QStringList tx2 = Tx2(25003);
+  const qsizetype i = tx2.indexOf("incluiremiDocAnt"), f = tx2.indexOf("salvaremiDocAnt");
+  ASSERT_GE(i, 0) << tx2.join("\n").toStdString();
+  const QStringList bloco = tx2.mid(i, f - i + 1);
+  EXPECT_EQ(Campo(bloco, "CNPJ_284"), remetente);
+  EXPECT_EQ(Conta(bloco, "chCTe_1410=" + chave), 1);
+  EXPECT_EQ(bloco.mid(bloco.size() - 2), (QStringList{"salvaridDocAntEle", "salvaremiDocAnt"}));
+  db.Exec("UPDATE kovra_fis.cte SET tipo_servico = 4 WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "incluiremiDocAnt"), 0);
+  EXPECT_EQ(Conta(tx2, "ChCTeMultimodal_1415=" + chave), 1) << tx2.join("\n").toStdString();
+  db.Exec("UPDATE kovra_fis.cte SET tipo_servico = 0 WHERE id_cte = 25003");
+
+  db.Exec("INSERT INTO kovra_fis.cte_vale_pedagio VALUES (25901, 25003, '04.088.208/0001-65', '000250031',"
+          " '11.222.333/0001-81', 35)");
+  EXPECT_EQ(Conta(Tx2(25003), "incluirvalePed"), 0);  // from 3.00 on: an observation
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '1.04' WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "incluirvalePed"), 1);
+  EXPECT_EQ(Campo(tx2, "CNPJForn_1002"), "04088208000165");
+  EXPECT_EQ(Campo(tx2, "CNPJPg_1004"), "11222333000181");
+  EXPECT_EQ(Campo(tx2, "nCompra_1003"), "000250031");
+  EXPECT_LT(tx2.indexOf("salvarvalePed"), tx2.indexOf("incluirveic"));
+}
+
 // The selection checks: a P and a D CT-e, trip CT-e whose notes are not authorised, and
 // FS-DA with and without a reason.
 TEST_F(NativoCTe, SelectionChecks) {
