@@ -190,6 +190,20 @@ struct TGrupoCTe {
   QString sql;       // its rows; the last column a key that is not written
 };
 
+// The place a 2.00 document is picked up at, when it is not the sender's.
+QString Retirada() {
+  const QList<QPair<QString, QString>> colunas{
+      {"kovra.so_numero(d.retirada_cnpj)", "cnpj_145"}, {"d.retirada_razao_social", "xNome_147"},
+      {"d.retirada_endereco", "xLgr_148"},              {"d.retirada_numero", "nro_149"},
+      {"d.retirada_bairro", "xBairro_151"},             {"to_char(d.retirada_cidade_cod_ibge)", "cMun_152"},
+      {"d.retirada_cidade", "xMun_153"},                {"d.retirada_uf", "uf_154"}};
+  QStringList r;
+  for (const auto &[coluna, campo] : colunas)
+    r << "case when nvl(c.versao_modal, '') not in ('3.00', '4.00') and nvl(d.retirada_diferente, 0) = 1 then " + coluna +
+             " end " + campo;
+  return r.join(", ");
+}
+
 // The groups in their order; a group of another version than the CT-e's has no rows.
 std::vector<TGrupoCTe> GruposCTe() {
   const QString doc = " and c.tipo_cte not in (1, 2) and c.tipo_servico not in (3, 4)";
@@ -201,18 +215,20 @@ std::vector<TGrupoCTe> GruposCTe() {
   // A third party's vehicle names its owner.
   const QString terceiro = "case when v.tipo_propriedade_veiculo = 'T' then ";
   return {
-      {"InfNFe", "select d.chave_acesso chave_156, cast(null as varchar) pin_157, d.id_cte_documento"
+      {"InfNFe", "select d.chave_acesso chave_156, d.nfe_pin pin_157, d.id_cte_documento"
                  " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                  " and d.modelo = '55'" + doc + " order by d.id_cte_documento"},
       {"InfNF", "select lpad(d.modelo, 2, '0') mod_605, d.serie serie_132, d.numero nDoc_133,"
-                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_134, '0.00' vBC_135, '0.00' vICMS_136,"
-                " '0.00' vBCST_137, '0.00' vST_138, " + Valor("d.valor_total") + " vProd_139, " +
-                    Valor("d.valor_total") + " vNF_140, d.cfop nCFOP_141, d.id_cte_documento"
+                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_134, " + Valor("nvl(d.base_calculo_icms, 0)") + " vBC_135, " +
+                    Valor("nvl(d.valor_icms, 0)") + " vICMS_136, " + Valor("nvl(d.base_calculo_st, 0)") + " vBCST_137, " +
+                    Valor("nvl(d.valor_st, 0)") + " vST_138, " + Valor("nvl(d.valor_produtos, d.valor_total)") +
+                    " vProd_139, " + Valor("d.valor_total") + " vNF_140, d.cfop nCFOP_141, " + Retirada() +
+                    ", d.id_cte_documento"
                 " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                 " and lpad(d.modelo, 2, '0') in ('01', '04')" + doc + " order by d.id_cte_documento"},
       {"InfOutros", "select lpad(d.modelo, 2, '0') tpDoc_159, case when d.modelo = '99' then 'Outros' end descOutros_160,"
                     " d.numero nDoc_161, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_162, " + Valor("d.valor_total") +
-                        " vDocFisc_163, cast(null as varchar) dPrev_801, d.id_cte_documento"
+                        " vDocFisc_163, to_char(d.data_previsao_entrega, 'YYYY-MM-DD') dPrev_801, d.id_cte_documento"
                     " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                     " and lpad(d.modelo, 2, '0') in ('00', '10', '99') and c.tipo_cte <> 1"
                     " and c.tipo_servico not in (3, 4) order by d.id_cte_documento"},

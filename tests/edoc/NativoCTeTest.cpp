@@ -217,6 +217,19 @@ TEST_F(NativoCTe, Tx2PreviousDocumentsMultimodalAndTollVouchers) {
   EXPECT_EQ(Campo(tx2, "CNPJPg_1004"), "11222333000181");
   EXPECT_EQ(Campo(tx2, "nCompra_1003"), "000250031");
   EXPECT_LT(tx2.indexOf("salvarvalePed"), tx2.indexOf("incluirveic"));
+
+  // A paper document carries its own values and, in 2.00, the place it is picked up at.
+  db.Exec("UPDATE kovra_fis.cte_documento SET base_calculo_icms = 900, valor_icms = 108, valor_produtos = 880,"
+          " retirada_diferente = 1, retirada_cnpj = '04.088.208/0001-65', retirada_razao_social = 'ARMAZEM RIO VERDE',"
+          " retirada_cidade_cod_ibge = 5218805, retirada_uf = 'GO' WHERE id_cte_documento = 25003");
+  tx2 = Tx2(25003);
+  for (const char *linha : {"vBC_135=900.00", "vICMS_136=108.00", "vProd_139=880.00", "vNF_140=900.00",
+                            "cnpj_145=04088208000165", "xNome_147=ARMAZEM RIO VERDE", "cMun_152=5218805", "uf_154=GO"})
+    EXPECT_EQ(Conta(tx2, linha), 1) << linha;
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "xNome_147=ARMAZEM RIO VERDE"), 0);  // from 3.00 on the layout has no such place
+  EXPECT_EQ(Conta(tx2, "vBC_135=900.00"), 1);
 }
 
 // The selection checks: a P and a D CT-e, trip CT-e whose notes are not authorised, and
