@@ -405,27 +405,61 @@ bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
   return resultado;
 }
 
+QString SQLCabecalhoTX2CTe();  // the header of the CT-e's text
+
 bool TF_eDoc_Nativo::validaTagsCTe(double idCte) {
-  auto q = NovaConsulta(
-      "select c.numero_documento, c.tipo_cte, c.icms_cst, nvl(c.icms_simples_nacional, 0) simples,"
-      " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte) veiculos,"
-      " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte and trim(v.placa) is null) sem_placa"
-      " from kovra_fis.cte c where c.id_cte = :id_cte");
-  q->ParamByName("id_cte")->SetAsFloat(idCte);
-  q->Open();
-  const QString numero = q->FieldByName("numero_documento")->AsString();
+  auto cte = NovaConsulta("select numero_documento from kovra_fis.cte where id_cte = :id_cte");
+  cte->ParamByName("id_cte")->SetAsFloat(idCte);
+  cte->Open();
+  const QString numero = cte->FieldByName("numero_documento")->AsString();
   bool valido = true;
-  const auto falha = [&](const QString &texto) {
-    exibirLog("CTe " + numero + ": " + texto, clRed);
+  const auto erro = [&](const QString &texto) {
+    if (valido) exibirLog("", clRed);
+    exibirLog("ERRO TAG CTe " + numero + texto, clRed);
     valido = false;
   };
-  const int tipo = q->FieldByName("tipo_cte")->AsInteger();
-  if ((tipo == 0 || tipo == 3) && q->FieldByName("veiculos")->AsInteger() == 0)
-    falha("Informe ao menos um veículo para o CTe.");
-  if (q->FieldByName("sem_placa")->AsInteger() > 0) falha("Existe veículo sem placa informada.");
-  static const QStringList csts{"00", "20", "40", "41", "45", "51", "60", "90"};
-  if (q->FieldByName("simples")->AsInteger() != 1 && !csts.contains(q->FieldByName("icms_cst")->AsString().trimmed()))
-    falha("CST do ICMS \"" + q->FieldByName("icms_cst")->AsString() + "\" inválido para o CTe.");
+  auto veiculos = NovaConsulta(
+      "select v.placa, cast(v.capacidade_kg as varchar) capacidade_kg, v.uf, v.proprietario_uf"
+      " from kovra_fis.cte_veiculo v where v.id_cte = :id_cte order by v.id_cte_veiculo");
+  veiculos->ParamByName("id_cte")->SetAsFloat(idCte);
+  veiculos->Open();
+  if (veiculos->IsEmpty()) exibirLog("ERRO CTE: " + numero + ". É necessário informar um veículo.", clBlack);
+  for (; !veiculos->Eof(); veiculos->Next()) {
+    const QString placa = veiculos->FieldByName("placa")->AsString();
+    if (veiculos->FieldByName("capacidade_kg")->AsString().size() > 6)
+      erro(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
+    if (!validaUF(veiculos->FieldByName("uf")->AsString()))
+      erro(".O campo UF Placa do Veículo " + placa + " está incorreto.");
+    if (!validaUF(veiculos->FieldByName("proprietario_uf")->AsString()))
+      erro(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
+  }
+  // The ICMS fields as the text would carry them.
+  auto tags = NovaConsulta(SQLCabecalhoTX2CTe());
+  tags->ParamByName("id_cte")->SetAsFloat(idCte);
+  tags->ParamByName("tipo_ambiente")->SetAsInteger(spdCTe->Ambiente() == akProducao ? 1 : 2);
+  tags->ParamByName("hashCSRT")->SetAsString(QString());
+  tags->Open();
+  const auto vazio = [&](const char *campo) { return tags->FieldByName(campo)->AsString().trimmed().isEmpty(); };
+  const QString base = ".O campo Base de Cálculo ICMS deverá ser preenchido.",
+                aliquota = ".O campo Alíquota ICMS deverá ser preenchido.",
+                valor = ".O campo Valor Imposto ICMS deverá ser preenchido.";
+  if (!tags->FieldByName("cst_609")->IsNull()) {
+    if (vazio("vBC_610")) erro(base);
+    if (vazio("pICMS_611")) erro(aliquota);
+    if (vazio("vICMS_612")) erro(valor);
+  }
+  if (!tags->FieldByName("cst_613")->IsNull()) {
+    if (vazio("pRedBC_614") || tags->FieldByName("pRedBC_614")->AsString().trimmed() == "0.00")
+      erro(".O campo Alíquota Redução ICMS deverá ser preenchido.");
+    if (vazio("vBC_615")) erro(base);
+    if (vazio("pICMS_616")) erro(aliquota);
+    if (vazio("vICMS_617")) erro(valor);
+  }
+  if (!tags->FieldByName("cst_619")->IsNull()) {
+    if (vazio("vBCSTRet_620")) erro(base);
+    if (vazio("pICMSSTRet_622")) erro(aliquota);
+    if (vazio("vICMSSTRet_621")) erro(valor);
+  }
   return valido;
 }
 

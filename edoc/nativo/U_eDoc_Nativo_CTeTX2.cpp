@@ -190,27 +190,45 @@ struct TGrupoCTe {
   QString sql;       // its rows; the last column a key that is not written
 };
 
+// The place a 2.00 document is picked up at, when it is not the sender's.
+QString Retirada() {
+  const QList<QPair<QString, QString>> colunas{
+      {"kovra.so_numero(d.retirada_cnpj)", "cnpj_145"}, {"d.retirada_razao_social", "xNome_147"},
+      {"d.retirada_endereco", "xLgr_148"},              {"d.retirada_numero", "nro_149"},
+      {"d.retirada_bairro", "xBairro_151"},             {"to_char(d.retirada_cidade_cod_ibge)", "cMun_152"},
+      {"d.retirada_cidade", "xMun_153"},                {"d.retirada_uf", "uf_154"}};
+  QStringList r;
+  for (const auto &[coluna, campo] : colunas)
+    r << "case when nvl(c.versao_modal, '') not in ('3.00', '4.00') and nvl(d.retirada_diferente, 0) = 1 then " + coluna +
+             " end " + campo;
+  return r.join(", ");
+}
+
 // The groups in their order; a group of another version than the CT-e's has no rows.
 std::vector<TGrupoCTe> GruposCTe() {
   const QString doc = " and c.tipo_cte not in (1, 2) and c.tipo_servico not in (3, 4)";
   const QString normalOuSub = " and c.tipo_cte in (0, 3)";
   const QString veiculos =
-      "(select v.placa, case when nvl(v.tipo_rodado, '00') = '00' then '1' else '0' end tpveic, v.tipo_rodado,"
-      " v.id_cte_veiculo from kovra_fis.cte_veiculo v where v.id_cte = :id_cte"
+      "(select v.*, case when nvl(v.tipo_rodado, '00') = '00' then '1' else '0' end tpveic"
+      " from kovra_fis.cte_veiculo v where v.id_cte = :id_cte"
       " order by case when nvl(v.tipo_rodado, '00') = '00' then 0 else 1 end, v.id_cte_veiculo limit 4) v";
+  // A third party's vehicle names its owner.
+  const QString terceiro = "case when v.tipo_propriedade_veiculo = 'T' then ";
   return {
-      {"InfNFe", "select d.chave_acesso chave_156, cast(null as varchar) pin_157, d.id_cte_documento"
+      {"InfNFe", "select d.chave_acesso chave_156, d.nfe_pin pin_157, d.id_cte_documento"
                  " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                  " and d.modelo = '55'" + doc + " order by d.id_cte_documento"},
       {"InfNF", "select lpad(d.modelo, 2, '0') mod_605, d.serie serie_132, d.numero nDoc_133,"
-                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_134, '0.00' vBC_135, '0.00' vICMS_136,"
-                " '0.00' vBCST_137, '0.00' vST_138, " + Valor("d.valor_total") + " vProd_139, " +
-                    Valor("d.valor_total") + " vNF_140, d.cfop nCFOP_141, d.id_cte_documento"
+                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_134, " + Valor("nvl(d.base_calculo_icms, 0)") + " vBC_135, " +
+                    Valor("nvl(d.valor_icms, 0)") + " vICMS_136, " + Valor("nvl(d.base_calculo_st, 0)") + " vBCST_137, " +
+                    Valor("nvl(d.valor_st, 0)") + " vST_138, " + Valor("nvl(d.valor_produtos, d.valor_total)") +
+                    " vProd_139, " + Valor("d.valor_total") + " vNF_140, d.cfop nCFOP_141, " + Retirada() +
+                    ", d.id_cte_documento"
                 " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                 " and lpad(d.modelo, 2, '0') in ('01', '04')" + doc + " order by d.id_cte_documento"},
       {"InfOutros", "select lpad(d.modelo, 2, '0') tpDoc_159, case when d.modelo = '99' then 'Outros' end descOutros_160,"
                     " d.numero nDoc_161, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_162, " + Valor("d.valor_total") +
-                        " vDocFisc_163, cast(null as varchar) dPrev_801, d.id_cte_documento"
+                        " vDocFisc_163, to_char(d.data_previsao_entrega, 'YYYY-MM-DD') dPrev_801, d.id_cte_documento"
                     " from kovra_fis.cte_documento d, kovra_fis.cte c where d.id_cte = c.id_cte and c.id_cte = :id_cte"
                     " and lpad(d.modelo, 2, '0') in ('00', '10', '99') and c.tipo_cte <> 1"
                     " and c.tipo_servico not in (3, 4) order by d.id_cte_documento"},
@@ -230,7 +248,24 @@ std::vector<TGrupoCTe> GruposCTe() {
               " left join kovra_fis.seguradora g on g.id_seguradora = s.id_seguradora"
               " where c.id_cte = :id_cte" + normalOuSub +
               " and nvl(c.versao_modal, '') not in ('3.00', '4.00') order by s.id_cte_seguro"},
-      {"veic", "select v.placa placa_334, v.tpveic tpVeic_339, nvl(v.tipo_rodado, '00') tpRod_340, '00' tpCar_341,"
+      {"valePed", "select lpad(kovra.so_numero(p.cnpj_fornecedor), 14, ' ') CNPJForn_1002,"
+                  " lpad(kovra.so_numero(p.cnpj_pagamento), 14, ' ') CNPJPg_1004, p.numero_comprovante nCompra_1003,"
+                  " p.id_cte_vale_pedagio from kovra_fis.cte_vale_pedagio p join kovra_fis.cte c on c.id_cte = p.id_cte"
+                  " where c.id_cte = :id_cte" + normalOuSub +
+                  " and nvl(c.versao_modal, '') not in ('3.00', '4.00') order by p.id_cte_vale_pedagio"},
+      {"veic", "select v.codigo_equipamento cInt_332, lpad(kovra.so_numero(v.renavam), 9, '0') renavam_333,"
+               " v.placa placa_334, to_char(v.tara) tara_335, to_char(v.capacidade_kg) capKG_336,"
+               " to_char(nvl(v.capacidade_m3, 0)) capM3_337, v.tipo_propriedade_veiculo tpProp_338, v.tpveic tpVeic_339,"
+               " nvl(v.tipo_rodado, '00') tpRod_340, nvl(v.tipo_carroceria, '00') tpCar_341, v.uf uf_342, " +
+                   terceiro + "case when v.proprietario_tipo = 'F' then lpad(kovra.so_numero(v.proprietario_cpf_cnpj), 11, '0')"
+               " end end CPF_344, " +
+                   terceiro + "case when v.proprietario_tipo = 'J' then lpad(kovra.so_numero(v.proprietario_cpf_cnpj), 14, '0')"
+               " end end CNPJ_345, " +
+                   terceiro + "lpad(kovra.so_numero(v.proprietario_rntrc), 8, '0') end RNTRC_346, " + terceiro +
+                   "v.proprietario_nome end xNome_347, " + terceiro +
+                   "case when upper(v.proprietario_ie) like '%ISENTO%' then 'ISENTO' else kovra.so_numero(v.proprietario_ie)"
+               " end end IE_348, " +
+                   terceiro + "v.proprietario_uf end UF_349, " + terceiro + "'2' end tpProp_350,"
                " v.id_cte_veiculo from " + veiculos + ", kovra_fis.cte c where c.id_cte = :id_cte" + normalOuSub +
                " and nvl(c.versao_modal, '') not in ('3.00', '4.00')"},
       {"ObsCont", "select 'PLACA' xCampo_89, v.placa xTexto_90, v.id_cte_veiculo from " + veiculos +
@@ -260,6 +295,38 @@ const char *const SQLComplementoComponentes =
     "select m.descricao xNome_471, to_char(k.valor, 'FM9999999999990.00') vComp_472, k.id_cte_complemento"
     " from kovra_fis.cte_complemento_componente k left join kovra_mat.material m on m.codigo_material = k.codigo_material"
     " where k.id_cte_complemento = :id_cte_complemento";
+
+// The keys of the documents before a CT-e: its trip order's, or its own without a trip order.
+const char *const DocsAnteriores =
+    "(select a.chave_acesso from kovra_fis.cte c join kovra_fis.viagem_pedido_docanterior a"
+    " on a.id_cte_viagem_pedido = c.id_cte_viagem_pedido where c.id_cte = :id_cte"
+    " union all select a.chave_acesso from kovra_fis.cte c join kovra_fis.cte_docanterior a on a.id_cte = c.id_cte"
+    " where c.id_cte = :id_cte and c.id_cte_viagem_pedido is null) k";
+
+// The issuer of the previous documents: the party its role names (the trip order's role
+// first), the key's CNPJ when that party is missing, the key's entity when no role is given.
+QString SQLDocAnteriorEmissor() {
+  const QString papel = "coalesce(vp.emissor_doc_anterior_papel, c.emissor_doc_anterior_papel)";
+  const QString parte = "case " + papel + " when 0 then c.remetente_id_entidade when 1 then c.expedidor_id_entidade"
+                        " when 2 then c.recebedor_id_entidade when 3 then c.destinatario_id_entidade"
+                        " when 4 then c.tomador_id_entidade end";
+  return "select distinct coalesce(p.cnpj, case when " + papel + " is not null and vp.id_cte_viagem_pedido is null"
+         " then substr(k.chave_acesso, 7, 14) end, e.cnpj) CNPJ_284, coalesce(p.ie, e.ie) IE_286,"
+         " coalesce(p.uf, e.uf) UF_287, coalesce(p.xnome, e.xnome) xNome_288, 0"
+         " from kovra_fis.cte c left join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
+         " cross join " + QString(DocsAnteriores) +
+         " left join kovra_fis.v_cte_parte p on p.id_entidade = " + parte +
+         " left join kovra_ven.entidade x on " + papel + " is null"
+         "   and kovra.so_numero(x.cpf_cnpj) = substr(k.chave_acesso, 7, 14)"
+         " left join kovra_fis.v_cte_parte e on e.id_entidade = x.id_entidade"
+         " where c.id_cte = :id_cte and nvl(c.tipo_servico, 0) not in (3, 4) and length(trim(k.chave_acesso)) > 0"
+         " limit 1";
+}
+
+QString SQLDocAnterior(const QString &campo, const QString &servico) {
+  return "select k.chave_acesso " + campo + ", 0 from kovra_fis.cte c cross join " + QString(DocsAnteriores) +
+         " where c.id_cte = :id_cte and " + servico + " and length(trim(k.chave_acesso)) > 0";
+}
 
 }  // namespace
 
@@ -304,6 +371,25 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
     q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     q->Open();
     grupo(g.nome, *q, nullptr);
+    if (QString(g.nome) == "seg") {
+      // The previous documents under their issuer, then the multimodal CT-e's own keys.
+      auto emissor = NovaConsulta(SQLDocAnteriorEmissor());
+      emissor->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+      emissor->Open();
+      if (!emissor->IsEmpty()) {
+        tx2 << "incluiremiDocAnt";
+        incluirCamposTX2(tx2, emissor.get());
+        auto docs = NovaConsulta(SQLDocAnterior("chCTe_1410", "nvl(c.tipo_servico, 0) not in (3, 4)"));
+        docs->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+        docs->Open();
+        grupo("idDocAntEle", *docs, nullptr);
+        tx2 << "salvaremiDocAnt";
+      }
+      auto multimodal = NovaConsulta(SQLDocAnterior("ChCTeMultimodal_1415", "c.tipo_servico = 4"));
+      multimodal->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+      multimodal->Open();
+      grupo("infCTeMultimodal", *multimodal, nullptr);
+    }
     if (QString(g.nome) == "infQ") {
       // The complement's keys follow the cargo, as the layout orders them.
       auto comp = NovaConsulta(SQLComplemento);

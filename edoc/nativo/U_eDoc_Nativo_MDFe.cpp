@@ -39,10 +39,15 @@ void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe &mdfe, int forma, const QString
   mdfe.descricaoFormaEmissao = forma == 1 ? "NORMAL" : "CONTINGENCIA";
 }
 
+// A state code is good when it is one of the pairs of the list, read pair by pair (so "PM",
+// which only straddles "PE" and "MA", is not); an empty one is left to the schema.
 bool TF_eDoc_Nativo::validaUF(const QString &uf) {
-  static const QStringList ufs{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB",
-                               "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "EX"};
-  return ufs.contains(uf.trimmed().toUpper());
+  static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";
+  if (uf.isEmpty()) return true;
+  const QString u = uf.toUpper();
+  for (qsizetype p = Estados.indexOf(u); p >= 0; p = Estados.indexOf(u, p + 1))
+    if (p % 2 == 0) return true;
+  return false;
 }
 
 void TF_eDoc_Nativo::setarSituacaoMDFeProcessamento(double idMdfe) {

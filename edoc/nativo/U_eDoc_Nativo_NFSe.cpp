@@ -67,6 +67,7 @@ void TF_eDoc_Nativo::gerenciarNFSe(int id_nota_fiscal) {
   abrirParametros();
   // Every request of the tab needs the server's address, cookie and delimiter.
   setarParametrosEDocNFCe(Q_NFSe->FieldByName("codigo_empresa")->AsInteger(), tcBDE, 0, oeGerenciadoreDOC);
+  VerificaVencimentoCertificado("nfse");
   carregarMotivosContingencia();
   if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 1) {
     Panel1->SetVisible(false);

@@ -251,6 +251,7 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, const QDateTime &dataCancel
     justificativa = JustificativaDoEvento(
         LeArquivo(FileInFolder(spdNFe->DiretorioXmlDestinatario(),
                               Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml")));
+  if (justificativa.isEmpty()) justificativa = "Erro na Digitação da Nota Fiscal";
   // The note in the selection decides the reception and the destination order.
   const double recepcaoNota = Q_NFeSelecionada->Active() && Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)
                                   ? Q_NFeSelecionada->FieldByName("id_recepcao_produto")->AsFloat()
@@ -312,7 +313,8 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
 }
 
 void TF_eDoc_Nativo::inutilizarFacade() {
-  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible(),
+  // by the page in front: a load list shows its trip and manifest tabs beside its notes
+  InutilizaNumeracaoDaAba(abaMDFeAtiva(), abaCTeAtiva(), abaNFSeAtiva(),
                           [this](const QString &ano, const QString &cnpj, const QString &modelo, const QString &serie,
                                  const QString &inicial, const QString &final, const QString &justificativa) {
                             return InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);

@@ -72,10 +72,10 @@ QString TextoCurto(TField *f, const QString &m, const QString &separador) {
   return f->AsString().replace(',', '.');
 }
 
-// The number rule: N, and V (one blank for a null under a mask of nines).
+// The number rule: N (a null read as zero), and V (one blank for a null under a mask of nines).
 QString Numero(TField *f, const QString &m, QString *n = nullptr) {
   QString formatado;
-  TF_eDoc_Nativo::formatarNumeroMascara(m, formatado, f->AsVariant());
+  TF_eDoc_Nativo::formatarNumeroMascara(m, formatado, f->IsNull() ? QVariant(0.0) : f->AsVariant());
   if (n) *n = formatado;
   return f->IsNull() && m.startsWith('9') ? QString(" ") : formatado;
 }

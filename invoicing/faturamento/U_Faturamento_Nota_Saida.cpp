@@ -74,13 +74,14 @@ QString Totais(bool frigorifico) {
 const QString Titulos =
     "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.CODIGO_EMPRESA, TR.CODIGO_BANCO, TR.DATA_EMISSAO, TR.DATA_VENCIMENTO,\n"
     "  TR.NUMERO_TITULO, TR.VALOR, TR.CODIGO_EMPENHO, TR.DATA_BAIXA, TR.VALOR_RECEBIDO, TR.ID_ESPECIE_COBRANCA,\n"
-    "  EC.DESCRICAO DESCRICAO_ESPECIE, TR.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL NOME_REPRESENTANTE,\n"
+    "  EC.DESCRICAO DESCRICAO_ESPECIE, TR.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL NOME_REPRESENTANTE, I.MASCARA,\n"
     "  COUNT(*) OVER () + 1 CONTADOR\n"
     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.ESPECIE_COBRANCA EC,\n"
-    "  KOVRA_FIN.REPRESENTANTE R\n"
+    "  KOVRA_FIN.REPRESENTANTE R, KOVRA_FIN.INDICE I\n"
     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
     "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA AND R.CODIGO_REPRESENTANTE(+) = TR.CODIGO_REPRESENTANTE\n"
+    "  AND I.CODIGO_INDICE(+) = TR.CODIGO_INDICE\n"
     "ORDER BY TR.NUMERO_TITULO";
 
 struct TConsulta {
@@ -562,7 +563,9 @@ void TF_Faturamento_Nota_Saida::AbreTitulos() {
 // titles generates none again.
 void TF_Faturamento_Nota_Saida::MostraTitulos() {
   TDataSet *titulos = DS_Titulos->DataSet();
-  titulos->FieldByName("VALOR")->SetDisplayFormat(",0.00");
+  // The value in its index's mask (a title in another currency shows its own decimals).
+  const QString mascara = titulos->IsEmpty() ? QString() : titulos->FieldByName("MASCARA")->AsString().trimmed();
+  titulos->FieldByName("VALOR")->SetDisplayFormat(mascara.isEmpty() ? QString(",0.00") : mascara);
   titulos->FieldByName("VALOR_RECEBIDO")->SetDisplayFormat("0.00");
   const bool com = !titulos->IsEmpty();
   if (com) {

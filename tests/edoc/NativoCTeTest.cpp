@@ -149,6 +149,20 @@ TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
   EXPECT_EQ(Campo(tx2, "indIEToma_1406"), "");
   EXPECT_EQ(Conta(tx2, "incluirveic"), 4);
   EXPECT_EQ(Conta(tx2, "incluirmoto"), 1);
+  // 2.00 vehicles carry their own data, and a third party's its owner.
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET codigo_equipamento = 'CV01', renavam = '12345', tara = 7000,"
+          " capacidade_kg = 27000, tipo_carroceria = '02', uf = 'GO', tipo_propriedade_veiculo = 'T',"
+          " proprietario_tipo = 'J', proprietario_cpf_cnpj = '04.088.208/0001-65', proprietario_rntrc = '1234',"
+          " proprietario_nome = 'TRANSPORTES RIO VERDE LTDA', proprietario_ie = 'isento', proprietario_uf = 'GO'"
+          " WHERE id_cte_veiculo = 25102");
+  tx2 = Tx2(25001);
+  const int veiculo = Posicao(tx2, "BBB2B22");
+  for (const char *linha : {"cInt_332=CV01", "renavam_333=000012345", "tara_335=7000", "capKG_336=27000",
+                            "tpProp_338=T", "tpCar_341=02", "uf_342=GO", "CNPJ_345=04088208000165", "RNTRC_346=00001234",
+                            "xNome_347=TRANSPORTES RIO VERDE LTDA", "IE_348=ISENTO", "UF_349=GO", "tpProp_350=2"})
+    EXPECT_EQ(Conta(tx2, linha), 1) << linha;
+  EXPECT_LT(veiculo, Posicao(tx2, "TRANSPORTES RIO VERDE LTDA"));
+  EXPECT_EQ(Conta(tx2, "capM3_337=0"), 4);  // a capacity in m3 not given goes as 0
   EXPECT_EQ(Conta(tx2, "incluirObsCont"), 0);
   // The engine refuses the 2.00 layout by name.
   try {
@@ -169,6 +183,53 @@ TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
   EXPECT_EQ(Conta(tx2, "chave_467=52261211222333000181570010000250011979829337"), 1);
   EXPECT_EQ(Campo(tx2, "chCTE_1414"), Coluna(25003, "chave_acesso"));
   EXPECT_EQ(Campo(tx2, "xNome_471"), "PEDAGIO");
+}
+
+// The documents before a CT-e go under their issuer (the party its role names); a multimodal
+// CT-e carries them as its own keys; a 2.00 CT-e lists its toll vouchers.
+TEST_F(NativoCTe, Tx2PreviousDocumentsMultimodalAndTollVouchers) {
+  const QString chave = "52261202916265000160570010000001231123456785";
+  db.Exec("INSERT INTO kovra_fis.cte_docanterior VALUES (25901, 25003, '" + chave + "')");
+  db.Exec("UPDATE kovra_fis.cte SET emissor_doc_anterior_papel = 0 WHERE id_cte = 25003");
+  const QString remetente = db.Scalar("SELECT p.cnpj FROM kovra_fis.v_cte_parte p JOIN kovra_fis.cte c"
+                                      " ON p.id_entidade = c.remetente_id_entidade WHERE c.id_cte = 25003");
+  ASSERT_FALSE(remetente.isEmpty());
+  QStringList tx2 = Tx2(25003);
+  const qsizetype i = tx2.indexOf("incluiremiDocAnt"), f = tx2.indexOf("salvaremiDocAnt");
+  ASSERT_GE(i, 0) << tx2.join("\n").toStdString();
+  const QStringList bloco = tx2.mid(i, f - i + 1);
+  EXPECT_EQ(Campo(bloco, "CNPJ_284"), remetente);
+  EXPECT_EQ(Conta(bloco, "chCTe_1410=" + chave), 1);
+  EXPECT_EQ(bloco.mid(bloco.size() - 2), (QStringList{"salvaridDocAntEle", "salvaremiDocAnt"}));
+  db.Exec("UPDATE kovra_fis.cte SET tipo_servico = 4 WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "incluiremiDocAnt"), 0);
+  EXPECT_EQ(Conta(tx2, "ChCTeMultimodal_1415=" + chave), 1) << tx2.join("\n").toStdString();
+  db.Exec("UPDATE kovra_fis.cte SET tipo_servico = 0 WHERE id_cte = 25003");
+
+  db.Exec("INSERT INTO kovra_fis.cte_vale_pedagio VALUES (25901, 25003, '04.088.208/0001-65', '000250031',"
+          " '11.222.333/0001-81', 35)");
+  EXPECT_EQ(Conta(Tx2(25003), "incluirvalePed"), 0);  // from 3.00 on: an observation
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '1.04' WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "incluirvalePed"), 1);
+  EXPECT_EQ(Campo(tx2, "CNPJForn_1002"), "04088208000165");
+  EXPECT_EQ(Campo(tx2, "CNPJPg_1004"), "11222333000181");
+  EXPECT_EQ(Campo(tx2, "nCompra_1003"), "000250031");
+  EXPECT_LT(tx2.indexOf("salvarvalePed"), tx2.indexOf("incluirveic"));
+
+  // A paper document carries its own values and, in 2.00, the place it is picked up at.
+  db.Exec("UPDATE kovra_fis.cte_documento SET base_calculo_icms = 900, valor_icms = 108, valor_produtos = 880,"
+          " retirada_diferente = 1, retirada_cnpj = '04.088.208/0001-65', retirada_razao_social = 'ARMAZEM RIO VERDE',"
+          " retirada_cidade_cod_ibge = 5218805, retirada_uf = 'GO' WHERE id_cte_documento = 25003");
+  tx2 = Tx2(25003);
+  for (const char *linha : {"vBC_135=900.00", "vICMS_136=108.00", "vProd_139=880.00", "vNF_140=900.00",
+                            "cnpj_145=04088208000165", "xNome_147=ARMAZEM RIO VERDE", "cMun_152=5218805", "uf_154=GO"})
+    EXPECT_EQ(Conta(tx2, linha), 1) << linha;
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
+  tx2 = Tx2(25003);
+  EXPECT_EQ(Conta(tx2, "xNome_147=ARMAZEM RIO VERDE"), 0);  // from 3.00 on the layout has no such place
+  EXPECT_EQ(Conta(tx2, "vBC_135=900.00"), 1);
 }
 
 // The selection checks: a P and a D CT-e, trip CT-e whose notes are not authorised, and
@@ -249,6 +310,30 @@ TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
 // Round trip: the grid sorted by number descending sends in that order, a filtered-out CT-e
 // is not sent; the authorised CT-e keep protocol and XML, then cancellation by event (135)
 // and a refused cancellation that leaves the CT-e authorised.
+// Before a CT-e goes, its vehicles and ICMS are checked: each fault is a red line naming the
+// CT-e and the vehicle, and the CT-e stays in typing; a CT-e without faults goes on.
+TEST_F(NativoCTe, TagChecksHoldACTeWithABadVehicleOrIcms) {
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET capacidade_kg = 1234567, uf = 'PM', proprietario_uf = 'xx'"
+          " WHERE id_cte = 25003");
+  db.Exec("UPDATE kovra_fis.cte SET icms_base = NULL WHERE id_cte = 25003");
+  // FN is a state code of the list; an empty one is not checked here
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET uf = 'fn' WHERE id_cte = 25002");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  NaTela({25002, 25003}, [&](TForm &) {
+    edoc->enviarCTeFacade(Marca({25002, 25003}));
+    const QString log = Log();
+    for (const char *linha : {"ERRO TAG CTe 25003.O campo Capacidade (KG) do Veículo QRS4T56 ultrapassou 6 caracteres.",
+                              "ERRO TAG CTe 25003.O campo UF Placa do Veículo QRS4T56 está incorreto.",
+                              "ERRO TAG CTe 25003.O campo UF do Proprietário do Veículo QRS4T56 está incorreto.",
+                              "ERRO TAG CTe 25003.O campo Base de Cálculo ICMS deverá ser preenchido."})
+      EXPECT_TRUE(log.contains(linha)) << linha << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("ERRO TAG CTe 25002")) << log.toStdString();
+    EXPECT_FALSE(log.contains("CTe 25003 enviado"));
+  });
+  EXPECT_EQ(Coluna(25003, "situacao"), "D");
+  EXPECT_EQ(Coluna(25002, "situacao"), "A");
+}
+
 TEST_F(NativoCTe, SendInGridOrderThenCancel) {
   // The trip CT-e's notes are authorised.
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");

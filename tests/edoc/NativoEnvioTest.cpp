@@ -748,9 +748,9 @@ TEST_F(NativoEnvio, CancelButtonAsksTheDialogAndSairCancelsNothing) {
   EXPECT_TRUE(authority.Requests().empty());
 }
 
-// The database cancellation never invents a justification: the held one, the stored one,
-// else the one the authority's cancellation event carries.
-TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvented) {
+// The database cancellation takes the held justification, the stored one, else the one the
+// authority's cancellation event carries, and only without any of them the standard one.
+TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredTheEventsOrTheStandardOne) {
   // The authority's record of each note's cancellation: its key and the cancellation protocol.
   const auto evento = [&](double id, const QString &protocolo) {
     return "<procEventoNFe><evento><infEvento><chNFe>" + Coluna(id, "chave_acesso") +
@@ -769,9 +769,11 @@ TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvente
   EXPECT_EQ(Coluna(24001, "situacao"), "C");
   EXPECT_EQ(Coluna(24001, "numero_protocolo_cancelamento"), "152260000000001");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE justificativa_cancelamento LIKE 'Erro na Digita%'"), "0");
-  // Nothing held, stored or carried: the database refuses and the note keeps its situation.
-  EXPECT_THROW(edoc->setarSituacaoNFeCancelada("1", "18/12/2026 10:00:00", "", 24003), std::exception);
-  EXPECT_EQ(Coluna(24003, "situacao"), "D");
+  // Nothing held, stored or carried: the standard justification, rather than a refusal that
+  // would leave a note the authority has cancelled alive here.
+  edoc->setarSituacaoNFeCancelada("1", "18/12/2026 10:00:00", "", 24003);
+  EXPECT_EQ(Coluna(24003, "justificativa_cancelamento"), "Erro na Digitação da Nota Fiscal");
+  EXPECT_EQ(Coluna(24003, "situacao"), "C");
 }
 
 // A range of numbers voided through the operation the voiding dialog calls; voided again,

@@ -534,9 +534,24 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     EXPECT_FALSE(edoc->abaMDFeAtiva());
     EXPECT_EQ(edoc->cxGridDBTViagem->RowCount(), 2);
     EXPECT_EQ(edoc->cxGridDBTVMDFe->RowCount(), 1);
+    // "Inutiliza" follows the page in front, not the tabs shown beside it: the notes' page
+    // voids NF-e numbers, the trip's page tells the CT-e service is off.
+    const auto inutiliza = [&](const QString &esperado) {
+      const int inesperados = int(dialogs.Unexpected().size());
+      bool aberto = false;
+      dialogs.OnModal(esperado, [&aberto](TForm &d) {
+        aberto = true;
+        d.SetModalResult(mrCancel);
+      });
+      Clica(edoc->btnInutiliza);
+      EXPECT_TRUE(aberto) << esperado.toStdString() << ": " << dialogs.Unexpected().join(" | ").toStdString();
+      EXPECT_EQ(int(dialogs.Unexpected().size()), inesperados) << dialogs.Unexpected().join(" | ").toStdString();
+    };
+    inutiliza("F_Inutilizacao_eDoc");
 
     edoc->PageControl1->SetActivePage(edoc->TabSheetViagem);
     edoc->PageControl1Change(edoc->PageControl1);
+    inutiliza("F_Inutilizacao_CTe");
     EXPECT_EQ(edoc->LblDanfeDacte->Caption(), "DACTE");
     EXPECT_TRUE(edoc->btnInutiliza->Visible());
     EXPECT_FALSE(edoc->btnEncerra->Visible());

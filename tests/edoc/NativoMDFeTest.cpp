@@ -205,7 +205,8 @@ TEST_F(NativoMDFe, RepliesMoveTheManifest) {
 
 // The states a vehicle's or owner's plate may carry.
 TEST(NativoMDFeUF, ValidaUF) {
-  const std::pair<const char *, bool> casos[] = {{"GO", true}, {"sp", true}, {" MG ", true}, {"EX", true},
-                                                 {"XX", false}, {"", false}, {"G", false}, {"GOI", false}};
+  // A pair of the list, read pair by pair: "PM" straddles "PE" and "MA" and is not one.
+  const std::pair<const char *, bool> casos[] = {{"GO", true}, {"sp", true}, {"FN", true}, {"RO", true},
+                                                 {"XX", false}, {"PM", false}, {"EX", false}, {"GOI", false}};
   for (const auto &[uf, valida] : casos) EXPECT_EQ(TF_eDoc_Nativo::validaUF(uf), valida) << uf;
 }

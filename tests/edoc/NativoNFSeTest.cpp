@@ -238,6 +238,13 @@ TEST_F(NativoNFSe, EmailResendRefusesNotesInTypingAndEmptySelections) {
   EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/email").empty());
 }
 
+// The components hold no NFS-e certificate: the tab says its validity is not found.
+TEST_F(NativoNFSe, TabTellsTheCertificateDateIsNotFound) {
+  NaTela([&](TForm &) {
+    EXPECT_EQ(edoc->lblInfoCertificado->Caption(), "Data de Validade do Certificado não encontrada!");
+  });
+}
+
 // A missing server setting is told before any request.
 TEST_F(NativoNFSe, MissingServerSettingSendsNothing) {
   db.Exec("UPDATE kovra_nfe.parametros SET edoc_grupo = ' ' WHERE codigo_empresa = 1");

@@ -311,7 +311,8 @@ TEST_F(NativoSeguimento, LayoutFieldsOutsideTheDataViewAreRefusedNamingTheField)
 }
 
 // The four text formats of the layout writer over one row: a fixed text whose separators
-// are blanked in P and I, a null weight under a mask of nines, a date rewritten by its mask.
+// are blanked in P and I, a null weight under a mask of nines (one blank, trimmed in P and I,
+// a formatted zero after the first column of T), a date rewritten by its mask.
 TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
   db.Exec("INSERT INTO kovra_ven.layout_arquivo_exp_rec VALUES (25020, 'FORMATOS', 'E', 'F', 1)");
   db.Exec("INSERT INTO kovra_ven.layout_exp_rec_campos VALUES (25021, 25020, 'CODIGO_PRODUTO', 'XXXXXXXX', 1),"
@@ -323,7 +324,7 @@ TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
       {"F", "1001    A;B|C 2024030512,5"},
       {"P", "1001;A B|C;;20240305;12,5"},
       {"I", "1001|A;B C||20240305|12,5"},
-      {"T", "1001,A;B|C,,20240305,12.5"},
+      {"T", "1001,A;B|C,0.,20240305,12.5"},  // a later numeric column takes the null as a formatted zero
       {"X", ""},
   };
   for (const auto &caso : casos) {

@@ -108,6 +108,22 @@ TEST_F(NotaEditorTest, TheNoteOpensWithItemsWeighingsDiscountsTaxesAndTitles) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A title in an index of its own shows its value in that index's mask.
+TEST_F(NotaEditorTest, TitleValuesShowInTheirIndexMask) {
+  db.Exec("INSERT INTO kovra_fin.indice (codigo_indice, descricao, valor_indice, mascara)"
+          " VALUES (26901, 'DOLAR COMERCIAL', 5.1, '#,##0.0000')");
+  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_indice = 26901 WHERE sequencial_titulo_receber IN"
+          " (SELECT r.sequencial_titulo_receber FROM kovra_fin.relacionamento_titulo_receber r"
+          " JOIN kovra_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida"
+          " WHERE n.sequencial_romaneio = 26001)");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    TDataSet *titulos = e.DS_Titulos->DataSet();
+    ASSERT_FALSE(titulos->IsEmpty());
+    const QString texto = titulos->FieldByName("VALOR")->DisplayText();
+    EXPECT_EQ(texto.section(',', -1).size(), 4) << texto.toStdString();
+  });
+}
+
 TEST_F(NotaEditorTest, ALoadListNotSplitOpensTheNoteForViewing) {
   db.Exec("update kovra_ven.romaneio set distribuir = null where sequencial_romaneio = 26001");
   Edita([&](TF_Faturamento_Nota_Saida &e) {
