@@ -1171,11 +1171,12 @@ void TF_Faturamento::b_imprime_duplicataClick(TComponent *) {
     F_Nota_Faturada->clausula_in = chaves.join(",");
     if (chaves.isEmpty()) {
       MessageDlg("Não há duplicatas a serem impressas !", mtInformation, {mbOK});
-      return;
+    } else {
+      F_Nota_Faturada->VerificouCondEspeciais = false;
+      ChamaLayoutNotaFaturada("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
     }
-    F_Nota_Faturada->VerificouCondEspeciais = false;
-    ChamaLayoutNotaFaturada("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
   }
+  // nothing to print ends the action as a print does: the automatic search goes on
   ReativaTimer();
 }
 

@@ -147,7 +147,7 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::TextoItem(const TItemBlocoCerti
     case Remetente: return campo("REMETENTE");
     case Embarcador: return campo("EMBARCADOR");
     case Origem: return campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + EdtSif->Text();
-    case EstabelecimentoDigitado: return edtEstabelecimentoOrigem->Text() + "- S.I.F " + EdtSif->Text();
+    case EstabelecimentoDigitado: return edtEstabelecimentoOrigem->Text();
     case CidadeDocumento: return cidadeDocumento;
     case EmpresaDocumento: return empresaDocumento;
     case TextoGanfiro: return "GANFIRO";

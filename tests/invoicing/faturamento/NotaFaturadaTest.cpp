@@ -619,6 +619,10 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
   const QStringList notas = FaturaPedidos2009();
   TF_Faturamento &f = *F_Faturamento;
   InsereClausulaIn(0, 77.0);
+  // the screen searches by itself: every end of the action starts its timer again
+  db.Exec("update kovra_ven.parametros set pesquisa_automatica_romaneio = 1");
+  f.Q_Parametros->Close();
+  f.Q_Parametros->Open();
   struct Caso {
     double inicial, final_;
     int chamadas;
@@ -635,6 +639,7 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
     F_Nota_Faturada->VerificouCondEspeciais = true;
     Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
     EXPECT_EQ(visto.chamadas, c.chamadas);
+    EXPECT_TRUE(f.Timer1->Enabled()) << c.inicial;
   }
   // in load-list and note order; only notes generated (the run's own of 2008 too) or printed
   EXPECT_EQ(visto.clausula_in, "1000,1001," + notas.join(","));

@@ -736,10 +736,10 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
       {"ex_impressao_guia_transito_hestane", 221114, 400, nullptr, {},
        {{0, 23, 60, "CONTINUA..."}, {0, 24, 71, R(15, "555,000")}, {1, 24, 71, R(15, "555,000")},
         {1, 14, 12, QString(119, 'o')}, {1, 16, 12, QString(119, 'o')}}},
-      // the establishment typed, with the SIF typed after it as after the company's own
+      // the establishment typed prints alone; the origin takes the SIF only when none is typed
       {"ex_impressao_guia_transito_hestane", 221101, 0, nullptr,
        [](TCertificado &d) { d.edtEstabelecimentoOrigem->SetText("ENTREPOSTO NORTE"); },
-       {{0, 29, 36, "ENTREPOSTO NORTE- S.I.F 1234"}, {0, 28, 26, "HESTANE - S.I.F.: 4826"}}},
+       {{0, 29, 36, "ENTREPOSTO NORTE"}, {0, 28, 26, "HESTANE - S.I.F.: 4826"}}},
       {"ex_impressao_guia_transito_hestane", 222101, 0, nullptr, {},
        {{0, 23, 122, "CONTINUA..."}, {1, 14, 5, "CORTE BOVINO CONGELADO 11"}, {1, 15, 5, QString(74, '*')}}},
       // Ganfiro: twelve items share line 23 with the totals; METODO_C five columns left
