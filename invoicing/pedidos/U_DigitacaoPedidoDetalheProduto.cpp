@@ -776,7 +776,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
     // 6, 7
     if (Old_produto != codigo) {
       f("PERMITE_CARREGAR_PRODUCAO_DIA")->SetValue(p("PERMITE_CARREGAR_PRODUCAO_DIA")->Value());
-      if (p("TIPO_CLASSIFICACAO")->AsString() != "CCO") {
+      const bool carcaca = p("TIPO_CLASSIFICACAO")->AsString() == "CCO";
+      for (TControl *c : std::initializer_list<TControl *>{Label28, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+        c->SetVisible(carcaca);
+      if (!carcaca) {
         f("ID_DESTINO_ABATE")->Clear();
         f("DESCRICAO_DESTINO_ABATE")->Clear();
       }
