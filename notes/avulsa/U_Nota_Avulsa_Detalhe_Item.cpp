@@ -1110,6 +1110,19 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   if (inserindo) CopiaGrupoIcms(g);
   i->FieldByName("CODIGO_NCM")->SetValue(p.FieldByName("CODIGO_NCM")->Value());
   i->FieldByName("CODIGO_MATERIAL")->SetValue(p.FieldByName("CODIGO_MATERIAL")->Value());
+  // the material's own warehouse is proposed when it is one of the company's that hold it
+  const QVariant almoxarifado = ValorNota("SELECT CODIGO_ALMOXARIFADO FROM KOVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :m",
+                                          {{"m", p.FieldByName("CODIGO_MATERIAL")->Value()}});
+  if (!almoxarifado.isNull()) {
+    const QVariant nome = ValorNota("SELECT \"Descrição\" FROM (" + QString(AlmoxarifadosDoMaterial) + ") X WHERE \"Código\" = :codigo",
+                                    {{"empresa", F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()},
+                                     {"material", p.FieldByName("CODIGO_MATERIAL")->Value()},
+                                     {"codigo", almoxarifado}});
+    if (!nome.isNull()) {
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
+      i->FieldByName("DESCRICAO_ALMOXARIFADO")->SetValue(nome);
+    }
+  }
   if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && !p.IsEmpty()) {
     // a product of nature "S" is a service
     i->FieldByName("TIPO")->SetAsString(p.FieldByName("NATUREZA")->AsString());

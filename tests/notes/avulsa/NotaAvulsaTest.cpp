@@ -1132,6 +1132,33 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
   Clica(lista->B_Altera);
 }
 
+// A product typed brings its material's own warehouse, when the note's company has it and it
+// holds the material.
+TEST_F(NotaAvulsa, AProductTypedBringsItsMaterialsWarehouse) {
+  const QString material = "(SELECT codigo_material FROM kovra_ven.produto WHERE codigo_produto = '1001')";
+  db.Exec("UPDATE kovra_mat.material SET codigo_almoxarifado = 91001 WHERE codigo_material = " + material);
+  db.Exec("INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado) SELECT " + material +
+          ", 91001 WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.estoque WHERE codigo_material = " + material +
+          " AND codigo_almoxarifado = 91001)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("CODIGO_ALMOXARIFADO")->AsString() + " " + i->FieldByName("DESCRICAO_ALMOXARIFADO")->AsString(),
+                "91001 ALMOXARIFADO CENTRAL");
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // A product under a fuel CFOP needs its material's ANP code and takes it with the note's
 // state of use; a warehouse needs the material's stock row there; a new item takes its
 // nature's DIEF operation.
