@@ -1312,6 +1312,21 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   e.valorCombatePobreza = i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat();
   const TDestinatario destinatario = Destinatario();
   e.consumidorFinalContribuinte = destinatario.consumidorFinal && destinatario.indicador == 1;
+  // the IVA layout takes the IVA off the base, in the note currency's places
+  e.iva = tsIVA->Visible();
+  e.ivaSemDecimais = e.iva && ValorNota("SELECT COUNT(*) FROM KOVRA.CONFIG_KOVRA WHERE CODIGO_PAIS_EMPRESA = 5860"
+                                        " AND MOEDA_NACIONAL = :m",
+                                        {{"m", n->FieldByName("CODIGO_INDICE")->Value()}})
+                                  .toInt() > 0;
+  // the ICMS and poverty fund come off the PIS/COFINS bases by the group item's exception, else
+  // by the company; a complement note's bases are the clerk's, not worked again from the value
+  if (!e.complemento) {
+    const bool excecao = v_grupo_icms_possui_excecao_base_pis_cofins == 1;
+    e.deduzIcmsPis = (excecao ? v_grupo_icms_deduz_icms_base_pis : v_empresa_deduz_icms_pis) == 1;
+    e.deduzFecpPis = (excecao ? v_grupo_icms_deduz_fecp_base_pis : v_empresa_deduz_fecp_base_pis) == 1;
+    e.deduzIcmsCofins = (excecao ? v_grupo_icms_deduz_icms_base_cofins : v_empresa_deduz_icms_cofins) == 1;
+    e.deduzFecpCofins = (excecao ? v_grupo_icms_deduz_fecp_base_cofins : v_empresa_deduz_fecp_base_cofins) == 1;
+  }
   const TValoresItem r = CalculaValorTotal(e);
   if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
   valorTotalProdutosNota = r.totalProdutosNota;

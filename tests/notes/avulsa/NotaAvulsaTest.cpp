@@ -1919,6 +1919,50 @@ TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
   Clica(lista->B_Altera);
 }
 
+// Outside the sale's rule (here an ICMS transfer note) the item's own computation takes the
+// company's deductions: the ICMS comes off the PIS and COFINS bases; under the IVA layout the IVA
+// comes off the ICMS base, in whole units of the national currency.
+TEST_F(NotaAvulsa, TheItemsOwnComputationTakesTheDeductionsAndTheIva) {
+  db.Exec("update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 1 where codigo_empresa = 1");
+  db.Exec("update kovra_ven.categoria_pedido set nota_transferencia_icms = 1 where sequencial_categoria_pedido = 90001");
+  db.Exec("update kovra_mat.nota_saida set despesas_acessorias = 0 where sequencial_nota_saida = 90001");
+  struct TCaso {
+    const char *config;
+    QString esperado;  // ICMS base | ICMS | PIS base | PIS | COFINS base | COFINS
+  } casos[] = {{"update kovra.config_kovra set codigo_pais_empresa = 1058", "100|12|88|1.452|88|6.688"},
+               {"update kovra.config_kovra set codigo_pais_empresa = 5860", "88|12|88|0|88|0"}};
+  for (const TCaso &c : casos) {
+    db.Exec(c.config);
+    Posiciona(90001);
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+        auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+        TQuery *i = e.Q_Item_Servico;
+        i->Edit();
+        const std::pair<const char *, QVariant> campos[] = {
+            {"CODIGO_UNIDADE_MEDIDA", "UN"}, {"QUANTIDADE", 1}, {"VALOR_UNITARIO", 100}, {"IPI", 0}, {"IPI_VALOR", 0},
+            {"ICMS", 12}, {"REDUCAO_BASE_ICMS", 0}, {"ICMS_DIFERIDO", 0}, {"BASE_ICMS_MANUAL", 0}, {"BASE_PIS_MANUAL", 0},
+            {"BASE_COFINS_MANUAL", 0}, {"ALIQUOTA_PERCENTUAL_PIS", it.tsIVA->Visible() ? 0 : 1.65},
+            {"ALIQUOTA_PERCENTUAL_COFINS", it.tsIVA->Visible() ? 0 : 7.6}, {"BASE_CALCULO_PIS", 100},
+            {"BASE_CALCULO_COFINS", 100}};
+        for (const auto &[campo, valor] : campos) i->FieldByName(campo)->SetValue(valor);
+        it.Valor_Total();
+        QStringList valores;
+        for (const char *campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_PIS", "VALOR_PIS_NFE",
+                                  "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"})
+          valores << QString::number(i->FieldByName(campo)->AsFloat());
+        EXPECT_EQ(valores.join('|'), c.esperado) << c.config;
+        dialogs.Answer(mrNo, "Deseja gravar");
+        Clica(it.B_Sair);
+      });
+      Clica(e.b_modifica_item);
+      Clica(e.B_Sair);
+    });
+    Clica(lista->B_Altera);
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // A company of country 5860 sees only the IVA fields of the item, and its national currency
 // rounds to whole units; an unknown rubro is refused and its description cleared.
 TEST_F(NotaAvulsa, ACompanyOfCountry5860TypesTheIvaAlone) {
