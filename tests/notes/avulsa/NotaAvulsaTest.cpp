@@ -1111,7 +1111,8 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
       TQuery *i = e.Q_Item_Servico;
       db.Exec("update kovra_nfe.item_nota_fiscal set cst_icms = '20', aliquota_icms = 7, reducao_bc = 10, cst_ipi = '53', "
-              "cst_pis = '1', aliquota_pis = 1.65 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
+              "cst_pis = '1', aliquota_pis = 1.65, modalidade_bc_st = 4, aliquota_icms_uf_dest = 18, aliquota_fcp_uf_dest = 2, "
+              "aliquota_icms_inter = 12, aliquota_icms_inter_part = 100 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
               "where sequencial_nota_saida = 90003)");
       db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
               "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
@@ -1123,6 +1124,12 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
                     i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() +
                     " " + i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsString(),
                 "5101 020 7 10 53 01 1,65");
+      // its tax substitution modality and its DIFAL rates as well
+      QStringList difal;
+      for (const char *c : {"MODALIDADE_ICMS_ST", "ALIQ_ICMS_INTERNA_UF_DESTINO", "PERCENTUAL_COMBATE_POBREZA", "ALIQUOTA_ICMS_INTER",
+                            "PERCENTUAL_ICMS_INTER_PART"})
+        difal << QString::number(i->FieldByName(c)->AsFloat());
+      EXPECT_EQ(difal.join(' '), "4 18 2 12 100");
       i->Cancel();
       Clica(it.B_Sair);
     });
@@ -1130,6 +1137,33 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
+}
+
+// A service typed takes its material's NCM, read with the material's warehouse; a service
+// whose material has no warehouse leaves the item without NCM, whatever it had before.
+TEST_F(NotaAvulsa, AServiceTypedTakesItsMaterialsNcm) {
+  db.Exec("update kovra_mat.material set id_classificacao_fiscal = 181001 where codigo_material in (121004, 72005)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("TIPO")->SetAsString("S");
+      it.ZoruzoDBRadioGroup1Click(it.ZoruzoDBRadioGroup1);
+      for (auto [servico, ncm] : {std::pair{121004, "02010001"}, std::pair{72005, ""}}) {
+        i->FieldByName("CODIGO_NCM")->SetAsString("99999999");
+        i->FieldByName("CODIGO_MATERIAL")->SetAsFloat(servico);
+        it.DBEdit9Exit(it.DBEdit9);
+        EXPECT_EQ(i->FieldByName("CODIGO_NCM")->AsString(), ncm) << servico;
+      }
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // A product typed brings its material's own warehouse, when the note's company has it and it
