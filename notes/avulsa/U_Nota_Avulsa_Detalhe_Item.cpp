@@ -1026,7 +1026,13 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
     return;
   }
   const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString();
-  if (old_produto == produto) return;
+  // whether the IPI enters the ICMS base is read again on every exit with a product, changed or not
+  const auto somaIpiBaseIcms = [&] {
+    if (!produto.trimmed().isEmpty())
+      V_SomaIpiBaseCalculoIcms = VerificaSomaIPIBaseICMS(produto, n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat(),
+                                                         n->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  };
+  if (old_produto == produto) return somaIpiBaseIcms();
   TQuery p;
   p.SetDatabaseName("Data_Base");
   p.SQL()->SetText("SELECT P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA, P.ID_GRUPO_ICMS,\n"
@@ -1158,6 +1164,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   parametros_pis_cofins_metodo_b();
   if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
   CalculaDesoneracaoResolucao33();
+  somaIpiBaseIcms();
   // the product is loaded: leaving the edit again without changing it keeps what was typed since
   old_produto = produto;
 }

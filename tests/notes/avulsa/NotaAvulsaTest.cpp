@@ -1986,6 +1986,16 @@ TEST_F(NotaAvulsa, TheItemsOwnComputationTakesTheDeductionsAndTheIva) {
                                   "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"})
           valores << QString::number(i->FieldByName(campo)->AsFloat());
         EXPECT_EQ(valores.join('|'), c.esperado) << c.config;
+        if (!it.tsIVA->Visible()) {
+          // a category whose sales add the IPI to the ICMS base: the product edit left unchanged
+          // reads it again, and 10 % of IPI enters the base
+          db.Exec("update kovra_ven.categoria_pedido set soma_ipi_base_icms = 1 where sequencial_categoria_pedido = 90001");
+          it.old_produto = i->FieldByName("CODIGO_PRODUTO")->AsString();
+          it.DBEdit9Exit(it.DBEdit9);
+          i->FieldByName("IPI")->SetAsFloat(10);
+          it.Valor_Total();
+          EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 110);
+        }
         dialogs.Answer(mrNo, "Deseja gravar");
         Clica(it.B_Sair);
       });
