@@ -759,6 +759,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
           ZoruzoDBRadioGroup2->SetEnabled(false);
           f("MODO_EMBARQUE")->SetAsString("B");
         } else {
+          // a service typed before locked the choice: a product gives it back, as far as the user
+          // may (an indirect export keeps it locked on "Manual")
+          if (!GroupBoxExp->Visible()) ZoruzoDBRadioGroup2->SetEnabled(true);
           f("MODO_EMBARQUE")->SetAsString(p("FORMA_EXPEDICAO_PADRAO")->AsString() == "L" ? "L" : "B");
         }
       } else {
