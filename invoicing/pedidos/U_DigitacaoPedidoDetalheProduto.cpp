@@ -759,6 +759,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
           ZoruzoDBRadioGroup2->SetEnabled(false);
           f("MODO_EMBARQUE")->SetAsString("B");
         } else {
+          // a service typed before locked the choice: a product gives it back, as far as the user
+          // may (an indirect export keeps it locked on "Manual")
+          if (!GroupBoxExp->Visible()) ZoruzoDBRadioGroup2->SetEnabled(true);
           f("MODO_EMBARQUE")->SetAsString(p("FORMA_EXPEDICAO_PADRAO")->AsString() == "L" ? "L" : "B");
         }
       } else {
@@ -776,7 +779,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
     // 6, 7
     if (Old_produto != codigo) {
       f("PERMITE_CARREGAR_PRODUCAO_DIA")->SetValue(p("PERMITE_CARREGAR_PRODUCAO_DIA")->Value());
-      if (p("TIPO_CLASSIFICACAO")->AsString() != "CCO") {
+      const bool carcaca = p("TIPO_CLASSIFICACAO")->AsString() == "CCO";
+      for (TControl *c : std::initializer_list<TControl *>{Label28, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+        c->SetVisible(carcaca);
+      if (!carcaca) {
         f("ID_DESTINO_ABATE")->Clear();
         f("DESCRICAO_DESTINO_ABATE")->Clear();
       }

@@ -410,8 +410,9 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
                            " WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :P";
   if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
                    " ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
-                   " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :P AND C.CODIGO_CLIENTE = :C AND EXISTS (" + parcelas + ")",
-                   {{"P", condicao}, {"C", cliente}}))
+                   " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :P AND C.CODIGO_CLIENTE = :C"
+                   " AND (S.CODIGO_EMPRESA IS NULL OR S.CODIGO_EMPRESA = :E) AND EXISTS (" + parcelas + ")",
+                   {{"P", condicao}, {"C", cliente}, {"E", empresa}}))
     Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
   if (!ExisteLinha(parcelas, {{"P", condicao}}))
     Recusa("Esta Condição de Pagamento não possui parcelas cadastradas !", mtError);
@@ -858,6 +859,13 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
 
 // ---- the alerts after a new order ----------------------------------------------------
 
+namespace {
+// The clerk's own orders: those of the agent whose entity is her employee row's, whoever typed them.
+const QString PedidoDoProprioAgente =
+    "EXISTS (SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_RH.FUNCIONARIO F ON F.ID_ENTIDADE = R.ID_ENTIDADE"
+    " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND F.USERNAME = USER)";
+}  // namespace
+
 void TF_DigitacaoPedido::verificaPedidoPedentes() {
   if (Q_Parametros->FieldByName("EMITIR_ALERTA_PEDIDO_PENDENTE")->AsInteger() != 1) return;
   auto q = AbreConsulta("SELECT GREATEST(TRUNC(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO)) + NVL(NVL(X.DIAS_CANCELAMENTO,"
@@ -865,7 +873,7 @@ void TF_DigitacaoPedido::verificaPedidoPedentes() {
                         "  FROM KOVRA_VEN.PEDIDO P JOIN KOVRA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
                         "  LEFT JOIN KOVRA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN X ON X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
                         " AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                        " WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E AND P.SITUACAO IN ('E', 'A')"
+                        " WHERE " + PedidoDoProprioAgente + " AND P.CODIGO_EMPRESA = :E AND P.SITUACAO IN ('E', 'A')"
                         " AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.DATA_EMISSAO < TRUNC(SYSDATE)",
                         {{"E", EmpresaSelecionada()}});
   if (q->IsEmpty()) return;
@@ -880,7 +888,7 @@ void TF_DigitacaoPedido::verificaPedidoPedentes() {
 
 void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
   if (Q_Parametros->FieldByName("EMITIR_ALERT_PEDIDO_DT_FUTURA")->AsInteger() != 1) return;
-  if (ExisteLinha("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E"
+  if (ExisteLinha("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE " + PedidoDoProprioAgente + " AND P.CODIGO_EMPRESA = :E"
                   " AND P.SITUACAO IN ('E', 'A') AND P.SEQUENCIAL_ROMANEIO IS NULL"
                   " AND NVL(P.DATA_CRIACAO, P.DATA_EMISSAO) < TRUNC(SYSDATE) AND P.DATA_ENTREGA > TRUNC(SYSDATE)",
                   {{"E", EmpresaSelecionada()}}))

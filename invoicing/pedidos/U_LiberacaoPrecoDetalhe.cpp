@@ -456,11 +456,16 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TComponent *) {
 }
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton3Click(TComponent *) {
+  // decentralised prices: only the selected company's tables, the ones the table's exit takes
+  const bool descentralizada = Lista->Q_Parametros->Active() &&
+                               Lista->Q_Parametros->FieldByName("TABELA_PRECO_DESCENTRALIZADA")->AsInteger() == 1;
   Pesquisa(DBEdit5,
            "SELECT T.NUMERO_TABELA \"Número Tabela\", T.DESCRICAO \"Descrição\" FROM KOVRA_VEN.TABELA_PRECO_REPRESENTANTE TR"
            " JOIN KOVRA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
            " WHERE NVL(T.CANCELADO, 0) <> 1 AND TR.CODIGO_REPRESENTANTE = " +
-               Numero(F("CODIGO_REPRESENTANTE")->AsFloat()) + " ORDER BY 1",
+               Numero(F("CODIGO_REPRESENTANTE")->AsFloat()) +
+               (descentralizada ? " AND T.CODIGO_EMPRESA = " + Numero(F("CODIGO_EMPRESA")->AsFloat()) : QString()) +
+               " ORDER BY 1",
            1, "NUMERO_TABELA", &TF_LiberacaoPrecoDetalhe::DBEdit5Exit);
 }
 

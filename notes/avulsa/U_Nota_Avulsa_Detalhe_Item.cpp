@@ -233,7 +233,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
       this, "Q_ImpostosNotaComplemento",
       "SELECT IT.CODIGO_PRODUTO, IT.CFOP, IT.CST_ICMS, IT.ALIQUOTA_ICMS, IT.REDUCAO_BC ALIQUOTA_REDUCAO, IT.MODALIDADE_BC MODALIDADE_ICMS,\n"
       "  IT.PERCENTUAL_DIFERIMENTO ICMS_DIFERIDO, IT.ALIQUOTA_ST ALIQUOTA_ICMS_ST, IT.CST_IPI, IT.ALIQUOTA_IPI,\n"
-      "  IT.CST_PIS, IT.CST_COFINS, IT.ALIQUOTA_PIS, IT.ALIQUOTA_COFINS\n"
+      "  IT.CST_PIS, IT.CST_COFINS, IT.ALIQUOTA_PIS, IT.ALIQUOTA_COFINS, IT.MODALIDADE_BC_ST MODALIDADE_ICMS_ST,\n"
+      "  IT.REDUCAO_BC_ST ALIQUOTA_REDUCAO_ST, IT.ALIQUOTA_ICMS_UF_DEST ALIQ_ICMS_INTERNA_UF_DESTINO,\n"
+      "  IT.ALIQUOTA_ICMS_INTER_PART PERCENTUAL_ICMS_INTER_PART, IT.ALIQUOTA_ICMS_INTER, IT.ALIQUOTA_FCP_UF_DEST PERCENTUAL_COMBATE_POBREZA\n"
       "FROM KOVRA_NFE.ITEM_NOTA_FISCAL IT WHERE IT.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY IT.NUMERO_ITEM");
   DS_ICMSST = new TDataSource(this);
   DS_ICMSST->SetName("DS_ICMSST");
@@ -1015,10 +1017,23 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                  nullptr, mtWarning);
     i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(m.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     i->FieldByName("UNIDADE_MEDIDA")->SetValue(m.FieldByName("UNIDADE_MEDIDA")->Value());
+    // the service's NCM is its material's, read with the material's warehouse: none without one
+    i->FieldByName("CODIGO_NCM")->SetValue(
+        ValorNota("SELECT CF.CODIGO_NCM FROM KOVRA_MAT.MATERIAL M\n"
+                  "  JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+                  "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
+                  "WHERE M.CODIGO_MATERIAL = :m",
+                  {{"m", i->FieldByName("CODIGO_MATERIAL")->Value()}}));
     return;
   }
   const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString();
-  if (old_produto == produto) return;
+  // whether the IPI enters the ICMS base is read again on every exit with a product, changed or not
+  const auto somaIpiBaseIcms = [&] {
+    if (!produto.trimmed().isEmpty())
+      V_SomaIpiBaseCalculoIcms = VerificaSomaIPIBaseICMS(produto, n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat(),
+                                                         n->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  };
+  if (old_produto == produto) return somaIpiBaseIcms();
   TQuery p;
   p.SetDatabaseName("Data_Base");
   p.SQL()->SetText("SELECT P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA, P.ID_GRUPO_ICMS,\n"
@@ -1111,6 +1126,19 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   if (inserindo) CopiaGrupoIcms(g);
   i->FieldByName("CODIGO_NCM")->SetValue(p.FieldByName("CODIGO_NCM")->Value());
   i->FieldByName("CODIGO_MATERIAL")->SetValue(p.FieldByName("CODIGO_MATERIAL")->Value());
+  // the material's own warehouse is proposed when it is one of the company's that hold it
+  const QVariant almoxarifado = ValorNota("SELECT CODIGO_ALMOXARIFADO FROM KOVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :m",
+                                          {{"m", p.FieldByName("CODIGO_MATERIAL")->Value()}});
+  if (!almoxarifado.isNull()) {
+    const QVariant nome = ValorNota("SELECT \"Descrição\" FROM (" + QString(AlmoxarifadosDoMaterial) + ") X WHERE \"Código\" = :codigo",
+                                    {{"empresa", F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()},
+                                     {"material", p.FieldByName("CODIGO_MATERIAL")->Value()},
+                                     {"codigo", almoxarifado}});
+    if (!nome.isNull()) {
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
+      i->FieldByName("DESCRICAO_ALMOXARIFADO")->SetValue(nome);
+    }
+  }
   if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && !p.IsEmpty()) {
     // a product of nature "S" is a service
     i->FieldByName("TIPO")->SetAsString(p.FieldByName("NATUREZA")->AsString());
@@ -1137,6 +1165,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   parametros_pis_cofins_metodo_b();
   if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
   CalculaDesoneracaoResolucao33();
+  somaIpiBaseIcms();
   // the product is loaded: leaving the edit again without changing it keeps what was typed since
   old_produto = produto;
 }
@@ -1300,6 +1329,21 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   e.valorCombatePobreza = i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat();
   const TDestinatario destinatario = Destinatario();
   e.consumidorFinalContribuinte = destinatario.consumidorFinal && destinatario.indicador == 1;
+  // the IVA layout takes the IVA off the base, in the note currency's places
+  e.iva = tsIVA->Visible();
+  e.ivaSemDecimais = e.iva && ValorNota("SELECT COUNT(*) FROM KOVRA.CONFIG_KOVRA WHERE CODIGO_PAIS_EMPRESA = 5860"
+                                        " AND MOEDA_NACIONAL = :m",
+                                        {{"m", n->FieldByName("CODIGO_INDICE")->Value()}})
+                                  .toInt() > 0;
+  // the ICMS and poverty fund come off the PIS/COFINS bases by the group item's exception, else
+  // by the company; a complement note's bases are the clerk's, not worked again from the value
+  if (!e.complemento) {
+    const bool excecao = v_grupo_icms_possui_excecao_base_pis_cofins == 1;
+    e.deduzIcmsPis = (excecao ? v_grupo_icms_deduz_icms_base_pis : v_empresa_deduz_icms_pis) == 1;
+    e.deduzFecpPis = (excecao ? v_grupo_icms_deduz_fecp_base_pis : v_empresa_deduz_fecp_base_pis) == 1;
+    e.deduzIcmsCofins = (excecao ? v_grupo_icms_deduz_icms_base_cofins : v_empresa_deduz_icms_cofins) == 1;
+    e.deduzFecpCofins = (excecao ? v_grupo_icms_deduz_fecp_base_cofins : v_empresa_deduz_fecp_base_cofins) == 1;
+  }
   const TValoresItem r = CalculaValorTotal(e);
   if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
   valorTotalProdutosNota = r.totalProdutosNota;
@@ -2338,7 +2382,10 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &P
   const std::pair<const char *, const char *> copia[] = {
       {"ICMS", "ALIQUOTA_ICMS"},        {"REDUCAO_BASE_ICMS", "ALIQUOTA_REDUCAO"}, {"MODALIDADE_ICMS", "MODALIDADE_ICMS"},
       {"ICMS_DIFERIDO", "ICMS_DIFERIDO"}, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST"},  {"IPI", "ALIQUOTA_IPI"},
-      {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS"}};
+      {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS"},
+      {"MODALIDADE_ICMS_ST", "MODALIDADE_ICMS_ST"}, {"REDUCAO_BASE_ICMS_ST", "ALIQUOTA_REDUCAO_ST"},
+      {"ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQ_ICMS_INTERNA_UF_DESTINO"}, {"PERCENTUAL_ICMS_INTER_PART", "PERCENTUAL_ICMS_INTER_PART"},
+      {"ALIQUOTA_ICMS_INTER", "ALIQUOTA_ICMS_INTER"}, {"PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA"}};
   for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(r->FieldByName(coluna)->Value());
   DBEdit25Exit(DBEditCstComplemento);
   DBEdit18Exit(DBEdit48);

@@ -262,7 +262,12 @@ TEST_F(ItemExpedicao, TheSalesOrderAndTheMarketOfAnItemAreCheckedAndStored) {
   db.Exec("UPDATE kovra_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 72002");
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
     Item(d, d.B_Adiciona, [&](TItem &t) {
+      // the market of a carcass item shows as its product is typed, and goes with another product
+      Tecla(t, t.Codigo_Produto, 72001);
+      EXPECT_FALSE(t.dbedtDestinoAbate->Visible());
       Preenche(t, 72002, 10, 89.9);
+      EXPECT_TRUE(t.dbedtDestinoAbate->Visible());
+      EXPECT_TRUE(t.btnDestinoAbate->Visible());
       TQuery *i = d.Q_Item_Pedido;
       Tecla(t, t.DBEdit9, 72001);
       EXPECT_EQ(i->FieldByName("DESC_ORDEM_VENDA")->AsString(), "CONTRATO REDE SUL 2026");

@@ -416,6 +416,9 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductTheOrderMayNotSellIsRefusedAtItsEx
       Tecla(t, t.Codigo_Produto, 72005);
       EXPECT_EQ(d.Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->AsString(), "B");
       EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Enabled());
+      // and a product typed after it gives the choice back
+      Tecla(t, t.Codigo_Produto, 72001);
+      EXPECT_TRUE(t.ZoruzoDBRadioGroup2->Enabled());
       dialogs.Answer(mrNo, "Dados alterados");
     });
     dialogs.Answer(mrNo, "Fechar o pedido?");

@@ -76,6 +76,66 @@ TEST_F(DigitacaoPedidoDetalhe, OpensAnExistingOrderWithItsHeaderItemsAndLocks) {
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// The alerts of a new order look at the clerk's own orders: those of the agent whose entity is
+// her employee row's, whoever typed them, not the ones she typed for other agents.
+TEST_F(DigitacaoPedidoDetalhe, TheAlertsOfANewOrderLookAtTheOrdersOfTheClerksOwnAgent) {
+  db.Exec("UPDATE kovra_ven.parametros SET emitir_alerta_pedido_pendente = 1, emitir_alert_pedido_dt_futura = 1,"
+          " cancelar_aut_pedidos = 0 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_ven.pedido SET data_emissao = current_date, data_criacao = current_date WHERE codigo_empresa = 1");
+  const QString dela = "(SELECT r.codigo_representante FROM kovra_fin.representante r JOIN kovra_rh.funcionario f"
+                       " ON f.id_entidade = r.id_entidade WHERE f.username = 'FATURISTA')";
+  const QString deOutro = "(SELECT min(codigo_representante) FROM kovra_fin.representante WHERE codigo_representante"
+                          " <> " + dela + ")";
+  // one order of the company typed yesterday, pending, delivered in three days
+  const QString ontem = "UPDATE kovra_ven.pedido SET data_emissao = current_date - 1, data_criacao = current_date - 1,"
+                        " data_entrega = current_date + 3, situacao = 'E', sequencial_romaneio = NULL,"
+                        " usuario_digitacao = '%1', codigo_representante = %2 WHERE sequencial_pedido ="
+                        " (SELECT min(sequencial_pedido) FROM kovra_ven.pedido WHERE codigo_empresa = 1)";
+  TF_DigitacaoPedido &f = Pesquisada();
+  struct TCaso {
+    const char *digitou;
+    QString agente;
+    bool alerta;
+  } casos[] = {{"FATURISTA", deOutro, false}, {"VENDEDOR", dela, true}};
+  for (const TCaso &c : casos) {
+    db.Exec(ontem.arg(c.digitou, c.agente));
+    if (c.alerta) {
+      dialogs.Answer(mrOk, "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar"
+                           " as infromações.");
+      dialogs.Answer(mrOk, "Atenção! Existem pedidos digitados em dias anteriores com data entrega futura");
+    }
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &) {
+      EXPECT_EQ(dialogs.Pending(), 0) << c.digitou;
+      EXPECT_EQ(dialogs.Unexpected(), QStringList{}) << c.digitou;
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A condition of the client's situation kept for another company is refused by the save,
+// even when the client's terms put it on the order.
+TEST_F(DigitacaoPedidoDetalhe, TheSaveRefusesAConditionOfTheClientsSituationKeptForAnotherCompany) {
+  db.Exec("UPDATE kovra_fin.condicao_situacao SET codigo_empresa = 2 WHERE sequencial_situacao_cliente = 71001"
+          " AND sequencial_condicao_pagamento = 2");
+  TF_DigitacaoPedido &f = Pesquisada();
+  const QString antes = Committed("SELECT count(*) FROM kovra_ven.pedido");
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    // the save before the item screen is refused already, so no item screen opens
+    Digita(d, d.DBEdit1, 2001);
+    dialogs.Answer(mrOk, "Esta Condição de Pagamento não é autorizada para este Cliente!");
+    Digita(d, d.DBEdit4, 71001);
+    ASSERT_EQ(d.DBEdit6->Text(), "2");
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrOk, "Esta Condição de Pagamento não é autorizada para este Cliente!");
+    Clica(d.B_Grava);
+    EXPECT_TRUE(d.Visible());
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido"), antes);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(DigitacaoPedidoDetalhe, ANewOrderTakesTheClientsTermsAndIsSavedWithItsNumber) {
   TF_DigitacaoPedido &f = Pesquisada();
   const QString proximo = Committed("SELECT last_value + 1 FROM kovra_ven.sq_pedido");

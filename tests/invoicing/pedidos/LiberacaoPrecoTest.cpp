@@ -138,6 +138,37 @@ TEST_F(LiberacaoPreco, WithoutBandsOrPermissionNoReductionIsSavedAndAMissingProd
   EXPECT_EQ(Liberacoes(), "");
 }
 
+// With prices decentralised the table lookup offers only the agent's tables of the selected
+// company: the table's exit would refuse the others.
+TEST_F(LiberacaoPreco, WithDecentralisedPricesTheTableLookupOffersTheCompanysTablesOnly) {
+  db.Exec("UPDATE kovra_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = 1");
+  db.Exec("INSERT INTO kovra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa,"
+          " tipo_preco) VALUES (72901, 7291, 'TABELA DA MATRIZ', 1, 'UN'), (72902, 7292, 'TABELA DA FILIAL', 2, 'UN')");
+  db.Exec("INSERT INTO kovra_ven.tabela_preco_representante (codigo_representante, sequencial_tabela_preco)"
+          " SELECT r.codigo_representante, t.t FROM kovra_fin.representante r JOIN kovra_ven.entidade e"
+          " ON e.id_entidade = r.id_entidade, (VALUES (72901), (72902)) t(t) WHERE e.codigo_entidade = 2001");
+  TF_LiberacaoPreco &l = Lista();
+  QStringList oferecidas;
+  dialogs.OnModal("F_LiberacaoPrecoDetalhe", [&](TForm &form) {
+    auto &d = static_cast<TDetalhe &>(form);
+    Escreve(d, d.DBEdit3, 2001);
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+      auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+      oferecidas = Coluna(pesquisa.Query, "Número Tabela");
+      ASSERT_TRUE(pesquisa.Query->Locate("Número Tabela", 7291));
+      pesquisa.B_OK->Click();
+    });
+    Clica(d.SpeedButton3);
+    EXPECT_EQ(l.MainTable->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsInteger(), 72901);
+    dialogs.Answer(mrNo, "Dados alterados");
+    Clica(d.B_Sair);
+  });
+  Clica(l.B_Novo);
+  EXPECT_TRUE(oferecidas.contains("7291")) << oferecidas.join(",").toStdString();
+  EXPECT_FALSE(oferecidas.contains("7292")) << oferecidas.join(",").toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // "Liberar Preço de Venda" on an order item: the release is saved for the item under a band
 // and the item then takes the released price below the table's.
 TEST_F(LiberacaoPreco, AReleaseRequestedFromAnItemLetsTheItemSellBelowTheTable) {

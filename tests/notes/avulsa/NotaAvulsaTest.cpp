@@ -1111,7 +1111,8 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
       TQuery *i = e.Q_Item_Servico;
       db.Exec("update kovra_nfe.item_nota_fiscal set cst_icms = '20', aliquota_icms = 7, reducao_bc = 10, cst_ipi = '53', "
-              "cst_pis = '1', aliquota_pis = 1.65 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
+              "cst_pis = '1', aliquota_pis = 1.65, modalidade_bc_st = 4, aliquota_icms_uf_dest = 18, aliquota_fcp_uf_dest = 2, "
+              "aliquota_icms_inter = 12, aliquota_icms_inter_part = 100 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
               "where sequencial_nota_saida = 90003)");
       db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
               "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
@@ -1123,6 +1124,12 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
                     i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() +
                     " " + i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsString(),
                 "5101 020 7 10 53 01 1,65");
+      // its tax substitution modality and its DIFAL rates as well
+      QStringList difal;
+      for (const char *c : {"MODALIDADE_ICMS_ST", "ALIQ_ICMS_INTERNA_UF_DESTINO", "PERCENTUAL_COMBATE_POBREZA", "ALIQUOTA_ICMS_INTER",
+                            "PERCENTUAL_ICMS_INTER_PART"})
+        difal << QString::number(i->FieldByName(c)->AsFloat());
+      EXPECT_EQ(difal.join(' '), "4 18 2 12 100");
       i->Cancel();
       Clica(it.B_Sair);
     });
@@ -1130,6 +1137,60 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
+}
+
+// A service typed takes its material's NCM, read with the material's warehouse; a service
+// whose material has no warehouse leaves the item without NCM, whatever it had before.
+TEST_F(NotaAvulsa, AServiceTypedTakesItsMaterialsNcm) {
+  db.Exec("update kovra_mat.material set id_classificacao_fiscal = 181001 where codigo_material in (121004, 72005)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("TIPO")->SetAsString("S");
+      it.ZoruzoDBRadioGroup1Click(it.ZoruzoDBRadioGroup1);
+      for (auto [servico, ncm] : {std::pair{121004, "02010001"}, std::pair{72005, ""}}) {
+        i->FieldByName("CODIGO_NCM")->SetAsString("99999999");
+        i->FieldByName("CODIGO_MATERIAL")->SetAsFloat(servico);
+        it.DBEdit9Exit(it.DBEdit9);
+        EXPECT_EQ(i->FieldByName("CODIGO_NCM")->AsString(), ncm) << servico;
+      }
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A product typed brings its material's own warehouse, when the note's company has it and it
+// holds the material.
+TEST_F(NotaAvulsa, AProductTypedBringsItsMaterialsWarehouse) {
+  const QString material = "(SELECT codigo_material FROM kovra_ven.produto WHERE codigo_produto = '1001')";
+  db.Exec("UPDATE kovra_mat.material SET codigo_almoxarifado = 91001 WHERE codigo_material = " + material);
+  db.Exec("INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado) SELECT " + material +
+          ", 91001 WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.estoque WHERE codigo_material = " + material +
+          " AND codigo_almoxarifado = 91001)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("CODIGO_ALMOXARIFADO")->AsString() + " " + i->FieldByName("DESCRICAO_ALMOXARIFADO")->AsString(),
+                "91001 ALMOXARIFADO CENTRAL");
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // A product under a fuel CFOP needs its material's ANP code and takes it with the note's
@@ -1895,6 +1956,60 @@ TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
+}
+
+// Outside the sale's rule (here an ICMS transfer note) the item's own computation takes the
+// company's deductions: the ICMS comes off the PIS and COFINS bases; under the IVA layout the IVA
+// comes off the ICMS base, in whole units of the national currency.
+TEST_F(NotaAvulsa, TheItemsOwnComputationTakesTheDeductionsAndTheIva) {
+  db.Exec("update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 1 where codigo_empresa = 1");
+  db.Exec("update kovra_ven.categoria_pedido set nota_transferencia_icms = 1 where sequencial_categoria_pedido = 90001");
+  db.Exec("update kovra_mat.nota_saida set despesas_acessorias = 0 where sequencial_nota_saida = 90001");
+  struct TCaso {
+    const char *config;
+    QString esperado;  // ICMS base | ICMS | PIS base | PIS | COFINS base | COFINS
+  } casos[] = {{"update kovra.config_kovra set codigo_pais_empresa = 1058", "100|12|88|1.452|88|6.688"},
+               {"update kovra.config_kovra set codigo_pais_empresa = 5860", "88|12|88|0|88|0"}};
+  for (const TCaso &c : casos) {
+    db.Exec(c.config);
+    Posiciona(90001);
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+        auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+        TQuery *i = e.Q_Item_Servico;
+        i->Edit();
+        const std::pair<const char *, QVariant> campos[] = {
+            {"CODIGO_UNIDADE_MEDIDA", "UN"}, {"QUANTIDADE", 1}, {"VALOR_UNITARIO", 100}, {"IPI", 0}, {"IPI_VALOR", 0},
+            {"ICMS", 12}, {"REDUCAO_BASE_ICMS", 0}, {"ICMS_DIFERIDO", 0}, {"BASE_ICMS_MANUAL", 0}, {"BASE_PIS_MANUAL", 0},
+            {"BASE_COFINS_MANUAL", 0}, {"ALIQUOTA_PERCENTUAL_PIS", it.tsIVA->Visible() ? 0 : 1.65},
+            {"ALIQUOTA_PERCENTUAL_COFINS", it.tsIVA->Visible() ? 0 : 7.6}, {"BASE_CALCULO_PIS", 100},
+            {"BASE_CALCULO_COFINS", 100}};
+        for (const auto &[campo, valor] : campos) i->FieldByName(campo)->SetValue(valor);
+        it.Valor_Total();
+        QStringList valores;
+        for (const char *campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_PIS", "VALOR_PIS_NFE",
+                                  "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"})
+          valores << QString::number(i->FieldByName(campo)->AsFloat());
+        EXPECT_EQ(valores.join('|'), c.esperado) << c.config;
+        if (!it.tsIVA->Visible()) {
+          // a category whose sales add the IPI to the ICMS base: the product edit left unchanged
+          // reads it again, and 10 % of IPI enters the base
+          db.Exec("update kovra_ven.categoria_pedido set soma_ipi_base_icms = 1 where sequencial_categoria_pedido = 90001");
+          it.old_produto = i->FieldByName("CODIGO_PRODUTO")->AsString();
+          it.DBEdit9Exit(it.DBEdit9);
+          i->FieldByName("IPI")->SetAsFloat(10);
+          it.Valor_Total();
+          EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 110);
+        }
+        dialogs.Answer(mrNo, "Deseja gravar");
+        Clica(it.B_Sair);
+      });
+      Clica(e.b_modifica_item);
+      Clica(e.B_Sair);
+    });
+    Clica(lista->B_Altera);
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // A company of country 5860 sees only the IVA fields of the item, and its national currency
