@@ -651,13 +651,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   atualizaSituacao();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
   AjustaPaineisCabecalho();
-  Q_ValidaBotaoSolicitaCredito->Close();
-  Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
-  Q_ValidaBotaoSolicitaCredito->Open();
-  B_SolicitaCredito->SetVisible(Q_ValidaBotaoSolicitaCredito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO")->AsInteger() == 1);
-  const bool solicita = Q_ValidaBotaoSolicitaCredito->FieldByName("SOLICITAR_CREDITO")->AsInteger() == 1;
-  B_SolicitaCredito->SetEnabled(solicita);
-  B_SolicitaCredito->SetHint(solicita ? "Criar Solicitação de Crédito" : "Você não possui permissão para Solicitar Crédito!");
+  AjustaBotaoSolicitaCredito();
   if (par->FieldByName("BUSCA_ESPECIE_COBRANCA_VENDA")->AsInteger() == 1) {
     Trava(DBEdit11, true);
     B_EspeciePagamento->SetEnabled(false);

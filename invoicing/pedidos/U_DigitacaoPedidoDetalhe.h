@@ -339,6 +339,8 @@ public:
   // ---- credit (U_DigitacaoPedidoDetalhe_Credito.cpp)
   void AtualizaCreditoCliente();
   void Q_Credito_ClienteAfterOpen();
+  // "Solicitar &Crédito" by the company's credit-analysis switch and the user's permission.
+  void AjustaBotaoSolicitaCredito();
   void AjustaPainelSituacaoCliente();
   void ExibeLimitesRede();
   void btnAtualizaLimiteCreditoClick(TComponent *Sender);

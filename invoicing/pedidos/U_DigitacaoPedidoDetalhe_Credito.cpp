@@ -187,7 +187,22 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
   const bool fornecedor = Q_Credito_Cliente->FieldByName("FORMA_ANALISE_CREDITO")->AsInteger() == 2;
   lblObsAtualizacao->SetVisible(!fornecedor && vUtilizaLimiteCreditoRpl == 1);
   btnAtualizaLimiteCredito->SetVisible(!fornecedor && vUtilizaLimiteCreditoRpl == 1);
+  // a client whose credit a supplier analyses asks it there; another client of the same
+  // order gets the button back
   if (fornecedor) B_SolicitaCredito->SetVisible(false);
+  else AjustaBotaoSolicitaCredito();
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaBotaoSolicitaCredito() {
+  Q_ValidaBotaoSolicitaCredito->Close();
+  Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
+  Q_ValidaBotaoSolicitaCredito->Open();
+  const bool vazio = Q_ValidaBotaoSolicitaCredito->IsEmpty();
+  B_SolicitaCredito->SetVisible(!vazio &&
+                                Q_ValidaBotaoSolicitaCredito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO")->AsInteger() == 1);
+  const bool solicita = !vazio && Q_ValidaBotaoSolicitaCredito->FieldByName("SOLICITAR_CREDITO")->AsInteger() == 1;
+  B_SolicitaCredito->SetEnabled(solicita);
+  B_SolicitaCredito->SetHint(solicita ? "Criar Solicitação de Crédito" : "Você não possui permissão para Solicitar Crédito!");
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {

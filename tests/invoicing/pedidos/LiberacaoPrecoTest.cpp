@@ -452,6 +452,25 @@ TEST_F(SolicitaLimiteCredito, TheDaysRequestsAreListedAndAnApprovedOneIsOnlyRead
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// "Solicitar &Crédito" follows the client's credit at every reading of its figures: hidden while a
+// bureau analyses the client's credit, back (and greyed without the user's permission) once it no
+// longer does and the figures are read again.
+TEST_F(SolicitaLimiteCredito, TheRequestButtonFollowsEveryReadingOfTheClientsCredit) {
+  const QString cliente = "UPDATE kovra_fin.cliente SET forma_analise_credito = %1 WHERE id_entidade = "
+                          "(SELECT id_entidade FROM kovra_ven.entidade WHERE codigo_entidade = 71001)";
+  db.Exec(cliente.arg(2));
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_FALSE(d.B_SolicitaCredito->Visible());
+    db.Exec(cliente.arg(1));
+    db.Exec("UPDATE kovra_ven.permissao_analise_credito SET solicitar_credito = 0");
+    Clica(d.CheckBox1);  // the delivery-date box reads the figures again
+    EXPECT_TRUE(d.B_SolicitaCredito->Visible());
+    EXPECT_FALSE(d.B_SolicitaCredito->Enabled());
+    EXPECT_EQ(d.B_SolicitaCredito->Hint(), "Você não possui permissão para Solicitar Crédito!");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // "Solicitar &Crédito" on an order files a request of origin "PD" for its client, which the
 // clerk cannot change.
 TEST_F(SolicitaLimiteCredito, TheOrderEditorFilesARequestForItsClient) {
