@@ -334,6 +334,15 @@ void TF_DigitacaoPedidoDetalhe::CriaRodape() {
   B_SolicitaCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "B_SolicitaCredito");
   B_SolicitaCredito->SetCaption("Solicitar &Crédito");
   B_SolicitaCredito->SetBounds(206, 86, 86, 22);
+  pnlLogoAnaliseCredito = CreateControl<TPanel>(this, gbSituacaoCliente, "pnlLogoAnaliseCredito");
+  pnlLogoAnaliseCredito->SetBounds(206, 60, 86, 48);
+  pnlLogoAnaliseCredito->SetBevelOuter(bvNone);
+  pnlLogoAnaliseCredito->SetVisible(false);
+  imgLogoAnaliseCredito = CreateControl<TImage>(this, pnlLogoAnaliseCredito, "imgLogoAnaliseCredito");
+  imgLogoAnaliseCredito->SetAlign(alClient);
+  imgLogoAnaliseCredito->SetStretch(true);
+  imgLogoAnaliseCredito->SetProportional(true);
+  imgLogoAnaliseCredito->SetCenter(true);
   gbConsultaSefaz = CreateControl<TGroupBox>(this, rodape, "gbConsultaSefaz");
   gbConsultaSefaz->SetCaption(" Situação Cliente Sefaz ");
   gbConsultaSefaz->SetBounds(316, 4, 240, 140);

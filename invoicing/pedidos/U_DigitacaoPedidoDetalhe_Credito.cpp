@@ -112,6 +112,11 @@ void TF_DigitacaoPedidoDetalhe::CriaCredito() {
   prcAtualizaHistCreditoCliente->SetDatabaseName("Data_Base");
   prcAtualizaHistCreditoCliente->SetStoredProcName("KOVRA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE");
   Q_Credito_Cliente->AfterOpen = [this](TDataSet *) { Q_Credito_ClienteAfterOpen(); };
+  Q_LogoAnaliseCredito = ConsultaNomeada(
+      this, "Q_LogoAnaliseCredito",
+      "SELECT T.SUPPLIER_LOGOTIPO FROM KOVRA_FIN.CLIENTE C\n"
+      "  JOIN KOVRA_FIN.TIPO_ANALISE_CREDITO T ON T.ID_TIPO_ANALISE_CREDITO = C.ID_TIPO_ANALISE_CREDITO\n"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE");
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaCreditoCliente() {
@@ -191,6 +196,15 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
   // order gets the button back
   if (fornecedor) B_SolicitaCredito->SetVisible(false);
   else AjustaBotaoSolicitaCredito();
+  imgLogoAnaliseCredito->Picture()->Clear();
+  if (fornecedor) {
+    Q_LogoAnaliseCredito->Close();
+    Q_LogoAnaliseCredito->ParamByName("CODIGO_CLIENTE")->SetAsFloat(Q_Credito_Cliente->FieldByName("CODIGO_CLIENTE")->AsFloat());
+    Q_LogoAnaliseCredito->Open();
+    if (!Q_LogoAnaliseCredito->IsEmpty() && !Q_LogoAnaliseCredito->FieldByName("SUPPLIER_LOGOTIPO")->IsNull())
+      imgLogoAnaliseCredito->Picture()->LoadFromData(Q_LogoAnaliseCredito->FieldByName("SUPPLIER_LOGOTIPO")->AsBytes());
+  }
+  pnlLogoAnaliseCredito->SetVisible(fornecedor);
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaBotaoSolicitaCredito() {
