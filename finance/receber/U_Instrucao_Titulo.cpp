@@ -359,6 +359,8 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TComponent *) {
     Lb_Especie->SetCaption(Nenhum);
     Panel_Conta->SetVisible(false);
     contaCorrenteSelecionada->limpaDados();
+    // no species to ask for: on to the search
+    if (ComboBox1->Enabled()) FocaControle(ComboBox1);
   }
   ExibeMoraMulta();
 }

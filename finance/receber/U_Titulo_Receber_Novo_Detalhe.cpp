@@ -430,11 +430,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent *Sender) {
   old_banco = t->FieldByName("CODIGO_BANCO")->AsFloat();
   old_conta = t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
   // Only a new title that is not an invoiced one may choose its origin, among the first two.
-  const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   const bool livre = t->State() == dsInsert && t->FieldByName("ORIGEM")->AsString() != "F";
   for (int i = 0; i < ZoruzoDBRadioGroup1->Items()->Count(); ++i)
     ZoruzoDBRadioGroup1->Buttons(i)->SetEnabled(livre && (i <= 1));
-  (void)academico;
   HabilitaEmpresaLocal(!PossuiInstrucaoCampo("L"));
   if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
   Label_CifraNacional1->SetVisible(estrangeira);

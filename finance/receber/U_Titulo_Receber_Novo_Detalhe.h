@@ -113,10 +113,14 @@ public:
   TCheckBox *CheckBox_Retornado;
   // "Histórico Recebimento"
   TDBGrid *DBGrid1;
-  TPanel *Panel_Resumo;
+  // the receipt summary: national, quotation and foreign parts
+  TPanel *Panel_Resumo, *Panel_ResumoNacional, *Panel_ResumoCotacao, *Panel_ResumoEstrangeira;
   TLabel *Label_MoedaNacional, *Label_Liquidado, *Label_Liquidado1, *Label_Liquidado2, *Label_EmAberto;
   TLabel *Label_ResumoOriginal, *Label_ResumoAtualizado, *Label_ResumoLiquidado, *Label_ResumoLiquidado1,
       *Label_ResumoLiquidado2, *Label_ResumoAberto;
+  TLabel *Label_ResumoValorCambio, *Label_ResumoCotacaoHoje;
+  TLabel *Label_MoedaEstrangeira, *Label_ResumoTotalDolar, *Label_ResumoAtualizadoDolar, *Label_ResumoLiquidadoDolar,
+      *Label_ResumoAbertoDolar;
   // "Conversão"
   TDBGrid *DBGrid_Origem, *DBGrid_Destino;
   // "Lucros e Perdas"

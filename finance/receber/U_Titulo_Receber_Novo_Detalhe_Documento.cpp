@@ -580,6 +580,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TComponent *) {
   }
   const bool estrangeira = indice != RetornaConfiguracao("MOEDA_NACIONAL").toDouble() && !t->FieldByName("CODIGO_INDICE")->IsNull();
   ExibePaineisMoeda(estrangeira);
+  if (estrangeira) Label_MoedaEstrangeira->SetCaption(RetornaCifraMoeda(indice));
   if (ZoruzoDBRadioGroup1->ItemIndex() != 0 || !Editando()) return;
   const QString metodoMora = RetornaConfiguracao("CALCULO_MORA").toString().toUpper();
   const QString metodoMulta = RetornaConfiguracao("CALCULO_MULTA").toString().toUpper();

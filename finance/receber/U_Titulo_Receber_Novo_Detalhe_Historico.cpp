@@ -64,24 +64,68 @@ WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL
   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.RECEBIMENTO_FATURA X WHERE X.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)
 ) X ORDER BY DATA, BANCO)");
 
-// Net received by currency: the national one and the title's first two foreign ones.
-const QString SQL_Resumo = QStringLiteral(R"(SELECT
-  NVL(SUM(CASE WHEN NVL(R.CODIGO_INDICE, CFG.MOEDA_NACIONAL) = CFG.MOEDA_NACIONAL THEN R.VALOR_LIQUIDO END), 0)
-    + NVL((SELECT SUM(C.VALOR_LIQUIDO) FROM KOVRA_FIN.RECEBIMENTO_TITULO_CHEQUE C WHERE C.SEQUENCIAL_TITULO_RECEBER = :sequencial), 0)
-    + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM KOVRA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial), 0) VALOR_LIQUIDO_N,
-  NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda1 THEN R.VALOR_LIQUIDO END), 0) VALOR_LIQUIDO_E1,
-  NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda2 THEN R.VALOR_LIQUIDO END), 0) VALOR_LIQUIDO_E2,
-  NVL(SUM(CASE WHEN NVL(R.CODIGO_INDICE, CFG.MOEDA_NACIONAL) <> CFG.MOEDA_NACIONAL THEN R.VALOR_LIQUIDO END), 0) VALOR_LIQUIDO_DOLAR
-FROM KOVRA.CONFIG_KOVRA CFG LEFT JOIN KOVRA_FIN.RECEBIMENTO_TITULO R ON R.SEQUENCIAL_TITULO_RECEBER = :sequencial
-GROUP BY CFG.MOEDA_NACIONAL)");
+// Net received by currency. Every receipt gives its national part and its foreign value in
+// one currency: a receipt its net in its own currency; a cheque receipt its net in the national
+// one; an invoice receipt of a foreign title settled by exchange-contract movements the
+// movements at their contract's rate (national) and the movements themselves (foreign); any
+// other invoice receipt its net (national) and, in a title of another index than 1, the net
+// over its quotation. The first and second foreign figures follow the configuration's foreign
+// currencies, with the title's first and second foreign receipt currencies when
+// CONTA_MOEDA_INTERNACIONAL is 0 and nothing was received in them, and always when it is not 0.
+// The foreign part counts the foreign values in the title's own currency.
+const QString SQL_Resumo = QStringLiteral(R"(SELECT NVL(SUM(X.NACIONAL), 0) VALOR_LIQUIDO_N,
+  CASE WHEN NVL(MAX(CFG.CONTA_MOEDA_INTERNACIONAL), 0) = 0
+        AND NVL(SUM(CASE WHEN X.MOEDA = CFG.MOEDA_ESTRANGEIRA1 THEN X.ESTRANGEIRO END), 0) <> 0
+       THEN SUM(CASE WHEN X.MOEDA = CFG.MOEDA_ESTRANGEIRA1 THEN X.ESTRANGEIRO END)
+       ELSE NVL(SUM(CASE WHEN X.MOEDA = CAST(:moeda1 AS NUMERIC) THEN X.ESTRANGEIRO END), 0) END VALOR_LIQUIDO_E1,
+  CASE WHEN NVL(MAX(CFG.CONTA_MOEDA_INTERNACIONAL), 0) = 0
+        AND NVL(SUM(CASE WHEN X.MOEDA = CFG.MOEDA_ESTRANGEIRA2 THEN X.ESTRANGEIRO END), 0) <> 0
+       THEN SUM(CASE WHEN X.MOEDA = CFG.MOEDA_ESTRANGEIRA2 THEN X.ESTRANGEIRO END)
+       ELSE NVL(SUM(CASE WHEN X.MOEDA = CAST(:moeda2 AS NUMERIC) THEN X.ESTRANGEIRO END), 0) END VALOR_LIQUIDO_E2,
+  NVL(SUM(CASE WHEN X.MOEDA = T.CODIGO_INDICE THEN X.ESTRANGEIRO END), 0) VALOR_LIQUIDO_DOLAR
+FROM KOVRA.CONFIG_KOVRA CFG
+  LEFT JOIN KOVRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = :sequencial
+  LEFT JOIN (
+  SELECT R.CODIGO_INDICE MOEDA,
+    CASE WHEN NVL(R.CODIGO_INDICE, C.MOEDA_NACIONAL) = C.MOEDA_NACIONAL THEN R.VALOR_LIQUIDO ELSE 0 END NACIONAL,
+    CASE WHEN NVL(R.CODIGO_INDICE, C.MOEDA_NACIONAL) = C.MOEDA_NACIONAL THEN 0 ELSE R.VALOR_LIQUIDO END ESTRANGEIRO
+  FROM KOVRA_FIN.RECEBIMENTO_TITULO R CROSS JOIN KOVRA.CONFIG_KOVRA C WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial
+  UNION ALL
+  SELECT NULL, Q.VALOR_LIQUIDO, 0 FROM KOVRA_FIN.RECEBIMENTO_TITULO_CHEQUE Q WHERE Q.SEQUENCIAL_TITULO_RECEBER = :sequencial
+  UNION ALL
+  SELECT TF.CODIGO_INDICE,
+    CASE WHEN M.VALOR IS NOT NULL AND NVL(TF.CODIGO_INDICE, C.MOEDA_NACIONAL) <> C.MOEDA_NACIONAL THEN M.NACIONAL
+         ELSE F.VALOR_LIQUIDO END,
+    CASE WHEN M.VALOR IS NOT NULL AND NVL(TF.CODIGO_INDICE, C.MOEDA_NACIONAL) <> C.MOEDA_NACIONAL THEN M.VALOR
+         WHEN NVL(TF.CODIGO_INDICE, 1) <> 1 THEN F.VALOR_LIQUIDO / NULLIF(F.VALOR_COTACAO, 0)
+         ELSE 0 END
+  FROM KOVRA_FIN.RECEBIMENTO_FATURA F
+    JOIN KOVRA_FIN.TITULO_RECEBER TF ON TF.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER
+    CROSS JOIN KOVRA.CONFIG_KOVRA C
+    LEFT JOIN (SELECT MV.SEQUENCIAL_RECEBIMENTO_FATURA, SUM(MV.VALOR) VALOR,
+                      SUM(ROUND(MV.VALOR * CC.VALOR_CAMBIO, 2)) NACIONAL
+                 FROM KOVRA_FIN.MOVIMENTO_CONTRATO_CAMBIO MV
+                   JOIN KOVRA_FIN.CONTRATO_CAMBIO CC ON CC.ID_CONTRATO_CAMBIO = MV.ID_CONTRATO_CAMBIO
+                GROUP BY MV.SEQUENCIAL_RECEBIMENTO_FATURA) M ON M.SEQUENCIAL_RECEBIMENTO_FATURA = F.SEQUENCIAL_RECEBIMENTO_FATURA
+  WHERE F.SEQUENCIAL_TITULO_RECEBER = :sequencial
+) X ON 1 = 1)");
 
-const QString SQL_ConfigKovra = QStringLiteral(R"(SELECT CFG.CONTA_MOEDA_INTERNACIONAL,
-  (SELECT MIN(R.CODIGO_INDICE) FROM KOVRA_FIN.RECEBIMENTO_TITULO R
-    WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial AND R.CODIGO_INDICE <> CFG.MOEDA_NACIONAL) MOEDA_INTERNACIONAL1,
-  (SELECT MAX(R.CODIGO_INDICE) FROM KOVRA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial
-     AND R.CODIGO_INDICE <> CFG.MOEDA_NACIONAL HAVING COUNT(DISTINCT R.CODIGO_INDICE) > 1) MOEDA_INTERNACIONAL2,
-  (SELECT CIFRA FROM KOVRA_FIN.INDICE WHERE CODIGO_INDICE = CFG.MOEDA_NACIONAL) CIFRA_NACIONAL
-FROM KOVRA.CONFIG_KOVRA CFG)");
+// The configuration's switch and symbols, and the title's first and second foreign receipt
+// currencies in the order they were received in (each currency once).
+const QString SQL_ConfigKovra = QStringLiteral(R"(SELECT X.*,
+  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = X.MOEDA_INTERNACIONAL1) CIFRA_INTERNACIONAL1,
+  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = X.MOEDA_INTERNACIONAL2) CIFRA_INTERNACIONAL2
+FROM (SELECT NVL(CFG.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,
+  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_NACIONAL) CIFRA_NACIONAL,
+  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1,
+  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_ESTRANGEIRA2) CIFRA_ESTRANGEIRA2,
+  (SELECT M.CODIGO_INDICE FROM (SELECT R.CODIGO_INDICE, ROW_NUMBER() OVER (ORDER BY MIN(R.SEQUENCIAL_RECEBIMENTO)) REG
+     FROM KOVRA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial
+      AND R.CODIGO_INDICE <> CFG.MOEDA_NACIONAL GROUP BY R.CODIGO_INDICE) M WHERE M.REG = 1) MOEDA_INTERNACIONAL1,
+  (SELECT M.CODIGO_INDICE FROM (SELECT R.CODIGO_INDICE, ROW_NUMBER() OVER (ORDER BY MIN(R.SEQUENCIAL_RECEBIMENTO)) REG
+     FROM KOVRA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial
+      AND R.CODIGO_INDICE <> CFG.MOEDA_NACIONAL GROUP BY R.CODIGO_INDICE) M WHERE M.REG = 2) MOEDA_INTERNACIONAL2
+FROM KOVRA.CONFIG_KOVRA CFG) X)");
 
 }  // namespace
 
@@ -116,18 +160,36 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   Panel_Resumo = CreateControl<TPanel>(this, TabHistorico, "Panel_Resumo");
   Panel_Resumo->SetAlign(alBottom);
   Panel_Resumo->SetHeight(104);
+  auto parte = [this](const QString &nome, int x, int w) {
+    auto *p = CreateControl<TPanel>(this, Panel_Resumo, nome);
+    p->SetBounds(x, 0, w, 110);
+    return p;
+  };
+  Panel_ResumoNacional = parte("Panel_ResumoNacional", 185, 608);
+  Panel_ResumoCotacao = parte("Panel_ResumoCotacao", 602, 78);
+  Panel_ResumoEstrangeira = parte("Panel_ResumoEstrangeira", 680, 200);
   auto linha = [this](const QString &nome, const QString &texto, int y, TLabel *&valor) {
-    TLabel *l = CriaRotulo(this, Panel_Resumo, nome, texto, 8, y, 140);
-    valor = CriaRotulo(this, Panel_Resumo, nome + "_Valor", {}, 150, y, 120);
+    TLabel *l = CriaRotulo(this, Panel_ResumoNacional, nome, texto, 8, y, 140);
+    valor = CriaRotulo(this, Panel_ResumoNacional, nome + "_Valor", {}, 150, y, 120);
     return l;
   };
-  Label_MoedaNacional = CriaRotulo(this, Panel_Resumo, "Label_MoedaNacional", "Moeda Nacional", 8, 2, 200);
-  linha("Label_Original", "Original", 18, Label_ResumoOriginal);
-  linha("Label_Atualizado", "Atualizado", 32, Label_ResumoAtualizado);
-  Label_Liquidado = linha("Label_Liquidado", "Liquidado", 46, Label_ResumoLiquidado);
-  Label_Liquidado1 = linha("Label_Liquidado1", "Liquidado", 60, Label_ResumoLiquidado1);
-  Label_Liquidado2 = linha("Label_Liquidado2", "Liquidado", 74, Label_ResumoLiquidado2);
-  Label_EmAberto = linha("Label_EmAberto", "Em Aberto", 88, Label_ResumoAberto);
+  // rows: Original 17, Atualizado 31, Liquidado 45, the two foreign ones 59 and 73, Em Aberto 87
+  Label_MoedaNacional = CriaRotulo(this, Panel_ResumoNacional, "Label_MoedaNacional", "Moeda Nacional", 8, 2, 200);
+  linha("Label_Original", "Original", 17, Label_ResumoOriginal);
+  linha("Label_Atualizado", "Atualizado", 31, Label_ResumoAtualizado);
+  Label_Liquidado = linha("Label_Liquidado", "Liquidado", 45, Label_ResumoLiquidado);
+  Label_Liquidado1 = linha("Label_Liquidado1", "Liquidado", 59, Label_ResumoLiquidado1);
+  Label_Liquidado2 = linha("Label_Liquidado2", "Liquidado", 73, Label_ResumoLiquidado2);
+  Label_EmAberto = linha("Label_EmAberto", "Em Aberto", 87, Label_ResumoAberto);
+  CriaRotulo(this, Panel_ResumoCotacao, "Label_Cotacao", "Cotação", 4, 2, 70);
+  Label_ResumoValorCambio = CriaRotulo(this, Panel_ResumoCotacao, "Label_ResumoValorCambio", {}, 4, 17, 70);
+  Label_ResumoCotacaoHoje = CriaRotulo(this, Panel_ResumoCotacao, "Label_ResumoCotacaoHoje", {}, 4, 31, 70);
+  Label_MoedaEstrangeira = CriaRotulo(this, Panel_ResumoEstrangeira, "Label_MoedaEstrangeira", "U$", 4, 2, 190);
+  Label_ResumoTotalDolar = CriaRotulo(this, Panel_ResumoEstrangeira, "Label_ResumoTotalDolar", {}, 4, 17, 120);
+  Label_ResumoAtualizadoDolar = CriaRotulo(this, Panel_ResumoEstrangeira, "Label_ResumoAtualizadoDolar", {}, 4, 31, 120);
+  Label_ResumoLiquidadoDolar = CriaRotulo(this, Panel_ResumoEstrangeira, "Label_ResumoLiquidadoDolar", {}, 4, 45, 120);
+  Label_ResumoAbertoDolar = CriaRotulo(this, Panel_ResumoEstrangeira, "Label_ResumoAbertoDolar", {}, 4, 87, 120);
+  ExibePaineisMoeda(false);
 
   Q_Bordero = ConsultaNomeada(
       this, "Q_Bordero",
@@ -434,39 +496,81 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreNegociacao() {
   TabNegociacao->SetTabVisible(!Q_Bordero->IsEmpty());
 }
 
-// The summary in the national currency, with a row per foreign currency received in.
+// The summary's figures, then which foreign "Liquidado" rows show, their captions and where
+// "Em Aberto" goes: the configuration's foreign symbols while the title has no receipt in a
+// foreign currency (unless CONTA_MOEDA_INTERNACIONAL is 1), else the title's receipt currencies.
 void TF_Titulo_Receber_Novo_Detalhe::MontaResumo() {
-  TQuery *t = MainTable;
-  const QString nacional = Q_ConfigKovra->FieldByName("CIFRA_NACIONAL")->AsString();
-  auto simbolo = [](const QVariant &indice) {
-    return indice.isNull() ? QString()
-                           : RetornaCampo("KOVRA_FIN.INDICE", "CIFRA", "CODIGO_INDICE", {}, indice.toString()).toString();
+  TQuery *t = MainTable, *c = Q_ConfigKovra;
+  auto valor = [](TLabel *l, TField *f, const char *formato = ",0.00") { l->SetCaption(FormatFloat(formato, f->AsFloat())); };
+  valor(Label_ResumoOriginal, t->FieldByName("VALOR_CONVERTIDO"));
+  valor(Label_ResumoAtualizado, t->FieldByName("VALOR_ATUALIZADO"));
+  valor(Label_ResumoLiquidado, Q_Resumo->FieldByName("VALOR_LIQUIDO_N"));
+  valor(Label_ResumoLiquidado1, Q_Resumo->FieldByName("VALOR_LIQUIDO_E1"));
+  valor(Label_ResumoLiquidado2, Q_Resumo->FieldByName("VALOR_LIQUIDO_E2"));
+  valor(Label_ResumoAberto, t->FieldByName("VALOR_ABERTO"));
+  valor(Label_ResumoValorCambio, t->FieldByName("VALOR_CAMBIO"), ",0.0000");
+  valor(Label_ResumoCotacaoHoje, t->FieldByName("COTACAO_HOJE"), ",0.0000");
+  valor(Label_ResumoTotalDolar, t->FieldByName("VALOR_TOTAL_CONVERTIDO"));
+  valor(Label_ResumoAtualizadoDolar, t->FieldByName("VALOR_ATUALIZADO_DOLAR"));
+  valor(Label_ResumoLiquidadoDolar, Q_Resumo->FieldByName("VALOR_LIQUIDO_DOLAR"));
+  valor(Label_ResumoAbertoDolar, t->FieldByName("VALOR_ABERTO_DOLAR"));
+  auto linhas = [this](bool uma, bool outra) {
+    for (TLabel *l : {Label_Liquidado1, Label_ResumoLiquidado1}) l->SetVisible(uma);
+    for (TLabel *l : {Label_Liquidado2, Label_ResumoLiquidado2}) l->SetVisible(outra);
   };
-  const QString e1 = simbolo(Q_ConfigKovra->FieldByName("MOEDA_INTERNACIONAL1")->Value());
-  const QString e2 = simbolo(Q_ConfigKovra->FieldByName("MOEDA_INTERNACIONAL2")->Value());
-  Label_MoedaNacional->SetCaption("Moeda Nacional" + (nacional.isEmpty() ? QString() : " (" + nacional + ") "));
-  Label_ResumoOriginal->SetCaption(FormatFloat(",0.00", t->FieldByName("VALOR_CONVERTIDO")->AsFloat()));
-  Label_ResumoAtualizado->SetCaption(FormatFloat(",0.00", t->FieldByName("VALOR_ATUALIZADO")->AsFloat()));
-  Label_ResumoLiquidado->SetCaption(FormatFloat(",0.00", Q_Resumo->FieldByName("VALOR_LIQUIDO_N")->AsFloat()));
-  Label_ResumoLiquidado1->SetCaption(FormatFloat(",0.00", Q_Resumo->FieldByName("VALOR_LIQUIDO_E1")->AsFloat()));
-  Label_ResumoLiquidado2->SetCaption(FormatFloat(",0.00", Q_Resumo->FieldByName("VALOR_LIQUIDO_E2")->AsFloat()));
-  Label_ResumoAberto->SetCaption(FormatFloat(",0.00", t->FieldByName("VALOR_ABERTO")->AsFloat()));
-  for (auto [rotulo, valor, cifra] : {std::tuple{Label_Liquidado1, Label_ResumoLiquidado1, e1},
-                                      std::tuple{Label_Liquidado2, Label_ResumoLiquidado2, e2}}) {
-    rotulo->SetVisible(!cifra.isEmpty());
-    valor->SetVisible(!cifra.isEmpty());
-    if (!cifra.isEmpty()) rotulo->SetCaption("Liquidado (" + cifra + ") ");
+  auto emAberto = [this](int rotulo, int valores, int altura) {
+    Label_EmAberto->SetTop(rotulo);
+    for (TLabel *l : {Label_ResumoAberto, Label_ResumoAbertoDolar}) l->SetTop(valores);
+    Panel_Resumo->SetHeight(altura);
+  };
+  if (c->IsEmpty()) {
+    linhas(false, false);
+    emAberto(58, 58, 74);
+    return;
   }
-  const int linhas = (e1.isEmpty() ? 0 : 1) + (e2.isEmpty() ? 0 : 1);
-  const int topo = linhas == 2 ? 87 : linhas == 1 ? 73 : 60;
-  Label_EmAberto->SetTop(topo);
-  Label_ResumoAberto->SetTop(topo);
-  Panel_Resumo->SetHeight(linhas == 2 ? 104 : linhas == 1 ? 87 : 80);
-  ExibePaineisMoeda(t->FieldByName("CODIGO_INDICE")->AsFloat() != RetornaConfiguracao("MOEDA_NACIONAL").toDouble() &&
-                    !t->FieldByName("CODIGO_INDICE")->IsNull());
+  Label_MoedaNacional->SetCaption("Moeda Nacional (" + c->FieldByName("CIFRA_NACIONAL")->AsString() + ") ");
+  Label_MoedaEstrangeira->SetCaption(t->FieldByName("CIFRA")->AsString());
+  ExibePaineisMoeda(!t->FieldByName("CODIGO_INDICE")->IsNull() &&
+                    t->FieldByName("CODIGO_INDICE")->AsFloat() != RetornaConfiguracao("MOEDA_NACIONAL").toDouble());
+  const int conta = c->FieldByName("CONTA_MOEDA_INTERNACIONAL")->AsInteger();
+  const QString internacional1 = c->FieldByName("CIFRA_INTERNACIONAL1")->AsString();
+  const QString internacional2 = c->FieldByName("CIFRA_INTERNACIONAL2")->AsString();
+  const bool semRecebimentoEstrangeiro = c->FieldByName("MOEDA_INTERNACIONAL1")->IsNull();
+  if (c->FieldByName("CIFRA_ESTRANGEIRA1")->IsNull() && conta == 0 && semRecebimentoEstrangeiro) {
+    linhas(false, false);
+    emAberto(58, 58, 74);
+    return;
+  }
+  if (conta != 1 && semRecebimentoEstrangeiro) {
+    Label_Liquidado1->SetCaption("Liquidado (" + c->FieldByName("CIFRA_ESTRANGEIRA1")->AsString() + ") ");
+    Label_Liquidado2->SetCaption("Liquidado (" + c->FieldByName("CIFRA_ESTRANGEIRA2")->AsString() + ") ");
+    linhas(true, true);
+    emAberto(76, 78, 93);
+    return;
+  }
+  linhas(!internacional1.isEmpty(), !internacional2.isEmpty());
+  if (!internacional1.isEmpty()) Label_Liquidado1->SetCaption("Liquidado (" + internacional1 + ") ");
+  if (!internacional2.isEmpty()) Label_Liquidado2->SetCaption("Liquidado (" + internacional2 + ") ");
+  const int mostradas = (internacional1.isEmpty() ? 0 : 1) + (internacional2.isEmpty() ? 0 : 1);
+  const int topo = mostradas == 2 ? 87 : mostradas == 1 ? 73 : 60;
+  emAberto(topo, topo, mostradas == 2 ? 104 : mostradas == 1 ? 87 : 80);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::ExibePaineisMoeda(bool Estrangeira) { Panel_CotacaoDia->SetVisible(Estrangeira); }
+// The quotation and foreign parts show beside a narrower national part for a foreign title.
+void TF_Titulo_Receber_Novo_Detalhe::ExibePaineisMoeda(bool Estrangeira) {
+  Panel_ResumoNacional->SetVisible(true);
+  Panel_ResumoCotacao->SetVisible(Estrangeira);
+  Panel_ResumoEstrangeira->SetVisible(Estrangeira);
+  if (!Estrangeira) {
+    Panel_ResumoNacional->SetWidth(608);
+    return;
+  }
+  for (TPanel *p : {Panel_ResumoCotacao, Panel_ResumoEstrangeira, Panel_ResumoNacional}) p->BringToFront();
+  Panel_ResumoCotacao->SetLeft(602);
+  Panel_ResumoEstrangeira->SetLeft(680);
+  Panel_ResumoNacional->SetLeft(185);
+  Panel_ResumoNacional->SetWidth(409);
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
   const double chave = MainTable->FieldByName("CHAVE")->AsFloat();

@@ -334,6 +334,15 @@ void TF_DigitacaoPedidoDetalhe::CriaRodape() {
   B_SolicitaCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "B_SolicitaCredito");
   B_SolicitaCredito->SetCaption("Solicitar &Crédito");
   B_SolicitaCredito->SetBounds(206, 86, 86, 22);
+  pnlLogoAnaliseCredito = CreateControl<TPanel>(this, gbSituacaoCliente, "pnlLogoAnaliseCredito");
+  pnlLogoAnaliseCredito->SetBounds(206, 60, 86, 48);
+  pnlLogoAnaliseCredito->SetBevelOuter(bvNone);
+  pnlLogoAnaliseCredito->SetVisible(false);
+  imgLogoAnaliseCredito = CreateControl<TImage>(this, pnlLogoAnaliseCredito, "imgLogoAnaliseCredito");
+  imgLogoAnaliseCredito->SetAlign(alClient);
+  imgLogoAnaliseCredito->SetStretch(true);
+  imgLogoAnaliseCredito->SetProportional(true);
+  imgLogoAnaliseCredito->SetCenter(true);
   gbConsultaSefaz = CreateControl<TGroupBox>(this, rodape, "gbConsultaSefaz");
   gbConsultaSefaz->SetCaption(" Situação Cliente Sefaz ");
   gbConsultaSefaz->SetBounds(316, 4, 240, 140);
@@ -651,13 +660,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   atualizaSituacao();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
   AjustaPaineisCabecalho();
-  Q_ValidaBotaoSolicitaCredito->Close();
-  Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
-  Q_ValidaBotaoSolicitaCredito->Open();
-  B_SolicitaCredito->SetVisible(Q_ValidaBotaoSolicitaCredito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO")->AsInteger() == 1);
-  const bool solicita = Q_ValidaBotaoSolicitaCredito->FieldByName("SOLICITAR_CREDITO")->AsInteger() == 1;
-  B_SolicitaCredito->SetEnabled(solicita);
-  B_SolicitaCredito->SetHint(solicita ? "Criar Solicitação de Crédito" : "Você não possui permissão para Solicitar Crédito!");
+  AjustaBotaoSolicitaCredito();
   if (par->FieldByName("BUSCA_ESPECIE_COBRANCA_VENDA")->AsInteger() == 1) {
     Trava(DBEdit11, true);
     B_EspeciePagamento->SetEnabled(false);

@@ -75,11 +75,14 @@ public:
       *lblObsAtualizacao, *txtSituacaoConsultaSefaz;
   TSpeedButton *btnHabilitaPedido, *B_SolicitaCredito, *btnAtualizaLimiteCredito;
   TPanel *pnObervacao;
+  // the logo of the bureau that analyses the client's credit (forma_analise_credito 2)
+  TPanel *pnlLogoAnaliseCredito;
+  TImage *imgLogoAnaliseCredito;
   TDBMemo *memoObsPedido, *memoObsCorpo, *memoObsExpedicao, *memoObsFaturamento;
 
   // ---- datasets
   TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_BuscaSituacao, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito,
-      *Q_Credito_Cliente, *Q_Pedidos_Dia;
+      *Q_Credito_Cliente, *Q_Pedidos_Dia, *Q_LogoAnaliseCredito;
   TStoredProc *prcAtualizaHistCreditoCliente;
   TDataSource *DS_Item_Pedido, *DS_Peso, *DS_ItemComissao;
   // the client's main address and delivery places, the freight modalities, the redeliveries
@@ -339,6 +342,8 @@ public:
   // ---- credit (U_DigitacaoPedidoDetalhe_Credito.cpp)
   void AtualizaCreditoCliente();
   void Q_Credito_ClienteAfterOpen();
+  // "Solicitar &Crédito" by the company's credit-analysis switch and the user's permission.
+  void AjustaBotaoSolicitaCredito();
   void AjustaPainelSituacaoCliente();
   void ExibeLimitesRede();
   void btnAtualizaLimiteCreditoClick(TComponent *Sender);

@@ -372,6 +372,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
       c->SetEnabled(false);
     B_Produto->SetEnabled(false);
     pnlRefaturamento->SetVisible(false);
+    // the export notes of a closed or child order are kept as they were
+    Panel5expindireta->SetEnabled(false);
   } else {
     auto refaturado = NovaConsulta("SELECT 1 FROM KOVRA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R JOIN KOVRA_VEN.DEVOLUCAO_PEDIDO D"
                                    " ON D.ID_DEVOLUCAO_PEDIDO = R.ID_DEVOLUCAO_PEDIDO WHERE R.SEQUENCIAL_PEDIDO = :P");
@@ -392,6 +394,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
       B_Produto->SetEnabled(true);
       ZoruzoDBRadioGroup2->SetEnabled(!manual);
       pnlRefaturamento->SetVisible(false);
+      Panel5expindireta->SetEnabled(true);
     }
   }
   // 10, 11 commission

@@ -112,6 +112,11 @@ void TF_DigitacaoPedidoDetalhe::CriaCredito() {
   prcAtualizaHistCreditoCliente->SetDatabaseName("Data_Base");
   prcAtualizaHistCreditoCliente->SetStoredProcName("KOVRA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE");
   Q_Credito_Cliente->AfterOpen = [this](TDataSet *) { Q_Credito_ClienteAfterOpen(); };
+  Q_LogoAnaliseCredito = ConsultaNomeada(
+      this, "Q_LogoAnaliseCredito",
+      "SELECT T.SUPPLIER_LOGOTIPO FROM KOVRA_FIN.CLIENTE C\n"
+      "  JOIN KOVRA_FIN.TIPO_ANALISE_CREDITO T ON T.ID_TIPO_ANALISE_CREDITO = C.ID_TIPO_ANALISE_CREDITO\n"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE");
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaCreditoCliente() {
@@ -187,7 +192,31 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
   const bool fornecedor = Q_Credito_Cliente->FieldByName("FORMA_ANALISE_CREDITO")->AsInteger() == 2;
   lblObsAtualizacao->SetVisible(!fornecedor && vUtilizaLimiteCreditoRpl == 1);
   btnAtualizaLimiteCredito->SetVisible(!fornecedor && vUtilizaLimiteCreditoRpl == 1);
+  // a client whose credit a supplier analyses asks it there; another client of the same
+  // order gets the button back
   if (fornecedor) B_SolicitaCredito->SetVisible(false);
+  else AjustaBotaoSolicitaCredito();
+  imgLogoAnaliseCredito->Picture()->Clear();
+  if (fornecedor) {
+    Q_LogoAnaliseCredito->Close();
+    Q_LogoAnaliseCredito->ParamByName("CODIGO_CLIENTE")->SetAsFloat(Q_Credito_Cliente->FieldByName("CODIGO_CLIENTE")->AsFloat());
+    Q_LogoAnaliseCredito->Open();
+    if (!Q_LogoAnaliseCredito->IsEmpty() && !Q_LogoAnaliseCredito->FieldByName("SUPPLIER_LOGOTIPO")->IsNull())
+      imgLogoAnaliseCredito->Picture()->LoadFromData(Q_LogoAnaliseCredito->FieldByName("SUPPLIER_LOGOTIPO")->AsBytes());
+  }
+  pnlLogoAnaliseCredito->SetVisible(fornecedor);
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaBotaoSolicitaCredito() {
+  Q_ValidaBotaoSolicitaCredito->Close();
+  Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
+  Q_ValidaBotaoSolicitaCredito->Open();
+  const bool vazio = Q_ValidaBotaoSolicitaCredito->IsEmpty();
+  B_SolicitaCredito->SetVisible(!vazio &&
+                                Q_ValidaBotaoSolicitaCredito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO")->AsInteger() == 1);
+  const bool solicita = !vazio && Q_ValidaBotaoSolicitaCredito->FieldByName("SOLICITAR_CREDITO")->AsInteger() == 1;
+  B_SolicitaCredito->SetEnabled(solicita);
+  B_SolicitaCredito->SetHint(solicita ? "Criar Solicitação de Crédito" : "Você não possui permissão para Solicitar Crédito!");
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {

@@ -289,7 +289,8 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido() {
                  mtError, {mbOK});
       Abort();
     }
-    if (!m->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) {
+    // an occurrence report's order lies on the report's own sealed load list and is reopened there
+    if (!gbAdicionaItensBO->Visible() && !m->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) {
       auto romaneio = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"
                                    " AND PLACA_VEICULO IS NOT NULL AND NUMERO_LACRE IS NOT NULL");
       romaneio->ParamByName("R")->SetAsFloat(m->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());

@@ -59,6 +59,7 @@ TEST_F(InstrucaoTituloTest, OneInstructionOnTwoTitlesInOneConfirm) {
   Instrucao("36007");  // the supervisor's
   Instrucao("22002");
   EXPECT_EQ(tela->Lb_Instrucao->Caption(), "NAO RECEBER APOS O VENCIMENTO");
+  EXPECT_EQ(tela->ActiveControl(), tela->ComboBox1);  // no species to ask: on to the search
   Procura("3675");
   Marca({36752, 36753});
   Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) {

@@ -301,6 +301,91 @@ TEST_F(DetalheTest, TheTabsShowTheTitlesHistory) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The receipt summary of the dollar title 36010 (its own receipt: US$ 1,000.00), with R$ 2,000.00
+// received in reais and two invoice receipts: R$ 510.00 at 5.10 (US$ 100.00) and R$ 250.00
+// settled by two exchange-contract movements of US$ 30.00 and 20.00 at 5.1235
+// (R$ 153.71 + 102.47 = 256.18, US$ 50.00). Reais: 2,000.00 + 510.00 + 256.18 = 2,766.18.
+TEST_F(DetalheTest, TheReceiptSummaryCountsEveryReceiptInItsCurrencyAndShowsTheRowsOfTheSetting) {
+  db.Exec("insert into kovra_fin.indice (codigo_indice, descricao, cifra) values (36002, 'EURO', 'EUR')");
+  db.Exec("insert into kovra_fin.recebimento_titulo (sequencial_titulo_receber, codigo_indice, data, valor, valor_liquido) "
+          "values (36010, 1, current_date - 3, 2000, 2000)");
+  db.Exec("insert into kovra_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, "
+          "valor, valor_liquido, valor_cotacao) values (36901, 36010, current_date - 2, 510, 510, 5.10), "
+          "(36902, 36010, current_date - 1, 250, 250, 5.00)");
+  db.Exec("insert into kovra_fin.contrato_cambio (id_contrato_cambio, valor_cambio) values (36901, 5.1235)");
+  db.Exec("insert into kovra_fin.movimento_contrato_cambio (id_contrato_cambio, sequencial_recebimento_fatura, valor) "
+          "values (36901, 36902, 30), (36901, 36902, 20)");
+  const struct {
+    const char *caso;
+    double chave;
+    int conta;               // conta_moeda_internacional
+    const char *estrangeira1;  // moeda_estrangeira1 of the setting
+    bool dolar, euro;        // receipts of the title in US$ (1,000.00) and then in EUR (40.00)
+    const char *nacional, *e1, *e2, *dolares;
+    const char *linha1, *linha2;  // captions of the foreign rows shown ("" hidden)
+    int emAberto, valoresEmAberto, altura;
+    bool estrangeira;
+  } casos[] = {
+      {"US$ set up, US$ received", 36010, 0, "36001", true, false, "2.766,18", "1.150,00", "0,00", "1.150,00",
+       "Liquidado (US$) ", "", 73, 73, 87, true},
+      {"by the receipts, US$ then EUR", 36010, 1, "36001", true, true, "2.766,18", "1.150,00", "40,00", "1.150,00",
+       "Liquidado (US$) ", "Liquidado (EUR) ", 87, 87, 104, true},
+      {"US$ set up, nothing received in a foreign currency", 36010, 0, "36001", false, false, "2.766,18", "150,00",
+       "0,00", "150,00", "Liquidado (US$) ", "Liquidado () ", 76, 78, 93, true},
+      {"by the receipts, none foreign", 36010, 1, "36001", false, false, "2.766,18", "0,00", "0,00", "150,00", "", "",
+       60, 60, 80, true},
+      {"no foreign currency set up", 36010, 0, nullptr, false, false, "2.766,18", "0,00", "0,00", "150,00", "", "", 58,
+       58, 74, true},
+      {"a title in reais, a cheque received", 36004, 1, "36001", false, false, "1.000,00", "0,00", "0,00", "0,00", "",
+       "", 60, 60, 80, false},
+  };
+  Lista();
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    db.Exec(QString("update kovra.config_kovra set conta_moeda_internacional = %1, moeda_estrangeira1 = %2")
+                .arg(c.conta)
+                .arg(c.estrangeira1 ? c.estrangeira1 : "null"));
+    db.Exec("delete from kovra_fin.recebimento_titulo where sequencial_titulo_receber = 36010 and codigo_indice <> 1");
+    if (c.dolar)
+      db.Exec("insert into kovra_fin.recebimento_titulo (sequencial_titulo_receber, codigo_indice, data, valor, valor_liquido) "
+              "values (36010, 36001, current_date - 5, 1000, 1000)");
+    if (c.euro)
+      db.Exec("insert into kovra_fin.recebimento_titulo (sequencial_titulo_receber, codigo_indice, data, valor, valor_liquido) "
+              "values (36010, 36002, current_date - 4, 40, 40)");
+    UmTitulo(c.chave);
+    NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+      d.PageControl1->SetActivePage(d.TabHistorico);
+      d.PageControl1Change(d.PageControl1);
+      EXPECT_EQ(d.Label_ResumoLiquidado->Caption(), c.nacional);
+      EXPECT_EQ(d.Label_ResumoLiquidado1->Caption(), c.e1);
+      EXPECT_EQ(d.Label_ResumoLiquidado2->Caption(), c.e2);
+      EXPECT_EQ(d.Label_ResumoLiquidadoDolar->Caption(), c.dolares);
+      for (auto [rotulo, valor, texto] : {std::tuple{d.Label_Liquidado1, d.Label_ResumoLiquidado1, c.linha1},
+                                          std::tuple{d.Label_Liquidado2, d.Label_ResumoLiquidado2, c.linha2}}) {
+        EXPECT_EQ(rotulo->Visible(), *texto != 0) << rotulo->Name().toStdString();
+        EXPECT_EQ(valor->Visible(), *texto != 0);
+        if (*texto) EXPECT_EQ(rotulo->Caption(), texto);
+      }
+      EXPECT_EQ(d.Label_MoedaNacional->Caption(), "Moeda Nacional (R$) ");
+      EXPECT_EQ(d.Label_EmAberto->Top(), c.emAberto);
+      EXPECT_EQ(d.Label_ResumoAberto->Top(), c.valoresEmAberto);
+      EXPECT_EQ(d.Panel_Resumo->Height(), c.altura);
+      EXPECT_EQ(d.Panel_ResumoCotacao->Visible(), c.estrangeira);
+      EXPECT_EQ(d.Panel_ResumoEstrangeira->Visible(), c.estrangeira);
+      EXPECT_EQ(d.Panel_ResumoNacional->Width(), c.estrangeira ? 409 : 608);
+      if (c.estrangeira) {
+        EXPECT_EQ(d.Label_MoedaEstrangeira->Caption(), "US$");
+        EXPECT_EQ(d.Panel_ResumoNacional->Left(), 185);
+        EXPECT_EQ(d.Panel_ResumoCotacao->Left(), 602);
+        EXPECT_EQ(d.Panel_ResumoEstrangeira->Left(), 680);
+        EXPECT_EQ(d.Label_ResumoAbertoDolar->Top(), c.valoresEmAberto);
+      }
+      if (c.chave == 36010 && c.dolar) Grab(&d, QString("titulos_receber_resumo_moedas_%1").arg(c.euro ? 2 : 1));
+    });
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(DetalheTest, CommentsAreChangedOnlyByTheirAuthor) {
   Lista();
   UmTitulo(36019);  // the newest comment is the supervisor's

@@ -390,6 +390,54 @@ TEST_F(ItemExpedicao, AnIndirectExportItemIsSavedOnlyWhenItsNotesAddUpToItsQuant
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
+// The export notes of an item are typed while its order is open; once the order is closed the
+// item screen still shows them, but their buttons are greyed.
+TEST_F(ItemExpedicao, TheExportNotesOfAClosedOrderAreNoLongerChanged) {
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Application->Invoke(&d, [&] { d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(72001); });
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Preenche(t, 72001, 1000, 42.9);
+      ASSERT_TRUE(t.GroupBoxExp->Visible());
+      EXPECT_TRUE(t.Panel5expindireta->Enabled());
+      dialogs.OnModal("F_DigitacaoPedidoDetalheProdutoExportacao", [&](TForm &form) {
+        auto &e = static_cast<TF_DigitacaoPedidoDetalheProdutoExportacao &>(form);
+        Application->Invoke(&e, [&] {
+          t.Q_ItemPedidoExportacao->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(72001);
+          e.DBEditnotaExit(e.DBEditnota);
+          t.Q_ItemPedidoExportacao->FieldByName("NUMERO_RE")->SetAsString("2612345678");
+          t.Q_ItemPedidoExportacao->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(1000);
+        });
+        Clica(e.B_Grava);
+      });
+      Clica(t.btnincluiNEEXP);
+      Clica(t.B_Grava);
+    });
+    Clica(d.B_FecharPedido);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_EQ(Committed("SELECT string_agg(fechado::text, ',') FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "1");
+  // the export item ships by hand: a clerk allowed to change such orders opens it
+  db.Exec("UPDATE kovra_rh.funcionario SET alterar_pedidos = 1 WHERE username = 'FATURISTA'");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate(
+      "NUMERO_PEDIDO", Committed("SELECT numero_pedido FROM kovra_ven.pedido WHERE codigo_cliente = 71001").toInt()));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    DirigeItem([&](TItem &t) {
+      EXPECT_TRUE(t.GroupBoxExp->Visible());
+      EXPECT_EQ(t.Q_ItemPedidoExportacao->RecordCount(), 1);
+      EXPECT_FALSE(t.Panel5expindireta->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    d.cxGridItens->OnDblClick(d.cxGridItens);  // the clerk opens the item from the grid
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.item_pedido_exportacao e JOIN kovra_ven.item_pedido i"
+                      " ON i.sequencial_item_pedido = e.sequencial_item_pedido JOIN kovra_ven.pedido p"
+                      " ON p.sequencial_pedido = i.sequencial_pedido WHERE p.codigo_cliente = 71001"),
+            "1");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
 // A changed item of an order the grouping of platform orders made, or of a platform order it
 // took in and whose grouped order has its note, is refused.
 TEST_F(ItemExpedicao, AnItemOfAGroupedOrderIsNoLongerChanged) {

@@ -176,4 +176,30 @@ TEST_F(Refaturamento, ClosingFromTheReportLeavesItPendingReinvoicing) {
   EXPECT_EQ(pendente(), "1");
 }
 
+// The report's load list got its plates and seal when the order went on it; the order closed
+// from the report is reopened there all the same (outside the report a sealed load list keeps
+// its orders closed).
+TEST_F(Refaturamento, AnOrderClosedFromTheReportReopensThereThoughItsLoadListIsSealed) {
+  TBoletimTeste boletim(Veiculo);
+  F_BoletimOcorrencia = &boletim;
+  db.Exec("UPDATE kovra_rh.funcionario SET permite_reabrir_pedido = 1 WHERE username = 'FATURISTA'");
+  Boletim(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Clica(d.B_AdicionaItens);
+    Clica(d.B_FecharPedido);
+  });
+  ASSERT_EQ(Committed("SELECT p.fechado || '|' || r.numero_lacre FROM kovra_ven.pedido p JOIN kovra_ven.romaneio r"
+                      " ON r.sequencial_romaneio = p.sequencial_romaneio WHERE p.sequencial_pedido = 73005"),
+            "1|55");
+  Boletim(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_TRUE(d.gbAdicionaItensBO->Visible());
+    ASSERT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
+    Clica(d.B_FecharPedido);
+    EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT fechado FROM kovra_ven.pedido WHERE sequencial_pedido = 73005"), "0");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "U_Solicita_Alteracao_Limite_Credito.h"
 #include "U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTableView>
 #include <thread>
 
@@ -480,6 +482,36 @@ TEST_F(SolicitaLimiteCredito, TheDaysRequestsAreListedAndAnApprovedOneIsOnlyRead
     });
     Clica(l.B_Altera);
   }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A client whose credit a bureau analyses shows the bureau's logo in place of "Solicitar
+// &Crédito"; once it no longer does and the figures are read again, the logo goes and the button
+// is back (greyed without the user's permission).
+TEST_F(SolicitaLimiteCredito, TheBureausLogoAndTheRequestButtonFollowEveryReadingOfTheClientsCredit) {
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  logo.save(&buffer, "PNG");
+  db.Exec("INSERT INTO kovra_fin.tipo_analise_credito (id_tipo_analise_credito, descricao, supplier_logotipo) "
+          "VALUES (71901, 'BUREAU DE CREDITO', decode('" + QString::fromLatin1(png.toHex()) + "', 'hex'))");
+  const QString cliente = "UPDATE kovra_fin.cliente SET forma_analise_credito = %1, id_tipo_analise_credito = 71901"
+                          " WHERE id_entidade = (SELECT id_entidade FROM kovra_ven.entidade WHERE codigo_entidade = 71001)";
+  db.Exec(cliente.arg(2));
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_FALSE(d.B_SolicitaCredito->Visible());
+    EXPECT_TRUE(d.pnlLogoAnaliseCredito->Visible());
+    EXPECT_EQ(d.imgLogoAnaliseCredito->Picture()->Width(), 40);
+    Grab(&d, "pedido-detalhe-credito-bureau");
+    db.Exec(cliente.arg(1));
+    db.Exec("UPDATE kovra_ven.permissao_analise_credito SET solicitar_credito = 0");
+    Clica(d.CheckBox1);  // the delivery-date box reads the figures again
+    EXPECT_FALSE(d.pnlLogoAnaliseCredito->Visible());
+    EXPECT_TRUE(d.B_SolicitaCredito->Visible());
+    EXPECT_FALSE(d.B_SolicitaCredito->Enabled());
+    EXPECT_EQ(d.B_SolicitaCredito->Hint(), "Você não possui permissão para Solicitar Crédito!");
+  });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

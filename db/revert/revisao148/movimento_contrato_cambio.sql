@@ -1,0 +1,2 @@
+DROP TABLE kovra_fin.movimento_contrato_cambio;
+DROP SEQUENCE kovra_fin.sq_movimento_contrato_cambio;

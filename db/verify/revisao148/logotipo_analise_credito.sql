@@ -1,0 +1,1 @@
+SELECT supplier_logotipo FROM kovra_fin.tipo_analise_credito WHERE false;
