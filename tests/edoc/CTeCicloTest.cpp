@@ -317,6 +317,22 @@ TEST_F(CTeCiclo, CancellationAcceptedRefusedAndOutsideTheSystem) {
   EXPECT_EQ(Coluna(30109, "situacao"), "C");
 }
 
+// A CT-e carried by a manifest that is still open is not cancelled; the warning names the
+// manifest's situation as the manifest's own texts give it.
+TEST_F(CTeCiclo, CTeOnAnOpenManifestIsNotCancelled) {
+  Copia(30109, 25003, "4.00");
+  db.Exec("UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte = 30109;"
+          "INSERT INTO kovra_fis.mdfe (id_mdfe, codigo_empresa, serie, numero_mdfe, situacao) VALUES"
+          " (30190, 1, 1, 30190, 'C'), (30191, 1, 1, 30191, 'A');"
+          "INSERT INTO kovra_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES"
+          " (30190, 30190, 30109), (30191, 30191, 30109)");
+  tela->DadosCancelamento.justificativa = "Frete lançado em duplicidade pelo faturamento";
+  dialogs.Answer(mrOk, "ligado a um MDFe que está com a situação \"Autorizada\"!");
+  tela->cancelarCTe(30109);
+  EXPECT_EQ(Coluna(30109, "situacao"), "A");
+  EXPECT_EQ(Pedidos("cancela"), 0);
+}
+
 // The state codes of a vehicle: a pair of the list in any case, never one across two pairs.
 TEST_F(CTeCiclo, VehicleStateCodeIsAPairOfTheList) {
   const std::pair<const char *, bool> casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"RO", true},
