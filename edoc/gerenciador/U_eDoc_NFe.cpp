@@ -115,7 +115,8 @@ QString SQLTagsNFe() {
        {"tpAmb_B24", "to_char(nvl(p.identificacao_ambiente_nfe, 2))"},
        {"finNFe_B25", "n.finnfe_b25"},
        {"indFinal_B25a",
-        "case when nf.consumidor_final = 1 or n.ie_e17 is null or n.indiedest_e16a in ('9', '2') then '1' else '0' end"},
+        "case when nf.consumidor_final = 1 or nvl(to_number(n.vicmsufdest_w04e), 0) > 0 or n.ie_e17 is null"
+        " or n.indiedest_e16a in ('9', '2') then '1' else '0' end"},
        {"indPres_B25b", "case when nvl(nf.finalidade, 1) in (2, 3) then '0' else '9' end"},
        {"indIntermed_B25c", inter.c_str()},
        {"procEmi_B26", "'0'"},

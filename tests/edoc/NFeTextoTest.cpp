@@ -148,6 +148,16 @@ TEST_F(NFeTexto, FieldsTheGroupsDecide) {
             QStringList({"NRE_I53=000002612345", "NRE_I53=000000000000", "NRE_I53=261234567890"}));
 }
 
+// The final consumer flag: set by the customer's flag, by ICMS due to the destination state, or
+// by a recipient without a state registration; a registered reseller paying none is not one.
+TEST_F(NFeTexto, FinalConsumerByTheCustomerTheDestinationIcmsOrTheRegistration) {
+  EXPECT_EQ(Campo(Monta(29101).NFe, "indFinal_B25a"), "0");
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET valor_icms_uf_dest = 12.34"
+          " WHERE id_item_nota_fiscal = (SELECT min(id_item_nota_fiscal) FROM kovra_nfe.item_nota_fiscal"
+          " WHERE id_nota_fiscal = 29101)");
+  EXPECT_EQ(Campo(Monta(29101).NFe, "indFinal_B25a"), "1");
+}
+
 // Products counted by shipped quantity and packed several to a box go by the box, only at
 // the installation the setting names ("MURTELLO" unless set otherwise).
 TEST_F(NFeTexto, BoxPackingOfTheNamedInstallation) {
