@@ -477,6 +477,45 @@ TEST_F(NFeTexto, ThePovertyFundsShareOfTheStChargedAndRetained) {
   }
 }
 
+// A note paid by bank slip names, once the technical note is in force, the agency of the account
+// its first receivable title is collected in: its tax number and its state, the two together.
+TEST_F(NFeTexto, ABankSlipNamesTheAgencyOfItsFirstTitle) {
+  db.Exec("INSERT INTO kovra_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome, cnpj, uf) VALUES"
+          " (29101, 341, '0912', 'ITAU RIO VERDE', '60.701.190/0912-23', 'GO'),"
+          " (29102, 341, '0001', 'ITAU SAO PAULO', '60.701.190/0001-04', 'SP');"
+          "INSERT INTO kovra_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, nome, sequencial_agencia)"
+          " VALUES (29101, 341, '29101', 'COBRANCA RIO VERDE', 29101), (29102, 341, '29102', 'COBRANCA SAO PAULO', 29102);"
+          "UPDATE kovra_fin.titulo_receber SET sequencial_conta_corrente = CASE parcela WHEN 1 THEN 29101 ELSE 29102 END"
+          " WHERE sequencial_nota_saida = 29101");
+  QStringList tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), QString()) << "before the technical note";
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), QString());
+
+  Vigencia("2023.004", "1.11", -1);
+  tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), "60701190091223");
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), "GO");
+  TspdNFe nfe;
+  EXPECT_TRUE(Assinada(nfe, tx2).contains("<tPag>15</tPag><vPag>1000.00</vPag><CNPJPag>60701190091223</CNPJPag>"
+                                          "<UFPag>GO</UFPag></detPag>"));
+
+  // an agency without its state names neither
+  db.Exec("UPDATE kovra_fin.agencia SET uf = NULL WHERE sequencial_agencia = 29101");
+  tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), QString());
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), QString());
+}
+
+// The card's receiving company: its tax number padded to 14 digits, as it stands with the
+// configured country 5860 (whose numbers are shorter).
+TEST_F(NFeTexto, TheCardsReceiverKeepsItsNumberAsItStandsInCountry5860) {
+  Vigencia("2023.004", "1.11", -1);
+  db.Exec("UPDATE kovra_fis.empresa SET cnpj = '80012345-6' WHERE codigo_empresa = 1");
+  EXPECT_EQ(Campo(Monta(29102).NFe, "CNPJReceb_YA07a"), "00000800123456");
+  db.Exec("UPDATE kovra.config_kovra SET codigo_pais_empresa = 5860");
+  EXPECT_EQ(Campo(Monta(29102).NFe, "CNPJReceb_YA07a"), "800123456");
+}
+
 TEST_F(NFeTexto, TheImmunePapersRecopiNumberReachesTheSignedNFe) {
   EXPECT_EQ(Campo(Monta(29104).NFe, "nRECOPI_LB01"), QString());
   db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET numero_recopi = '20270101123456789012' WHERE id_item_nota_fiscal = 2910401");
