@@ -112,8 +112,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   -- the ST charged on this note, as the items' ST groups carry it (not the ST owed to the
                   -- destination on goods whose ST was retained before, CST 60)
                   coalesce(sum(i.base_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
-                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)), 0) vbcst,
-                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')), 0) vst,
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)
+                                 OR st_sn.sim), 0) vbcst,
+                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')
+                                 OR st_sn.sim), 0) vst,
                   coalesce(sum(i.valor_ipi), 0) vipi,
                   coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
                   coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
@@ -131,10 +133,15 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   -- the poverty fund's share of the ST charged and of the ST retained before, and the
                   -- import tax, as the items' groups carry them (read by name as well)
                   coalesce(sum((to_jsonb(i) ->> 'valor_fcp_st')::numeric) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
-                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)), 0) vfcpst,
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)
+                                 OR st_sn.sim), 0) vfcpst,
                   coalesce(sum((to_jsonb(i) ->> 'valor_fcp_st_retido')::numeric) FILTER (WHERE substr(i.cst_icms, 2, 2) = '60'), 0) vfcpstret,
                   coalesce(sum((to_jsonb(i) ->> 'valor_ii')::numeric), 0) vii
-             FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
+             FROM kovra_nfe.item_nota_fiscal i
+                  -- the ST of a simple-regime company's item, by its CSOSN (201, 202, 203; 900 with a value)
+                  CROSS JOIN LATERAL (SELECT coalesce(e.crt, 3) = 1 AND (i.cst_icms IN ('201', '202', '203')
+                                             OR (i.cst_icms = '900' AND coalesce(i.valor_icms_st, 0) > 0)) sim) st_sn
+            WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
 
 CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
   SELECT i.id_nota_fiscal, i.id_item_nota_fiscal,

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -445,7 +446,20 @@ QString SQLTagsNFeItem() {
        {"nItemPed_I61", "case when trim(v.xped_i60) is not null then lpad(to_char(nvl(i.item_pedido_cliente, i.numero_item)), 6, '0') end"},
        {"id_item_nota", "v.id_item_nota_fiscal"}};
   // A simple-regime company's item names its CSOSN in place of origin and CST: its ICMS group
-  // holds only the fields that CSOSN's group has (its own ICMS for 900), none of a CST's.
+  // holds only the fields that CSOSN's group has (its own ICMS for 900, the ST for 201, 202, 203
+  // and for 900 with an ST value), none of a CST's.
+  const QString stSimples = "(i.cst_icms in ('201', '202', '203') or (i.cst_icms = '900' and nvl(i.valor_icms_st, 0) > 0))";
+  const QString fcpSTSimples = stSimples + " and nvl(i.valor_fcp_st, 0) > 0";
+  const std::map<QString, QString> camposSTSimples = {
+      {"modBCST_N18", "to_char(nvl(i.modalidade_bc_st, 4))"},
+      {"pMVAST_N19", "case when nvl(i.modalidade_bc_st, 4) = 4 then to_char(nullif(i.percentual_mva_st, 0), 'FM990.0000') end"},
+      {"pRedBCST_N20", "to_char(nullif(i.reducao_bc_st, 0), 'FM990.0000')"},
+      {"vBCST_N21", "to_char(nvl(i.base_icms_st, 0), 'FM9999999999990.00')"},
+      {"pICMSST_N22", "to_char(nvl(i.aliquota_icms_st, 0), 'FM990.0000')"},
+      {"vICMSST_N23", "to_char(nvl(i.valor_icms_st, 0), 'FM9999999999990.00')"},
+      {"vBCFCPST_N23a", "case when " + fcpSTSimples + " then to_char(nvl(i.base_fcp_st, nvl(i.base_icms_st, 0)), 'FM9999999999990.00') end"},
+      {"pFCPST_N23b", "case when " + fcpSTSimples + " then to_char(nvl(i.aliquota_fcp_st, 0), 'FM990.0000') end"},
+      {"vFCPST_N23d", "case when " + fcpSTSimples + " then to_char(i.valor_fcp_st, 'FM9999999999990.00') end"}};
   std::list<std::string> simples;
   for (TColunaTX2 &c : colunas) {
     const QString alias(c.alias), sufixo = alias.section('_', -1);
@@ -454,7 +468,11 @@ QString SQLTagsNFeItem() {
       continue;
     const auto comoSimples = [&](const char *expressao) {
       QString valor = "null";
-      if (alias == "orig_N11")
+      if (QByteArray(expressao) == "null")  // a field the layout's branch does not write
+        ;
+      else if (camposSTSimples.count(alias))
+        valor = "case when " + stSimples + " then " + camposSTSimples.at(alias) + " end";
+      else if (alias == "orig_N11")
         valor = "'0'";
       else if (alias == "pRedBC_N14")
         valor = "case when i.cst_icms = '900' then to_char(nullif(i.reducao_bc, 0), 'FM990.0000') end";

@@ -346,9 +346,10 @@ TEST_F(NFeTexto, TheBarCodeAndTheReductionsBenefitGoOnceTheirTechnicalNotesAreIn
 // An item of immune paper carries its RECOPI registration into the signed NF-e; an item
 // without one writes no line for it.
 // A simple-regime company's item names its CSOSN in place of origin and CST, and carries only
-// what that CSOSN's group holds: the credit for 101 and 900, nothing for 102 and 500 (whose
+// what that CSOSN's group holds: the credit for 101, 201 and 900, nothing for 102 and 500 (whose
 // last two digits read as a monophase or a taxed CST would otherwise bring those fields), its own
-// ICMS for 900. Each signs into a valid NF-e.
+// ICMS for 900, the ST for 201 and for 900 with an ST value, in the note's totals too. Each signs
+// into a valid NF-e.
 TEST_F(NFeTexto, SimpleRegimeItemsNameTheirCsosnAndCredit) {
   db.Exec("UPDATE kovra_fis.empresa SET crt = 1 WHERE codigo_empresa = 1");
   const struct Caso {
@@ -372,10 +373,24 @@ TEST_F(NFeTexto, SimpleRegimeItemsNameTheirCsosnAndCredit) {
         {"vBC_W03", "800.00"}, {"vICMS_W04", "96.00"}},
        "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBC>3</modBC><vBC>800.00</vBC><pRedBC>10.0000</pRedBC>"
        "<pICMS>12.0000</pICMS><vICMS>96.00</vICMS><pCredSN>2.0000</pCredSN><vCredICMSSN>16.00</vCredICMSSN></ICMSSN900>"},
+      {"cst_icms = '201', modalidade_bc_st = 4, base_icms_st = 1000, aliquota_icms_st = 18, valor_icms_st = 100,"
+       " aliquota_credito_sn = 1.25, valor_credito_sn = 10",
+       {{"CSOSN_N12a", "201"}, {"vICMSST_N23", "100.00"}, {"vBCST_W05", "1000.00"}, {"vST_W06", "100.00"},
+        {"vNF_W16", "950.50"}},
+       "<ICMSSN201><orig>0</orig><CSOSN>201</CSOSN><modBCST>4</modBCST><vBCST>1000.00</vBCST><pICMSST>18.0000</pICMSST>"
+       "<vICMSST>100.00</vICMSST><pCredSN>1.2500</pCredSN><vCredICMSSN>10.00</vCredICMSSN></ICMSSN201>"},
+      {"cst_icms = '900', modalidade_bc = 3, base_icms = 800, aliquota_icms = 12, valor_icms = 96, modalidade_bc_st = 4,"
+       " base_icms_st = 1000, aliquota_icms_st = 18, valor_icms_st = 100, base_fcp_st = 1000, aliquota_fcp_st = 2,"
+       " valor_fcp_st = 20",
+       {{"vFCPST_N23d", "20.00"}, {"vST_W06", "100.00"}, {"vFCPST_W06a", "20.00"}, {"vNF_W16", "970.50"}},
+       "<vICMS>96.00</vICMS><modBCST>4</modBCST><vBCST>1000.00</vBCST><pICMSST>18.0000</pICMSST><vICMSST>100.00</vICMSST>"
+       "<vBCFCPST>1000.00</vBCFCPST><pFCPST>2.0000</pFCPST><vFCPST>20.00</vFCPST></ICMSSN900>"},
   };
   const QString item = "UPDATE kovra_nfe.item_nota_fiscal SET modalidade_bc = null, base_icms = null, aliquota_icms = null,"
                        " valor_icms = null, reducao_bc = null, aliquota_credito_sn = null, valor_credito_sn = null,"
-                       " quantidade_bc_mono = null WHERE id_item_nota_fiscal = 2910401;"
+                       " quantidade_bc_mono = null, modalidade_bc_st = null, base_icms_st = null, aliquota_icms_st = null,"
+                       " valor_icms_st = null, base_fcp_st = null, aliquota_fcp_st = null, valor_fcp_st = null"
+                       " WHERE id_item_nota_fiscal = 2910401;"
                        "UPDATE kovra_nfe.item_nota_fiscal SET %1 WHERE id_item_nota_fiscal = 2910401";
   for (const Caso &c : casos) {
     db.Exec(item.arg(c.item));
