@@ -50,14 +50,16 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
          to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, to_char(t.vfcp, 'FM9999999999990.00') vfcp_w04h,
          to_char(t.vbcst, 'FM9999999999990.00') vbcst_w05, to_char(t.vst, 'FM9999999999990.00') vst_w06,
-         '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
+         to_char(t.vfcpst, 'FM9999999999990.00')::varchar vfcpst_w06a,
+         to_char(t.vfcpstret, 'FM9999999999990.00')::varchar vfcpstret_w06b,
          to_char(t.vprod, 'FM9999999999990.00') vprod_w07, to_char(t.vfrete, 'FM9999999999990.00') vfrete_w08,
          to_char(t.vseg, 'FM9999999999990.00') vseg_w09,
-         to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11,
+         to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, to_char(t.vii, 'FM9999999999990.00')::varchar vii_w11,
          to_char(t.vipi, 'FM9999999999990.00')::varchar vipi_w12,
          to_char(t.vipidevol, 'FM9999999999990.00')::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
          to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, to_char(t.voutro, 'FM9999999999990.00') voutro_w15,
-         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi + t.vipidevol, 'FM9999999999990.00') vnf_w16,
+         to_char(t.vprod - t.vdesc + t.vst + t.vfcpst + t.vfrete + t.vseg + t.voutro + t.vii + t.vipi + t.vipidevol,
+                 'FM9999999999990.00') vnf_w16,
          nf.modalidade_frete::text modfrete_x02,
          kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
          nf.sequencial_transportadora, nf.id_entidade_dest,
@@ -87,7 +89,8 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          to_char(CASE WHEN t.mono THEN t.qbcmonoret END, 'FM9999999999990.00') qbcmonoret_w06d1,
          to_char(CASE WHEN t.mono THEN t.vicmsmonoret END, 'FM9999999999990.00') vicmsmonoret_w06e,
          -- the total less the exonerated ICMS the items deduct (reason 7), once their deduction is written
-         to_char(t.vprod - t.vdesc - t.vdeson_deduzido + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi + t.vipidevol,
+         to_char(t.vprod - t.vdesc - t.vdeson_deduzido + t.vst + t.vfcpst + t.vfrete + t.vseg + t.voutro + t.vii + t.vipi
+                 + t.vipidevol,
                  'FM9999999999990.00') vnf_deduzido_w16
     FROM kovra_nfe.nota_fiscal nf
          JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
@@ -109,8 +112,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   -- the ST charged on this note, as the items' ST groups carry it (not the ST owed to the
                   -- destination on goods whose ST was retained before, CST 60)
                   coalesce(sum(i.base_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
-                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)), 0) vbcst,
-                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')), 0) vst,
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)
+                                 OR st_sn.sim), 0) vbcst,
+                  coalesce(sum(i.valor_icms_st) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70', '90')
+                                 OR st_sn.sim), 0) vst,
                   coalesce(sum(i.valor_ipi), 0) vipi,
                   coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
                   coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
@@ -124,8 +129,19 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                                      AND substr(i.cst_icms, 2, 2) IN ('20', '30', '40', '41', '50', '51', '70', '90')
                                     THEN i.valor_icms_desonerado END), 0) vdeson_deduzido,
                   -- read by name: the view is made before the item has the column
-                  coalesce(sum((to_jsonb(i) ->> 'valor_ipi_devolvido')::numeric), 0) vipidevol
-             FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
+                  coalesce(sum((to_jsonb(i) ->> 'valor_ipi_devolvido')::numeric), 0) vipidevol,
+                  -- the poverty fund's share of the ST charged and of the ST retained before, and the
+                  -- import tax, as the items' groups carry them (read by name as well)
+                  coalesce(sum((to_jsonb(i) ->> 'valor_fcp_st')::numeric) FILTER (WHERE substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
+                                 OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0)
+                                 OR st_sn.sim), 0) vfcpst,
+                  coalesce(sum((to_jsonb(i) ->> 'valor_fcp_st_retido')::numeric) FILTER (WHERE substr(i.cst_icms, 2, 2) = '60'), 0) vfcpstret,
+                  coalesce(sum((to_jsonb(i) ->> 'valor_ii')::numeric), 0) vii
+             FROM kovra_nfe.item_nota_fiscal i
+                  -- the ST of a simple-regime company's item, by its CSOSN (201, 202, 203; 900 with a value)
+                  CROSS JOIN LATERAL (SELECT coalesce(e.crt, 3) = 1 AND (i.cst_icms IN ('201', '202', '203')
+                                             OR (i.cst_icms = '900' AND coalesce(i.valor_icms_st, 0) > 0)) sim) st_sn
+            WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
 
 CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
   SELECT i.id_nota_fiscal, i.id_item_nota_fiscal,
@@ -242,7 +258,22 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          nullif(trim(to_jsonb(i) ->> 'numero_recopi'), '') nrecopi_lb01,
          -- the ST margin of a base by margin (modBCST 4), read by name as the RECOPI number
          CASE WHEN st.sim AND coalesce(i.modalidade_bc_st, 4) = 4
-              THEN to_char(nullif((to_jsonb(i) ->> 'percentual_mva_st')::numeric, 0), 'FM990.0000') END pmvast_n19
+              THEN to_char(nullif((to_jsonb(i) ->> 'percentual_mva_st')::numeric, 0), 'FM990.0000') END pmvast_n19,
+         -- the simple regime's ICMS credit, null when zero (read by name as the RECOPI number)
+         to_char(nullif((x.j ->> 'aliquota_credito_sn')::numeric, 0), 'FM990.0000') pcredsn_n29,
+         to_char(nullif((x.j ->> 'valor_credito_sn')::numeric, 0), 'FM9999999999990.00') vcredicmssn_n30,
+         -- the import tax, only when there is one
+         CASE WHEN ii.sim THEN to_char(coalesce((x.j ->> 'base_ii')::numeric, 0), 'FM9999999999990.00') END vbc_p02,
+         CASE WHEN ii.sim THEN to_char(coalesce((x.j ->> 'valor_despesas_aduaneiras')::numeric, 0), 'FM9999999999990.00') END vdespadu_p03,
+         CASE WHEN ii.sim THEN to_char((x.j ->> 'valor_ii')::numeric, 'FM9999999999990.00') END vii_p04,
+         CASE WHEN ii.sim THEN to_char(coalesce((x.j ->> 'valor_iof')::numeric, 0), 'FM9999999999990.00') END viof_p05,
+         -- the poverty fund's share of the ST charged (inside the ST group) and of the ST retained before
+         CASE WHEN fcpst.sim THEN to_char(coalesce((x.j ->> 'base_fcp_st')::numeric, i.base_icms_st, 0), 'FM9999999999990.00') END vbcfcpst_n23a,
+         CASE WHEN fcpst.sim THEN to_char(coalesce((x.j ->> 'aliquota_fcp_st')::numeric, 0), 'FM990.0000') END pfcpst_n23b,
+         CASE WHEN fcpst.sim THEN to_char((x.j ->> 'valor_fcp_st')::numeric, 'FM9999999999990.00') END vfcpst_n23d,
+         CASE WHEN fcpstret.sim THEN to_char(coalesce((x.j ->> 'base_fcp_st_retido')::numeric, i.base_icms_st_retido, 0), 'FM9999999999990.00') END vbcfcpstret_n27a,
+         CASE WHEN fcpstret.sim THEN to_char(coalesce((x.j ->> 'aliquota_fcp_st_retido')::numeric, 0), 'FM990.0000') END pfcpstret_n27b,
+         CASE WHEN fcpstret.sim THEN to_char((x.j ->> 'valor_fcp_st_retido')::numeric, 'FM9999999999990.00') END vfcpstret_n27d
     FROM kovra_nfe.item_nota_fiscal i
          CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
                                     OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0) sim) st
@@ -250,7 +281,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
                                     AND coalesce(i.valor_fcp, 0) > 0 AND coalesce(i.aliquota_fcp, 0) > 0 sim) fcp
          CROSS JOIN LATERAL (SELECT coalesce(i.aliquota_icms_uf_dest, 0) > 0 sim) difal
          CROSS JOIN LATERAL (SELECT (to_jsonb(i) ->> 'valor_ipi_devolvido')::numeric ipi,
-                                    (to_jsonb(i) ->> 'percentual_devolucao')::numeric percentual) dv;
+                                    (to_jsonb(i) ->> 'percentual_devolucao')::numeric percentual) dv
+         CROSS JOIN LATERAL (SELECT to_jsonb(i) j) x
+         CROSS JOIN LATERAL (SELECT coalesce((x.j ->> 'valor_ii')::numeric, 0) <> 0 sim) ii
+         CROSS JOIN LATERAL (SELECT st.sim AND coalesce((x.j ->> 'valor_fcp_st')::numeric, 0) > 0 sim) fcpst
+         CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) = '60'
+                                    AND coalesce((x.j ->> 'valor_fcp_st_retido')::numeric, 0) > 0 sim) fcpstret;
 
 -- The note's invoice and its duplicates: the receivable titles of its outbound note.
 CREATE OR REPLACE VIEW kovra_nfe.vw_fatura2 AS

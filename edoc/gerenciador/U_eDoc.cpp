@@ -1,6 +1,7 @@
 #include "U_eDoc.h"
 #include "C_FormKit.h"
 
+#include "Clipbrd.h"
 #include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"
@@ -9,6 +10,7 @@
 #include "U_KOVRA.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -253,6 +255,15 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     valor->SetDataField(campo);
     ++posicao;
   }
+  ppChaveAcesso = new TPopupMenu(this);
+  ppChaveAcesso->SetName("ppChaveAcesso");
+  auto *copiar = new TMenuItem(this);
+  copiar->SetName("CopiarChaveAcesso1");
+  copiar->SetCaption("Copiar Chave Acesso");
+  copiar->OnClick = [this](TComponent *c) { CopiarChaveAcesso1Click(c); };
+  ppChaveAcesso->Items()->Add(copiar);
+  if (auto *chave = dynamic_cast<TControl *>(FindComponent("DBTextCHAVE_ACESSO")))
+    chave->OnClick = [this](TComponent *c) { DBText4Click(c); };
   TabSheetDFe = aba("TabSheetDFe", " DFe ");
   GridNotasDestinadas = grade(TabSheetDFe, "GridNotasDestinadas", DS_NotasDestinadas,
                               {{"NOTA_ENTRADA", "Nota"}, {"SERIE", "Série"}, {"ESPECIE", "Espécie"},
@@ -720,6 +731,15 @@ void TF_eDoc::btnCancelaClick(TComponent *) {
     return;
   }
   cancelarFacade();
+}
+
+void TF_eDoc::DBText4Click(TComponent *) {
+  const QPoint posicao = QCursor::pos();
+  ppChaveAcesso->Popup(posicao.x(), posicao.y());
+}
+
+void TF_eDoc::CopiarChaveAcesso1Click(TComponent *) {
+  Clipboard()->SetAsText(Q_NFe->FieldByName("CHAVE_ACESSO")->AsString());
 }
 
 void TF_eDoc::Q_NFeAfterOpen(TDataSet *DataSet) {

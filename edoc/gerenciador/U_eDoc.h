@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "IdHTTP.h"
+#include "Menus.h"
 #include "StatementQueue.h"
 #include "StdCtrls.h"
 #include "cxGrid.h"
@@ -120,6 +121,10 @@ public:
   void btnCancelaClick(TComponent *Sender);
   void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
   void Q_NFeAfterOpen(TDataSet *DataSet);
+  // The access key of the shown note: its label opens the pop-up, whose item copies the key.
+  TPopupMenu *ppChaveAcesso = nullptr;
+  void DBText4Click(TComponent *Sender);
+  void CopiarChaveAcesso1Click(TComponent *Sender);
 
   bool FSemControle = false;
   int vParametroDataFaturamento = 0;

@@ -398,17 +398,25 @@ void TF_eDoc::gravarTX2CTe(const TCTe &cte) {
 }
 
 void TF_eDoc::emailDestinatariosCTe(QStringList &lista, double idCte) {
-  auto q = NovaConsulta("select v.id_entidade_email, v.tomador_nome, e.email from kovra_fis.v_cte v"
+  auto q = NovaConsulta("select v.tomador_papel, v.id_entidade_email, v.tomador_nome, e.email from kovra_fis.v_cte v"
                         " left join kovra_ven.entidade_email e on e.id_entidade = v.id_entidade_email and e.tipo_mail = 'FA'"
                         " where v.id_cte = :id_cte order by e.email");
   q->ParamByName("id_cte")->SetAsFloat(idCte);
   q->Open();
+  static const char *const Papeis[] = {"Remetente", "Expedidor", "Recebedor", "Destinatario", "Tomador"};
   QStringList emails;
-  for (; !q->Eof(); q->Next())
-    if (!q->FieldByName("email")->AsString().trimmed().isEmpty()) emails << q->FieldByName("email")->AsString().trimmed();
-  if (emails.isEmpty() && !q->IsEmpty()) {
-    q->First();
-    exibirLog("Não existe email cadastrado para a entidade " + q->FieldByName("id_entidade_email")->AsString() + " - " +
+  for (; !q->Eof(); q->Next()) {
+    const QString email = q->FieldByName("email")->AsString().trimmed();
+    if (!email.isEmpty()) {
+      emails << email;
+      continue;
+    }
+    // The taker in its role, so that the clerk knows whose register lacks the address.
+    const int papel = q->FieldByName("tomador_papel")->AsInteger();
+    const QString nomePapel = papel >= 0 && papel < 5 ? QString(Papeis[papel]) : QString();
+    exibirLog("Email não enviado ao " + nomePapel, clRed);
+    exibirLog("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"", clRed);
+    exibirLog(nomePapel + ": " + q->FieldByName("id_entidade_email")->AsString() + " - " +
                   q->FieldByName("tomador_nome")->AsString(),
               clRed);
   }

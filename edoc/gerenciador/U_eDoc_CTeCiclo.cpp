@@ -662,24 +662,17 @@ void TF_eDoc::cancelarCTe(double idCte) {
     MessageDlg("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
     return;
   }
-  auto mdfe = NovaConsulta("select m.situacao situacao_mdfe, case m.situacao when 'A' then 'Autorizado' when 'E' then 'Encerrado' when 'P' then 'Processamento'"
-                           " when 'G' then 'Denegado' else m.situacao end descricao"
+  auto mdfe = NovaConsulta("select m.situacao situacao_mdfe, kovra_fis.pkg_mdfe.descricao_situacao(m.situacao) descricao"
                            " from kovra_fis.mdfe_documento d join kovra_fis.mdfe m on m.id_mdfe = d.id_mdfe"
-                           " where d.id_cte = :id_cte order by m.id_mdfe");
+                           " where d.id_cte = :id_cte order by m.id_mdfe desc");
   mdfe->ParamByName("id_cte")->SetAsFloat(idCte);
-  try {
-    mdfe->Open();
-    if (!mdfe->IsEmpty() && mdfe->FieldByName("situacao_mdfe")->AsString() != "D" &&
-        mdfe->FieldByName("situacao_mdfe")->AsString() != "C") {
-      MessageDlg("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
-                     mdfe->FieldByName("descricao")->AsString() + "\"!",
-                 mtWarning, {mbOK}, 0);
-      return;
-    }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // No manifest tables here: no manifest holds the CT-e.
+  mdfe->Open();
+  if (!mdfe->IsEmpty() && mdfe->FieldByName("situacao_mdfe")->AsString() != "D" &&
+      mdfe->FieldByName("situacao_mdfe")->AsString() != "C") {
+    MessageDlg("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
+                   mdfe->FieldByName("descricao")->AsString() + "\"!",
+               mtWarning, {mbOK}, 0);
+    return;
   }
   if (cteComTituloRecebido(idCte)) {
     MessageDlg("Atenção! O CTe não poderá ser cancelado pois possui título a receber com valor recebido! Cancele a baixa "

@@ -38,7 +38,7 @@ const char *const SQLCancelamento =
     " from kovra_nfe.nota_fiscal t where t.id_nota_fiscal = :id_nota_fiscal";
 
 const char *const SQLMDFeDocumentos =
-    "select m.situacao situacao_mdfe, kovra_nfe.descricao_situacao(m.situacao) descricao_situacao"
+    "select m.situacao situacao_mdfe, kovra_fis.pkg_mdfe.descricao_situacao(m.situacao) descricao_situacao"
     " from kovra_fis.mdfe m, kovra_fis.mdfe_documento d"
     " where d.id_mdfe = m.id_mdfe and ((:ID_CTE = 0 and d.id_nota_fiscal = :ID_NOTA_FISCAL)"
     " or (:ID_NOTA_FISCAL = 0 and d.id_cte = :ID_CTE)) order by m.id_mdfe desc";

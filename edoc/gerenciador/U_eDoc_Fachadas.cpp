@@ -1,6 +1,5 @@
-// The manager's action buttons: each routes by the kind of the active tab. The NF-e kinds
-// (the note, load-list and purchase-order tabs) print and preview through the document
-// manager; the CT-e, trip, MDF-e and NFS-e kinds stop until their tabs exist.
+// The manager's action buttons: each routes by the kind of the active tab (MDF-e, CT-e or
+// trip, NFS-e, and the NF-e kinds: the note, load-list and purchase-order tabs).
 #include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"

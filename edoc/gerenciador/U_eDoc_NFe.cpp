@@ -10,8 +10,10 @@
 #include "U_eDoc_ItensTX2.h"
 #include "U_eDoc_VeiculoNFe.h"
 
-#include <initializer_list>
+#include <QRegularExpression>
+
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct TColunaTX2 {
 // "select <each column as its branch gives it> <from> where <where>": one pass over the
 // rows, each taking the 3.10 expressions when its version starts with "3" and the 4.00 ones
 // otherwise; a row whose version reads blank belongs to neither branch.
-QString DoisRamos(std::initializer_list<TColunaTX2> colunas, const QString &de, const QString &onde,
+QString DoisRamos(const std::vector<TColunaTX2> &colunas, const QString &de, const QString &onde,
                   const QString &versao = "p.versao_xml") {
   const QString ramo = "substr(trim(nvl(" + versao + ", '4.00')), 1, 1)";
   QString lista;
@@ -115,7 +117,8 @@ QString SQLTagsNFe() {
        {"tpAmb_B24", "to_char(nvl(p.identificacao_ambiente_nfe, 2))"},
        {"finNFe_B25", "n.finnfe_b25"},
        {"indFinal_B25a",
-        "case when nf.consumidor_final = 1 or n.ie_e17 is null or n.indiedest_e16a in ('9', '2') then '1' else '0' end"},
+        "case when nf.consumidor_final = 1 or nvl(to_number(n.vicmsufdest_w04e), 0) > 0 or n.ie_e17 is null"
+        " or n.indiedest_e16a in ('9', '2') then '1' else '0' end"},
        {"indPres_B25b", "case when nvl(nf.finalidade, 1) in (2, 3) then '0' else '9' end"},
        {"indIntermed_B25c", inter.c_str()},
        {"procEmi_B26", "'0'"},
@@ -306,6 +309,13 @@ QString SQLTagsNFeItem() {
   const std::string deduzDesoneracao =
       ("case when " + Vigente("2023.004", "1.11", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then v.inddeduzdeson_n28b end")
           .toStdString();
+  // the simple regime's codes (CSOSN) in the tag's place, and the credit of those that give one
+  const QString simplesNacional =
+      "(nvl(ec.crt, 3) = 1 and i.cst_icms in ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900'))";
+  const std::string csosn = ("case when " + simplesNacional + " then i.cst_icms end").toStdString();
+  const QString credito = "case when " + simplesNacional + " and i.cst_icms in ('101', '201', '900') then ";
+  const std::string pCredito = (credito + "v.pcredsn_n29 end").toStdString(),
+                    vCredito = (credito + "v.vcredicmssn_n30 end").toStdString();
   // the item's own bar code beside its GTIN
   const std::string barra =
       ("case when " + Vigente("2020.005", "1.00", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then pr.codigo_barra end")
@@ -316,8 +326,8 @@ QString SQLTagsNFeItem() {
        " and to_number(nvl(v.predbc_n14, '0')) > 0 and " +
        Vigente("2019.001", "1.62", "nf.codigo_empresa", "trim(:MODELO_DOC)") + " then v.cbenef_i05f end")
           .toStdString();
-  return "select * from (" + DoisRamos(
-      {{"nItem_H02", "v.nitem_h02"},
+  std::vector<TColunaTX2> colunas = {
+       {"nItem_H02", "v.nitem_h02"},
        {"cProd_I02", "v.cprod_i02"},
        {"cEAN_I03", "nvl(pr.ean, ' ')", cean.c_str()},
        {"cBarra_I03a", "null", barra.c_str()},
@@ -362,11 +372,17 @@ QString SQLTagsNFeItem() {
        {"VICMSDIF_N16C", "null", "v.vicmsdif_n16c"},
        {"vBCSTRet_N26", "v.vbcstret_n26"},
        {"vICMSSTRet_N27", "v.vicmsstret_n27"},
+       {"vBCFCPSTRet_N27a", "null", "v.vbcfcpstret_n27a"},
+       {"pFCPSTRet_N27b", "null", "v.pfcpstret_n27b"},
+       {"vFCPSTRet_N27d", "null", "v.vfcpstret_n27d"},
        {"vBCSTDest_N31", "case when v.cst_n12 = '60' then '0.00' end", "v.vbcstdest_n31"},
        {"vICMSSTDest_N32", "case when v.cst_n12 = '60' then '0.00' end", "v.vicmsstdest_n32"},
        {"vBCFCP_N17a", "null", "v.vbcfcp_n17a"},
        {"pFCP_N17b", "null", "v.pfcp_n17b"},
        {"vFCP_N17c", "null", "v.vfcp_n17c"},
+       {"vBCFCPST_N23a", "null", "v.vbcfcpst_n23a"},
+       {"pFCPST_N23b", "null", "v.pfcpst_n23b"},
+       {"vFCPST_N23d", "null", "v.vfcpst_n23d"},
        {"modBCST_N18", "v.modbcst_n18"},
        {"pMVAST_N19", "v.pmvast_n19"},
        {"pRedBCST_N20", "v.predbcst_n20"},
@@ -387,6 +403,9 @@ QString SQLTagsNFeItem() {
        {"qBCMonoRet_N43a", "null", "v.qbcmonoret_n43a"},
        {"adRemICMSRet_N44", "null", "v.adremicmsret_n44"},
        {"vICMSMonoRet_N45", "null", "v.vicmsmonoret_n45"},
+       {"CSOSN_N12a", csosn.c_str()},
+       {"pCredSN_N29", pCredito.c_str()},
+       {"vCredICMSSN_N30", vCredito.c_str()},
        {"UFCons_LA06", "v.ufcons_la06"},
        {"cProdANP_LA02", "v.cprodanp_la02"},
        {"descANP_LA03", "v.descanp_la03"},
@@ -406,6 +425,10 @@ QString SQLTagsNFeItem() {
        {"vBC_O10", "case when v.tag_ipi = '07' then v.vbc_o10 end"},
        {"pIPI_O13", "case when v.tag_ipi = '07' then v.pipi_o13 end"},
        {"vIPI_O14", "case when v.tag_ipi = '07' then v.vipi_o14 end"},
+       {"vBC_P02", "v.vbc_p02"},
+       {"vDespAdu_P03", "v.vdespadu_p03"},
+       {"vII_P04", "v.vii_p04"},
+       {"vIOF_P05", "v.viof_p05"},
        {"CST_Q06", "v.cst_q06"},
        {"vBC_Q07", "v.vbc_q07"},
        {"pPis_Q08", "v.ppis_q08"},
@@ -421,9 +444,50 @@ QString SQLTagsNFeItem() {
        {"vTotTrib_M02", "nvl(v.vtottrib_m02, '0')"},
        {"xPED_I60", "substr(trim(v.xped_i60), 1, 15)"},
        {"nItemPed_I61", "case when trim(v.xped_i60) is not null then lpad(to_char(nvl(i.item_pedido_cliente, i.numero_item)), 6, '0') end"},
-       {"id_item_nota", "v.id_item_nota_fiscal"}},
+       {"id_item_nota", "v.id_item_nota_fiscal"}};
+  // A simple-regime company's item names its CSOSN in place of origin and CST: its ICMS group
+  // holds only the fields that CSOSN's group has (its own ICMS for 900, the ST for 201, 202, 203
+  // and for 900 with an ST value), none of a CST's.
+  const QString stSimples = "(i.cst_icms in ('201', '202', '203') or (i.cst_icms = '900' and nvl(i.valor_icms_st, 0) > 0))";
+  const QString fcpSTSimples = stSimples + " and nvl(i.valor_fcp_st, 0) > 0";
+  const std::map<QString, QString> camposSTSimples = {
+      {"modBCST_N18", "to_char(nvl(i.modalidade_bc_st, 4))"},
+      {"pMVAST_N19", "case when nvl(i.modalidade_bc_st, 4) = 4 then to_char(nullif(i.percentual_mva_st, 0), 'FM990.0000') end"},
+      {"pRedBCST_N20", "to_char(nullif(i.reducao_bc_st, 0), 'FM990.0000')"},
+      {"vBCST_N21", "to_char(nvl(i.base_icms_st, 0), 'FM9999999999990.00')"},
+      {"pICMSST_N22", "to_char(nvl(i.aliquota_icms_st, 0), 'FM990.0000')"},
+      {"vICMSST_N23", "to_char(nvl(i.valor_icms_st, 0), 'FM9999999999990.00')"},
+      {"vBCFCPST_N23a", "case when " + fcpSTSimples + " then to_char(nvl(i.base_fcp_st, nvl(i.base_icms_st, 0)), 'FM9999999999990.00') end"},
+      {"pFCPST_N23b", "case when " + fcpSTSimples + " then to_char(nvl(i.aliquota_fcp_st, 0), 'FM990.0000') end"},
+      {"vFCPST_N23d", "case when " + fcpSTSimples + " then to_char(i.valor_fcp_st, 'FM9999999999990.00') end"}};
+  std::list<std::string> simples;
+  for (TColunaTX2 &c : colunas) {
+    const QString alias(c.alias), sufixo = alias.section('_', -1);
+    if (!QRegularExpression("^[Nn][0-9]").match(sufixo).hasMatch() || alias == "CSOSN_N12a" ||
+        alias == "pCredSN_N29" || alias == "vCredICMSSN_N30")
+      continue;
+    const auto comoSimples = [&](const char *expressao) {
+      QString valor = "null";
+      if (QByteArray(expressao) == "null")  // a field the layout's branch does not write
+        ;
+      else if (camposSTSimples.count(alias))
+        valor = "case when " + stSimples + " then " + camposSTSimples.at(alias) + " end";
+      else if (alias == "orig_N11")
+        valor = "'0'";
+      else if (alias == "pRedBC_N14")
+        valor = "case when i.cst_icms = '900' then to_char(nullif(i.reducao_bc, 0), 'FM990.0000') end";
+      else if (alias == "modBC_N13" || alias == "vBC_N15" || alias == "pICMS_N16" || alias == "vICMS_N17")
+        valor = "case when i.cst_icms = '900' then " + QString(expressao) + " end";
+      return simples.emplace_back(("case when " + simplesNacional + " then " + valor + " else " + expressao + " end").toStdString()).c_str();
+    };
+    const char *e310 = comoSimples(c.ramo310);
+    c.ramo400 = comoSimples(*c.ramo400 ? c.ramo400 : c.ramo310);
+    c.ramo310 = e310;
+  }
+  return "select * from (" + DoisRamos(colunas,
       "from kovra_nfe.vw_item_nfe2 v join kovra_nfe.item_nota_fiscal i on i.id_item_nota_fiscal = v.id_item_nota_fiscal"
       " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal"
+      " join kovra_fis.empresa ec on ec.codigo_empresa = nf.codigo_empresa"
       " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
       " left join kovra_ven.parametros pv on pv.codigo_empresa = nf.codigo_empresa"
       " left join kovra_ven.produto pr on pr.codigo_produto = i.codigo_produto"
@@ -433,18 +497,32 @@ QString SQLTagsNFeItem() {
          ") u order by to_number(u.nitem_h02)";
 }
 
+// the technical note 2023.004 version 1.11 in force for the note's company, model and environment
+#define VIGENTE_2023_004 \
+  "nvl(kovra_pdv.datavigencianotatecnica('2023.004', nf.codigo_empresa, nvl(nf.modelo, '55'), 1.11, trim(:AMBIENTE)), sysdate + 1) <= sysdate"
 const char *const SQLTagsNFeItemDI =
     "select d.numero_di nDI_I19, to_char(d.data_di, 'YYYY-MM-DD') dDI_I20, d.local_desembaraco xLocDesemb_I21,"
     " d.uf_desembaraco UFDesemb_I22, to_char(d.data_desembaraco, 'YYYY-MM-DD') dDesemb_I23,"
     " to_char(d.via_transporte) tpViaTransp_I23a,"
     " case when d.via_transporte = 1 then to_char(nvl(d.valor_afrmm, 0), 'FM99990.00') end vAFRMM_I23b,"
-    " to_char(d.intermedio) tpIntermedio_I23c, d.codigo_exportador cExportador_I24, d.id_item_nota_fiscal"
+    " to_char(d.intermedio) tpIntermedio_I23c,"
+    // the third party of an import on another's account or to order: his state (none abroad
+    // once the technical note is in force) and his tax number; a person's number goes as CPF
+    // from then on, and not at all before, when the layout had no place for it
+    " case when nvl(d.intermedio, 1) <> 1 and not (d.uf_terceiro = 'EX' and " VIGENTE_2023_004 ") then d.uf_terceiro end"
+    " ufTerceiro_I23e,"
+    " case when length(kovra.so_numero(d.cpf_cnpj_terceiro)) = 14 then kovra.so_numero(d.cpf_cnpj_terceiro) end cnpj_I23d,"
+    " case when length(kovra.so_numero(d.cpf_cnpj_terceiro)) < 14 and " VIGENTE_2023_004
+    " then kovra.so_numero(d.cpf_cnpj_terceiro) end CPF_I23d1,"
+    " d.codigo_exportador cExportador_I24, d.id_item_nota_fiscal"
     " from kovra_nfe.item_nota_fiscal_di d join kovra_nfe.item_nota_fiscal i on i.id_item_nota_fiscal = d.id_item_nota_fiscal"
     " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = i.id_nota_fiscal"
     " where d.id_item_nota_fiscal = :id_item_nota and nf.tipo_documento = 0 and d.numero_di is not null";
 const char *const SQLTagsNFeItemDIAdicoes =
     "select to_char(a.numero_adicao) nAdicao_I26, to_char(row_number() over (order by a.numero_adicao, a.sequencia))"
-    " nSeqAdic_I27, a.codigo_fabricante cFabricante_I28, a.id_item_nota_fiscal"
+    " nSeqAdic_I27, a.codigo_fabricante cFabricante_I28,"
+    " to_char(nullif(a.valor_desconto, 0), 'FM999999999999990.00') vDescDI_I29, a.numero_drawback nDraw_I29a,"
+    " a.id_item_nota_fiscal"
     " from kovra_nfe.item_nota_fiscal_adicao a where a.id_item_nota_fiscal = :id_item_nota"
     " order by a.numero_adicao, a.sequencia";
 const char *const SQLTagsNFeItemCredPresumido =
@@ -670,14 +748,16 @@ void TF_eDoc::lerTextosNFe(TDatabase::ReadAhead &leitura, const QList<double> &i
     Q_TagsNFeItem->Open();
     for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
       const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
-      for (TQuery *q : {Q_TagsNFeItemDI, Q_TagsNFeItemDIAdicoes, Q_TagsNFeItemExportacao, Q_buscaDrawBack,
+      for (TQuery *q : {Q_TagsNFeItemDIAdicoes, Q_TagsNFeItemExportacao, Q_buscaDrawBack,
                         Q_DetExportIndireta, Q_TagsNFeItemIndicadorOrigemCombustivel}) {
         Parametro(q, "id_item_nota", idItem);
         leitura.Add(q);
       }
-      Parametro(Q_TagsNFeItemCredPresumido, "id_item_nota", idItem);
-      Q_TagsNFeItemCredPresumido->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
-      leitura.Add(Q_TagsNFeItemCredPresumido);
+      for (TQuery *q : {Q_TagsNFeItemDI, Q_TagsNFeItemCredPresumido}) {
+        Parametro(q, "id_item_nota", idItem);
+        q->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+        leitura.Add(q);
+      }
     }
     Q_TagsNFeItem->Close();
   }
@@ -754,6 +834,7 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
   // Items.
   parametrosItensNFe(idNota, nota);
   Q_TagsNFeItem->Open();
+  Q_TagsNFeItemDI->ParamByName("AMBIENTE")->SetAsString(ambiente);
   IncluiItensTX2(tx2,
                  {Q_TagsNFeItem, "id_item_nota", Q_TagsNFeItemDI, Q_TagsNFeItemDIAdicoes, Q_TagsNFeItemCredPresumido,
                   [this](QStringList &l, TDataSet *q) { adicionarTagsTX2(l, static_cast<TQuery *>(q)); },

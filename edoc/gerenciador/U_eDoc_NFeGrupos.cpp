@@ -93,7 +93,8 @@ QString SQLPagamentoCartao() {
          " case when " + Vigente("2023.004", "1.11") + " and length(cr.cnpj) > 11 then lpad(cr.cnpj, 14, '0') end"
          " CNPJPag_YA03c,"
          " case when " + Vigente("2023.004", "1.11") + " and nvl(e.tipo_pessoa, 'J') <> 'F'"
-         "  then lpad(kovra.so_numero(e.cnpj), 14, '0') end CNPJReceb_YA07a,"
+         "  then case when trim(:CODIGO_PAIS) = '5860' then kovra.so_numero(e.cnpj)"
+         "   else lpad(kovra.so_numero(e.cnpj), 14, '0') end end CNPJReceb_YA07a,"
          " nf.id_nota_fiscal"
          " from kovra_nfe.nota_fiscal nf join kovra_fis.empresa e on e.codigo_empresa = nf.codigo_empresa"
          " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
@@ -116,16 +117,30 @@ QString SQLParteNFe() {
          " TPINTEGRA_YA04a,"
          " case when " + Vigente("2020.006", "1.10", "x.codigo_empresa") + " and x.tipo_documento = 1 and trim(:ENVIOU_B25C) = '1'"
          "  then trim(:CNPJ_INTERMED) end CNPJ_YA05,"
+         // a bank slip names the agency it is paid at, both its tax number and its state (the
+         // schema takes the two together, the number as a CNPJ)
+         " case when " + Vigente("2023.004", "1.11", "x.codigo_empresa") + " and x.tpag = '15' and length(x.cnpj_agencia) > 11"
+         "  and x.uf_agencia is not null then lpad(x.cnpj_agencia, 14, '0') end CNPJPag_YA03c,"
+         " case when " + Vigente("2023.004", "1.11", "x.codigo_empresa") + " and x.tpag = '15' and length(x.cnpj_agencia) > 11"
+         "  then x.uf_agencia end UFPag_YA03d,"
+         " null CNPJReceb_YA07a,"
          " x.id_nota_fiscal ID_NOTA_FISCAL from ("
          " select nf.id_nota_fiscal, nf.codigo_empresa, nvl(nf.finalidade, 1) finalidade, nvl(nf.tipo_documento, 1)"
          " tipo_documento, nf.forma_pgto_sefaz forma, nf.descricao_pagamento,"
          " case when nvl(nf.finalidade, 1) = 1 then case when nf.tipo_documento = 0 then nvl(nf.forma_pgto_sefaz, '99')"
          "  else nvl(nf.forma_pgto_sefaz, decode(ec.tipo, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')) end"
          "  else nvl(nf.forma_pgto_sefaz, '90') end tpag,"
-         " (select " + TotalNFe() + " from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = nf.id_nota_fiscal) vnf"
+         " (select " + TotalNFe() + " from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = nf.id_nota_fiscal) vnf,"
+         " kovra.so_numero(ag.cnpj) cnpj_agencia, ag.uf uf_agencia"
          " from kovra_nfe.nota_fiscal nf left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
          " left join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
          " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = ns.id_especie_cobranca"
+         // the agency of the account the note's first receivable title is collected in
+         " left join kovra_fin.titulo_receber tr on tr.sequencial_titulo_receber = (select min(t.sequencial_titulo_receber)"
+         "  from kovra_fin.titulo_receber t where t.sequencial_nota_saida = ns.sequencial_nota_saida and t.parcela ="
+         "  (select min(t1.parcela) from kovra_fin.titulo_receber t1 where t1.sequencial_nota_saida = ns.sequencial_nota_saida))"
+         " left join kovra_fin.conta_corrente cc on cc.sequencial_conta_corrente = tr.sequencial_conta_corrente"
+         " left join kovra_fin.agencia ag on ag.sequencial_agencia = cc.sequencial_agencia"
          " where nf.id_nota_fiscal = :ID_NOTA_FISCAL and nf.codigo_empresa = :EMPRESA"
          " and substr(trim(nvl(p.versao_xml, '4.00')), 1, 1) <> '3') x";
 }
@@ -205,6 +220,8 @@ void TF_eDoc::parametrosPagamentoNFe(TQuery *q, const QString &campoNota, double
   q->ParamByName("EMPRESA")->SetAsFloat(nota.FieldByName("codigo_empresa")->AsFloat());
   q->ParamByName("MODELO_DOC")->SetAsString(nota.FieldByName("modelo")->AsString());
   q->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+  if (q == Q_TagsNFePagamentoCartao)
+    q->ParamByName("CODIGO_PAIS")->SetAsString(RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toString().trimmed());
 }
 
 void TF_eDoc::lerPagamentosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids, const QStringList &enviou) {

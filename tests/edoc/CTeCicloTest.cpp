@@ -317,6 +317,22 @@ TEST_F(CTeCiclo, CancellationAcceptedRefusedAndOutsideTheSystem) {
   EXPECT_EQ(Coluna(30109, "situacao"), "C");
 }
 
+// A CT-e carried by a manifest that is still open is not cancelled; the warning names the
+// manifest's situation as the manifest's own texts give it.
+TEST_F(CTeCiclo, CTeOnAnOpenManifestIsNotCancelled) {
+  Copia(30109, 25003, "4.00");
+  db.Exec("UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte = 30109;"
+          "INSERT INTO kovra_fis.mdfe (id_mdfe, codigo_empresa, serie, numero_mdfe, situacao) VALUES"
+          " (30190, 1, 1, 30190, 'C'), (30191, 1, 1, 30191, 'A');"
+          "INSERT INTO kovra_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES"
+          " (30190, 30190, 30109), (30191, 30191, 30109)");
+  tela->DadosCancelamento.justificativa = "Frete lançado em duplicidade pelo faturamento";
+  dialogs.Answer(mrOk, "ligado a um MDFe que está com a situação \"Autorizada\"!");
+  tela->cancelarCTe(30109);
+  EXPECT_EQ(Coluna(30109, "situacao"), "A");
+  EXPECT_EQ(Pedidos("cancela"), 0);
+}
+
 // The state codes of a vehicle: a pair of the list in any case, never one across two pairs.
 TEST_F(CTeCiclo, VehicleStateCodeIsAPairOfTheList) {
   const std::pair<const char *, bool> casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"RO", true},
@@ -418,6 +434,32 @@ TEST_F(CTeCiclo, XmlExportSavesTheServersXmlUnderTheKey) {
   EXPECT_FALSE(tela->verificaSelecaoExportaXMLCTe(Seleciona({30101, 30102})));
   dialogs.Answer(mrOk, "Atenção! Selecione uma CTe para prosseguir! ");
   EXPECT_FALSE(tela->verificaSelecaoExportaXMLCTe(Seleciona({0})));
+}
+
+// The recipients' line of the text: every billing address of the entity in the taker's role;
+// a taker without one still gets the line, and the log names its role, id and name in red.
+TEST_F(CTeCiclo, RecipientsLineNamesATakerWithoutBillingAddress) {
+  db.Exec("UPDATE kovra_fis.cte SET tomador_papel = 0 WHERE id_cte = 30101");
+  const QString entidade = Committed("SELECT remetente_id_entidade::text FROM kovra_fis.cte WHERE id_cte = 30101");
+  const QString nome = Committed("SELECT remetente_razao_social FROM kovra_fis.v_cte WHERE id_cte = 30101");
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE tipo_mail = 'FA' AND id_entidade = " + entidade);
+  EXPECT_EQ(Texto(30101).last(), "emaildestinatario=");
+  const QStringList esperadas{"Email não enviado ao Remetente",
+                              "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
+                              "Remetente: " + entidade + " - " + nome};
+  for (const QString &linha : esperadas) {
+    int achada = -1;
+    for (int i = 0; i < tela->RichProgresso->Lines()->Count(); ++i)
+      if (tela->RichProgresso->Lines()->Strings(i) == linha) achada = i;
+    ASSERT_GE(achada, 0) << linha.toStdString() << "\n" << Log().toStdString();
+    EXPECT_EQ(tela->RichProgresso->LineColor(achada), clRed) << linha.toStdString();
+  }
+
+  tela->RichProgresso->Clear();
+  db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+          " (30511, " + entidade + ", 'FA', 'b@remetente.test'), (30512, " + entidade + ", 'FA', 'a@remetente.test')");
+  EXPECT_EQ(Texto(30101).last(), "emaildestinatario=a@remetente.test,b@remetente.test");
+  EXPECT_FALSE(Log().contains("Email não enviado")) << Log().toStdString();
 }
 
 // E-mail: one request per billing address of the taker's entity, each naming the CT-e's key;

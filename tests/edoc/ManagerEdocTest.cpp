@@ -1,3 +1,4 @@
+#include "Clipbrd.h"
 #include "FakeManagerEdoc.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
@@ -334,6 +335,22 @@ TEST_F(ManagerEdoc, ScreensAsTheClerkSeesThem) {
   tela->btnCancelaClick(tela->btnCancela);
   dialogs.Answer(mrOk, "Processo sem Controle");
   tela->btnEnviaClick(tela->btnEnvia);
+}
+
+// The note's access key: its label opens the pop-up whose item copies the key to the clipboard.
+TEST_F(ManagerEdoc, AccessKeyOfTheShownNoteIsCopied) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET chave_acesso = '52261211222333000181550010000000201000000207'"
+          " WHERE id_nota_fiscal = 20");
+  Tela();
+  auto *rotulo = dynamic_cast<TControl *>(tela->FindComponent("DBTextCHAVE_ACESSO"));
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_TRUE(bool(rotulo->OnClick));
+  auto *copiar = dynamic_cast<TMenuItem *>(tela->FindComponent("CopiarChaveAcesso1"));
+  ASSERT_NE(copiar, nullptr);
+  EXPECT_EQ(copiar->Caption(), "Copiar Chave Acesso");
+  Clipboard()->SetAsText("");
+  copiar->Click();
+  EXPECT_EQ(Clipboard()->AsText(), "52261211222333000181550010000000201000000207");
 }
 
 TEST_F(ManagerEdoc, NoteNotFoundLeavesTheResultAndWarns) {

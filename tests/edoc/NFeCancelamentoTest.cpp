@@ -134,6 +134,21 @@ TEST_F(NFeCancelamento, FirstNoteNotAuthorisedSecondCancelled) {
             clGreen);
 }
 
+// A note carried by a manifest that is still open is not cancelled; the warning names the
+// manifest's situation as the manifest's own texts give it.
+TEST_F(NFeCancelamento, NoteOnAnOpenManifestIsNotCancelled) {
+  const auto chaves = Autorizadas({27300});
+  db.Exec("INSERT INTO kovra_fis.mdfe (id_mdfe, codigo_empresa, serie, numero_mdfe, situacao) VALUES"
+          " (27390, 2, 1, 27390, 'C'), (27391, 2, 1, 27391, 'P');"
+          "INSERT INTO kovra_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES"
+          " (27390, 27390, 27300), (27391, 27391, 27300)");
+  tela->dadosCancelamento("Mercadoria enviada em duplicidade", "D", 0, 0, 0, true);
+  dialogs.Answer(mrOk, "ligada a um MDFe que está com a situação \"Processamento\"!");
+  tela->cancelarNFe(chaves[27300], 27300);
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27300"), "A");
+  for (const FakeRequest &r : fake.Server().Requests()) EXPECT_FALSE(r.Path.endsWith("/nfe/cancela"));
+}
+
 // A blank justification takes the note's stored one, else "Erro na Digitação da Nota Fiscal";
 // the database and the server get the same text.
 TEST_F(NFeCancelamento, BlankJustificationWithAndWithoutAStoredOne) {

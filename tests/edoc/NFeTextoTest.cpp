@@ -148,6 +148,16 @@ TEST_F(NFeTexto, FieldsTheGroupsDecide) {
             QStringList({"NRE_I53=000002612345", "NRE_I53=000000000000", "NRE_I53=261234567890"}));
 }
 
+// The final consumer flag: set by the customer's flag, by ICMS due to the destination state, or
+// by a recipient without a state registration; a registered reseller paying none is not one.
+TEST_F(NFeTexto, FinalConsumerByTheCustomerTheDestinationIcmsOrTheRegistration) {
+  EXPECT_EQ(Campo(Monta(29101).NFe, "indFinal_B25a"), "0");
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET valor_icms_uf_dest = 12.34"
+          " WHERE id_item_nota_fiscal = (SELECT min(id_item_nota_fiscal) FROM kovra_nfe.item_nota_fiscal"
+          " WHERE id_nota_fiscal = 29101)");
+  EXPECT_EQ(Campo(Monta(29101).NFe, "indFinal_B25a"), "1");
+}
+
 // Products counted by shipped quantity and packed several to a box go by the box, only at
 // the installation the setting names ("MURTELLO" unless set otherwise).
 TEST_F(NFeTexto, BoxPackingOfTheNamedInstallation) {
@@ -335,6 +345,192 @@ TEST_F(NFeTexto, TheBarCodeAndTheReductionsBenefitGoOnceTheirTechnicalNotesAreIn
 
 // An item of immune paper carries its RECOPI registration into the signed NF-e; an item
 // without one writes no line for it.
+// A simple-regime company's item names its CSOSN in place of origin and CST, and carries only
+// what that CSOSN's group holds: the credit for 101, 201 and 900, nothing for 102 and 500 (whose
+// last two digits read as a monophase or a taxed CST would otherwise bring those fields), its own
+// ICMS for 900, the ST for 201 and for 900 with an ST value, in the note's totals too. Each signs
+// into a valid NF-e.
+TEST_F(NFeTexto, SimpleRegimeItemsNameTheirCsosnAndCredit) {
+  db.Exec("UPDATE kovra_fis.empresa SET crt = 1 WHERE codigo_empresa = 1");
+  const struct Caso {
+    const char *item;
+    std::vector<std::pair<const char *, QString>> campos;  // a null value: no line
+    QString grupo;
+  } casos[] = {
+      {"cst_icms = '101', aliquota_credito_sn = 1.25, valor_credito_sn = 10",
+       {{"CSOSN_N12a", "101"}, {"orig_N11", "0"}, {"CST_N12", {}}, {"pCredSN_N29", "1.2500"}, {"vCredICMSSN_N30", "10.00"},
+        {"vBC_W03", "0"}},
+       "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.2500</pCredSN><vCredICMSSN>10.00</vCredICMSSN></ICMSSN101>"},
+      {"cst_icms = '102', aliquota_credito_sn = 1.25, valor_credito_sn = 10, quantidade_bc_mono = 40",
+       {{"CSOSN_N12a", "102"}, {"pCredSN_N29", {}}, {"qBCMono_N37a", {}}, {"adRemICMS_N38", {}}},
+       "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"},
+      {"cst_icms = '500', modalidade_bc = 3, base_icms = 800, aliquota_icms = 12, valor_icms = 96",
+       {{"CSOSN_N12a", "500"}, {"modBC_N13", {}}, {"vBC_N15", {}}, {"vICMS_N17", {}}, {"vBC_W03", "0"}, {"vICMS_W04", "0"}},
+       "<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN></ICMSSN500>"},
+      {"cst_icms = '900', modalidade_bc = 3, base_icms = 800, aliquota_icms = 12, valor_icms = 96, reducao_bc = 10,"
+       " aliquota_credito_sn = 2, valor_credito_sn = 16",
+       {{"CSOSN_N12a", "900"}, {"vBC_N15", "800.00"}, {"pRedBC_N14", "10.0000"}, {"vCredICMSSN_N30", "16.00"},
+        {"vBC_W03", "800.00"}, {"vICMS_W04", "96.00"}},
+       "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBC>3</modBC><vBC>800.00</vBC><pRedBC>10.0000</pRedBC>"
+       "<pICMS>12.0000</pICMS><vICMS>96.00</vICMS><pCredSN>2.0000</pCredSN><vCredICMSSN>16.00</vCredICMSSN></ICMSSN900>"},
+      {"cst_icms = '201', modalidade_bc_st = 4, base_icms_st = 1000, aliquota_icms_st = 18, valor_icms_st = 100,"
+       " aliquota_credito_sn = 1.25, valor_credito_sn = 10",
+       {{"CSOSN_N12a", "201"}, {"vICMSST_N23", "100.00"}, {"vBCST_W05", "1000.00"}, {"vST_W06", "100.00"},
+        {"vNF_W16", "950.50"}},
+       "<ICMSSN201><orig>0</orig><CSOSN>201</CSOSN><modBCST>4</modBCST><vBCST>1000.00</vBCST><pICMSST>18.0000</pICMSST>"
+       "<vICMSST>100.00</vICMSST><pCredSN>1.2500</pCredSN><vCredICMSSN>10.00</vCredICMSSN></ICMSSN201>"},
+      {"cst_icms = '900', modalidade_bc = 3, base_icms = 800, aliquota_icms = 12, valor_icms = 96, modalidade_bc_st = 4,"
+       " base_icms_st = 1000, aliquota_icms_st = 18, valor_icms_st = 100, base_fcp_st = 1000, aliquota_fcp_st = 2,"
+       " valor_fcp_st = 20",
+       {{"vFCPST_N23d", "20.00"}, {"vST_W06", "100.00"}, {"vFCPST_W06a", "20.00"}, {"vNF_W16", "970.50"}},
+       "<vICMS>96.00</vICMS><modBCST>4</modBCST><vBCST>1000.00</vBCST><pICMSST>18.0000</pICMSST><vICMSST>100.00</vICMSST>"
+       "<vBCFCPST>1000.00</vBCFCPST><pFCPST>2.0000</pFCPST><vFCPST>20.00</vFCPST></ICMSSN900>"},
+  };
+  const QString item = "UPDATE kovra_nfe.item_nota_fiscal SET modalidade_bc = null, base_icms = null, aliquota_icms = null,"
+                       " valor_icms = null, reducao_bc = null, aliquota_credito_sn = null, valor_credito_sn = null,"
+                       " quantidade_bc_mono = null, modalidade_bc_st = null, base_icms_st = null, aliquota_icms_st = null,"
+                       " valor_icms_st = null, base_fcp_st = null, aliquota_fcp_st = null, valor_fcp_st = null"
+                       " WHERE id_item_nota_fiscal = 2910401;"
+                       "UPDATE kovra_nfe.item_nota_fiscal SET %1 WHERE id_item_nota_fiscal = 2910401";
+  for (const Caso &c : casos) {
+    db.Exec(item.arg(c.item));
+    const QStringList tx2 = Monta(29104).NFe;
+    for (const auto &[campo, valor] : c.campos) EXPECT_EQ(Campo(tx2, campo), valor) << c.item << ": " << campo;
+    TspdNFe nfe;
+    EXPECT_TRUE(Assinada(nfe, tx2).contains(c.grupo)) << c.item;
+  }
+  // the same code in a company of the normal regime stays origin and CST
+  db.Exec("UPDATE kovra_fis.empresa SET crt = 3 WHERE codigo_empresa = 1");
+  db.Exec(item.arg("cst_icms = '101', aliquota_credito_sn = 1.25, valor_credito_sn = 10"));
+  const QStringList normal = Monta(29104).NFe;
+  EXPECT_EQ(Campo(normal, "CSOSN_N12a"), QString());
+  EXPECT_EQ(Campo(normal, "CST_N12"), "01");
+}
+
+// An import item's import tax, its declaration's third party and its additions' discount and
+// drawback reach the signed NF-e; the tax is in the note's total. A person as third party is
+// named by CPF once the technical note is in force, and not at all before it; a third party
+// abroad names no state then.
+TEST_F(NFeTexto, TheImportTaxAndTheDeclarationsThirdPartyAndAdditions) {
+  const QString antes = Campo(Monta(29103).NFe, "vNF_W16");
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET base_ii = 3000, valor_despesas_aduaneiras = 125.50, valor_ii = 300,"
+          " valor_iof = 0 WHERE id_item_nota_fiscal = 2910301;"
+          "UPDATE kovra_nfe.item_nota_fiscal_adicao SET valor_desconto = 15 WHERE id_item_nota_fiscal = 2910301"
+          " AND numero_adicao = 1;"
+          "UPDATE kovra_nfe.item_nota_fiscal_adicao SET valor_desconto = 0, numero_drawback = '20260000456'"
+          " WHERE id_item_nota_fiscal = 2910301 AND numero_adicao = 2");
+  const struct Caso {
+    const char *terceiro;
+    int vigencia;  // the technical note 2023.004 in force from today plus this, 0: not set
+    std::vector<std::pair<const char *, QString>> campos;
+    QString trecho;
+  } casos[] = {
+      {"intermedio = 2, cpf_cnpj_terceiro = '11.222.333/0001-81', uf_terceiro = 'SP'", 0,
+       {{"cnpj_I23d", "11222333000181"}, {"CPF_I23d1", {}}, {"ufTerceiro_I23e", "SP"}},
+       "<tpIntermedio>2</tpIntermedio><CNPJ>11222333000181</CNPJ><UFTerceiro>SP</UFTerceiro><cExportador>"},
+      {"intermedio = 3, cpf_cnpj_terceiro = '123.456.789-09', uf_terceiro = 'EX'", -1,
+       {{"cnpj_I23d", {}}, {"CPF_I23d1", "12345678909"}, {"ufTerceiro_I23e", {}}},
+       "<tpIntermedio>3</tpIntermedio><CPF>12345678909</CPF><cExportador>"},
+      {"intermedio = 3, cpf_cnpj_terceiro = '123.456.789-09', uf_terceiro = 'GO'", 1,
+       {{"cnpj_I23d", {}}, {"CPF_I23d1", {}}, {"ufTerceiro_I23e", "GO"}},
+       "<tpIntermedio>3</tpIntermedio><UFTerceiro>GO</UFTerceiro><cExportador>"},
+      {"intermedio = 1, cpf_cnpj_terceiro = '11.222.333/0001-81', uf_terceiro = 'SP'", 0,
+       {{"cnpj_I23d", "11222333000181"}, {"ufTerceiro_I23e", {}}},
+       "<tpIntermedio>1</tpIntermedio><CNPJ>11222333000181</CNPJ><cExportador>"},
+  };
+  for (const Caso &c : casos) {
+    db.Exec("DELETE FROM kovra_pdv.nota_tecnica_vigencia_empresa WHERE codigo_nota_tecnica = '2023.004'");
+    if (c.vigencia) Vigencia("2023.004", "1.11", c.vigencia);
+    db.Exec(QString("UPDATE kovra_nfe.item_nota_fiscal_di SET %1 WHERE id_item_nota_fiscal = 2910301").arg(c.terceiro));
+    const QStringList tx2 = Monta(29103).NFe;
+    for (const auto &[campo, valor] : c.campos) EXPECT_EQ(Campo(tx2, campo), valor) << c.terceiro << ": " << campo;
+    EXPECT_EQ(Campo(tx2, "vII_W11"), "300.00");
+    EXPECT_EQ(Campo(tx2, "vNF_W16"), QString::number(antes.toDouble() + 300, 'f', 2));
+    EXPECT_EQ(tx2.filter(QRegularExpression("^(VDESCDI_I29|NDRAW_I29A)=", QRegularExpression::CaseInsensitiveOption)),
+              QStringList({"VDESCDI_I29=15.00", "NDRAW_I29A=20260000456"}));
+    TspdNFe nfe;
+    const QString xml = Assinada(nfe, tx2);
+    for (const QString &trecho :
+         {c.trecho, QString("<II><vBC>3000.00</vBC><vDespAdu>125.50</vDespAdu><vII>300.00</vII><vIOF>0.00</vIOF></II>"),
+          QString("<cFabricante>FAB-AR-01</cFabricante><vDescDI>15.00</vDescDI></adi>"),
+          QString("<cFabricante>FAB-AR-02</cFabricante><nDraw>20260000456</nDraw></adi>"), QString("<vII>300.00</vII><vIPI>")})
+      EXPECT_TRUE(xml.contains(trecho)) << c.terceiro << ": " << trecho.toStdString();
+  }
+}
+
+// The poverty fund's share of the ST charged goes inside the ST group and into the note's total;
+// that of the ST retained before, inside CST 60's group. A CST 90 item without ST writes none
+// (its share would stand without the ST group the schema puts it in).
+TEST_F(NFeTexto, ThePovertyFundsShareOfTheStChargedAndRetained) {
+  const struct Caso {
+    const char *item;
+    std::vector<std::pair<const char *, QString>> campos;
+    QString trecho;
+  } casos[] = {
+      {"cst_icms = '030', modalidade_bc_st = 4, base_icms_st = 1000, aliquota_icms_st = 18, valor_icms_st = 100,"
+       " base_fcp_st = 1000, aliquota_fcp_st = 2, valor_fcp_st = 20",
+       {{"vBCFCPST_N23a", "1000.00"}, {"pFCPST_N23b", "2.0000"}, {"vFCPST_N23d", "20.00"}, {"vST_W06", "100.00"},
+        {"vFCPST_W06a", "20.00"}, {"vFCPSTRet_W06b", "0.00"}, {"vNF_W16", "970.50"}},
+       "<vICMSST>100.00</vICMSST><vBCFCPST>1000.00</vBCFCPST><pFCPST>2.0000</pFCPST><vFCPST>20.00</vFCPST></ICMS30>"},
+      {"cst_icms = '060', base_icms_st = null, base_icms_st_retido = 100, aliquota_st = 18, valor_icms_substituto = 10,"
+       " valor_icms_st_retido = 18, base_fcp_st_retido = 100, aliquota_fcp_st_retido = 2, valor_fcp_st_retido = 2",
+       {{"vBCFCPSTRet_N27a", "100.00"}, {"pFCPSTRet_N27b", "2.0000"}, {"vFCPSTRet_N27d", "2.00"},
+        {"vFCPSTRet_W06b", "2.00"}, {"vFCPST_W06a", "0.00"}, {"vNF_W16", "850.50"}},
+       "<vICMSSTRet>18.00</vICMSSTRet><vBCFCPSTRet>100.00</vBCFCPSTRet><pFCPSTRet>2.0000</pFCPSTRet>"
+       "<vFCPSTRet>2.00</vFCPSTRet></ICMS60>"},
+      {"cst_icms = '090', modalidade_bc = 3, base_icms = 800, aliquota_icms = 12, valor_icms = 96, valor_icms_st = 0,"
+       " base_fcp_st = 1000, aliquota_fcp_st = 2, valor_fcp_st = 20",
+       {{"vFCPST_N23d", {}}, {"vFCPST_W06a", "0.00"}, {"vNF_W16", "850.50"}},
+       "<vICMS>96.00</vICMS></ICMS90>"},
+  };
+  for (const Caso &c : casos) {
+    db.Exec(QString("UPDATE kovra_nfe.item_nota_fiscal SET %1 WHERE id_item_nota_fiscal = 2910401").arg(c.item));
+    const QStringList tx2 = Monta(29104).NFe;
+    for (const auto &[campo, valor] : c.campos) EXPECT_EQ(Campo(tx2, campo), valor) << c.item << ": " << campo;
+    TspdNFe nfe;
+    EXPECT_TRUE(Assinada(nfe, tx2).contains(c.trecho)) << c.item;
+  }
+}
+
+// A note paid by bank slip names, once the technical note is in force, the agency of the account
+// its first receivable title is collected in: its tax number and its state, the two together.
+TEST_F(NFeTexto, ABankSlipNamesTheAgencyOfItsFirstTitle) {
+  db.Exec("INSERT INTO kovra_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome, cnpj, uf) VALUES"
+          " (29101, 341, '0912', 'ITAU RIO VERDE', '60.701.190/0912-23', 'GO'),"
+          " (29102, 341, '0001', 'ITAU SAO PAULO', '60.701.190/0001-04', 'SP');"
+          "INSERT INTO kovra_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, nome, sequencial_agencia)"
+          " VALUES (29101, 341, '29101', 'COBRANCA RIO VERDE', 29101), (29102, 341, '29102', 'COBRANCA SAO PAULO', 29102);"
+          "UPDATE kovra_fin.titulo_receber SET sequencial_conta_corrente = CASE parcela WHEN 1 THEN 29101 ELSE 29102 END"
+          " WHERE sequencial_nota_saida = 29101");
+  QStringList tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), QString()) << "before the technical note";
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), QString());
+
+  Vigencia("2023.004", "1.11", -1);
+  tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), "60701190091223");
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), "GO");
+  TspdNFe nfe;
+  EXPECT_TRUE(Assinada(nfe, tx2).contains("<tPag>15</tPag><vPag>1000.00</vPag><CNPJPag>60701190091223</CNPJPag>"
+                                          "<UFPag>GO</UFPag></detPag>"));
+
+  // an agency without its state names neither
+  db.Exec("UPDATE kovra_fin.agencia SET uf = NULL WHERE sequencial_agencia = 29101");
+  tx2 = Monta(29101).NFe;
+  EXPECT_EQ(Campo(tx2, "CNPJPag_YA03c"), QString());
+  EXPECT_EQ(Campo(tx2, "UFPag_YA03d"), QString());
+}
+
+// The card's receiving company: its tax number padded to 14 digits, as it stands with the
+// configured country 5860 (whose numbers are shorter).
+TEST_F(NFeTexto, TheCardsReceiverKeepsItsNumberAsItStandsInCountry5860) {
+  Vigencia("2023.004", "1.11", -1);
+  db.Exec("UPDATE kovra_fis.empresa SET cnpj = '80012345-6' WHERE codigo_empresa = 1");
+  EXPECT_EQ(Campo(Monta(29102).NFe, "CNPJReceb_YA07a"), "00000800123456");
+  db.Exec("UPDATE kovra.config_kovra SET codigo_pais_empresa = 5860");
+  EXPECT_EQ(Campo(Monta(29102).NFe, "CNPJReceb_YA07a"), "800123456");
+}
+
 TEST_F(NFeTexto, TheImmunePapersRecopiNumberReachesTheSignedNFe) {
   EXPECT_EQ(Campo(Monta(29104).NFe, "nRECOPI_LB01"), QString());
   db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET numero_recopi = '20270101123456789012' WHERE id_item_nota_fiscal = 2910401");

@@ -1,0 +1,1 @@
+SELECT cnpj, uf FROM kovra_fin.agencia WHERE false;
