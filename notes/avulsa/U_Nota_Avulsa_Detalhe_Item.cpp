@@ -21,6 +21,8 @@
 #include <SysUtils.h>
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 
@@ -79,7 +81,7 @@ QVariant Pesquisa(const QString &Sql, int Campo, bool PorPalavra) {
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe *AOwner) : TF_DetailGrid2(AOwner), editor(AOwner) {
   SetName("F_Nota_Avulsa_Detalhe_Item");
   SetCaption("Detalhes Serviços");
-  SetBounds(0, 0, 780, 560);
+  SetBounds(0, 0, 780, 600);
   TDataSource *ds = editor->DS_Item_Servico;
   auto edit = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
     if (!titulo.isEmpty()) CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 8));
@@ -142,7 +144,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
 
   // ---- pages
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 196, 770, 356);
+  PageControl1->SetBounds(4, 196, 770, 396);  // tall enough for the DIFAL below the taxes
   tsImpostos = CriaAba(this, PageControl1, "tsImpostos", "Impostos");
   tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
   TabSheetComplemento = CriaAba(this, PageControl1, "TabSheetComplemento", "Impostos");
@@ -172,21 +174,37 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   texto(t, "DBTextSituacaoIpi", "DESCRICAO_SITUACAO_IPI", 300, 136, 290);
   texto(t, "DBTextSituacaoPis", "DESCRICAO_SITUACAO_PIS", 8, 206, 580);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
-  TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
-  TabDIFAL->SetCaption("DIFAL");
-  TabDIFAL->SetBounds(4, 246, 756, 100);
-  // the columns as wide as their captions; "Calcular" at the right, between the two rows
-  Db_BaseCalcUFTermino1 = edit(TabDIFAL, "Db_BaseCalcUFTermino1", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110);
-  DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 184, 16, 90);
-  DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíquota Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 344, 16, 90);
-  DBEditPartilha = edit(TabDIFAL, "DBEditPartilha", "Percentual Partilha", "PERCENTUAL_ICMS_INTER_PART", 568, 16, 90);
-  DBEditPobreza = edit(TabDIFAL, "DBEditPobreza", "Percentual Combate Pobreza", "PERCENTUAL_COMBATE_POBREZA", 8, 56, 110);
-  DBEditValorPobreza = edit(TabDIFAL, "DBEditValorPobreza", "Valor Combate Pobreza", "VALOR_COMBATE_POBREZA", 224, 56, 90);
-  DBEditValorInicio = edit(TabDIFAL, "DBEditValorInicio", "Valor ICMS Início", "VALOR_ICMS_INTER_UF_REM", 400, 56, 90);
-  DBEditValorTermino = edit(TabDIFAL, "DBEditValorTermino", "Valor ICMS Término", "VALOR_ICMS_INTER_UF_DESTINO", 544, 56, 90);
-  btnCalculoDifal1 = CreateControl<TSpeedButton>(this, TabDIFAL, "btnCalculoDifal1");
-  btnCalculoDifal1->SetCaption("Calcular");
-  btnCalculoDifal1->SetBounds(690, 34, 64, 22);
+  // The DIFAL of the main page and of the complement page: the same fields on the same columns,
+  // as wide as their captions; "Calcular" at the right, between the two rows. The complement
+  // page's controls take the suffix "2".
+  auto paginaDifal = [&](TWinControl *pai, const QString &nome, const QString &sufixo, std::array<TDBEdit **, 8> edits) {
+    auto *aba = CreateControl<TGroupBox>(this, pai, nome);
+    aba->SetCaption("DIFAL");
+    aba->SetBounds(4, 246, 756, 100);
+    const struct {
+      const char *nome, *titulo, *campo;
+      int x, y, w;
+    } campos[] = {{"Db_BaseCalcUFTermino", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110},
+                  {"DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 184, 16, 90},
+                  {"DBEditReducaoDestino", "Alíquota Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 344, 16, 90},
+                  {"DBEditPartilha", "Percentual Partilha", "PERCENTUAL_ICMS_INTER_PART", 568, 16, 90},
+                  {"DBEditPobreza", "Percentual Combate Pobreza", "PERCENTUAL_COMBATE_POBREZA", 8, 56, 110},
+                  {"DBEditValorPobreza", "Valor Combate Pobreza", "VALOR_COMBATE_POBREZA", 224, 56, 90},
+                  {"DBEditValorInicio", "Valor ICMS Início", "VALOR_ICMS_INTER_UF_REM", 400, 56, 90},
+                  {"DBEditValorTermino", "Valor ICMS Término", "VALOR_ICMS_INTER_UF_DESTINO", 544, 56, 90}};
+    for (int k = 0; k < 8; ++k) {
+      // the main page's base edit is numbered 1
+      const QString n = campos[k].nome + (k == 0 && sufixo.isEmpty() ? QString("1") : sufixo);
+      *edits[k] = edit(aba, n, campos[k].titulo, campos[k].campo, campos[k].x, campos[k].y, campos[k].w);
+    }
+    auto *calcular = CreateControl<TSpeedButton>(this, aba, "btnCalculoDifal" + (sufixo.isEmpty() ? QString("1") : sufixo));
+    calcular->SetCaption("Calcular");
+    calcular->SetBounds(690, 34, 64, 22);
+    return std::pair{aba, calcular};
+  };
+  std::tie(TabDIFAL, btnCalculoDifal1) =
+      paginaDifal(t, "TabDIFAL", "", {&Db_BaseCalcUFTermino1, &DBEditAliquotaDestino, &DBEditReducaoDestino, &DBEditPartilha,
+                                      &DBEditPobreza, &DBEditValorPobreza, &DBEditValorInicio, &DBEditValorTermino});
   // the recipient: indicator and final consumer, for the DIFAL
   Q_Entidade = ConsultaNomeada(
       this, "Q_Entidade",
@@ -304,6 +322,10 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtValorImposto = edit(tsIVA, "edtValorImposto", "Valor Imposto", "VALOR_ICMS_NFE", 230, 56, 110);
   chkLiberadaBasePIS2 = caixa(t, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
   chkLiberadaBaseCofins2 = caixa(t, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
+  std::tie(TabSheetDifal, btnCalculoDifal2) =
+      paginaDifal(t, "TabSheetDifal", "2", {&Db_BaseCalcUFTermino2, &DBEditAliquotaDestino2, &DBEditReducaoDestino2, &DBEditPartilha2,
+                                            &DBEditPobreza2, &DBEditValorPobreza2, &DBEditValorInicio2, &DBEditValorTermino2});
+  TabSheetDifal->SetVisible(false);  // shown by the CFOP, as the main page's
   DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ISS", 8, 4, 80);
   DBEditBaseCalculoISS = edit(TabSheetNFSE, "DBEditBaseCalculoISS", "Base ISS", "BASE_CALCULO_ISS", 104, 4, 100);
   DBEditValorISS = edit(TabSheetNFSE, "DBEditValorISS", "Valor ISS", "VALOR_ISS", 220, 4, 100);
@@ -567,7 +589,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   f3(DBEdit15, b_NaturezaOperacao);
   f3(DBEdit25, b_situacao);
   f3(edtAlmoxarifado, btnAlmoxarifadoEstoque);
-  btnCalculoDifal1->OnClick = [this](TComponent *) {
+  for (TSpeedButton *calcular : {btnCalculoDifal1, btnCalculoDifal2}) calcular->OnClick = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     if (i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat() > 0 || i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0 ||
         i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat() > 0) {
@@ -1345,7 +1367,7 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     e.deduzFecpCofins = (excecao ? v_grupo_icms_deduz_fecp_base_cofins : v_empresa_deduz_fecp_base_cofins) == 1;
   }
   const TValoresItem r = CalculaValorTotal(e);
-  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, AliquotaDestinoNaTela());
   valorTotalProdutosNota = r.totalProdutosNota;
   v_base_cheia = r.baseCheia;
   i->FieldByName("VALOR_TOTAL")->SetAsFloat(r.valorTotal);
@@ -1528,7 +1550,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaDifal() {
   e.percentualPobreza = i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->AsFloat();
   e.baseDestino = i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat();
   const TDifal r = ::CalculaDifal(e);
-  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, AliquotaDestinoNaTela());
   i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(r.percentualPartilha);
   if (e.aliquotaDestino > 0 && e.icms > 0) {
     i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.percentualPobreza);
@@ -1878,10 +1900,16 @@ void TF_Nota_Avulsa_Detalhe_Item::HabilitaDesconto() {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaDifal() {
+  TGroupBox *aba = tsImpostos->TabVisible() ? TabDIFAL : TabSheetComplemento->TabVisible() ? TabSheetDifal : nullptr;
+  if (!aba) return;
   const QString cfop = editor->Q_Item_Servico->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString();
   const bool interestadual = cfop.startsWith('6') || cfop.startsWith('7');
-  TabDIFAL->SetVisible(interestadual);
-  TabDIFAL->SetEnabled(interestadual);
+  aba->SetVisible(interestadual);
+  aba->SetEnabled(interestadual);
+}
+
+TDBEdit *TF_Nota_Avulsa_Detalhe_Item::AliquotaDestinoNaTela() const {
+  return tsImpostos->TabVisible() ? DBEditAliquotaDestino : DBEditAliquotaDestino2;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CalculaISS() {

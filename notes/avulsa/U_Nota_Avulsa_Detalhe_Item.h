@@ -71,6 +71,11 @@ public:
   TDBEdit *Db_BaseCalcUFTermino1, *DBEditAliquotaDestino, *DBEditValorInicio, *DBEditReducaoDestino, *DBEditPartilha,
       *DBEditValorTermino, *DBEditPobreza, *DBEditValorPobreza;
   TSpeedButton *btnCalculoDifal1;
+  // the complement page's, on the same columns
+  TGroupBox *TabSheetDifal;
+  TDBEdit *Db_BaseCalcUFTermino2, *DBEditAliquotaDestino2, *DBEditValorInicio2, *DBEditReducaoDestino2, *DBEditPartilha2,
+      *DBEditValorTermino2, *DBEditPobreza2, *DBEditValorPobreza2;
+  TSpeedButton *btnCalculoDifal2;
   // ---- ICMS ST and retained ST, relief, manual bases
   TGroupBox *tbICMSST;
   TDBEdit *edtBaseC, *edtAliquotaP, *edtAliquotaR, *edtValor, *edtBaseCS, *edtAliquotaRS, *edtAliquotaS, *edtValorS;
@@ -198,6 +203,8 @@ private:
   // Quantity, weight or unit price, typed: the total (or the price) again.
   void Recalcula();
   TDBEdit *CfopNaTela() const;
+  // the destination rate of the DIFAL page on screen, which a refused computation focuses
+  TDBEdit *AliquotaDestinoNaTela() const;
   TDBEdit *SituacaoNaTela() const;
   void VerificaSituacaoItem();
   // The read of the item product's ICMS group line for the customer's region and the note's

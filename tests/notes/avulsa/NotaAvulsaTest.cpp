@@ -1323,6 +1323,7 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
                                   std::pair{it.DBEditPobreza, "Percentual Combate Pobreza"}})
         EXPECT_EQ(static_cast<TLabel *>(it.FindComponent("lbl" + edit->Name()))->Caption(), titulo);
       EXPECT_TRUE(TextosCortados(it.TabDIFAL->Widget()).isEmpty()) << TextosCortados(it.TabDIFAL->Widget()).join("\n").toStdString();
+      EXPECT_TRUE(it.tsImpostos->Widget()->rect().contains(it.TabDIFAL->Widget()->geometry()));
       Grab(&it, "nota_avulsa_item_difal");
       Clica(it.B_Grava);
     });
@@ -1334,6 +1335,51 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
   EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || forma_calculo_difal from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "15.00 U");
+}
+
+// A complement note's interstate item to a non-contributor has its DIFAL on the complement
+// page: the same columns, the same computation, its refusal focusing that page's rate.
+TEST_F(NotaAvulsa, AComplementNoteHasItsOwnDifalPage) {
+  VendaParaSaoPaulo();
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005, finalidade_emissao = '2', id_nota_fiscal_referencia = "
+          "(select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  ModificaItem([&](TF_Nota_Avulsa_Detalhe_Item &it, TQuery *i) {
+    ASSERT_TRUE(it.TabSheetComplemento->TabVisible());
+    EXPECT_FALSE(it.TabSheetDifal->Widget()->isVisible());  // a sale inside the state
+    i->Edit();
+    i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6102);
+    it.DBEditCfopComplemento->OnExit(it.DBEditCfopComplemento);
+    ASSERT_TRUE(it.TabSheetDifal->Widget()->isVisible());
+    EXPECT_FALSE(it.TabDIFAL->Widget()->isVisible());
+    for (const auto &[campo, valor] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"ICMS", 12}, {"BASE_CALCULO_ICMS", 250}, {"VALOR_ICMS_NFE", 30},
+             {"SITUACAO_TRIBUTARIA_IPI", "53"}, {"SITUACAO_TRIBUTARIA_PIS", "01"}, {"SITUACAO_TRIBUTARIA_COFINS", "01"},
+             {"ALIQ_ICMS_INTERNA_UF_DESTINO", 100}})
+      i->FieldByName(campo)->SetValue(valor);
+    dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+    Clica(it.btnCalculoDifal2);
+    EXPECT_EQ(it.ActiveControl(), it.DBEditAliquotaDestino2);
+    i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+    i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+    Clica(it.btnCalculoDifal2);
+    // 18 % of 250 less the 30.00 of ICMS, all of it to the destination; 2 % to the poverty fund
+    EXPECT_EQ(QStringList({it.Db_BaseCalcUFTermino2->Text(), it.DBEditValorTermino2->Text(), it.DBEditValorInicio2->Text(),
+                           it.DBEditValorPobreza2->Text(), it.DBEditPartilha2->Text()})
+                  .join(' '),
+              "250,00 15,00 0,00 5,00 100,00");
+    EXPECT_TRUE(TextosCortados(it.TabSheetDifal->Widget()).isEmpty())
+        << TextosCortados(it.TabSheetDifal->Widget()).join("\n").toStdString();
+    // the page whole inside the tax page, its second row not cut at the bottom
+    EXPECT_TRUE(it.TabSheetComplemento->Widget()->rect().contains(it.TabSheetDifal->Widget()->geometry()));
+    Grab(&it, "nota_avulsa_item_complemento_difal");
+    Clica(it.B_Grava);
+    EXPECT_EQ(i->State(), dsBrowse);
+  });
+  EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || valor_combate_pobreza || ' ' || forma_calculo_difal "
+                      "from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"),
+            "15.00 5.00 U");
 }
 
 // The tax situations decide what the clerk may type and what is zero: a reduction only where
@@ -1395,6 +1441,7 @@ TEST_F(NotaAvulsa, TheTaxSituationsOpenCloseAndZeroTheTaxes) {
         i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
         it.ConfiguraAbaDifal();
         EXPECT_EQ(it.TabDIFAL->Visible(), difal) << cfop;
+        EXPECT_FALSE(it.TabSheetDifal->Visible()) << cfop;  // the complement page's stays hidden
       }
       it.verifica_situacao("010", "50", "01", "01");
       Grab(&it, "nota_avulsa_item_st");
