@@ -621,10 +621,13 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
     f.v_ValorDevolucao = tela->valor_devolucao;
     f.Detalhe()->AtivaOuDesativa = true;
     f.Detalhe()->b_parcela->SetEnabled(false);
+    // The list holds the company's titles: after an insert left unsaved its cursor is back on
+    // the row it stood on, which is no title of the return.
+    const double anterior = q->IsEmpty() ? 0 : q->FieldByName("sequencial_titulo_pagar")->AsFloat();
     f.MainTable->Insert();
     f.Detalhe()->ShowModal();
-    // a title the clerk left unsaved is no title of the return
     if (q->Active() && !q->IsEmpty() && q->State() == dsBrowse && !q->UpdatesPending() &&
+        q->FieldByName("sequencial_titulo_pagar")->AsFloat() != anterior &&
         ExisteLinha("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                     {{"T", q->FieldByName("sequencial_titulo_pagar")->AsFloat()}}))
       gerou_titulo = q->FieldByName("sequencial_titulo_pagar")->AsFloat();
@@ -656,6 +659,7 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
     p.Cancelar->SetEnabled(true);
   } else {
     OfereceConcluir(p, false);
+    p.Avancar->SetCaption("&Avançar");
     p.Avancar->SetEnabled(true);
     p.Voltar->SetEnabled(true);
     p.Cancelar->SetEnabled(true);

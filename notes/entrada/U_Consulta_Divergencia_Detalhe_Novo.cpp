@@ -24,6 +24,22 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
                                  {{"TIPO", "Tipo", 40}, {"OCORRENCIA", "Ocorrência", 460},
                                   {"VALOR_A", "Valor A", 110}, {"VALOR_B", "Valor B", 110}});
   view_Compra->SetAlign(alClient);
+  // A difference's text is longer than its cell: the cell's button shows it whole, read-only.
+  mOcorrencia = CreateControl<TMemo>(this, this, "mOcorrencia");
+  mOcorrencia->SetBounds(40, 24, 643, 150);
+  mOcorrencia->SetReadOnly(true);
+  mOcorrencia->SetScrollBars(ssVertical);
+  mOcorrencia->SetVisible(false);
+  // it closes as the focus leaves it, as a drop-down does
+  mOcorrencia->OnExit = [this](TComponent *) { mOcorrencia->SetVisible(false); };
+  auto *texto = view_Compra->ColumnByFieldName("OCORRENCIA")->SetPropertiesClass<TcxButtonEditProperties>();
+  texto->SetButtonHint("Ocorrência");
+  texto->OnButtonClick = [this](TComponent *, int) {
+    mOcorrencia->SetText(Q_Compra->FieldByName("OCORRENCIA")->AsString());
+    mOcorrencia->SetVisible(true);
+    mOcorrencia->BringToFront();
+    mOcorrencia->SetFocus();
+  };
   view_Compra->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
                                          TGridDrawState State) {
     TCanvas *canvas = view_Compra->Canvas();

@@ -5,6 +5,7 @@
 
 #include <DBGrids.h>
 #include <DBTables.h>
+#include <StdCtrls.h>
 
 class TF_Consulta_Divergencia_Detalhe_Novo : public TF_Single_Form {
 public:
@@ -12,6 +13,7 @@ public:
   TQuery *Q_Compra;  // :SEQUENCIAL_NOTA_ENTRADA
   TDataSource *DS_Compra;
   TDBGrid *view_Compra;
+  TMemo *mOcorrencia;  // the pop-up of the "Ocorrência" cell's button
   // Opens the list of the note; true when it has a row to show.
   bool AbreDaNota(double SequencialNotaEntrada);
   void FormShow(TComponent *Sender) override;

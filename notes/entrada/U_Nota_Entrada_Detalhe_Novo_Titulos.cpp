@@ -494,6 +494,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
     const bool compensa = somas->FieldByName("COMPENSA")->AsInteger() == 1;
     InseriuCompensacao = false;
     if (Nota("DEVOLUCAO")->AsInteger() == 0) {
+      // the receivables of an earlier add are no choice of this one
+      LimpaClausulaIn(3);
       const QVariant parceiro = Nota("CODIGO_CLIENTE_FORNECEDOR")->Value();
       if (compensa &&
           Um("SELECT NVL(SUM(A.ABERTO), 0) FROM (SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)\n"
@@ -502,8 +504,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
                 {{"C", parceiro}})
                   .toDouble() > 0 &&
           MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", mtConfirmation, mbYesNo) == mrYes) {
-        // the receivables chosen: only the offsetting reads them, and only once its dialog wrote them
-        LimpaClausulaIn(3);
         auto compensacao = CreateScopedForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(this);
         F_Nota_Entrada_Detalhe_Titulos_Compensacao = compensacao.get();
         struct Limpa {
@@ -844,6 +844,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TComponent *) {
       Q_ExcluirTitulos->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
       Q_ExcluirTitulos->ExecSQL();
     });
+    AbreDaNota(Q_Titulo_Pagar);
   } else {
     const QString origem = Q_Titulo_Pagar->FieldByName("ORIGEM")->AsString();
     if (origem != "A" && origem != "T") {
@@ -857,23 +858,23 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TComponent *) {
           ->ExecSQL();
       AbreDaNota(Q_Titulo_Pagar);
       habilitaDesabilitaCampos();
-      return;
+    } else {
+      if (origem == "A" &&
+          MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes)
+        return;
+      const double titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+      // the title leaves the note and its link together
+      numaTransacao([&] {
+        NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                     {{"T", titulo}})
+            ->ExecSQL();
+        NovaConsulta("DELETE FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
+                     {{"N", nota}, {"T", titulo}})
+            ->ExecSQL();
+      });
+      AbreDaNota(Q_Titulo_Pagar);
     }
-    if (origem == "A" &&
-        MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes)
-      return;
-    const double titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
-    // the title leaves the note and its link together
-    numaTransacao([&] {
-      NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-                   {{"T", titulo}})
-          ->ExecSQL();
-      NovaConsulta("DELETE FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
-                   {{"N", nota}, {"T", titulo}})
-          ->ExecSQL();
-    });
   }
-  AbreDaNota(Q_Titulo_Pagar);
   if (!Q_Titulo_Pagar->IsEmpty()) btnDelTitulo->SetEnabled(v_credito_icms_ativo_permanente != 1);
   if (tbsTituloReceberCompensados->TabVisible()) AbreDaNota(Q_Titulo_Compensacao);
 }

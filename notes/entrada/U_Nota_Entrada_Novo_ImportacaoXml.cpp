@@ -863,6 +863,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
     MessageDlg("Não é permitido selecionar mais que 1 nota simultaneamente!", mtWarning, {mbOK});
     return;
   }
+  // what the session left pending is kept before the run, whose writes must not wait on it
+  if (TDatabase *banco = Q_ImportaXML->Database(); banco->InTransaction()) banco->Commit();
   redtResultado->Clear();
   const TcxGridDataController *dados = view_ImportacaoXml->DataController();
   const auto coluna = [this](const char *campo) { return view_ImportacaoXml->ColumnByFieldName(campo)->Index(); };

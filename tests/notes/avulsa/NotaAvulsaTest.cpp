@@ -158,6 +158,28 @@ TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) 
   Grab(lista, "nota_avulsa_lista");
 }
 
+// The list's partner state is the supplier's when the note names one with a tax id, and its
+// situation is the e-document's only when the note issued that document itself.
+TEST_F(NotaAvulsa, TheListsStateAndSituationFollowTheNotesPartnerAndItsOwnDocument) {
+  db.Exec("update kovra_mat.nota_saida set codigo_fornecedor = 100003 where sequencial_nota_saida = 90001;"  // RJ, tax id
+          "update kovra_mat.nota_saida set codigo_fornecedor = 121002 where sequencial_nota_saida = 90002");  // EX, none
+  const auto linhas = [this] {
+    Filtra({lista->CkbAbertas, lista->CkbDivergentes, lista->CkbEmEmissao});
+    QStringList l;
+    for (Notas()->First(); !Notas()->Eof(); Notas()->Next())
+      l << Notas()->FieldByName("NOTA_SAIDA")->AsString() + ":" + Notas()->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString() +
+               ":" + Notas()->FieldByName("DESC_SITUACAO")->AsString() + ":" +
+               Notas()->FieldByName("DESC_FORMA_EMISSAO")->AsString();
+    return l;
+  };
+  EXPECT_EQ(linhas(), QStringList({"90007:GO:Aberta:", "90003:GO:Em Digitação:Normal", "90002:GO:Aberta:", "90001:RJ:Aberta:"}));
+  // an e-document issued by someone else, or without a situation, leaves the note's own
+  db.Exec("update kovra_nfe.nota_fiscal set emitente = 1 where id_nota_fiscal = 1003");
+  EXPECT_EQ(linhas().at(1), "90003:GO:Em Emissão:");
+  db.Exec("update kovra_nfe.nota_fiscal set emitente = 0, situacao = null where id_nota_fiscal = 1003");
+  EXPECT_EQ(linhas().at(1), "90003:GO:Em Emissão:");
+}
+
 TEST_F(NotaAvulsa, DeleteIsRefusedForItemsFirstThenTitles) {
   db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, "
           "sequencial_nota_saida) values (90901, 1, '90001', 250, 90001), (90902, 1, '90007', 10, 90007);"

@@ -632,6 +632,32 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A payable the clerk leaves unsaved makes no title: step 0 stays open for another attempt,
+// its forward button "&Avançar", and the next press opens the payable again.
+TEST_F(DevolucaoMercadoriaTest, APayableLeftUnsavedLeavesStepZeroToTryAgain) {
+  Tela(ComPagar);
+  Abre();
+  AteAtualizado();
+  int abertos = 0;
+  auto deixa = [&](TForm &f) {
+    ++abertos;
+    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    Clica(static_cast<TF_Titulo_Pagar_Detalhe &>(f).B_Sair);
+  };
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", deixa);
+  Clica(P(0).Avancar);
+  ASSERT_EQ(assistente->Passo(), 0);
+  EXPECT_EQ(P(0).Avancar->Caption(), "&Avançar");
+  for (TButton *b : {P(0).Avancar, P(0).Voltar, P(0).Cancelar}) EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+  EXPECT_FALSE(assistente->B_AtualizaPedido->Enabled());  // the update done is not repeated
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", deixa);
+  Clica(P(0).Avancar);
+  EXPECT_EQ(abertos, 2);
+  EXPECT_FALSE(tela->assistente_concluido);
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_pagar"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // The return's payable title is paid by a credit at Itaú: the modality row goes into the
 // return's transaction with its title, and the return's "Cancelar" undoes it.
 TEST_F(DevolucaoMercadoriaTest, ThePayableTitlesModalityTravelsWithTheReturn) {
@@ -956,6 +982,17 @@ TEST_F(DevolucaoMercadoriaTest, AnIntegralReinvoicingMakesTheOrderAndItsLoadList
   Clica(P(8).Avancar);
   ASSERT_EQ(assistente->Passo(), 11);
   Grab(assistente, "devolucao_assistente_passo11");
+  // A payable chosen and left unsaved: the step is as it was, its forward button "&Avançar".
+  assistente->cxRadioGroup1->SetItemIndex(1);
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &f) {
+    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    Clica(static_cast<TF_Titulo_Pagar_Detalhe &>(f).B_Sair);
+  });
+  Clica(P(11).Avancar);
+  ASSERT_EQ(assistente->Passo(), 11);
+  EXPECT_EQ(P(11).Avancar->Caption(), "&Avançar");
+  for (TButton *b : {P(11).Avancar, P(11).Voltar, P(11).Cancelar}) EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+  assistente->cxRadioGroup1->SetItemIndex(0);
   Clica(P(11).Avancar);
   ASSERT_EQ(assistente->Passo(), 1);
   EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "36005|1|1");

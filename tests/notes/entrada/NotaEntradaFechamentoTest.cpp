@@ -12,8 +12,11 @@
 #include <cxGrid.h>
 #include <libpq-fe.h>
 
+#include <QTest>
+
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -88,6 +91,37 @@ TEST_F(NotaEntradaFechamento, TheSaveLeavesTheSituationTheDatabaseCheckFound) {
   EXPECT_EQ(Committed("select string_agg(sequencial_nota_entrada || tipo || tipo_divergencia, ',' order by sequencial_nota_entrada || tipo || tipo_divergencia) "
                       "from kovra_mat.nota_entrada_divergencia where sequencial_nota_entrada between 103001 and 103003"),
             "103001ONO,103002ANO");
+}
+
+// A difference's text longer than its cell opens whole in the cell button's read-only pop-up,
+// 643 pixels wide, and closes as the clerk goes back to the grid.
+TEST_F(NotaEntradaFechamento, TheOccurrenceCellOpensItsWholeTextInAPopUp) {
+  const QString texto = "Quantidade da nota (12) diverge da ordem de compra (10) no item 1 - " + QString(120, 'x') +
+                        "\nverificar a ordem 2026/103001 com o comprador";
+  {
+    std::unique_ptr<TF_Consulta_Divergencia_Detalhe_Novo> d(CreateForm<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr));
+    db.Exec("insert into kovra_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, descricao, "
+            "valor_a, valor_b) "
+            "values (103990, 103001, 'O', '" + texto + "', '12', '10')");
+    ASSERT_TRUE(d->AbreDaNota(103001));
+    ASSERT_TRUE(d->Q_Compra->Locate("OCORRENCIA", texto));
+    d->Show();
+    TDBGrid *g = d->view_Compra;
+    const auto &colunas = g->VisibleColumns();
+    const int ocorrencia = int(std::find(colunas.begin(), colunas.end(), g->ColumnByFieldName("OCORRENCIA")) - colunas.begin());
+    const int largura = g->View()->columnWidth(ocorrencia);
+    EXPECT_FALSE(d->mOcorrencia->Visible());
+    Application->Invoke(g, [&] { g->UserClicked(g->RowLine(g->RowOfRecNo(d->Q_Compra->RecNo())), ocorrencia, largura - 4); });
+    ASSERT_TRUE(d->mOcorrencia->Visible());
+    EXPECT_EQ(d->mOcorrencia->Width(), 643);
+    EXPECT_TRUE(d->mOcorrencia->ReadOnly());
+    EXPECT_EQ(d->mOcorrencia->Text().replace("\r\n", "\n"), texto);
+    EXPECT_TRUE(d->mOcorrencia->Focused());
+    QTest::mouseClick(g->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(d->mOcorrencia->Visible());
+    EXPECT_TRUE(g->Focused());
+    d->Close();
+  }
 }
 
 // With automatic refunds, the save stores what the note's advance still holds: its value less

@@ -734,7 +734,12 @@ TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCo
                                      "-03:00").contains("<cStat>135</cStat>"));
   browser->b_DesmarcarTodos->Click();
   Marca(chave);
+  // a transaction some earlier work of the session left open is committed first: the run's
+  // writes are not kept in it
+  TDatabase *banco = browser->Q_ImportaXML->Database();
+  banco->StartTransaction();
   Clica(browser->b_importa_nota);
+  EXPECT_FALSE(banco->InTransaction());
   EXPECT_EQ(Log(), (QStringList{"Consultando situação da NFe na Sefaz.",
                                 "Essa NFe foi cancelada na SEFAZ! Chave de acesso: " + chave}));
   EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");

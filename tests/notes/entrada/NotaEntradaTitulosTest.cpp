@@ -165,6 +165,29 @@ TEST_F(NotaEntradaTitulos, AdvancesOffsettingAndTheKeyedTitleCoverTheNoteOrNothi
             "103102:93004/1");
   // a receivable already offset against the note is not offered again
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_compensacao where sequencial_nota_entrada = 103004"), "1");
+
+  // The keyed title deleted: both lists are read again (the offsetting one shows what another
+  // clerk offset meanwhile); keyed anew without offsetting, the last add's choice is gone.
+  Financeiro(103004, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    db.Exec("insert into kovra_mat.nota_entrada_compensacao (sequencial_nota_entrada, sequencial_titulo_receber) "
+            "values (103004, 103101)");
+    ASSERT_TRUE(f.Q_Titulo_Pagar->Locate("VALOR_TITULO", 50));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(f.btnDelTitulo);
+    EXPECT_EQ(Coluna(f.Q_Titulo_Pagar, "VALOR_TITULO"), QStringList({"30", "20"}));
+    EXPECT_EQ(Coluna(f.Q_Titulo_Compensacao, "NUMERO_TITULO"), QStringList({"RC-103101", "RC-103102"}));
+    EXPECT_TRUE(f.btnDelTitulo->Enabled());
+    EXPECT_EQ(Visto("select string_agg(to_char(numero), ',') from kovra.clausula_in where chave = 3"), "103102");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [this, titulo](TForm &form) {
+      dialogs.Answer(mrNo, "Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?");
+      titulo(true);
+      Clica(static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento &>(form).B_Sair);
+    });
+    Clica(f.btnAddTitulo);
+    EXPECT_EQ(Coluna(f.Q_Titulo_Pagar, "VALOR_TITULO"), QStringList({"30", "20", "50"}));
+    EXPECT_EQ(Visto("select count(*) from kovra.clausula_in where chave = 3"), "0");
+  });
+  EXPECT_EQ(Titulos(103004), "AD-103031:30.00:A,AD-103032:20.00:A,93004/1:50.00:M");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
