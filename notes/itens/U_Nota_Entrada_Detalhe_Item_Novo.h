@@ -74,6 +74,7 @@ public:
   TDBEdit *edtBaseISS = nullptr, *edtAliquotaISS = nullptr, *edtValorISS = nullptr;
   TDBCheckBox *chkLiberadoISS = nullptr;
   TDBEdit *edtBaseDifal = nullptr, *edtValorDifal = nullptr, *edtAliquotaOrigem = nullptr;
+  TDBEdit *edtDiferencialAliquota = nullptr;  // DIFERENCIAL_ALIQUOTA, computed, never typed
   TDBCheckBox *CKLIBERABASEDIF = nullptr;
   TDBEdit *edtDifalBaseDestino = nullptr, *edtDifalAliquotaDestino = nullptr, *edtDifalReducaoDestino = nullptr,
           *edtDifalPartilha = nullptr, *edtDifalInterestadual = nullptr, *edtDifalValorInicio = nullptr,
