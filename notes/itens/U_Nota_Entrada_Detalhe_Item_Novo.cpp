@@ -229,18 +229,18 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       CalculaICMSMonofasico();
       Valor_Unitario(this);
     });
-  TGroupBox *gbComCredito = grupo(tsICMSST, "gbAproveitamentoCredito", "Aproveitamento de Crédito", 2, 62);
-  DBEditBaseST = edit(gbComCredito, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 16, 100);
-  DBEditAliquotaST = edit(gbComCredito, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 16, 90);
-  DBEditReducaoST = edit(gbComCredito, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 222, 16, 90);
-  DBEditValorST = edit(gbComCredito, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 324, 16, 100);
-  TGroupBox *gbSemCredito = grupo(tsICMSST, "gbSemAproveitamentoCredito", "Sem Aproveitamento de Crédito", 66, 106);
+  gbAproveitamentoCredito = grupo(tsICMSST, "gbAproveitamentoCredito", "Aproveitamento de Crédito", 2, 62);
+  DBEditBaseST = edit(gbAproveitamentoCredito, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 16, 100);
+  DBEditAliquotaST = edit(gbAproveitamentoCredito, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 16, 90);
+  DBEditReducaoST = edit(gbAproveitamentoCredito, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 222, 16, 90);
+  DBEditValorST = edit(gbAproveitamentoCredito, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 324, 16, 100);
+  gbSemAproveitamentoCredito = grupo(tsICMSST, "gbSemAproveitamentoCredito", "Sem Aproveitamento de Crédito", 66, 106);
   ckbBaseICMSSTPauta =
       caixa(tsICMSST, "ckbBaseICMSSTPauta", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST", 346, 176, 260);
   ckbBaseICMSSTPauta->SetReadOnly(true);
   ckbBaseICMSSTPauta->SetVisible(false);
   // ST charged before: its format from the database's list
-  rgFormatoST = CreateControl<TDBRadioGroup>(this, gbSemCredito, "rgFormatoST");
+  rgFormatoST = CreateControl<TDBRadioGroup>(this, gbSemAproveitamentoCredito, "rgFormatoST");
   rgFormatoST->SetCaption("Formato");
   {
     auto formatos = NovaConsulta("SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO ORDER BY CODIGO");
@@ -262,10 +262,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
                       false, false, false, false);
     DbEdtValorSAproveitamentoICMSSTExit();
   };
-  edtBaseSTRetido = edit(gbSemCredito, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 216, 16, 100);
-  edtAliquotaSTRetido = edit(gbSemCredito, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 324, 16, 100);
-  edtReducaoSTRetido = edit(gbSemCredito, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 439, 16, 110);
-  edtValorSTRetido = edit(gbSemCredito, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 216, 56, 100);
+  edtBaseSTRetido = edit(gbSemAproveitamentoCredito, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 216, 16, 100);
+  edtAliquotaSTRetido = edit(gbSemAproveitamentoCredito, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 324, 16, 100);
+  edtReducaoSTRetido = edit(gbSemAproveitamentoCredito, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 439, 16, 110);
+  edtValorSTRetido = edit(gbSemAproveitamentoCredito, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 216, 56, 100);
   for (TDBEdit *e : {DBEditValorST, edtValorSTRetido})
     e->OnExit = [this](TComponent *) { DbEdtValorSAproveitamentoICMSSTExit(); };
 

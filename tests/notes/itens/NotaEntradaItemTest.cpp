@@ -976,6 +976,8 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_TRUE(t.DBEditBaseST->Enabled());
       EXPECT_FALSE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      EXPECT_TRUE(t.gbAproveitamentoCredito->Enabled());
+      EXPECT_FALSE(t.gbSemAproveitamentoCredito->Enabled());
       // the substitution base's reduction is the clerk's to type
       ASSERT_TRUE(t.DBEditReducaoST->Enabled());
       Digita(t.DBEditReducaoST, 30);
@@ -988,6 +990,8 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_FALSE(t.DBEditReducaoST->Enabled());
       EXPECT_TRUE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      EXPECT_FALSE(t.gbAproveitamentoCredito->Enabled());
+      EXPECT_TRUE(t.gbSemAproveitamentoCredito->Enabled());
       t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
       t.rgFormatoST->OnClick(t.rgFormatoST);
       EXPECT_TRUE(t.edtBaseSTRetido->Enabled());
