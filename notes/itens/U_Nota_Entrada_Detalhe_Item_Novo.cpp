@@ -16,7 +16,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
     : TF_Nota_Entrada_Detalhe_Item_Novo(Detalhe), detalhe(Detalhe), ds(Detalhe->DS_Item_Entrada) {
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
-  SetBounds(0, 0, 900, 515);
+  SetBounds(0, 0, 900, 595);
   OnCommit = [this](int operacao) {
     ExcluiRateioDaAplicacaoDireta(operacao);
     ExcluiCiapDesmarcado();
@@ -60,10 +60,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   pnlValores->SetBounds(0, 100, 900, 92);
   DBEdit11 = edit(pnlValores, "DBEdit11", "Almoxarifado", "CODIGO_ALMOXARIFADO", 8, 2, 60);
   b_almoxarifado = CriaBotaoPesquisa(this, pnlValores, "b_almoxarifado", 70, 18);
-  dbNomeAlmoxarifado = CriaTextoDados(this, pnlValores, "dbNomeAlmoxarifado", ds, "NOME_ALMOXARIFADO", 102, 22, 220);
-  DBEdit19 = edit(pnlValores, "DBEdit19", "Quantidade Caixas / Peças", "QUANTIDADE_CAIXA", 330, 2, 80);
+  dbNomeAlmoxarifado = CriaTextoDados(this, pnlValores, "dbNomeAlmoxarifado", ds, "NOME_ALMOXARIFADO", 102, 22, 180);
+  DBEdit19 = edit(pnlValores, "DBEdit19", "Quantidade Caixas / Peças", "QUANTIDADE_CAIXA", 290, 2, 80);
   lblCaixas = static_cast<TLabel *>(FindComponent("lblDBEdit19"));
-  DBEdit13 = edit(pnlValores, "DBEdit13", "Quantidade Compra", "QUANTIDADE_CONVERSAO", 520, 2, 100);
+  DBEdit13 = edit(pnlValores, "DBEdit13", "Quantidade Compra", "QUANTIDADE_CONVERSAO", 476, 2, 100);
   // the purchase units the material converts from, its own first
   Q_Unidade = new TQuery(this);
   Q_Unidade->SetName("Q_Unidade");
@@ -79,31 +79,31 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       "ORDER BY 3, 1");
   DS_Unidade = new TDataSource(this);
   DS_Unidade->SetDataSet(Q_Unidade);
-  CriaRotulo(this, pnlValores, "lblUnidade", "Unidade", 650, 2, 60);
+  CriaRotulo(this, pnlValores, "lblUnidade", "Unidade", 606, 2, 60);
   DBLookupComboBox1 = CreateControl<TDBLookupComboBox>(this, pnlValores, "DBLookupComboBox1");
   DBLookupComboBox1->SetDataSource(ds);
   DBLookupComboBox1->SetDataField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListSource(DS_Unidade);
   DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
   DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA;DESCRICAO");
-  DBLookupComboBox1->SetBounds(650, 18, 134, 22);
-  DBEdit21 = edit(pnlValores, "DBEdit21", "Qtde Estoque", "QUANTIDADE_UND", 790, 2, 100);
+  DBLookupComboBox1->SetBounds(606, 18, 134, 22);
+  DBEdit21 = edit(pnlValores, "DBEdit21", "Quantidade Estoque", "QUANTIDADE_UND", 748, 2, 100);
   edtValorUnitario = edit(pnlValores, "edtValorUnitario", "Valor Unitário", "VALOR_UNITARIO_ITEM", 8, 46, 110);
-  DBEdit12 = edit(pnlValores, "DBEdit12", "% Desconto", "PERCENTUAL_DESCONTO_ITEM", 140, 46, 80);
+  DBEdit12 = edit(pnlValores, "DBEdit12", "Desconto", "PERCENTUAL_DESCONTO_ITEM", 140, 46, 80);
   DBEdit17 = edit(pnlValores, "DBEdit17", "Valor Desconto", "VALOR_DESCONTO_ITEM", 240, 46, 100);
-  edtValorMercadoria = edit(pnlValores, "edtValorMercadoria", "Valor Produtos", "VALOR_MERCADORIA", 360, 46, 110);
+  edtValorMercadoria = edit(pnlValores, "edtValorMercadoria", "Valor Total", "VALOR_MERCADORIA", 360, 46, 110);
   edtFrete = edit(pnlValores, "edtFrete", "Frete", "VALOR_FRETE", 490, 46, 90);
   edtValorIPI = edit(pnlValores, "edtValorIPI", "Valor IPI", "VALOR_IPI", 600, 46, 90);
 
   gbTributacao = CreateControl<TGroupBox>(this, this, "gbTributacao");
   gbTributacao->SetCaption("Tributação");
-  gbTributacao->SetBounds(0, 232, 628, 270);
+  gbTributacao->SetBounds(0, 232, 628, 350);
   DBEdit18 = edit(gbTributacao, "DBEdit18", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 16, 60);
   b_cfop = CriaBotaoPesquisa(this, gbTributacao, "b_cfop", 70, 32);
-  dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 380);
+  dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 516);
   CriaBotaoRegrasImpostos();
   pgcImpostos = CreateControl<TPageControl>(this, gbTributacao, "pgcImpostos");
-  pgcImpostos->SetBounds(4, 60, 620, 204);
+  pgcImpostos->SetBounds(4, 60, 620, 284);
   tsICMS = CriaAba(this, pgcImpostos, "tsICMS", "ICMS");
   tsMonofasica = CriaAba(this, pgcImpostos, "tsMonofasica", "Tributação Monofásica");
   tsICMSST = CriaAba(this, pgcImpostos, "tsICMSST", "ICMS ST");
@@ -114,32 +114,69 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   tsDIFAL = CriaAba(this, pgcImpostos, "tsDIFAL", "DIFAL");
   tsPrevidencia = CriaAba(this, pgcImpostos, "tsPrevidencia", "Previdência");
 
-  DBEdit20 = edit(tsICMS, "DBEdit20", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 4, 50);
-  b_STributaria = CriaBotaoPesquisa(this, tsICMS, "b_STributaria", 60, 20);
+  // Each line of fields flows from the left: the next caption starts where the widest of the
+  // last edit, its caption and its release box ends.
+  int x = 8;
+  auto segue = [&](TDBEdit *e, TControl *caixaLibera = nullptr) {
+    const auto *l = static_cast<TLabel *>(FindComponent("lbl" + e->Name()));
+    x = std::max({e->Left() + e->Width(), l->Left() + l->Width(),
+                  caixaLibera ? caixaLibera->Left() + caixaLibera->Width() : 0}) + 6;
+    return e;
+  };
+  auto grupo = [this](TWinControl *pai, const QString &nome, const QString &titulo, int y, int h) {
+    auto *g = CreateControl<TGroupBox>(this, pai, nome);
+    g->SetCaption(titulo);
+    g->SetBounds(4, y, 608, h);
+    return g;
+  };
+
+  DBEdit20 = edit(tsICMS, "DBEdit20", "Sit. Tributária ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 2, 50);
+  b_STributaria = CriaBotaoPesquisa(this, tsICMS, "b_STributaria", 60, 18);
   dbDescricaoSituacao =
-      CriaTextoDados(this, tsICMS, "dbDescricaoSituacao", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 140, 24, 400);
-  edtAliquotaICMS = edit(tsICMS, "edtAliquotaICMS", "Alíquota", "ICMS", 8, 48, 80);
-  DBEdit16 = edit(tsICMS, "DBEdit16", "% Redução", "REDUCAO_ICMS", 100, 48, 80);
-  edtBaseICMS = edit(tsICMS, "edtBaseICMS", "Base Cálculo", "BASE_CALCULO_ICMS", 192, 48, 100);
+      CriaTextoDados(this, tsICMS, "dbDescricaoSituacao", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 96, 22, 280);
+  x = 8;
+  edtAliquotaICMS = segue(edit(tsICMS, "edtAliquotaICMS", "Alíquota", "ICMS", x, 46, 80));  // also "Valor ad rem"
+  DBEdit16 = segue(edit(tsICMS, "DBEdit16", "Aliquota Redução", "REDUCAO_ICMS", x, 46, 80));
+  edtBaseICMS = edit(tsICMS, "edtBaseICMS", "Base Cálculo", "BASE_CALCULO_ICMS", x, 46, 100);
+  static_cast<TLabel *>(FindComponent("lbledtBaseICMS"))->SetWidth(136);  // also "Base ICMS Monofásico"
   chkLiberadaBaseICMS = libera(tsICMS, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL",
-                               "Alterar o valor da base de cálculo", 294, 48);
-  static_cast<TLabel *>(FindComponent("lbledtBaseICMS"))->SetWidth(124);  // also "Base ICMS Monofásico"
-  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor Imposto", "VALOR_ICMS_NFE", 320, 48, 100);
-  chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", 422, 48);
-  edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "% Diferido", "ICMS_DIFERIDO", 450, 48, 80);
+                               "Alterar o valor da base de cálculo", x + 102, 46);
+  segue(edtBaseICMS, chkLiberadaBaseICMS);
+  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor Imposto", "VALOR_ICMS_NFE", x, 46, 100);  // also "Valor ICMS"
+  chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", x + 102, 46);
+  segue(edtValorICMS, chkLiberadoICMS);
+  edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "ICMS Diferido", "ICMS_DIFERIDO", x, 46, 80);
+  x = 8;
   edtAliquotaDesoneracao =
-      edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
-  edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
+      segue(edit(tsICMS, "edtAliquotaDesoneracao", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO", x, 86, 100));
+  edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", x, 86, 110);
   chkLiberadaValorDesoneracao = libera(tsICMS, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
-                                       "Alterar o valor da Desoneração", 242, 92);
-  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 272, 92, 130);
+                                       "Alterar o valor da Desoneração", x + 112, 86);
+  segue(edtValorDesoneracao, chkLiberadaValorDesoneracao);
+  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", x, 86, 130);
   // shown only where occurrence reports price the goods by the guideline; the clerk only reads it
-  ckbBaseICMSPauta = caixa(tsICMS, "ckbBaseICMSPauta", "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS", 380, 2, 226);
+  ckbBaseICMSPauta = caixa(tsICMS, "ckbBaseICMSPauta", "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS", 384, 20, 226);
   ckbBaseICMSPauta->SetReadOnly(true);
   ckbBaseICMSPauta->SetVisible(false);
+  // the differential the stock takes with "DIF (+)"; its sharing between the states is the DIFAL tab
+  TGroupBox *gbDiferencial = grupo(tsICMS, "gbDiferencialAliquota", "Diferencial de Alíquota", 126, 62);
+  x = 8;
+  edtAliquotaOrigem = segue(edit(gbDiferencial, "edtAliquotaOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM", x, 16, 70));
+  DBEdit37 = segue(edit(gbDiferencial, "DBEdit37", "Aliq. ICMS Interno", "ALIQUOTA_ICMS_INTERNO", x, 16, 70));
+  edtDiferencialAliquota =
+      segue(edit(gbDiferencial, "edtDiferencialAliquota", "Diferencial Aliquota", "DIFERENCIAL_ALIQUOTA", x, 16, 70));
+  edtDiferencialAliquota->SetEnabled(false);
+  edtDiferencialAliquota->SetColor(clMenu);
+  edtBaseDifal = edit(gbDiferencial, "edtBaseDifal", "Base Cálculo", "BASE_DIFERENCIAL_ALIQUOTA", x, 16, 90);
+  CKLIBERABASEDIF = caixa(gbDiferencial, "CKLIBERABASEDIF", "", "LIBERA_BASE_DIF_ALIQUOTA", x + 92, 34, 20);
+  CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
+  CKLIBERABASEDIF->SetShowHint(true);
+  CKLIBERABASEDIF->OnClick = [this](TComponent *s) { CKLIBERABASEDIFClick(s); };
+  segue(edtBaseDifal, CKLIBERABASEDIF);
+  edtValorDifal = edit(gbDiferencial, "edtValorDifal", "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA", x, 16, 90);
   // what the tax books print of the supplier's ICMS
   GPObsIcms = CreateControl<TPanel>(this, tsICMS, "GPObsIcms");
-  GPObsIcms->SetBounds(0, 132, 616, 44);
+  GPObsIcms->SetBounds(0, 192, 616, 44);
   dbCheckImprimeObsLivros = caixa(GPObsIcms, "dbCheckImprimeObsLivros", "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS",
                                   4, 20, 210);
   DBEditCSTOBS = edit(GPObsIcms, "DBEditCSTOBS", "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA", 216, 2, 40);
@@ -149,22 +186,30 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtObsBase = edit(GPObsIcms, "edtObsBase", "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS", 472, 2, 70);
   edtObsValor = edit(GPObsIcms, "edtObsValor", "Valor", "IMPRIME_OBS_VALOR_ICMS", 564, 2, 50);
 
-  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 110);
-  CkB_Libera_qBCMonoReten = libera(tsMonofasica, "CkB_Libera_qBCMonoReten", "LIBERA_QBCMONORETEN",
-                                   "Alterar o valor da base de cálculo", 120, 4);
-  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 146, 4, 120);
-  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 300, 4, 100);
-  CkB_LiberavICMSMonoReten = libera(tsMonofasica, "CkB_LiberavICMSMonoReten", "LIBERA_VICMSMONORETEN",
-                                    "Alterar o valor do imposto", 402, 4);
-  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 440, 4, 80);
-  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 110);
-  CkB_LiberaqBCMonoRet = libera(tsMonofasica, "CkB_LiberaqBCMonoRet", "LIBERA_QBCMONORET",
-                                "Alterar o valor da base de cálculo", 120, 48);
-  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 146, 48, 120);
-  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 300, 48, 100);
-  CkB_LiberavICMSMonoRet = libera(tsMonofasica, "CkB_LiberavICMSMonoRet", "LIBERA_VICMSMONORET",
-                                  "Alterar o valor do imposto", 402, 48);
-  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 440, 48, 80);
+  TGroupBox *gbRetencao = grupo(tsMonofasica, "gbRetencaoMonofasica", "ICMS sujeito a Retenção", 2, 62);
+  x = 8;
+  edtQBCMonoReten = edit(gbRetencao, "edtQBCMonoReten", "Base Cálculo", "QBCMONORETEN", x, 16, 100);
+  CkB_Libera_qBCMonoReten = libera(gbRetencao, "CkB_Libera_qBCMonoReten", "LIBERA_QBCMONORETEN",
+                                   "Alterar o valor da base de cálculo", x + 102, 16);
+  segue(edtQBCMonoReten, CkB_Libera_qBCMonoReten);
+  edtAdRemReten = segue(edit(gbRetencao, "edtAdRemReten", "Valor ad rem", "ADREMICMSRETEN", x, 16, 100));
+  edtVICMSMonoReten = edit(gbRetencao, "edtVICMSMonoReten", "Valor ICMS", "VICMSMONORETEN", x, 16, 100);
+  CkB_LiberavICMSMonoReten = libera(gbRetencao, "CkB_LiberavICMSMonoReten", "LIBERA_VICMSMONORETEN",
+                                    "Alterar o valor do imposto", x + 102, 16);
+  segue(edtVICMSMonoReten, CkB_LiberavICMSMonoReten);
+  edtPercentualDestino = edit(gbRetencao, "edtPercentualDestino", "Percentual Destino", "PERCENTUAL_DESTINO", x, 16, 90);
+  TGroupBox *gbRetido = grupo(tsMonofasica, "gbRetidoMonofasica", "ICMS Retido Anteriormente", 66, 62);
+  x = 8;
+  edtQBCMonoRet = edit(gbRetido, "edtQBCMonoRet", "Base Cálculo", "QBCMONORET", x, 16, 100);
+  CkB_LiberaqBCMonoRet =
+      libera(gbRetido, "CkB_LiberaqBCMonoRet", "LIBERA_QBCMONORET", "Alterar o valor da base de cálculo", x + 102, 16);
+  segue(edtQBCMonoRet, CkB_LiberaqBCMonoRet);
+  edtAdRemRet = segue(edit(gbRetido, "edtAdRemRet", "Valor ad rem", "ADREMICMSRET", x, 16, 100));
+  edtVICMSMonoRet = edit(gbRetido, "edtVICMSMonoRet", "Valor ICMS", "VICMSMONORET", x, 16, 100);
+  CkB_LiberavICMSMonoRet =
+      libera(gbRetido, "CkB_LiberavICMSMonoRet", "LIBERA_VICMSMONORET", "Alterar o valor do imposto", x + 102, 16);
+  segue(edtVICMSMonoRet, CkB_LiberavICMSMonoRet);
+  edtIndiceMistura = edit(gbRetido, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", x, 16, 80);
   RdG_MotivoReducaoAdRem = CreateControl<TDBRadioGroup>(this, tsMonofasica, "RdG_MotivoReducaoAdRem");
   RdG_MotivoReducaoAdRem->SetCaption("Motivo Redução ad rem");
   RdG_MotivoReducaoAdRem->Items()->Add("Transporte coletivo de passageiros");
@@ -173,7 +218,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   RdG_MotivoReducaoAdRem->SetColumns(2);
   RdG_MotivoReducaoAdRem->SetDataSource(ds);
   RdG_MotivoReducaoAdRem->SetDataField("MOTREDADREM");
-  RdG_MotivoReducaoAdRem->SetBounds(8, 92, 560, 44);
+  RdG_MotivoReducaoAdRem->SetBounds(8, 132, 560, 44);
   for (TDBCheckBox *c : {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
     c->OnClick = [this](TComponent *s) { CkB_Libera_qBCMonoRetenClick(s); };
   edtIndiceMistura->SetReadOnly(true);
@@ -184,17 +229,19 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       CalculaICMSMonofasico();
       Valor_Unitario(this);
     });
-  DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
-  DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
-  DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
-  DBEditReducaoST = edit(tsICMSST, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 334, 4, 90);
+  gbAproveitamentoCredito = grupo(tsICMSST, "gbAproveitamentoCredito", "Aproveitamento de Crédito", 2, 62);
+  DBEditBaseST = edit(gbAproveitamentoCredito, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 16, 100);
+  DBEditAliquotaST = edit(gbAproveitamentoCredito, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 16, 90);
+  DBEditReducaoST = edit(gbAproveitamentoCredito, "DBEditReducaoST", "% Red. ST", "ALIQUOTA_REDUCAO_ICMS_ST", 222, 16, 90);
+  DBEditValorST = edit(gbAproveitamentoCredito, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 324, 16, 100);
+  gbSemAproveitamentoCredito = grupo(tsICMSST, "gbSemAproveitamentoCredito", "Sem Aproveitamento de Crédito", 66, 106);
   ckbBaseICMSSTPauta =
-      caixa(tsICMSST, "ckbBaseICMSSTPauta", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST", 346, 110, 260);
+      caixa(tsICMSST, "ckbBaseICMSSTPauta", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST", 346, 176, 260);
   ckbBaseICMSSTPauta->SetReadOnly(true);
   ckbBaseICMSSTPauta->SetVisible(false);
   // ST charged before: its format from the database's list
-  rgFormatoST = CreateControl<TDBRadioGroup>(this, tsICMSST, "rgFormatoST");
-  rgFormatoST->SetCaption("Sem Aproveitamento de Crédito");
+  rgFormatoST = CreateControl<TDBRadioGroup>(this, gbSemAproveitamentoCredito, "rgFormatoST");
+  rgFormatoST->SetCaption("Formato");
   {
     auto formatos = NovaConsulta("SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO ORDER BY CODIGO");
     formatos->Open();
@@ -207,7 +254,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   }
   rgFormatoST->SetDataSource(ds);
   rgFormatoST->SetDataField("FORMATO_ICMS_ST_RETIDO");
-  rgFormatoST->SetBounds(8, 48, 200, 80);
+  rgFormatoST->SetBounds(8, 16, 200, 82);
   rgFormatoST->OnClick = [this](TComponent *) {
     if (!Editando()) return;
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
@@ -215,44 +262,46 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
                       false, false, false, false);
     DbEdtValorSAproveitamentoICMSSTExit();
   };
-  edtBaseSTRetido = edit(tsICMSST, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 220, 48, 100);
-  edtAliquotaSTRetido = edit(tsICMSST, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 330, 48, 110);
-  edtReducaoSTRetido = edit(tsICMSST, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 450, 48, 120);
-  edtValorSTRetido = edit(tsICMSST, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 220, 92, 110);
+  edtBaseSTRetido = edit(gbSemAproveitamentoCredito, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 216, 16, 100);
+  edtAliquotaSTRetido = edit(gbSemAproveitamentoCredito, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 324, 16, 100);
+  edtReducaoSTRetido = edit(gbSemAproveitamentoCredito, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 439, 16, 110);
+  edtValorSTRetido = edit(gbSemAproveitamentoCredito, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 216, 56, 100);
   for (TDBEdit *e : {DBEditValorST, edtValorSTRetido})
     e->OnExit = [this](TComponent *) { DbEdtValorSAproveitamentoICMSSTExit(); };
 
-  DBEdit38 = edit(tsIPI, "DBEdit38", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 4, 50);
+  DBEdit38 = edit(tsIPI, "DBEdit38", "Sit. Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 4, 50);
   CriaTextoDados(this, tsIPI, "dbDescricaoSituacaoIPI", ds, "DESCRICAO_SITUACAO_IPI", 140, 24, 400);
   edtAliquotaIPI = edit(tsIPI, "edtAliquotaIPI", "Alíquota", "IPI", 8, 48, 80);
   edtBaseIPI = edit(tsIPI, "edtBaseIPI", "Base Cálculo", "BASE_CALCULO_IPI", 100, 48, 100);
-  edtValorIPINFe = edit(tsIPI, "edtValorIPINFe", "Valor IPI", "VALOR_IPI_NFE", 210, 48, 100);
+  edtValorIPINFe = edit(tsIPI, "edtValorIPINFe", "Valor Imposto", "VALOR_IPI_NFE", 210, 48, 100);
   chkLiberadoIPI = libera(tsIPI, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto", 312, 48);
 
   DBEdit51 = edit(tsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 4, 50);
   CriaTextoDados(this, tsPisCofins, "dbDescricaoSituacaoPis", ds, "DESCRICAO_SITUACAO_PIS_COFINS", 140, 24, 300);
   edtCreditoPresumido =
       edit(tsPisCofins, "edtCreditoPresumido", "Crédito Presumido", "CREDITO_PRESUMIDO_PIS_COFINS", 452, 4, 80);
-  edtAliquotaPis = edit(tsPisCofins, "edtAliquotaPis", "% PIS", "ALIQUOTA_PERCENTUAL_PIS", 8, 48, 80);
-  edtBasePis = edit(tsPisCofins, "edtBasePis", "Base PIS", "BASE_CALCULO_PIS", 100, 48, 100);
-  edtValorPis = edit(tsPisCofins, "edtValorPis", "Valor PIS", "VALOR_PIS_NFE", 210, 48, 100);
-  chkLiberadoPIS = libera(tsPisCofins, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto", 312, 48);
-  edtAliquotaCofins = edit(tsPisCofins, "edtAliquotaCofins", "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 8, 92, 80);
-  edtBaseCofins = edit(tsPisCofins, "edtBaseCofins", "Base COFINS", "BASE_CALCULO_COFINS", 100, 92, 100);
-  edtValorCofins = edit(tsPisCofins, "edtValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 210, 92, 100);
+  x = 8;
+  edtAliquotaPis = segue(edit(tsPisCofins, "edtAliquotaPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", x, 48, 80));
+  edtBasePis = segue(edit(tsPisCofins, "edtBasePis", "Base Cálculo Pis", "BASE_CALCULO_PIS", x, 48, 100));
+  edtValorPis = edit(tsPisCofins, "edtValorPis", "Valor PIS", "VALOR_PIS_NFE", x, 48, 100);
+  chkLiberadoPIS = libera(tsPisCofins, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto", x + 102, 48);
+  x = 8;
+  edtAliquotaCofins = segue(edit(tsPisCofins, "edtAliquotaCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", x, 92, 80));
+  edtBaseCofins = segue(edit(tsPisCofins, "edtBaseCofins", "Base Cálculo COFINS", "BASE_CALCULO_COFINS", x, 92, 100));
+  edtValorCofins = edit(tsPisCofins, "edtValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", x, 92, 100);
   chkLiberadoCOFINS =
-      libera(tsPisCofins, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", 312, 92);
-  edtBaseCredito = edit(tsPisCofins, "edtBaseCredito", "Base de Crédito", "CODIGO_BASE_CREDITO", 344, 48, 50);
-  b_BaseCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_BaseCredito", 396, 64);
-  dbBaseCredito = CriaTextoDados(this, tsPisCofins, "dbBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 424, 68, 190);
-  edtTipoCredito = edit(tsPisCofins, "edtTipoCredito", "Tipo de Crédito", "CODIGO_TIPO_CREDITO", 344, 92, 50);
-  b_TipoCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_TipoCredito", 396, 108);
-  dbTipoCredito = CriaTextoDados(this, tsPisCofins, "dbTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 424, 112, 190);
+      libera(tsPisCofins, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", x + 102, 92);
+  edtBaseCredito = edit(tsPisCofins, "edtBaseCredito", "Base de Crédito", "CODIGO_BASE_CREDITO", 8, 136, 50);
+  b_BaseCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_BaseCredito", 60, 152);
+  dbBaseCredito = CriaTextoDados(this, tsPisCofins, "dbBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 92, 156, 210);
+  edtTipoCredito = edit(tsPisCofins, "edtTipoCredito", "Tipo de Crédito", "CODIGO_TIPO_CREDITO", 310, 136, 50);
+  b_TipoCredito = CriaBotaoPesquisa(this, tsPisCofins, "b_TipoCredito", 362, 152);
+  dbTipoCredito = CriaTextoDados(this, tsPisCofins, "dbTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 394, 156, 216);
 
-  edtBaseISS = edit(tsISS, "edtBaseISS", "Base Cálculo", "BASE_CALCULO_ISS", 8, 4, 100);
-  edtAliquotaISS = edit(tsISS, "edtAliquotaISS", "Alíquota", "ALIQUOTA_ISS", 120, 4, 80);
-  edtValorISS = edit(tsISS, "edtValorISS", "Valor ISS", "VALOR_ISS", 212, 4, 100);
-  chkLiberadoISS = libera(tsISS, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto", 314, 4);
+  edtBaseISS = edit(tsISS, "edtBaseISS", "Base de Cálculo", "BASE_CALCULO_ISS", 8, 4, 110);
+  edtAliquotaISS = edit(tsISS, "edtAliquotaISS", "Alíquota ISS", "ALIQUOTA_ISS", 126, 4, 90);
+  edtValorISS = edit(tsISS, "edtValorISS", "Valor ISS", "VALOR_ISS", 222, 4, 100);
+  chkLiberadoISS = libera(tsISS, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto", 324, 4);
 
   // a country-5860 company's tax: the situation is its "Rubro", the ICMS columns its IVA
   edtIvaRubro = edit(tsIVA, "edtIvaRubro", "Rubro", "CODIGO_SITUACAO_TRIBUTARIA", 8, 4, 50);
@@ -264,29 +313,28 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtIvaAliquota = edit(tsIVA, "edtIvaAliquota", "Alíquota", "ICMS", 304, 48, 80);
   edtIvaValor = edit(tsIVA, "edtIvaValor", "Valor Imposto", "VALOR_ICMS_NFE", 396, 48, 100);
 
-  DBEdit37 = edit(tsDIFAL, "DBEdit37", "Alíquota Interna", "ALIQUOTA_ICMS_INTERNO", 8, 4, 110);
-  edtAliquotaOrigem = edit(tsDIFAL, "edtAliquotaOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM", 130, 4, 110);
-  edtBaseDifal = edit(tsDIFAL, "edtBaseDifal", "Base Diferencial", "BASE_DIFERENCIAL_ALIQUOTA", 252, 4, 120);
-  CKLIBERABASEDIF = caixa(tsDIFAL, "CKLIBERABASEDIF", "", "LIBERA_BASE_DIF_ALIQUOTA", 374, 22, 20);
-  CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
-  CKLIBERABASEDIF->SetShowHint(true);
-  CKLIBERABASEDIF->OnClick = [this](TComponent *s) { CKLIBERABASEDIFClick(s); };
-  edtValorDifal = edit(tsDIFAL, "edtValorDifal", "Valor Diferencial", "VALOR_DIFERENCIAL_ALIQUOTA", 400, 4, 120);
-  edtDifalBaseDestino = edit(tsDIFAL, "edtDifalBaseDestino", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO", 8, 48, 150);
+  // the sharing of the DIFAL between the states and the poverty fund, computed on "Calcular"
+  x = 8;
+  edtDifalBaseDestino =
+      segue(edit(tsDIFAL, "edtDifalBaseDestino", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO", x, 4, 110));
   edtDifalAliquotaDestino =
-      edit(tsDIFAL, "edtDifalAliquotaDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO", 166, 48, 136);
-  edtDifalReducaoDestino =
-      edit(tsDIFAL, "edtDifalReducaoDestino", "% Red. UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 310, 48, 124);
+      segue(edit(tsDIFAL, "edtDifalAliquotaDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO", x, 4, 90));
+  edtDifalPartilha = segue(edit(tsDIFAL, "edtDifalPartilha", "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA", x, 4, 90));
+  x = 8;
+  edtDifalReducaoDestino = segue(
+      edit(tsDIFAL, "edtDifalReducaoDestino", "Alíq. Redução UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", x, 48, 90));
   edtDifalInterestadual =
-      edit(tsDIFAL, "edtDifalInterestadual", "Alíq. Interestadual", "DIFAL_ALIQUOTA_INTERESTADUAL", 442, 48, 134);
-  edtDifalPartilha = edit(tsDIFAL, "edtDifalPartilha", "% Partilha", "DIFAL_PERCENTUAL_PARTILHA", 8, 92, 80);
-  edtDifalPobreza = edit(tsDIFAL, "edtDifalPobreza", "% Pobreza", "DIFAL_PERCENTUAL_POBREZA", 96, 92, 80);
-  edtDifalValorPobreza = edit(tsDIFAL, "edtDifalValorPobreza", "Valor Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", 184, 92, 100);
-  edtDifalValorInicio = edit(tsDIFAL, "edtDifalValorInicio", "Valor UF Início", "DIFAL_VALOR_ICMS_INICIO", 292, 92, 110);
-  edtDifalValorDestino = edit(tsDIFAL, "edtDifalValorDestino", "Valor UF Término", "DIFAL_VALOR_ICMS_DESTINO", 410, 92, 116);
+      segue(edit(tsDIFAL, "edtDifalInterestadual", "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL", x, 48, 90));
+  edtDifalValorInicio = segue(edit(tsDIFAL, "edtDifalValorInicio", "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO", x, 48, 110));
+  x = 8;
+  edtDifalValorDestino =
+      segue(edit(tsDIFAL, "edtDifalValorDestino", "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO", x, 92, 110));
+  edtDifalPobreza = segue(edit(tsDIFAL, "edtDifalPobreza", "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA", x, 92, 90));
+  edtDifalValorPobreza =
+      segue(edit(tsDIFAL, "edtDifalValorPobreza", "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", x, 92, 110));
   btnCalcularDifal = CreateControl<TButton>(this, tsDIFAL, "btnCalcularDifal");
   btnCalcularDifal->SetCaption("Calcular");
-  btnCalcularDifal->SetBounds(532, 106, 80, 24);
+  btnCalcularDifal->SetBounds(x, 108, 80, 24);
   btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
   edtDifalValorPobreza->OnExit = [this](TComponent *) { DeduzPobrezaDasBasesPisCofins(); };
 
@@ -312,12 +360,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   CriaRotulo(this, this, "lblDescontoNota", "Desconto Nota", 644, 350, 132);
   CriaTextoDados(this, this, "dbDescontoNota", ds, "DESCONTO_NOTA", 780, 350, 100);
 
-  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria, btnNotaRemessa})
+  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria, btnNotaRemessa,
+                          b_BaseCredito, b_TipoCredito})
     b->SetWidth(28);
 
   // the lower tabs, each shown when the item needs it
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(0, 504, 900, 236);  // below the taxation group
+  PageControl1->SetBounds(0, 584, 900, 236);  // below the taxation group
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
   tsLote = CriaAba(this, PageControl1, "tsLote", "Lote Validade");
   tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
@@ -511,7 +560,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::LigaF3(TWinControl *Edit, TSpeedBut
 
 TDBEdit *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo,
                                                                const char *Campo, int X, int Y, int W) {
-  CriaRotulo(this, Pai, "lbl" + Nome, Titulo, X, Y, std::max(W, int(Titulo.size()) * 7 + 4));
+  TLabel *l = CriaRotulo(this, Pai, "lbl" + Nome, Titulo, X, Y, W);
+  l->SetWidth(std::max(W, l->Widget()->sizeHint().width() + 2));
   return CriaEditDados(this, Pai, Nome, ds, Campo, X, Y + 16, W);
 }
 
@@ -690,7 +740,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaForm() {
   bool inferior = false;
   for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) inferior = inferior || t->TabVisible();
   PageControl1->SetVisible(inferior);
-  SetHeight(inferior ? 742 : 515);
+  SetHeight(inferior ? 822 : 595);
   const int largura = Screen->Width(), altura = Screen->Height();
   if (Left() < 0) SetLeft(0);
   if (Top() < 0) SetTop(0);

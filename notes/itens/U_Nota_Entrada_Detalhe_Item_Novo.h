@@ -74,6 +74,8 @@ public:
   TDBEdit *edtBaseISS = nullptr, *edtAliquotaISS = nullptr, *edtValorISS = nullptr;
   TDBCheckBox *chkLiberadoISS = nullptr;
   TDBEdit *edtBaseDifal = nullptr, *edtValorDifal = nullptr, *edtAliquotaOrigem = nullptr;
+  TDBEdit *edtDiferencialAliquota = nullptr;  // DIFERENCIAL_ALIQUOTA, computed, never typed
+  TGroupBox *gbAproveitamentoCredito = nullptr, *gbSemAproveitamentoCredito = nullptr;  // ICMS ST with and without credit
   TDBCheckBox *CKLIBERABASEDIF = nullptr;
   TDBEdit *edtDifalBaseDestino = nullptr, *edtDifalAliquotaDestino = nullptr, *edtDifalReducaoDestino = nullptr,
           *edtDifalPartilha = nullptr, *edtDifalInterestadual = nullptr, *edtDifalValorInicio = nullptr,

@@ -258,7 +258,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   AtualizaICMSDestacado();
   ConfiguraCamposDesoneracao();
   edtValorDifal->SetEnabled(false);
-  edtValorDifal->SetColor(clInactiveBorder);
+  edtValorDifal->SetColor(clMenu);
   materialDoDifal = Item("CODIGO_MATERIAL")->AsFloat();
   AtualizaDiferencialAliquota();
 }

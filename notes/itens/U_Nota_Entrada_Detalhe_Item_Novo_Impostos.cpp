@@ -103,6 +103,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
     }
   }
   // 8: ST with credit, or ST charged before in one of its formats
+  gbAproveitamentoCredito->SetEnabled(substituicao == 1);
+  gbSemAproveitamentoCredito->SetEnabled(substituicao != 1);
   for (TDBEdit *e : {DBEditBaseST, DBEditValorST}) Pinta(e, substituicao == 1);
   if (!vImpostoEntradaAutomatico)
     for (TDBEdit *e : {DBEditAliquotaST, DBEditReducaoST}) Pinta(e, substituicao == 1);

@@ -39,9 +39,9 @@ void Trava(std::initializer_list<TControl *> Controles, bool Travado) {
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaBotaoRegrasImpostos() {
-  btnVisualizaRegrasImpostos = CreateControl<TSpeedButton>(this, gbTributacao, "btnVisualizaRegrasImpostos");
-  btnVisualizaRegrasImpostos->SetBounds(490, 30, 130, 24);
-  btnVisualizaRegrasImpostos->SetCaption("Regras Impostos");
+  btnVisualizaRegrasImpostos = CreateControl<TSpeedButton>(this, this, "btnVisualizaRegrasImpostos");
+  btnVisualizaRegrasImpostos->SetBounds(644, 432, 240, 24);
+  btnVisualizaRegrasImpostos->SetCaption("Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->SetHint("Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->SetFlat(true);
   btnVisualizaRegrasImpostos->SetVisible(false);

@@ -267,6 +267,109 @@ TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
             "91001|10.000|500.00|500.00|60.00|500.00|8.25|38.00|500.00|44.0000");
 }
 
+// Every caption of the item screen against the control it names: an edit's caption is its label,
+// a box, group, button or tab shows its own; a release box tells its job in its hint.
+TEST_F(NotaEntradaItem, EveryCaptionOfTheItemScreenIsTheOneItsControlShows) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      struct Caso {
+        const char *controle, *texto;
+      };
+      const Caso legendas[] = {
+          {"F_Nota_Entrada_Detalhe_Item_Novo", "Detalhes Item Entrada"},
+          {"DBEdit1", "Código Produto"}, {"lblEdit1", "Código Fabricante"}, {"cbTipoAplicacao", "Aplicação Direta"},
+          {"edtNotaRemessa", "Nota Remessa"}, {"DBEdit11", "Almoxarifado"},
+          {"DBEdit19", "Quantidade Caixas / Peças"}, {"DBEdit13", "Quantidade Compra"},
+          {"DBEdit21", "Quantidade Estoque"}, {"edtValorUnitario", "Valor Unitário"}, {"DBEdit12", "Desconto"},
+          {"edtValorMercadoria", "Valor Total"}, {"edtFrete", "Frete"}, {"edtValorIPI", "Valor IPI"},
+          {"gbTributacao", "Tributação"}, {"DBEdit18", "CFOP"},
+          {"btnVisualizaRegrasImpostos", "Visualizar Regras de Impostos"},
+          {"tsICMS", "ICMS"}, {"tsMonofasica", "Tributação Monofásica"}, {"tsICMSST", "ICMS ST"}, {"tsIPI", "IPI"},
+          {"tsPisCofins", "PIS/COFINS"}, {"tsISS", "ISS"}, {"tsIVA", "IVA"}, {"tsDIFAL", "DIFAL"},
+          {"tsPrevidencia", "Previdência"},
+          // ICMS
+          {"DBEdit20", "Sit. Tributária ICMS"}, {"edtAliquotaICMS", "Alíquota"}, {"DBEdit16", "Aliquota Redução"},
+          {"edtBaseICMS", "Base Cálculo"}, {"edtValorICMS", "Valor Imposto"}, {"edtICMSDiferido", "ICMS Diferido"},
+          {"edtAliquotaDesoneracao", "Alíq. Desoneração"}, {"edtValorDesoneracao", "Valor Desoneração"},
+          {"edtICMSDestacado", "ICMS Destacado Nota"}, {"ckbBaseICMSPauta", "Base ICMS Calculada com Pauta"},
+          {"dbCheckImprimeObsLivros", "Imprime na OBS. dos Livros"}, {"DBEditCSTOBS", "CST Nota"},
+          {"gbDiferencialAliquota", "Diferencial de Alíquota"}, {"edtAliquotaOrigem", "Alíquota Origem"},
+          {"DBEdit37", "Aliq. ICMS Interno"}, {"edtDiferencialAliquota", "Diferencial Aliquota"},
+          {"edtBaseDifal", "Base Cálculo"}, {"edtValorDifal", "Valor Dif. Alíquota"},
+          // monophasic
+          {"gbRetencaoMonofasica", "ICMS sujeito a Retenção"}, {"edtQBCMonoReten", "Base Cálculo"},
+          {"edtAdRemReten", "Valor ad rem"}, {"edtVICMSMonoReten", "Valor ICMS"},
+          {"edtPercentualDestino", "Percentual Destino"}, {"gbRetidoMonofasica", "ICMS Retido Anteriormente"},
+          {"edtQBCMonoRet", "Base Cálculo"}, {"edtAdRemRet", "Valor ad rem"}, {"edtVICMSMonoRet", "Valor ICMS"},
+          {"RdG_MotivoReducaoAdRem", "Motivo Redução ad rem"},
+          // ICMS ST
+          {"gbAproveitamentoCredito", "Aproveitamento de Crédito"},
+          {"gbSemAproveitamentoCredito", "Sem Aproveitamento de Crédito"}, {"rgFormatoST", "Formato"},
+          {"ckbBaseICMSSTPauta", "Base ICMS ST Calculada com Pauta"},
+          // IPI
+          {"DBEdit38", "Sit. Tributária"}, {"edtAliquotaIPI", "Alíquota"}, {"edtBaseIPI", "Base Cálculo"},
+          {"edtValorIPINFe", "Valor Imposto"},
+          // PIS/COFINS
+          {"DBEdit51", "Situação Tributária"}, {"edtBaseCredito", "Base de Crédito"},
+          {"edtTipoCredito", "Tipo de Crédito"}, {"edtCreditoPresumido", "Crédito Presumido"},
+          {"edtAliquotaPis", "Alíquota PIS"}, {"edtBasePis", "Base Cálculo Pis"}, {"edtValorPis", "Valor PIS"},
+          {"edtAliquotaCofins", "Alíquota COFINS"}, {"edtBaseCofins", "Base Cálculo COFINS"},
+          {"edtValorCofins", "Valor COFINS"},
+          // ISS and IVA
+          {"edtBaseISS", "Base de Cálculo"}, {"edtAliquotaISS", "Alíquota ISS"}, {"edtValorISS", "Valor ISS"},
+          {"edtIvaRubro", "Rubro"}, {"edtIvaAliquota", "Alíquota"}, {"edtIvaBase", "Base Cálculo"},
+          {"edtIvaValor", "Valor Imposto"}, {"edtIvaInciso", "Inciso"}, {"edtIvaCaixa", "Casilla"},
+          // DIFAL sharing
+          {"edtDifalBaseDestino", "Base Calc. UF Término"}, {"edtDifalAliquotaDestino", "Alíquota UF Término"},
+          {"edtDifalPartilha", "Percentual Partilha"}, {"edtDifalReducaoDestino", "Alíq. Redução UF Término"},
+          {"edtDifalInterestadual", "Alíquota InterEstadual"}, {"edtDifalValorInicio", "Valor ICMS Início"},
+          {"edtDifalValorDestino", "Valor ICMS Término"}, {"edtDifalPobreza", "% Combate Pobreza"},
+          {"edtDifalValorPobreza", "Valor Combate Pobreza"}, {"btnCalcularDifal", "Calcular"},
+          {"chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária"},
+          // stock and footer
+          {"gbEstoque", "Estoque"}, {"lblCustoMedio", "Custo Médio Unitário"}, {"chkCreditaICMS", "ICMS (-)"},
+          {"chkCreditaIPI", "IPI (-)"}, {"chkCreditaPIS", "PIS (-)"}, {"chkCreditaCOFINS", "COFINS (-)"},
+          {"chkCreditaICMSST", "ICMS ST (+)"}, {"chkCreditaDifal", "DIF (+)"},
+          {"chkNaoConsideraDesconto", "Não Considerar Desconto nos Impostos"},
+          {"lblDespesas", "Despesas Acessórias"}, {"lblDescontoNota", "Desconto Nota"},
+          {"TabSheet2", "Distribuição Financeira"}, {"tsLote", "Lote Validade"}, {"tsPatrimonio", "Patrimônio"},
+          {"tsImportacao", "Importação"},
+      };
+      for (const Caso &c : legendas) {
+        TComponent *rotulo = t.FindComponent(QString("lbl") + c.controle);
+        auto *controle = dynamic_cast<TControl *>(rotulo ? rotulo
+                                                         : t.Name() == c.controle ? &t : t.FindComponent(c.controle));
+        ASSERT_NE(controle, nullptr) << c.controle;
+        EXPECT_EQ(controle->Caption(), c.texto) << c.controle;
+      }
+      const Caso dicas[] = {
+          {"chkLiberadoICMS", "Alterar o valor do imposto"},
+          {"chkLiberadaBaseICMS", "Alterar o valor da base de cálculo"},
+          {"chkLiberadaValorDesoneracao", "Alterar o valor da Desoneração"},
+          {"chkLiberadoIPI", "Alterar o valor do imposto"}, {"chkLiberadoPIS", "Alterar o valor do imposto"},
+          {"chkLiberadoCOFINS", "Alterar o valor do imposto"}, {"chkLiberadoISS", "Alterar o valor do imposto"},
+          {"CKLIBERABASEDIF", "Alterar o valor da base de cálculo diferencial aliquota"},
+          {"CkB_Libera_qBCMonoReten", "Alterar o valor da base de cálculo"},
+          {"CkB_LiberavICMSMonoReten", "Alterar o valor do imposto"},
+      };
+      for (const Caso &c : dicas)
+        EXPECT_EQ(static_cast<TControl *>(t.FindComponent(c.controle))->Hint(), c.texto) << c.controle;
+      // the differential is computed, never typed
+      EXPECT_FALSE(t.edtDiferencialAliquota->Enabled());
+      // each tax tab this item shows, laid out whole
+      for (TTabSheet *aba : {t.tsICMS, t.tsICMSST, t.tsIPI, t.tsPisCofins, t.tsISS}) {
+        ASSERT_TRUE(aba->TabVisible()) << aba->Name().toStdString();
+        t.pgcImpostos->SetActivePage(aba);
+        Grab(&t, "nota-entrada-item-aba-" + aba->Name());
+        EXPECT_EQ(TextosCortados(t.Widget()), QStringList()) << aba->Name().toStdString();
+      }
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");  // a new item, left unsaved
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST_F(NotaEntradaItem, ANewItemTakesTheCompanysCostDiscountButNotOnAProductOfPisCofinsSubstitution) {
   db.Exec("update kovra_ven.produto set substituicao_pis_cofins = 1 where codigo_material = 101");
   const auto desconto = [this](const char *parametros) {
@@ -517,6 +620,10 @@ TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus)
       EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.8);
       qobject_cast<QAbstractButton *>(t.chkCreditaDifal->Widget())->click();
       EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 9.4);
+      // the differential on the ICMS tab, shown and never typed
+      EXPECT_FALSE(t.edtDiferencialAliquota->Enabled());
+      Grab(&t, "nota-entrada-item-icms-diferencial");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
       // the destination's share
       t.pgcImpostos->SetActivePage(t.tsDIFAL);
       i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(100);
@@ -869,6 +976,8 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_TRUE(t.DBEditBaseST->Enabled());
       EXPECT_FALSE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      EXPECT_TRUE(t.gbAproveitamentoCredito->Enabled());
+      EXPECT_FALSE(t.gbSemAproveitamentoCredito->Enabled());
       // the substitution base's reduction is the clerk's to type
       ASSERT_TRUE(t.DBEditReducaoST->Enabled());
       Digita(t.DBEditReducaoST, 30);
@@ -881,6 +990,8 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
       EXPECT_FALSE(t.DBEditReducaoST->Enabled());
       EXPECT_TRUE(t.rgFormatoST->Enabled());
       EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      EXPECT_FALSE(t.gbAproveitamentoCredito->Enabled());
+      EXPECT_TRUE(t.gbSemAproveitamentoCredito->Enabled());
       t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
       t.rgFormatoST->OnClick(t.rgFormatoST);
       EXPECT_TRUE(t.edtBaseSTRetido->Enabled());
@@ -1291,6 +1402,8 @@ TEST_F(NotaEntradaItem, AReleasedFuelRetentionKeepsWhatTheClerkTypedUntilGivenBa
       EXPECT_FALSE(t.CkB_LiberavICMSMonoRet->Enabled());  // retained before: situation 061 only
       EXPECT_FALSE(t.edtVICMSMonoReten->Enabled());
       t.pgcImpostos->SetActivePage(t.tsMonofasica);
+      Grab(&t, "nota-entrada-item-aba-tsMonofasica");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
       clica(t.CkB_LiberavICMSMonoReten);
       EXPECT_TRUE(t.edtVICMSMonoReten->Enabled());
       EXPECT_FALSE(t.edtVICMSMonoReten->ReadOnly());
