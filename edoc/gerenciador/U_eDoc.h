@@ -535,8 +535,6 @@ public:
                                                      bool nfe);
   // The coupon's TX2 (header, totals, items, payments, printer, e-mail).
   void gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita = nullptr);
-  void gerarTX2PagamentosNFCe(TNFCe &rNFCe, TDatabase *db, const QMap<QString, QVariant> &valores);
-  void adicionarTagsTX2FD(QStringList &lista, TQuery *query) { adicionarTagsTX2(lista, query); }
   QString retornaDescricaoSituacaoPDV(const QString &situacao);
   struct TTransmissaoCupom {
     QString chave, envio, consulta, primeira;

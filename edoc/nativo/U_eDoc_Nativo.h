@@ -737,9 +737,6 @@ public:
   double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
   // Appends the entry to the tape, then stores the tape (or, without one, the entry) on the coupon.
   void RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom);
-  void gerarItensTX2NFCe(TNFCe &rNFCe);
-  void gerarPagamentosTX2NFCe(TNFCe &rNFCe);
-  void gerarEmailTX2NFCe(TNFCe &rNFCe);
   struct TFormaEmissao {
     short codigo = 1;  // 1 normal; other codes are contingency forms (9 offline)
     QString descricao, MotivoContingencia;
@@ -853,8 +850,6 @@ private:
   void cancelarCupom(double idCupom, TRichEdit *mmFita, const QString &Documento, const QString &Recusa,
                      const QString &Justificativa, const QString &UserName,
                      const std::function<TRetornoManager(QString &Motivo)> &Cancela);
-  QString FAmbienteNFCe;  // the environment and company of the coupon TX2 being written
-  double FEmpresaNFCe = 0;
   QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio) const;
   // The tape's colour and style for the next entry: black is regular, any other bold.
   static void corFita(TRichEdit *mmFita, TColor cor);

@@ -182,66 +182,6 @@ void TF_eDoc_Nativo::retornaNumeroAutomatico(const QString &tipo, QString &numer
 
 // ---- Coupons sent as NFC-e ------------------------------------------------------------
 
-namespace {
-// The TX2 fields of one coupon's rows, opened on the point-of-sale connection; the last
-// column only orders the rows and is not written.
-void AbreCupom(TQuery &q, TDatabase *db, const QString &sql, double idCupom) {
-  q.SetDatabase(db);
-  q.SQL()->SetText(sql);
-  q.ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
-  q.Open();
-}
-
-const char *const SQLTagsNFCeItem =
-    "SELECT row_number() OVER (ORDER BY i.sequencia) AS \"NITEM_H02\", 'SEM GTIN' AS \"CEAN_I03\","
-    " i.codigo_produto AS \"CPROD_I02\", i.descricao AS \"XPROD_I04\", i.ncm AS \"NCM_I05\", i.cfop AS \"CFOP_I08\","
-    " i.unidade AS \"UCOM_I09\", to_char(i.quantidade, 'FM9999999990.0000') AS \"QCOM_I10\","
-    " to_char(i.valor_unitario, 'FM9999999990.0000') AS \"VUNCOM_I10A\","
-    " kovra_pdv.format_valor_nfce(i.valor_total) AS \"VPROD_I11\", 'SEM GTIN' AS \"cEANTrib_I12\","
-    " i.unidade AS \"UTRIB_I13\", to_char(i.quantidade, 'FM9999999990.0000') AS \"QTRIB_I14\","
-    " to_char(i.valor_unitario, 'FM9999999990.0000') AS \"VUNTRIB_I14A\", i.icms_origem AS \"ORIG_N11\","
-    " CASE WHEN length(i.icms_cst) = 3 THEN NULL ELSE i.icms_cst END AS \"CST_N12\","
-    " CASE WHEN length(i.icms_cst) = 3 THEN i.icms_cst END AS \"CSOSN_N12A\","
-    " i.pis_cst AS \"CST_Q06\","
-    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN"
-    "  kovra_pdv.format_valor_nfce(i.valor_total - coalesce(i.valor_desconto, 0)) END AS \"VBC_Q07\","
-    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.0000' END AS \"PPIS_Q08\","
-    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.00' END AS \"VPIS_Q09\","
-    " i.cofins_cst AS \"CST_S06\","
-    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN"
-    "  kovra_pdv.format_valor_nfce(i.valor_total - coalesce(i.valor_desconto, 0)) END AS \"VBC_S07\","
-    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.0000' END AS \"PCOFINS_S08\","
-    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.00' END AS \"VCOFINS_S11\","
-    " CASE WHEN coalesce(i.valor_desconto, 0) > 0 THEN kovra_pdv.format_valor_nfce(i.valor_desconto) END"
-    " AS \"VDESC_I17\", '1' AS \"INDTOT_I17B\", i.sequencia AS ordem"
-    " FROM kovra_pdv.cupom_item i WHERE i.id_cupom = :P_ID_CUPOM ORDER BY i.sequencia";
-
-// Card receipts that went through ("CRT" and not cancelled), then the manual ones. The card
-// brand is the first pattern of the brand table the operator's description (else the administrator's)
-// matches.
-const char *const SQLParteNFCe =
-    "SELECT f.codigo_sefaz AS \"tPag_YA02\","
-    " kovra_pdv.format_valor_nfce(r.valor + CASE WHEN f.codigo_sefaz = '01' THEN c.valor_troco ELSE 0 END)"
-    " AS \"vPag_YA03\","
-    " CASE WHEN r.origem = 'T' THEN '1' WHEN f.codigo_sefaz IN ('03', '04') THEN '2' END AS \"tpIntegra_YA04a\","
-    " CASE WHEN r.origem = 'T' OR f.tipo_pagamento = 3 THEN"
-    "  NVL((SELECT b.codigo FROM kovra_pdv.bandeira_cartao b WHERE b.ordem = (SELECT MIN(m.ordem)"
-    "   FROM kovra_pdv.bandeira_cartao m"
-    "   WHERE UPPER(NVL(r.operadora_descricao, NVL(r.administradora_cartao, ' '))) LIKE m.padrao)), '99') END"
-    " AS \"tBand_YA06\","
-    " CASE WHEN r.origem = 'T' OR f.tipo_pagamento = 3 THEN r.protocolo_autorizacao END AS \"cAut_YA07\","
-    " CASE WHEN f.codigo_sefaz = '01' THEN kovra_pdv.format_valor_nfce(c.valor_troco) END AS \"vTroco_YA09\","
-    " CASE WHEN r.origem = 'T' THEN 0 ELSE 1 END AS ordem"
-    " FROM kovra_pdv.cupom_recebimento r JOIN kovra_pdv.cupom c ON c.id_cupom = r.id_cupom"
-    " JOIN kovra_pdv.forma_pagamento f ON f.id_forma_pagamento = r.id_forma_pagamento"
-    " WHERE r.id_cupom = :P_ID_CUPOM AND ((r.origem = 'T' AND r.operacao_cartao = 'CRT'"
-    " AND coalesce(r.cancelado, ' ') <> 'CNC') OR coalesce(r.origem, 'M') = 'M')"
-    " ORDER BY ordem, r.id_cupom_recebimento";
-}  // namespace
-
-const char *SQLItensTX2NFCe() { return SQLTagsNFCeItem; }
-const char *SQLPartesTX2NFCe() { return SQLParteNFCe; }
-
 double TF_eDoc_Nativo::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
   TQuery q;
   q.SetDatabase(ConexaoPDV(tcDBE));
@@ -261,53 +201,6 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
   TDatabase *conexao = FConexaoPDV && FConexaoPDV->InTransaction() ? FConexaoPDV : ConexaoPDV(FtipoConexao);
   // The document manager adds its tape to what the terminal already wrote.
   GravaLogCupom(conexao, idCupom, Ocorrencia, mmFita, fOrigemEnvioNota == oeGerenciadoreDOC && grava);
-}
-
-void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
-  TQuery q;
-  AbreCupom(q, ConexaoPDV(tcDBE), SQLTagsNFCeItem, rNFCe.id_NFCe);
-  for (q.First(); !q.Eof(); q.Next()) {
-    rNFCe.NFCe << "INCLUIRITEM";
-    escreverCamposTX2(rNFCe.NFCe, &q);
-    rNFCe.NFCe << "SALVARITEM";
-  }
-}
-
-void TF_eDoc_Nativo::gerarPagamentosTX2NFCe(TNFCe &rNFCe) {
-  TQuery q;
-  AbreCupom(q, ConexaoPDV(tcDBE), SQLParteNFCe, rNFCe.id_NFCe);
-  // Payment codes 16 to 19 are valid only from the date of their technical note.
-  if (!q.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(q.Fields(0)->AsString())) {
-    const QString ambiente = FAmbienteNFCe.isEmpty() ? QString("P") : FAmbienteNFCe;
-    const QDateTime vigencia = retornaDataVigenciaNotaTecnica(
-        "2020.006", rNFCe.TipoEnvio == TeNFE ? "55" : "65", ambiente.left(1), 1, FEmpresaNFCe);
-    if (vigencia.isValid() && CurrentDateTime() < vigencia) {
-      RichProgresso->SelAttributes()->SetColor(clRed);
-      RichProgresso->SelAttributes()->SetStyle(fsBold);
-      RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                           vigencia.toString("dd/MM/yyyy") + " para o ambiente de " + ambiente + ".",
-                       RichProgresso, 0);
-      RichProgresso->SelAttributes()->SetColor(clBlack);
-      RichProgresso->SelAttributes()->SetStyle(0);
-      Abort();
-    }
-  }
-  for (q.First(); !q.Eof(); q.Next()) {
-    rNFCe.NFCe << "INCLUIRPARTE=YA";
-    escreverCamposTX2(rNFCe.NFCe, &q);
-    rNFCe.NFCe << "SALVARPARTE=YA";
-  }
-}
-
-void TF_eDoc_Nativo::gerarEmailTX2NFCe(TNFCe &rNFCe) {
-  TQuery q;
-  AbreCupom(q, ConexaoPDV(tcDBE), "SELECT TRIM(EMAIL) FROM KOVRA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM",
-            rNFCe.id_NFCe);
-  const QString email = q.IsEmpty() ? QString() : q.Fields(0)->AsString().trimmed();
-  if (email.isEmpty()) return;
-  const QString documento = rNFCe.TipoEnvio == TeNFE ? "NF-e" : "NFC-e";
-  rNFCe.NFCe << "EmailDestinatario=" + email << "Assunto= Você recebeu uma " + documento + "!"
-             << "Texto=Segue em anexo o XML e o PDF da " + documento << "AnexaPDF=1";
 }
 
 bool TF_eDoc_Nativo::validarEnvioCupom(const QString &situacao, const QString &acao, const TFormaEmissao &forma) {

@@ -6,6 +6,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_CupomPDV.h"
+#include "U_eDoc_CupomTX2.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDoc_RetornoCupom.h"
 
@@ -29,80 +30,13 @@ const char *const SQLParametrosNFCe =
     " AND (:SEQUENCIAL_PDV = 0 OR EXISTS (SELECT 1 FROM KOVRA_PDV.PDV D WHERE D.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
     " AND D.SEQUENCIAL_PDV = :SEQUENCIAL_PDV))";
 
-// The coupon's header: one row, columns named after the TX2 fields; the last column is not written.
-const char *const SQLTagsNFCe =
-    "SELECT CONCAT(CAST(:PTIPO_ENVIO AS VARCHAR(10)), C.CHAVE_ACESSO) AS \"ID_A03\","
-    " CASE WHEN CAST(:PTIPO_ENVIO AS VARCHAR(10)) = 'NFE' THEN CAST(:PVERSAO_XML_NFE AS VARCHAR(10)) ELSE CAST(:PVERSAO_XML AS VARCHAR(10)) END AS \"VERSAO_A02\","
-    " SUBSTR(TO_CHAR(E.CODIGO_MUNICIPIO), 1, 2) AS \"CUF_B02\","
-    " NVL(SUBSTR(C.CHAVE_ACESSO, 36, 8), LPAD(TO_CHAR(C.ID_CUPOM), 8, '0')) AS \"CNF_B03\","
-    " SUBSTR(CONCAT((SELECT MIN(I.CFOP) FROM KOVRA_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = C.ID_CUPOM AND I.VALOR_TOTAL ="
-    "  (SELECT MAX(M.VALOR_TOTAL) FROM KOVRA_PDV.CUPOM_ITEM M WHERE M.ID_CUPOM = C.ID_CUPOM)),"
-    "  ' - VENDA DE MERCADORIA AO CONSUMIDOR'), 1, 60) AS \"NATOP_B04\","
-    " CASE WHEN CAST(:PVERSAO_XML AS VARCHAR(10)) = '3.10' THEN '0' END AS \"INDPAG_B05\","
-    " CAST(:MODELO_DOC AS VARCHAR(10)) AS \"MOD_B06\","
-    " TO_CHAR(CASE WHEN CAST(:PTIPO_ENVIO AS VARCHAR(10)) = 'NFE' THEN NVL(P.SERIE_NFE, C.SERIE) ELSE C.SERIE END) AS \"SERIE_B07\","
-    " TO_CHAR(C.NUMERO_CUPOM) AS \"NNF_B08\","
-    " CONCAT(TO_CHAR(C.DATA_EMISSAO, 'YYYY-MM-DD\"T\"HH24:MI:SS'), '-03:00') AS \"DHEMI_B09\","
-    " '1' AS \"TPNF_B11\", '1' AS \"IDDEST_B11A\", TO_CHAR(E.CODIGO_MUNICIPIO) AS \"CMUNFG_B12\","
-    " CASE WHEN CAST(:PTIPO_ENVIO AS VARCHAR(10)) = 'NFE' THEN '1' ELSE '4' END AS \"TPIMP_B21\","
-    " TO_CHAR(NVL(C.TIPO_EMISSAO_NFCE, 1)) AS \"TPEMIS_B22\", SUBSTR(C.CHAVE_ACESSO, 44, 1) AS \"CDV_B23\","
-    SQL_CONTINGENCIA_CUPOM_TX2
-    " TO_CHAR(NVL(P.IDENTIFICACAO_AMBIENTE_NFCE, 2)) AS \"TPAMB_B24\", '1' AS \"FINNFE_B25\","
-    " '1' AS \"INDFINAL_B25A\", '1' AS \"INDPRES_B25B\","
-    " CASE WHEN KOVRA_PDV.DATAVIGENCIANOTATECNICA('2020.006', CAST(:EMPRESA AS NUMERIC), NVL(CAST(:MODELO_DOC AS VARCHAR(10)), '65'), 1.10, CAST(:AMBIENTE AS VARCHAR(10)))"
-    "  <= SYSDATE THEN TO_CHAR(NVL(CAT.UTILIZA_INTERMEDIADOR, 0)) END AS \"indIntermed_b25c\","
-    " '0' AS \"PROCEMI_B26\", '0' AS \"VERPROC_B27\","
-    " KOVRA.SO_NUMERO(E.CGC) AS \"CNPJ_C02\", E.RAZAO_SOCIAL AS \"XNOME_C03\", E.NOME_FANTASIA AS \"XFANT_C04\","
-    " E.LOGRADOURO AS \"XLGR_C06\", NVL(E.NUMERO_ENDERECO, 'SN') AS \"NRO_C07\", E.BAIRRO AS \"XBAIRRO_C09\","
-    " TO_CHAR(E.CODIGO_MUNICIPIO) AS \"CMUN_C10\", E.CIDADE AS \"XMUN_C11\", E.UF AS \"UF_C12\","
-    " KOVRA.SO_NUMERO(E.CEP) AS \"CEP_C13\", '1058' AS \"CPAIS_C14\", 'BRASIL' AS \"XPAIS_C15\","
-    " KOVRA.SO_NUMERO(E.FONE) AS \"FONE_C16\", KOVRA.SO_NUMERO(E.INSCRICAO_ESTADUAL) AS \"IE_C17\","
-    " TO_CHAR(NVL(E.CRT, 3)) AS \"CRT_C21\","
-    " CASE WHEN NVL(C.CPF, '00000000000') <> '00000000000' AND LENGTH(KOVRA.SO_NUMERO(C.CPF)) = 14"
-    "  THEN KOVRA.SO_NUMERO(C.CPF) END AS \"CNPJ_E02\","
-    " CASE WHEN NVL(C.CPF, '00000000000') <> '00000000000' AND LENGTH(KOVRA.SO_NUMERO(C.CPF)) = 11"
-    "  THEN KOVRA.SO_NUMERO(C.CPF) END AS \"CPF_E03\","
-    " CASE WHEN NVL(C.CPF, '00000000000') = '00000000000' THEN NULL"
-    "  WHEN NVL(P.IDENTIFICACAO_AMBIENTE_NFCE, 2) = 2"
-    "  THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE C.NOME_CONSUMIDOR END AS \"XNOME_E04\","
-    " CASE WHEN NVL(C.CPF, '00000000000') <> '00000000000' AND CAST(:PVERSAO_XML AS VARCHAR(10)) <> '3.00' THEN '9' END"
-    " AS \"INDIEDEST_E16A\","
-    " C.OBSERVACAO AS \"INFCPL_Z03\", 1 AS ORDEM"
-    " FROM KOVRA_PDV.CUPOM C JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-    " LEFT JOIN KOVRA_PDV.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-    " LEFT JOIN KOVRA_PDV.PDV PV ON PV.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV"
-    " LEFT JOIN KOVRA_PDV.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
-    " WHERE C.ID_CUPOM = :P_ID_CUPOM";
-
-// The coupon's totals, summed over its items.
-const char *const SQLTagsNFCeSomaTotais =
-    "SELECT KOVRA_PDV.FORMAT_VALOR_NFCE(CASE WHEN MAX(NVL(E.CRT, 3)) = 1 AND CAST(:PEXISTECST900 AS NUMERIC) = 0 THEN 0"
-    "  ELSE SUM(CASE WHEN SUBSTR(I.ICMS_CST, -2) IN ('00', '10', '20', '51', '70', '90') THEN I.VALOR_TOTAL"
-    "  ELSE 0 END) END) AS \"VBC_W03\","
-    " '0.00' AS \"VICMS_W04\", '0.00' AS \"vICMSDeson_W04a\", '0.00' AS \"VFCP_W04H\", '0.00' AS \"VBCST_W05\","
-    " '0.00' AS \"VST_W06\", '0.00' AS \"VFCPST_W06A\", '0.00' AS \"VFCPSTRET_W06B\","
-    " KOVRA_PDV.FORMAT_VALOR_NFCE(SUM(I.VALOR_TOTAL)) AS \"VPROD_W07\", '0.00' AS \"VFRETE_W08\","
-    " '0.00' AS \"VSEG_W09\", KOVRA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.VALOR_DESCONTO, 0))) AS \"VDESC_W10\","
-    " '0.00' AS \"VII_W11\", '0.00' AS \"VIPI_W12\", '0.00' AS \"VIPIDEVOL_W12A\", '0.00' AS \"VPIS_W13\","
-    " '0.00' AS \"VCOFINS_W14\", '0.00' AS \"VOUTRO_W15\","
-    " KOVRA_PDV.FORMAT_VALOR_NFCE(SUM(I.VALOR_TOTAL) - SUM(NVL(I.VALOR_DESCONTO, 0))) AS \"VNF_W16\","
-    " '0.00' AS \"vTotTrib_W16a\", '9' AS \"MODFRETE_X02\", 1 AS ORDEM"
-    " FROM KOVRA_PDV.CUPOM_ITEM I JOIN KOVRA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
-    " JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-    " WHERE I.ID_CUPOM = :P_ID_CUPOM";
-
 const char *const SQLCampos =
     "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
     "xmldestinatario";
 
 }  // namespace
 
-const char *SQLItensTX2NFCe();
-const char *SQLPartesTX2NFCe();
-
-QStringList TF_eDoc_Nativo::consultasTX2NFCe() {
-  return {SQLTagsNFCe, SQLTagsNFCeSomaTotais, SQLItensTX2NFCe(), SQLPartesTX2NFCe()};
-}
+QStringList TF_eDoc_Nativo::consultasTX2NFCe() { return ConsultasTX2Cupom(); }
 
 void TF_eDoc_Nativo::criarConsultasNFCe() {
   if (Q_NFCe) return;
@@ -249,49 +183,36 @@ void TF_eDoc_Nativo::gerarTX2NFCe(TNFCe &rNFCe) {
   }
   if (ambiente.isEmpty()) ambiente = "P";
   TDatabase *db = ConexaoPDV(tcDBE);
-  TQuery cupom;
-  cupom.SetDatabase(db);
-  cupom.SQL()->SetText(
-      "SELECT C.CODIGO_EMPRESA, M.CODIGO, (SELECT COUNT(*) FROM KOVRA_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = C.ID_CUPOM"
-      " AND I.ICMS_CST = '900') CST900 FROM KOVRA_PDV.CUPOM C LEFT JOIN KOVRA_PDV.MODELO_DOCUMENTO_EFD M"
-      " ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD WHERE C.ID_CUPOM = :P_ID_CUPOM");
-  cupom.ParamByName("P_ID_CUPOM")->SetAsFloat(rNFCe.id_NFCe);
-  cupom.Open();
-  if (cupom.IsEmpty()) throw Exception("Cupom não encontrado!");
-  const double empresa = cupom.Fields(0)->AsFloat();
-  const QString modelo = rNFCe.TipoEnvio == TeNFE ? "55" : cupom.Fields(1)->AsString();
-  const auto [versaoNFCe, versao] = VersoesLayoutCupom(Q_Parametros_NFCe_DBE, empresa);
-  rNFCe.NFCe << "INCLUIR";
-  TQuery cabecalho, totais;
-  for (TQuery *q : {&cabecalho, &totais}) q->SetDatabase(db);
-  cabecalho.SQL()->SetText(SQLTagsNFCe);
-  cabecalho.ParamByName("P_ID_CUPOM")->SetAsFloat(rNFCe.id_NFCe);
-  cabecalho.ParamByName("PVERSAO_XML")->SetAsString(versaoNFCe);
-  cabecalho.ParamByName("PVERSAO_XML_NFE")->SetAsString(versao);
-  cabecalho.ParamByName("PTIPO_ENVIO")->SetAsString(rNFCe.TipoEnvio == TeNFE ? "NFE" : "NFCE");
-  cabecalho.ParamByName("AMBIENTE")->SetAsString(ambiente.left(1));
-  cabecalho.ParamByName("EMPRESA")->SetAsFloat(empresa);
-  cabecalho.ParamByName("MODELO_DOC")->SetAsString(modelo);
-  cabecalho.Open();
-  totais.SQL()->SetText(SQLTagsNFCeSomaTotais);
-  totais.ParamByName("P_ID_CUPOM")->SetAsFloat(rNFCe.id_NFCe);
-  totais.ParamByName("PEXISTECST900")->SetAsInteger(cupom.Fields(2)->AsInteger() > 0 ? 1 : 0);
-  totais.Open();
-  rNFCe.chave_acesso = cabecalho.FieldByName("ID_A03")->AsString().mid(rNFCe.TipoEnvio == TeNFE ? 3 : 4);
-  escreverCamposTX2(rNFCe.NFCe, &cabecalho);
-  escreverCamposTX2(rNFCe.NFCe, &totais);
-  gerarItensTX2NFCe(rNFCe);
-  if (rNFCe.TipoEnvio == teNFCE || versao == "4.00") {
-    FAmbienteNFCe = ambiente;
-    FEmpresaNFCe = empresa;
-    gerarPagamentosTX2NFCe(rNFCe);
-  }
-  const QString impressora = Q_Parametros_NFCe_DBE->FieldByName("NFCE_IMPRESSORA")->AsString();
-  if (Q_Parametros_NFCe_DBE->FieldByName("FORMA_IMPRESSAO")->AsString() == "E" && rNFCe.TipoEnvio == teNFCE &&
-      !impressora.isEmpty())
-    rNFCe.NFCe << "Impressora=" + impressora;
-  gerarEmailTX2NFCe(rNFCe);
-  rNFCe.NFCe << "SALVAR";
+  TQuery cst900;
+  cst900.SetDatabase(db);
+  cst900.SQL()->SetText("SELECT COUNT(*) FROM KOVRA_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = :P_ID_CUPOM AND I.ICMS_CST = '900'");
+  cst900.ParamByName("P_ID_CUPOM")->SetAsFloat(rNFCe.id_NFCe);
+  cst900.Open();
+  TCupomTX2 c;
+  c.IdCupom = rNFCe.id_NFCe;
+  c.NFCe = rNFCe.TipoEnvio == teNFCE;
+  c.NFe = rNFCe.TipoEnvio == TeNFE;
+  c.Ambiente = ambiente;
+  c.ExisteCST900 = cst900.Fields(0)->AsInteger() > 0 ? 1 : 0;
+  c.Conexao = db;
+  c.ConexaoCategoria = db;
+  c.Parametros = Q_Parametros_NFCe_DBE;
+  c.Campos = [](QStringList &tx2, TQuery *q) { escreverCamposTX2(tx2, q); };
+  c.RecusaMeiosPagamento = [&](const QDateTime &vigencia) {
+    RichProgresso->SelAttributes()->SetColor(clRed);
+    RichProgresso->SelAttributes()->SetStyle(fsBold);
+    RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                         vigencia.toString("dd/MM/yyyy") + " para o ambiente de " + ambiente + ".",
+                     RichProgresso, 0);
+    RichProgresso->SelAttributes()->SetColor(clBlack);
+    RichProgresso->SelAttributes()->SetStyle(0);
+  };
+  // The coupon's NF-e is a model 55; the items are read for production (no homologation
+  // description); the payments also name who paid and who received a card payment.
+  c.ModeloNFe = "55";
+  c.AvisoHomologacaoItem = false;
+  c.PagadorRecebedor = true;
+  rNFCe.chave_acesso = IncluiTX2Cupom(rNFCe.NFCe, c);
 }
 
 void TF_eDoc_Nativo::escreverCamposTX2(QStringList &tx2, TDataSet *q) { incluirCamposTX2(tx2, q); }

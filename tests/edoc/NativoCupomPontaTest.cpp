@@ -133,6 +133,29 @@ TEST_F(CupomPonta, DemoCouponsAuthorisedCancelledAndSentOffline) {
   tela.GrabToFile(QDir::temp().filePath("edoc-grabs/fita-cupom.png"));
 }
 
+// A rural property's coupon paid by card, with the payer's and receiver's fields in force:
+// its recipient, simplified-regime credit, PIS by quantity and card payer reach a signed
+// NFC-e that passes the schema.
+TEST_F(CupomPonta, RecipientTaxesAndCardPayerPassTheSchema) {
+  db.Exec("INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf)"
+          " VALUES (31501, 31501, 'CIELO S.A.', '01.027.058/0001-91', 'SP')");
+  db.Exec("UPDATE kovra_pdv.cartao_operadora SET id_entidade = 31501 WHERE id_cartao_operadora = 31501");
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia VALUES ('2023.004', trunc(oracle.sysdate()) - 1)");
+  db.Exec("UPDATE kovra_pdv.cupom_recebimento SET id_forma_pagamento = 26302, origem = 'T', operacao_cartao = 'CRT',"
+          " administradora_cartao = 'CIELO', operadora_descricao = 'AMERICAN EXPRESS CREDITO',"
+          " protocolo_autorizacao = '551100', id_cartao_operadora = 31501 WHERE id_cupom_recebimento = 31502");
+  db.Exec("INSERT INTO kovra_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)"
+          " VALUES (31799, 31502, 'CRT')");
+  ASSERT_TRUE(edoc->EnviarNFCe(31502, nullptr, {}, N::teNFCE)) << manager.Documents("nfce").back().motivo.toStdString();
+  EXPECT_EQ(Coluna("situacao", 31502), "A") << manager.Documents("nfce").back().motivo.toStdString();
+  const QString xml = Coluna("xml_sefaz", 31502);
+  ConfereXml(xml, 31502);
+  for (const char *trecho : {"<CNPJ>33444555000181</CNPJ>", "<xLgr>RODOVIA GO 174 KM 12</xLgr>", "<CSOSN>101</CSOSN>",
+                             "<pCredSN>1.25</pCredSN>", "<qBCProd>2.0000</qBCProd>", "<CNPJPag>01027058000191</CNPJPag>",
+                             "<UFPag>SP</UFPag>", "<CNPJReceb>11222333000181</CNPJReceb>", "<xContato>SUPORTE FRIGOVALE</xContato>"})
+    EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
+}
+
 // The demo coupon's DANFE NFC-e as the document manager's stand-in draws it for the
 // identified consumer on an 80 mm receipt and, from the same authorised XML, on a 58 mm one.
 TEST_F(CupomPonta, DanfceOfTheDemoCouponOnReceipts) {

@@ -28,9 +28,7 @@ protected:
     TF_eDoc_Nativo::TNFCe nfce;
     nfce.id_NFCe = idCupom;
     nfce.TipoEnvio = tipo;
-    edoc->gerarItensTX2NFCe(nfce);
-    edoc->gerarPagamentosTX2NFCe(nfce);
-    edoc->gerarEmailTX2NFCe(nfce);
+    edoc->gerarTX2NFCe(nfce);
     return nfce.NFCe;
   }
   QTemporaryDir programa;
@@ -112,8 +110,75 @@ TEST_F(NativoCupom, CardBrandsAndCancelledReceipts) {
     EXPECT_TRUE(Partes(26301).contains(QString("tBand_YA06=") + c.bandeira)) << c.bandeira;
   }
   // A card receipt cancelled at the terminal is not a payment of the note.
-  db.Exec("UPDATE kovra_pdv.cupom_recebimento SET cancelado = 'CNC' WHERE id_cupom_recebimento = 26301");
+  db.Exec("INSERT INTO kovra_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)"
+          " VALUES (26399, 26301, 'CNC')");
   EXPECT_FALSE(Partes(26301).contains("INCLUIRPARTE=YA"));
+}
+
+// The component manager's text carries the coupon's whole content: recipient address and
+// registration, technical contact, the items' ICMS, IPI, CEST and benefit values, PIS/COFINS
+// as stored, the NF-e's model 55 and, with the note of 2023.004 in force, who paid and who
+// received a card payment.
+TEST_F(NativoCupom, CouponTextCarriesRecipientTaxesAndPayments) {
+  edoc->lblAmbiente->SetCaption("Homologação");
+  const auto campo = [](const QStringList &tx2, const QString &nome) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return QString();
+  };
+  QStringList nfe = Partes(31501, TF_eDoc_Nativo::TeNFE);
+  const QStringList propriedade = Partes(31502);
+  const std::tuple<const QStringList *, const char *, const char *> casos[] = {
+      {&nfe, "MOD_B06", "55"},                 {&nfe, "IE_E17", "101234567"},
+      {&nfe, "INDIEDEST_E16A", "1"},           {&nfe, "ISUF_E18", "200123456"},
+      {&nfe, "XLGR_E06", "AVENIDA GOIAS"},     {&nfe, "NRO_E07", "S/N"},
+      {&nfe, "XMUN_E11", "Rio Verde"},         {&nfe, "CEP_E13", "75901010"},
+      {&nfe, "FONE_E16", "06436215500"},       {&nfe, "CST_O09", "50"},
+      {&nfe, "vIPI_O14", "34.75"},             {&nfe, "cBenef_I05f", "GO811001"},
+      {&nfe, "MOTDESICMS_N28", "9"},           {&nfe, "CEST_I05c", "1700100"},
+      {&nfe, "VIPI_W12", "39.60"},             {&nfe, "VNF_W16", "831.60"},
+      {&nfe, "vTotTrib_W16a", "135.30"},       {&nfe, "vICMSDeson_W04a", "2.40"},
+      {&nfe, "CNPJ_ZD02", "11222333000181"},   {&nfe, "FONE_ZD06", "6430001000"},
+      {&nfe, "XPROD_I04", "PICANHA BOVINA KG"},
+      {&propriedade, "CNPJ_E02", "33444555000181"}, {&propriedade, "XLGR_E06", "RODOVIA GO 174 KM 12"},
+      {&propriedade, "INDIEDEST_E16A", "9"},   {&propriedade, "CSOSN_N12A", "101"},
+      {&propriedade, "PCREDSN_N29", "1.25"},   {&propriedade, "QBCPROD_Q10", "2.0000"},
+      {&propriedade, "VALIQPROD_Q11", "0.50"}, {&propriedade, "MOD_B06", "65"},
+      {&propriedade, "xPag_YA02a", "VALE ALIMENTACAO DA COOPERATIVA"}};
+  for (const auto &[texto, nome, valor] : casos) EXPECT_EQ(campo(*texto, nome), valor) << nome;
+  // Taxes go as the items hold them, not as zeros.
+  for (const char *zero : {"VPIS_W13=0.00", "VCOFINS_W14=0.00", "VICMS_W04=0.00"})
+    EXPECT_FALSE(nfe.contains(zero)) << zero;
+
+  // Who paid and who received: only once the note is in force, and the receiver only for a company.
+  db.Exec("INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf)"
+          " VALUES (31501, 31501, 'CIELO S.A.', '01.027.058/0001-91', 'SP')");
+  db.Exec("UPDATE kovra_pdv.cartao_operadora SET id_entidade = 31501 WHERE id_cartao_operadora = 31501");
+  EXPECT_EQ(campo(Partes(31501, TF_eDoc_Nativo::TeNFE), "CNPJPag_YA03c"), QString());
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia VALUES ('2023.004', trunc(oracle.sysdate()) - 1)");
+  nfe = Partes(31501, TF_eDoc_Nativo::TeNFE);
+  EXPECT_EQ(campo(nfe, "CNPJ_YA05"), "01027058000191");
+  EXPECT_EQ(campo(nfe, "CNPJPag_YA03c"), "01027058000191");
+  EXPECT_EQ(campo(nfe, "UFPag_YA03d"), "SP");
+  EXPECT_EQ(campo(nfe, "CNPJReceb_YA07a"), "11222333000181");
+  EXPECT_EQ(campo(propriedade, "CNPJReceb_YA07a"), QString());  // no card payment
+  db.Exec("UPDATE kovra_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 1");
+  EXPECT_EQ(campo(Partes(31501, TF_eDoc_Nativo::TeNFE), "CNPJReceb_YA07a"), QString());
+
+  // The intermediary flag of the header brings its CNPJ and the YB group.
+  db.Exec("UPDATE kovra_pdv.categoria_pedido SET utiliza_intermediador = 1, cnpj_intermediador = '55666777000190',"
+          " identificacao_perfil = 'LOJA-FRIGOVALE' WHERE sequencial_categoria_pedido = 26401");
+  nfe = Partes(31501, TF_eDoc_Nativo::TeNFE);
+  EXPECT_EQ(campo(nfe, "CNPJ_YA05"), "55666777000190");
+  EXPECT_TRUE(nfe.join("\n").contains(
+      "INCLUIRPARTE=YB\nCNPJ_YB02=55666777000190\nidCadIntTran_YB03=LOJA-FRIGOVALE\nSALVARPARTE=YB"));
+
+  // Layout 3.10: the change goes on the closing line.
+  db.Exec("UPDATE kovra_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10' WHERE codigo_empresa = 1");
+  edoc->setarParametrosEDocNFCe(1, TF_eDoc_Nativo::tcDBE, 0, TF_eDoc_Nativo::oePDV);  // read again
+  const QStringList troco = Partes(31203);
+  EXPECT_EQ(troco.last(), "VALORTROCO=10.00");
+  EXPECT_EQ(campo(troco, "vTroco_YA09"), QString());
 }
 
 TEST_F(NativoCupom, SendAndResolveChecks) {
