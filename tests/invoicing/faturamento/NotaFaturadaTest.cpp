@@ -590,6 +590,27 @@ TEST_F(NotaFaturadaTest, ProductionNfePreviewsTheDocumentWithoutFiscalValidity) 
   EXPECT_EQ(TelaFixture::Committed(situacao), "CRIIG");  // the document's note is printed, the NF-e's not
 }
 
+// Outside the packing branches the notes reach the layouts as a list of keys, not in key
+// list 0: the document still gets every chosen note, a page each, and sets them printed.
+TEST_F(NotaFaturadaTest, TheDocumentWithoutFiscalValidityOfAnotherBranchHasEveryChosenNote) {
+  const QStringList notas = FaturaAgricola(1);
+  db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 90006 where sequencial_romaneio = 3001");
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  int paginas = -1;
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    paginas = F_Nota_Faturada->ppReport_Doc->PageCount();
+    form.SetModalResult(mrCancel);
+  });
+  TF_Nota_Faturada &f = Browser(3001);
+  ASSERT_EQ(f.Q_Nota_Fiscal->RecordCount(), 2);
+  Imprime(f, f.b_imprime_nota);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(paginas, 2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(situacao, '') from kovra_mat.nota_saida "
+                                   "where sequencial_romaneio = 3001"),
+            "II");
+}
+
 TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
   db.Exec("update kovra.config_kovra set controla_formulario = 1");
   TF_Nota_Faturada &f = Browser(2009);
