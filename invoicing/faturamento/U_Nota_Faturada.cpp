@@ -3,6 +3,7 @@
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
+#include "U_Documento_Sem_Validade.h"
 #include "U_DuplicataSQL.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
@@ -14,6 +15,7 @@
 #include "U_Nota_Fiscal_Cancela.h"
 #include "U_Nota_Faturada_CTRC.h"
 #include "U_NFe.h"
+#include "U_Preview.h"
 #include "U_KOVRA.h"
 #include "U_KOVRA_Consultas.h"
 
@@ -1214,6 +1216,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
   if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
   const bool frigorifico = RamoFrigorifico();
   QStringList chaves, nfe, escolhidas;
+  bool documento = false;  // a note whose category makes the document without fiscal validity
   LimpaClausulaIn(0);
   clausula_in.clear();
   Q_Nota_Fiscal->DisableControls();
@@ -1230,6 +1233,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
     else chaves << QString::number(chave);
     const int semValidade = Q_Nota_Fiscal->FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger();
     if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && semValidade == 0))) nfe << QString::number(chave);
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade == 1) documento = true;
     if (frigorifico && Q_Nota_Fiscal->FieldByName("CODIGO_PAIS")->AsString() == "55" &&
         Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->AsString() != "B" &&
         Q_Nota_Fiscal->FieldByName("EXISTE_TITULO")->AsInteger() != 0 && !ValoresConferem()) {
@@ -1302,6 +1306,18 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
       std::unique_ptr<TF_NFe, void (*)(TF_NFe *)> liberaNFe(F_NFe, [](TF_NFe *f) { f->Free(); F_NFe = nullptr; });
       F_NFe->Show();
       F_NFe->gerarNFe(nronf, int(nfe.size()), "F", controla_formulario == 0 ? -1.0 : numero_nota_inicial, 1);
+      liberaNFe.reset();
+      if (documento) {
+        // The document reads key list 0, which only the packing branch filled (and the NF-e
+        // writer may have used since): it gets the chosen notes again.
+        LimpaClausulaIn(0);
+        for (const QString &chave : escolhidas) InsereClausulaIn(0, chave.toDouble());
+        if (!ppReport_Doc) {
+          const TDocumentoSemValidade d = CriaDocumentoSemValidade(this);
+          Q_Doc = d.Q_Doc, Q_Item = d.Q_Item, Q_Tit = d.Q_Tit, ppReport_Doc = d.ppReport_Doc;
+        }
+        VisualizaRelatorio(ppReport_Doc);
+      }
     }
     if (utiliza_nfe == 0 || tipo_ambiente == 2) try {
         ChamaLayoutNotaFaturada("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");

@@ -125,6 +125,10 @@ public:
   TQuery *Q_Ordem_Carregamento = nullptr;
   class TppReport *RP_Ordem_Carregamento = nullptr;
   void CriaOrdemCarregamento();
+  // The document without fiscal validity of the notes of key list 0 (made the first time it
+  // is previewed).
+  TQuery *Q_Doc = nullptr, *Q_Item = nullptr, *Q_Tit = nullptr;
+  class TppReport *ppReport_Doc = nullptr;
   class TF_Receituarios *F_Receituarios = nullptr;  // made the first time it is needed
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;

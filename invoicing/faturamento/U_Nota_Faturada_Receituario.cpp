@@ -84,13 +84,16 @@ void TF_Nota_Faturada::b_receituarioClick(TComponent *) {
   F_Receituarios->Q_ReceituarioB->Close();
   LimpaClausulaIn(1);
   if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
-  // The focused note's products whose order item names no crop get no prescription.
+  // The focused note's products whose single unit (same material and unit, box of 1) the
+  // order holds without a crop get no prescription.
   auto semCultura = ConsultaFaturamento(
       "SELECT DISTINCT P.CODIGO_PRODUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_MAT.NOTA_SAIDA N,\n"
-      "  KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO P\n"
+      "  KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO P, KOVRA_VEN.PRODUTO U\n"
       "WHERE I.SEQUENCIAL_NOTA_SAIDA = :nota AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-      "  AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-      "  AND IP.ID_CULTURA IS NULL AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ORDER BY 1");
+      "  AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND U.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+      "  AND U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND U.QUANTIDADE_CAIXA = 1\n"
+      "  AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO = U.SEQUENCIAL_PRODUTO\n"
+      "  AND IP.ID_CULTURA IS NULL ORDER BY 1");
   semCultura->ParamByName("nota")->SetAsFloat(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   semCultura->Open();
   QStringList codigos;

@@ -66,10 +66,12 @@ INSERT INTO kovra_agr.agronomo (id_agronomo, nome, endereco, cpf, crea, visto) V
   (26002, 'ANA PAULA RIBEIRO', 'AV. GOIAS, 45 - JATAI/GO', '987.654.321-00', 'CREA-GO 54321/D', 'GO-1234');
 INSERT INTO kovra_agr.agronomo_art (id_agronomo_art, id_agronomo, numero_art, encerrado) VALUES
   (26001, 26001, 1020260001, 0), (26002, 26002, 1020250077, 1);
+-- the fertiliser is sold by the can (its single unit) or in boxes of the same material
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida,
-    romaneio_composicao, apuracao_quantidade_expedida, id_grupo_icms) VALUES
-  (26002, '26002', 'FUNGICIDA FOLIAR PROTEGE 1L', NULL, 'L', 0, 0, 1),
-  (26003, '26003', 'ADUBO FOLIAR NUTRI 20L', NULL, 'L', 0, 0, 1);
+    quantidade_caixa, romaneio_composicao, apuracao_quantidade_expedida, id_grupo_icms) VALUES
+  (26002, '26002', 'FUNGICIDA FOLIAR PROTEGE 1L', NULL, 'L', NULL, 0, 0, 1),
+  (26003, '26003', 'ADUBO FOLIAR NUTRI 20L', 26003, 'L', 1, 0, 0, 1),
+  (26004, '26004', 'ADUBO FOLIAR NUTRI CX 4 X 20L', 26003, 'L', 4, 0, 0, 1);
 INSERT INTO kovra_agr.receituario (id_receituario, sequencial_produto, id_cultura, descricao_cultura, diagnostico,
     nome_comercial, dose, unidade_dose, unidade_medida_area, descricao_unidade_area, numero_aplicacao, formulacao,
     modalidade_aplicacao, concentracao, epoca_aplicacao, intervalo_seguranca, medida_adquirir, quantidade_caixa,

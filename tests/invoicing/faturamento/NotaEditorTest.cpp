@@ -511,6 +511,21 @@ TEST_F(ReceituarioTest, ACancelledLookupIssuesNothingButListsWhatWasIssued) {
   EXPECT_EQ(Um("select count(*) from kovra_agr.emissao_receituario"), "1");
 }
 
+// The note sells the fertiliser by the box while the order holds its can (the single unit)
+// without a crop: the box is named.
+TEST_F(ReceituarioTest, ABoxWhoseSingleUnitHasNoCropOnTheOrderIsNamed) {
+  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 26004 where id_item_saida_produto = 26004");
+  TF_Nota_Faturada &f = Notas({26002});
+  dialogs.Answer(mrOk, "As receitas para os produtos 26004 não foram geradas porque não possuem culturas no cadastro "
+                       "de pedidos !");
+  dialogs.OnModal("F_PesquisaGlobal2", [](TForm &form) { static_cast<TF_PesquisaGlobal2 &>(form).B_Cancela->Click(); });
+  QStringList receitas;
+  Lista(receitas, false);
+  Clica(f.b_receituario);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(ReceituarioTest, IssuedUnderTheChosenAgronomistAndPrintedOnTheForm) {
   TF_Nota_Faturada &f = Notas({26003, 26002});
   dialogs.Answer(mrOk, "As receitas para os produtos 26003 não foram geradas");

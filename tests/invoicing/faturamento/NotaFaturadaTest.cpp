@@ -12,10 +12,13 @@
 #include "U_Nota_Fiscal_Cancela.h"
 
 #include <DBGrids.h>
+#include <ReportComponents.h>
 
 #include <functional>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QHeaderView>
 #include <QTableView>
 #include <QRegularExpression>
@@ -535,6 +538,77 @@ TEST_F(NotaFaturadaTest, ProductionNfeGoesToTheEmittersTextOnly) {
   Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
   EXPECT_EQ(F_NFe, nullptr);
+}
+
+// A note of a category that makes no fiscal document: in production NF-e it stays out of the
+// NF-e list and is previewed as the document without fiscal validity, which sets it printed;
+// in homologation it goes to the NF-e and the layout like the others, without the document.
+TEST_F(NotaFaturadaTest, ProductionNfePreviewsTheDocumentWithoutFiscalValidity) {
+  const QStringList notas = FaturaPedidos2009();
+  db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 90006 where sequencial_pedido = 6060");
+  db.Exec("insert into kovra_fin.cotacao_indice (codigo_indice, data, valor) select 7, trunc(data_emissao), 2 "
+          "from kovra_mat.nota_saida where sequencial_nota_saida = " + notas[0]);
+  db.Exec("update kovra_fin.titulo_receber set codigo_indice = 7 where sequencial_nota_saida = " + notas[0]);
+  const QString situacao = "select string_agg(situacao, '' order by nota_saida) from kovra_mat.nota_saida "
+                           "where sequencial_romaneio = 2009";
+  QStringList pagina;
+  int paginas = -1;
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/documento-sem-validade.pdf";
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    TppReport *r = F_Nota_Faturada->ppReport_Doc;
+    paginas = r->PageCount();
+    pagina = r->PageTexts(0);
+    r->ExportToPdf(pdf);
+    form.SetModalResult(mrCancel);
+  });
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 2 where codigo_empresa = 1");
+  TF_Nota_Faturada &f = Browser(2009);
+  Imprime(f, f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(paginas, -1);  // no document in homologation
+  EXPECT_EQ(TelaFixture::Committed(situacao), "CRIGG");
+
+  db.Exec("update kovra_ven.parametros set identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  f.Hide();
+  TF_Nota_Faturada &p = Browser(2009);
+  Imprime(p, p.b_imprime_nota);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(visto.chamadas, 1);  // no layout in production
+  EXPECT_EQ(paginas, 1);         // the one note of the category
+  const QString texto = pagina.join(" | ");
+  const QString empresa = TelaFixture::Committed("select razao_social from kovra_fis.empresa where codigo_empresa = 1");
+  const QString cliente = TelaFixture::Committed("select razao_social from kovra_fin.cliente where codigo_cliente = 1003");
+  for (const QString &esperado :
+       {empresa, cliente, QString("00001240"), QString("Destinatário"), QString("Fatura"), QString("1240"),
+        QString("900,00"),  // 450,00 in the index of the emission day (2)
+        QString("Dados do Produto"), QString("Valor Total de Produtos"), QString("450,00"),
+        QString("Transportador / Volumes Transportados"), QString("Frete por conta"), QString("Peso Líquido")})
+    EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+  EXPECT_FALSE(texto.contains("00001241")) << texto.toStdString();
+  EXPECT_TRUE(QFile::exists(pdf));
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pdf.chopped(4)});
+  EXPECT_EQ(TelaFixture::Committed(situacao), "CRIIG");  // the document's note is printed, the NF-e's not
+}
+
+// Outside the packing branches the notes reach the layouts as a list of keys, not in key
+// list 0: the document still gets every chosen note, a page each, and sets them printed.
+TEST_F(NotaFaturadaTest, TheDocumentWithoutFiscalValidityOfAnotherBranchHasEveryChosenNote) {
+  const QStringList notas = FaturaAgricola(1);
+  db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 90006 where sequencial_romaneio = 3001");
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  int paginas = -1;
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    paginas = F_Nota_Faturada->ppReport_Doc->PageCount();
+    form.SetModalResult(mrCancel);
+  });
+  TF_Nota_Faturada &f = Browser(3001);
+  ASSERT_EQ(f.Q_Nota_Fiscal->RecordCount(), 2);
+  Imprime(f, f.b_imprime_nota);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(paginas, 2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(situacao, '') from kovra_mat.nota_saida "
+                                   "where sequencial_romaneio = 3001"),
+            "II");
 }
 
 TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
