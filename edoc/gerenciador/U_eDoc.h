@@ -890,7 +890,6 @@ public:
   // ---- cte-fim: the document manager's own main CT-e block and the vehicles' state check ----
   QString sqlTagsCTe();
   void abrirTagsCTe(double idCte, const QString &hash);
-  static bool ufVeiculoValida(const QString &uf);
   // ---- end of cte-fim ----
   // ---- Expedition files, slips of the load, delivery receipts (U_eDoc_Expedicao.cpp,
   // U_eDoc_DocumentosCarga.cpp, U_eDoc_Comprovantes.cpp) ----

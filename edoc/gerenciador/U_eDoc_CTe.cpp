@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CTeComum.h"
 #include "U_eDoc_CopiaTX2.h"
 #include "U_eDoc_CTeTX2.h"
 
@@ -92,37 +93,6 @@ QString SQLMotoristas() {
          " on c.id_cte = m.id_cte where c.id_cte = :id_cte" + NormalOuSub + ") x order by x.id_cte_motorista";
 }
 
-// The keys of the documents before a CT-e: its trip order's, or its own without a trip order.
-const char *const DocsAnteriores =
-    "(select a.chave_acesso from kovra_fis.cte c join kovra_fis.viagem_pedido_docanterior a"
-    " on a.id_cte_viagem_pedido = c.id_cte_viagem_pedido where c.id_cte = :id_cte"
-    " union all select a.chave_acesso from kovra_fis.cte c join kovra_fis.cte_docanterior a on a.id_cte = c.id_cte"
-    " where c.id_cte = :id_cte and c.id_cte_viagem_pedido is null) k";
-
-// The issuer of the previous documents: the party its role names (the trip order's role
-// first), the key's CNPJ when that party is missing, the key's entity when no role is given.
-QString SQLDocAnteriorEmissor() {
-  const QString papel = "coalesce(vp.emissor_doc_anterior_papel, c.emissor_doc_anterior_papel)";
-  const QString parte = "case " + papel + " when 0 then c.remetente_id_entidade when 1 then c.expedidor_id_entidade"
-                        " when 2 then c.recebedor_id_entidade when 3 then c.destinatario_id_entidade"
-                        " when 4 then c.tomador_id_entidade end";
-  return "select distinct coalesce(p.cnpj, case when " + papel + " is not null and vp.id_cte_viagem_pedido is null"
-         " then substr(k.chave_acesso, 7, 14) end, e.cnpj) CNPJ_284, coalesce(p.ie, e.ie) IE_286,"
-         " coalesce(p.uf, e.uf) UF_287, coalesce(p.xnome, e.xnome) xNome_288, 0"
-         " from kovra_fis.cte c left join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
-         " cross join " + QString(DocsAnteriores) +
-         " left join kovra_fis.v_cte_parte p on p.id_entidade = " + parte +
-         " left join kovra_ven.entidade x on " + papel + " is null"
-         "   and kovra.so_numero(x.cpf_cnpj) = substr(k.chave_acesso, 7, 14)"
-         " left join kovra_fis.v_cte_parte e on e.id_entidade = x.id_entidade"
-         " where c.id_cte = :id_cte and nvl(c.tipo_servico, 0) not in (3, 4) and length(trim(k.chave_acesso)) > 0"
-         " limit 1";
-}
-
-QString SQLDocAnterior(const QString &campo, const QString &servico) {
-  return "select k.chave_acesso " + campo + ", 0 from kovra_fis.cte c cross join " + QString(DocsAnteriores) +
-         " where c.id_cte = :id_cte and " + servico + " and length(trim(k.chave_acesso)) > 0";
-}
 
 std::vector<TGrupo> GruposAntes() {
   return {
@@ -423,16 +393,6 @@ void TF_eDoc::emailDestinatariosCTe(QStringList &lista, double idCte) {
   lista << "emaildestinatario=" + emails.join(",");
 }
 
-// A state code is good when it is one of the pairs of the list (an empty one too).
-bool TF_eDoc::ufVeiculoValida(const QString &uf) {
-  static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";
-  if (uf.isEmpty()) return true;
-  const QString u = uf.toUpper();
-  for (qsizetype p = Estados.indexOf(u); p >= 0; p = Estados.indexOf(u, p + 1))
-    if (p % 2 == 0) return true;
-  return false;
-}
-
 bool TF_eDoc::validarTagsCTe(const QString &numero, double idCte) {
   bool valido = true;
   const QString prefixo = "ERRO TAG CTe " + numero;
@@ -450,9 +410,9 @@ bool TF_eDoc::validarTagsCTe(const QString &numero, double idCte) {
                                                                         : veiculos->FieldByName("placa_334")->AsString();
     if (veiculos->FieldByName("capKG_336")->AsString().size() > 6)
       erro(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
-    if (!ufVeiculoValida(veiculos->FieldByName("uf_342")->AsString()))
+    if (!UFValida(veiculos->FieldByName("uf_342")->AsString()))
       erro(".O campo UF Placa do Veículo " + placa + " está incorreto.");
-    if (!ufVeiculoValida(veiculos->FieldByName("UF_349")->AsString()))
+    if (!UFValida(veiculos->FieldByName("UF_349")->AsString()))
       erro(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
   }
   abrirTagsCTe(idCte, {});

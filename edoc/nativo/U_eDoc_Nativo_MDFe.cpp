@@ -3,6 +3,7 @@
 #include "DBTables.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
+#include "U_eDoc_CTeComum.h"
 #include "U_eDoc_Nativo.h"
 
 namespace {
@@ -39,16 +40,7 @@ void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe &mdfe, int forma, const QString
   mdfe.descricaoFormaEmissao = forma == 1 ? "NORMAL" : "CONTINGENCIA";
 }
 
-// A state code is good when it is one of the pairs of the list, read pair by pair (so "PM",
-// which only straddles "PE" and "MA", is not); an empty one is left to the schema.
-bool TF_eDoc_Nativo::validaUF(const QString &uf) {
-  static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";
-  if (uf.isEmpty()) return true;
-  const QString u = uf.toUpper();
-  for (qsizetype p = Estados.indexOf(u); p >= 0; p = Estados.indexOf(u, p + 1))
-    if (p % 2 == 0) return true;
-  return false;
-}
+bool TF_eDoc_Nativo::validaUF(const QString &uf) { return UFValida(uf); }
 
 void TF_eDoc_Nativo::setarSituacaoMDFeProcessamento(double idMdfe) {
   gravaDocumento("Problemas ao setar a MDFe em processamento",

@@ -10,6 +10,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDocObservacao.h"
+#include "U_eDoc_CTeComum.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,7 +338,7 @@ TEST_F(CTeCiclo, CTeOnAnOpenManifestIsNotCancelled) {
 TEST_F(CTeCiclo, VehicleStateCodeIsAPairOfTheList) {
   const std::pair<const char *, bool> casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"RO", true},
                                                  {"PS", false}, {"GM", false}, {"XX", false}};
-  for (const auto &[uf, valida] : casos) EXPECT_EQ(TF_eDoc::ufVeiculoValida(uf), valida) << uf;
+  for (const auto &[uf, valida] : casos) EXPECT_EQ(UFValida(uf), valida) << uf;
 }
 
 // Before a send: each failing vehicle or ICMS field gives its own red line after one empty
