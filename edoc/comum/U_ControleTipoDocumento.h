@@ -293,6 +293,8 @@ short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota);
 // one whose slaughter accounting (SIGSIF) is closed and not reopened.
 bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
 bool verificaApuracaoSigSifFechada(double idOrdemCompra);
+// A cattle settlement's incoming note whose order has its ICMS guide: it is not cancelled.
+bool NotaAcertoComGuiaRecolhimento(double sequencialNotaEntrada);
 // The expedition files' layout: a date-time by a database date mask, and the layout's format
 // letter.
 void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado);

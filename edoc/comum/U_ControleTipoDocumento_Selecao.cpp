@@ -207,6 +207,17 @@ bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpr
   return q.FieldByName("qtd")->AsInteger() > 0;
 }
 
+bool NotaAcertoComGuiaRecolhimento(double sequencialNotaEntrada) {
+  TQuery ordem;
+  ordem.SetDatabaseName("Data_Base");
+  ordem.SQL()->SetText("SELECT A.ID_ORDEM_COMPRA_GADO, A.CODIGO_EMPRESA FROM KOVRA_PEC.ACERTO_NOTA_FISCAL ANF, KOVRA_PEC.ACERTO A"
+                       " WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
+  ordem.ParamByName("SEQUENCIAL_NOTA")->SetAsFloat(sequencialNotaEntrada);
+  ordem.Open();
+  return !ordem.IsEmpty() && verificaGuiaRecolhimentoOrdemCompra(ordem.FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat(),
+                                                                ordem.FieldByName("CODIGO_EMPRESA")->AsFloat());
+}
+
 bool verificaApuracaoSigSifFechada(double idOrdemCompra) {
   TQuery q;
   q.SetDatabaseName("Data_Base");

@@ -462,18 +462,8 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       preparaPainelImpressao();
     else
       preparaPainelOperacoes(605);
-    V_ExistGuiaRecolhimento = false;
-    if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE") {
-      TQuery ordem;
-      ordem.SetDatabaseName("Data_Base");
-      ordem.SQL()->Add("SELECT A.ID_ORDEM_COMPRA_GADO, A.CODIGO_EMPRESA FROM KOVRA_PEC.ACERTO_NOTA_FISCAL ANF, KOVRA_PEC.ACERTO A"
-                       " WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
-      ordem.ParamByName("SEQUENCIAL_NOTA")->SetAsFloat(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
-      ordem.Open();
-      if (!ordem.IsEmpty())
-        V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoOrdemCompra(ordem.FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat(),
-                                                                      ordem.FieldByName("CODIGO_EMPRESA")->AsFloat());
-    }
+    V_ExistGuiaRecolhimento = Q_NFe->FieldByName("ORIGEM")->AsString() == "FE" &&
+                              NotaAcertoComGuiaRecolhimento(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
     ShowModal();
     preencheResultado();
   } else {

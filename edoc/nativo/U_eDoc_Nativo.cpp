@@ -532,18 +532,8 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int id_nota_fiscal) {
   GroupCancelamento->SetVisible(Q_NFe->FieldByName("situacao")->AsString() == "C");
   preparaPaineis(605);
   // A cattle settlement's incoming note: its order's ICMS guides keep it from being cancelled.
-  V_ExistGuiaRecolhimento = false;
-  if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE") {
-    TQuery ordem;
-    ordem.SetDatabaseName("Data_Base");
-    ordem.SQL()->SetText("SELECT A.ID_ORDEM_COMPRA_GADO, A.CODIGO_EMPRESA FROM KOVRA_PEC.ACERTO_NOTA_FISCAL ANF, KOVRA_PEC.ACERTO A"
-                         " WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
-    ordem.ParamByName("SEQUENCIAL_NOTA")->SetAsFloat(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
-    ordem.Open();
-    if (!ordem.IsEmpty())
-      V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoOrdemCompra(ordem.FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat(),
-                                                                    ordem.FieldByName("CODIGO_EMPRESA")->AsFloat());
-  }
+  V_ExistGuiaRecolhimento = Q_NFe->FieldByName("ORIGEM")->AsString() == "FE" &&
+                            NotaAcertoComGuiaRecolhimento(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
   ShowModal();
   resultado.id_nota = id_nota_fiscal;
   resultado.situacao = Q_NFe->FieldByName("situacao")->AsString();
